@@ -1,0 +1,47 @@
+#include "map/grid_map.h"
+
+#include <algorithm>
+#include <cassert>
+#include <iterator>
+
+namespace contournav {
+
+void ResetMap(GridMap& map) {
+  for (auto& column : map.Map) std::fill(std::begin(column), std::end(column), csWall);
+  ResetCells(map);
+  map.TargetY = -1;
+  map.TargetX = -1;
+}
+
+void ResetCells(GridMap& map) {
+  for (auto& column : map.Cells) {
+    for (TCellSlices& c : column) {
+      c.WallN = c.WallS = c.WallW = c.WallE = -1;
+      c.CornerSE = c.CornerSW = c.CornerNE = c.CornerNW = TCornerCell{-1, -1};
+    }
+  }
+}
+
+void ClearMarks(GridMap& map) {
+  for (auto& column : map.Map) {
+    for (uint8_t& state : column) state = static_cast<uint8_t>(state & 1u);
+  }
+}
+
+void StampBrush(GridMap& map, int32_t x, int32_t y, int32_t size, bool space) {
+  assert(size >= 1);
+  // 64-bit so that no centre, however far off the grid, can overflow.
+  const auto clampInner = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 1, 66)); };
+  const int64_t x0 = int64_t{x} - size / 2;
+  const int64_t y0 = int64_t{y} - size / 2;
+  const int cx0 = clampInner(x0);
+  const int cx1 = clampInner(x0 + size - 1);
+  const int cy0 = clampInner(y0);
+  const int cy1 = clampInner(y0 + size - 1);
+  const uint8_t value = space ? csSpace : csWall;
+  for (int cx = cx0; cx <= cx1; ++cx) {
+    for (int cy = cy0; cy <= cy1; ++cy) map.Map[cx][cy] = value;
+  }
+}
+
+}  // namespace contournav

@@ -1,0 +1,138 @@
+// The grid map: cell states, per-cell slice records, direction tables, the target and the
+// colours of the cell states, with the four operations that reset, clear and paint the grid.
+//
+// Everything the program knows about the map lives in one `GridMap` that the window owns and
+// every core function takes by reference. Constant tables are constexpr. Coordinates: cell (x, y),
+// x the column from the left and y the row from the top, both 0..67; north is y - 1. Map pixels
+// run 0..543 on each axis; cell (x, y) covers pixels 8x..8x+7 and 8y..8y+7.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+namespace contournav {
+
+// A colour laid out 0x00BBGGRR (red in the low byte).
+using TColor = uint32_t;
+
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clYellow = 0x00FFFF;
+inline constexpr TColor clFuchsia = 0xFF00FF;
+inline constexpr TColor clGray = 0x808080;
+inline constexpr TColor clSilver = 0xC0C0C0;
+inline constexpr TColor clGreen = 0x008000;
+inline constexpr TColor clLime = 0x00FF00;
+
+inline constexpr int MapSize = 68;  // [Units: cells] per side
+inline constexpr int CellPx = 8;    // [Units: px] per cell side
+inline constexpr int MapOrigin = 16;  // client pixel of map pixel (0, 0), on both axes
+inline constexpr int MapPx = MapSize * CellPx;  // 544: map pixels per side
+
+// Cell states. The low bit tells free (1) from wall (0); marks live only between the
+// connectivity check and the next ClearMarks.
+enum TCellState : uint8_t {
+  csWall = 0,
+  csSpace = 1,
+  csWallMark = 2,
+  csSpaceMark = 3,
+};
+
+// A corner slot: the wall cell that owns the corner vertex. X is -1 when the slot is empty.
+struct TCornerCell {
+  int16_t X;
+  int16_t Y;
+};
+
+// What one cell knows of the boundary: 24 fields of 16 bits in this exact order (the map file
+// stores them so). Fields 0..11 are cell coordinates 0..67 or -1 for none; fields 12..23 are
+// contour angles 0..65535, meaningful only while their coordinate slot is not -1.
+struct TCellSlices {
+  int16_t WallN;          // 0: y of the nearest wall straight north
+  int16_t WallS;          // 1: y of the nearest wall straight south
+  int16_t WallW;          // 2: x of the nearest wall straight west
+  int16_t WallE;          // 3: x of the nearest wall straight east
+  TCornerCell CornerSE;   // 4, 5: wall cell whose north-west vertex is a corner to the south-east
+  TCornerCell CornerSW;   // 6, 7: wall cell whose north-east vertex is a corner to the south-west
+  TCornerCell CornerNE;   // 8, 9: wall cell whose south-west vertex is a corner to the north-east
+  TCornerCell CornerNW;   // 10, 11: wall cell whose south-east vertex is a corner to the north-west
+  uint16_t WallNAngleW;   // 12: west end of the south side of (x, WallN)
+  uint16_t WallSAngleW;   // 13: west end of the north side of (x, WallS)
+  uint16_t WallNAngleE;   // 14: east end of the south side of (x, WallN)
+  uint16_t WallSAngleE;   // 15: east end of the north side of (x, WallS)
+  uint16_t WallWAngleN;   // 16: north end of the east side of (WallW, y)
+  uint16_t WallEAngleN;   // 17: north end of the west side of (WallE, y)
+  uint16_t WallWAngleS;   // 18: south end of the east side of (WallW, y)
+  uint16_t WallEAngleS;   // 19: south end of the west side of (WallE, y)
+  uint16_t CornerSEAngle;  // 20
+  uint16_t CornerSWAngle;  // 21
+  uint16_t CornerNEAngle;  // 22
+  uint16_t CornerNWAngle;  // 23
+};
+static_assert(sizeof(TCellSlices) == 48, "TCellSlices is 24 fields of 16 bits");
+static_assert(std::is_standard_layout_v<TCellSlices>);
+
+// One row of the contour walk's direction table: the walk stands on wall cells and keeps the
+// free area on its right-hand side.
+struct TContourDir {
+  int32_t StepX, StepY;  // the move
+  int32_t OutX, OutY;    // from the free cell to the wall cell (read by nothing)
+  int32_t InX, InY;      // from the wall cell to the free cell beside it
+  int32_t RevX, RevY;    // the opposite of the move (read by nothing)
+  int32_t AxisKind;      // axis ray cast from the free cell, in the In direction
+  int32_t CornerKind;    // diagonal fan cast at a convex corner, in the Step + In direction
+};
+
+// Rows north, east, south, west: row + 1 (mod 4) turns clockwise on the screen.
+inline constexpr TContourDir ContourDirs[4] = {
+    {0, -1, -1, 0, 1, 0, 0, 1, 1, 4},
+    {1, 0, 0, -1, 0, 1, -1, 0, 2, 5},
+    {0, 1, 1, 0, -1, 0, 0, -1, 3, 6},
+    {-1, 0, 0, 1, 0, -1, 1, 0, 0, 7},
+};
+
+// Unit steps to the eight neighbours W, NW, N, NE, E, SE, S, SW: index + 1 is the next one
+// clockwise on the screen.
+inline constexpr int32_t Dir8X[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+inline constexpr int32_t Dir8Y[8] = {0, -1, -1, -1, 0, 1, 1, 1};
+
+// Fill colour of each cell state.
+inline constexpr TColor CellColors[4] = {clGray, clSilver, clGreen, clLime};
+
+// The whole program state that describes the map. A fresh GridMap is the state of a program
+// before its window exists: every cell and record field 0, no target, contour length 0.
+struct GridMap {
+  uint8_t Map[MapSize][MapSize] = {};            // [x][y] cell states, 0..3
+  TCellSlices Cells[MapSize][MapSize] = {};      // [x][y] slice records
+  int32_t TargetX = -1;                          // [Units: map px] -1: no target
+  int32_t TargetY = -1;                          // [Units: map px]
+  int32_t ContourLength = 0;                     // boundary edges of the last traced contour
+  // Set by the connectivity check: the map may hold flood marks that the next DrawMap shows
+  // once and then clears.
+  bool MarksPending = false;
+};
+
+// True when (x, y) names a cell of the grid.
+constexpr bool InGrid(int x, int y) { return x >= 0 && x < MapSize && y >= 0 && y < MapSize; }
+
+// True when the cell is inside the grid and not csWall. Cells outside the grid count as walls.
+inline bool IsFree(const GridMap& map, int x, int y) {
+  return InGrid(x, y) && map.Map[x][y] != csWall;
+}
+
+// Every cell becomes csWall, then ResetCells, then no target. Angle fields and ContourLength stay.
+void ResetMap(GridMap& map);
+
+// Fields 0..11 of every record become -1; the angle fields 12..23 stay as they are.
+void ResetCells(GridMap& map);
+
+// Every cell state becomes its low bit: marks are removed, walls and free cells stay.
+void ClearMarks(GridMap& map);
+
+// Paints a size x size square of csSpace (space true) or csWall around cell (x, y). An odd size is
+// centred; an even size reaches one cell further west and north. Each bound is clamped by itself
+// into 1..66, so the outer ring never changes and a brush wholly off the grid still paints the
+// nearest inner row or column. [Limit: size >= 1]
+void StampBrush(GridMap& map, int32_t x, int32_t y, int32_t size, bool space);
+
+}  // namespace contournav

@@ -1,0 +1,137 @@
+#include "map/map_file.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace contournav {
+namespace {
+
+// Calls fn on each of the 24 fields of a record, in file order.
+template <typename Record, typename Fn>
+void ForEachField(Record& c, Fn&& fn) {
+  fn(c.WallN), fn(c.WallS), fn(c.WallW), fn(c.WallE);
+  fn(c.CornerSE.X), fn(c.CornerSE.Y), fn(c.CornerSW.X), fn(c.CornerSW.Y);
+  fn(c.CornerNE.X), fn(c.CornerNE.Y), fn(c.CornerNW.X), fn(c.CornerNW.Y);
+  fn(c.WallNAngleW), fn(c.WallSAngleW), fn(c.WallNAngleE), fn(c.WallSAngleE);
+  fn(c.WallWAngleN), fn(c.WallEAngleN), fn(c.WallWAngleS), fn(c.WallEAngleS);
+  fn(c.CornerSEAngle), fn(c.CornerSWAngle), fn(c.CornerNEAngle), fn(c.CornerNWAngle);
+}
+
+void PutU16(std::vector<uint8_t>& out, uint16_t v) {
+  out.push_back(static_cast<uint8_t>(v & 0xFFu));
+  out.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+void PutI32(std::vector<uint8_t>& out, int32_t v) {
+  const auto u = static_cast<uint32_t>(v);
+  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(u >> shift));
+}
+
+uint16_t GetU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+int32_t GetI32(const uint8_t* p) {
+  const uint32_t u = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 |
+                     uint32_t{p[3]} << 24;
+  return static_cast<int32_t>(u);
+}
+
+bool OnRing(int x, int y) { return x == 0 || y == 0 || x == MapSize - 1 || y == MapSize - 1; }
+
+// A target is either absent (TargetX -1; TargetY is then never read) or a map pixel.
+bool ValidTarget(int32_t tx, int32_t ty) {
+  if (tx == -1) return true;
+  return tx >= 0 && tx < MapPx && ty >= 0 && ty < MapPx;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodeMapImage(const GridMap& map) {
+  std::vector<uint8_t> out;
+  out.reserve(kMapFileSize);
+  PutI32(out, map.TargetX);
+  PutI32(out, map.TargetY);
+  for (const auto& column : map.Map) out.insert(out.end(), std::begin(column), std::end(column));
+  for (const auto& column : map.Cells) {
+    for (const TCellSlices& c : column) {
+      ForEachField(c, [&out](auto field) { PutU16(out, static_cast<uint16_t>(field)); });
+    }
+  }
+  return out;
+}
+
+TLoadResult DecodeMapImage(std::span<const uint8_t> image, GridMap& map) {
+  if (image.size() != kMapFileSize) return TLoadResult::WrongSize;
+  const uint8_t* cells = image.data() + kMapImageOffset;
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      const uint8_t state = cells[x * MapSize + y];
+      if (state > csSpaceMark) return TLoadResult::BadCellState;
+    }
+  }
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      if (OnRing(x, y) && cells[x * MapSize + y] != csWall) return TLoadResult::OpenRing;
+    }
+  }
+  const int32_t tx = GetI32(image.data());
+  const int32_t ty = GetI32(image.data() + 4);
+  if (!ValidTarget(tx, ty)) return TLoadResult::BadTarget;
+
+  map.TargetX = tx;
+  map.TargetY = ty;
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) map.Map[x][y] = cells[x * MapSize + y];
+  }
+  const uint8_t* p = image.data() + kCellsImageOffset;
+  for (auto& column : map.Cells) {
+    for (TCellSlices& c : column) {
+      ForEachField(c, [&p](auto& field) {
+        field = static_cast<std::remove_reference_t<decltype(field)>>(GetU16(p));
+        p += 2;
+      });
+    }
+  }
+  return TLoadResult::Loaded;
+}
+
+TSaveResult SaveMapFile(const GridMap& map, const std::filesystem::path& path) {
+  const std::vector<uint8_t> image = EncodeMapImage(map);
+  std::filesystem::path temp = path;
+  temp += ".tmp";
+  std::error_code ec;
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out.is_open()) return TSaveResult::NotOpened;
+    out.write(reinterpret_cast<const char*>(image.data()),
+              static_cast<std::streamsize>(image.size()));
+    out.flush();
+    out.close();
+    if (out.fail()) {
+      std::filesystem::remove(temp, ec);
+      return TSaveResult::Failed;
+    }
+  }
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    return TSaveResult::Failed;
+  }
+  return TSaveResult::Saved;
+}
+
+TLoadResult LoadMapFile(GridMap& map, const std::filesystem::path& path) {
+  std::error_code ec;
+  // Only a regular file is read: a directory or a pipe of that name counts as not openable.
+  if (!std::filesystem::is_regular_file(path, ec)) return TLoadResult::NotOpened;
+  std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) return TLoadResult::NotOpened;
+  // One byte more than a valid image, to tell an exact file from a longer one.
+  std::vector<uint8_t> image(kMapFileSize + 1);
+  in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
+  if (in.bad()) return TLoadResult::NotOpened;
+  image.resize(static_cast<std::size_t>(in.gcount()));
+  return DecodeMapImage(image, map);
+}
+
+}  // namespace contournav

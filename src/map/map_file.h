@@ -1,0 +1,56 @@
+// The map file: the target, the Map image and the Cells image, little-endian, no header.
+//
+// Layout (226584 bytes): TargetX int32 at 0, TargetY int32 at 4, Map at 8 (cell (x, y) at
+// 8 + 68x + y), Cells at 4632 (record (x, y) at 4632 + 3264x + 48y, field k of a record at 2k).
+// The image is written and read field by field, so the file is the same on any host.
+//
+// Saving writes a temporary file beside the destination and renames it over it, so a failed save
+// leaves the earlier file as it was. Loading checks the whole image before it touches the state,
+// so a refused file leaves the state exactly as it was.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "map/grid_map.h"
+
+namespace contournav {
+
+inline constexpr const char* kMapFileName = "wendmap.dat";
+inline constexpr std::size_t kMapFileSize = 226584;  // [Units: bytes]
+inline constexpr std::size_t kMapImageOffset = 8;
+inline constexpr std::size_t kCellsImageOffset = 4632;
+inline constexpr std::size_t kCellRecordSize = 48;
+
+enum class TSaveResult {
+  Saved,      // every byte written and the file in place
+  NotOpened,  // the file could not be created; nothing changed on disk
+  Failed,     // writing, flushing or replacing failed; the earlier file is untouched
+};
+
+enum class TLoadResult {
+  Loaded,        // map, records and target replaced
+  NotOpened,     // missing or unreadable file; state untouched
+  WrongSize,     // not exactly kMapFileSize bytes; state untouched
+  BadCellState,  // a map byte outside 0..3; state untouched
+  OpenRing,      // a cell of the outer ring is not csWall; state untouched
+  BadTarget,     // a target that is neither -1 nor a map pixel; state untouched
+};
+
+// The file image of the map's target, Map and Cells. Always kMapFileSize bytes.
+std::vector<uint8_t> EncodeMapImage(const GridMap& map);
+
+// Checks an image and, only if it is valid, copies target, Map and Cells into the map.
+// ContourLength and MarksPending are not part of the image and stay as they are.
+TLoadResult DecodeMapImage(std::span<const uint8_t> image, GridMap& map);
+
+// Writes the image of the map to `path` through a temporary file in the same folder.
+TSaveResult SaveMapFile(const GridMap& map, const std::filesystem::path& path);
+
+// Reads `path` and decodes it into the map (see DecodeMapImage).
+TLoadResult LoadMapFile(GridMap& map, const std::filesystem::path& path);
+
+}  // namespace contournav

@@ -1,0 +1,32 @@
+// Navigation step: one pixel step from the current position toward the target, decided afresh
+// from the probes of the position and of the target, by comparing contour angles on the ring.
+#pragma once
+
+#include <cstdint>
+
+#include "map/grid_map.h"
+#include "nav/probe.h"
+
+namespace contournav {
+
+// What a step decision is; stored in the result's Angle field.
+enum TStepKind : int32_t {
+  skNone = -1,      // no target, or arrived (within 7 px on both axes); zero step
+  skBlind = 0,      // the position or the target sees no boundary; zero step
+  skContour = 1,    // follow the boundary from the nearest candidate
+  skDirect = 2,     // same angle as the target: straight at it, no wall test
+  skCandidate = 4,  // head for another candidate closer in angle to the target
+};
+
+// Distance of angles a and b on the ring of 65536, 0..32768. [Limit: a, b in 0..65535]
+int32_t AngleGap(int32_t a, int32_t b);
+
+// True when b lies ahead of a (angle increasing) by less than 32767. [Limit: a, b in 0..65535]
+bool AngleAhead(int32_t a, int32_t b);
+
+// Decides the step at map pixel (px, py). The result is the position's probe with Angle = the step
+// kind, (FwdX, FwdY) = the step (each -1, 0 or 1; zero means stop) and (BackX, BackY) = the aim
+// point of an skCandidate step. Cells off the grid count as walls.
+TProbeResult NavigateStep(const GridMap& map, int32_t px, int32_t py);
+
+}  // namespace contournav

@@ -1,0 +1,91 @@
+#include "precalc/slices.h"
+
+#include <cassert>
+#include <cstdlib>
+
+namespace contournav {
+namespace {
+
+struct AxisKind {
+  int32_t dx, dy;
+  int16_t TCellSlices::*wall;     // coordinate field
+  uint16_t TCellSlices::*angle1;  // where the contour enters the wall side
+  uint16_t TCellSlices::*angle2;  // where it leaves it
+  bool storesY;                   // the field holds the wall's y (rays north and south)
+};
+
+constexpr AxisKind kAxisKinds[4] = {
+    {0, -1, &TCellSlices::WallS, &TCellSlices::WallSAngleE, &TCellSlices::WallSAngleW, true},
+    {1, 0, &TCellSlices::WallW, &TCellSlices::WallWAngleS, &TCellSlices::WallWAngleN, false},
+    {0, 1, &TCellSlices::WallN, &TCellSlices::WallNAngleW, &TCellSlices::WallNAngleE, true},
+    {-1, 0, &TCellSlices::WallE, &TCellSlices::WallEAngleN, &TCellSlices::WallEAngleS, false},
+};
+
+struct CornerKind {
+  int32_t dx, dy;
+  TCornerCell TCellSlices::*slot;  // named for the direction back to the corner
+  uint16_t TCellSlices::*angle;
+};
+
+constexpr CornerKind kCornerKinds[4] = {
+    {1, -1, &TCellSlices::CornerSW, &TCellSlices::CornerSWAngle},
+    {1, 1, &TCellSlices::CornerNW, &TCellSlices::CornerNWAngle},
+    {-1, 1, &TCellSlices::CornerNE, &TCellSlices::CornerNEAngle},
+    {-1, -1, &TCellSlices::CornerSE, &TCellSlices::CornerSEAngle},
+};
+
+// The fan being cast: its corner, its angle and its first diagonal cell, from which both
+// distances of the offer rule are measured.
+struct Fan {
+  const CornerKind& kind;
+  int32_t x, y;
+  int32_t wallX, wallY;
+  uint16_t angle;
+};
+
+// Offers the fan's corner to cell (cx, cy): an empty slot takes it, a filled one only when its
+// stored corner lies strictly farther from the fan's first cell than the offered cell does.
+void Offer(GridMap& map, const Fan& fan, int32_t cx, int32_t cy) {
+  TCellSlices& c = map.Cells[cx][cy];
+  TCornerCell& slot = c.*fan.kind.slot;
+  if (slot.X != -1) {
+    const int32_t storedDist = std::abs(slot.X - fan.x) + std::abs(slot.Y - fan.y);
+    const int32_t cellDist = std::abs(cx - fan.x) + std::abs(cy - fan.y);
+    if (storedDist <= cellDist) return;
+  }
+  slot = TCornerCell{static_cast<int16_t>(fan.wallX), static_cast<int16_t>(fan.wallY)};
+  c.*fan.kind.angle = fan.angle;
+}
+
+}  // namespace
+
+void CastAxisSlice(GridMap& map, int32_t x, int32_t y, int32_t wallX, int32_t wallY,
+                   int32_t angle1, int32_t angle2, int32_t kind) {
+  assert(kind >= 0 && kind < 4);
+  if (kind < 0 || kind >= 4) return;
+  const AxisKind& k = kAxisKinds[kind];
+  const auto wall = static_cast<int16_t>(k.storesY ? wallY : wallX);
+  const auto a1 = static_cast<uint16_t>(angle1);
+  const auto a2 = static_cast<uint16_t>(angle2);
+  for (int32_t cx = x, cy = y; IsFree(map, cx, cy); cx += k.dx, cy += k.dy) {
+    TCellSlices& c = map.Cells[cx][cy];
+    c.*k.wall = wall;
+    c.*k.angle1 = a1;
+    c.*k.angle2 = a2;
+  }
+}
+
+void CastCornerSlice(GridMap& map, int32_t x, int32_t y, int32_t wallX, int32_t wallY,
+                     int32_t angle, int32_t kind) {
+  assert(kind >= 4 && kind < 8);
+  if (kind < 4 || kind >= 8) return;
+  const Fan fan{kCornerKinds[kind - 4], x, y, wallX, wallY, static_cast<uint16_t>(angle)};
+  const int32_t dx = fan.kind.dx;
+  const int32_t dy = fan.kind.dy;
+  for (int32_t dX = x, dY = y; IsFree(map, dX, dY); dX += dx, dY += dy) {
+    for (int32_t cx = dX; IsFree(map, cx, dY); cx += dx) Offer(map, fan, cx, dY);
+    for (int32_t cy = dY + dy; IsFree(map, dX, cy); cy += dy) Offer(map, fan, dX, cy);
+  }
+}
+
+}  // namespace contournav

@@ -1,0 +1,44 @@
+#include "support/ascii_map.h"
+
+namespace contournav::testing {
+
+GridMap MapFromRows(const std::vector<std::string_view>& rows, int left, int top) {
+  GridMap map;
+  ResetMap(map);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t j = 0; j < rows[i].size(); ++j) {
+      const int x = left + static_cast<int>(j);
+      const int y = top + static_cast<int>(i);
+      if (InGrid(x, y) && rows[i][j] == '.') map.Map[x][y] = csSpace;
+    }
+  }
+  return map;
+}
+
+GridMap OpenInterior() {
+  GridMap map;
+  ResetMap(map);
+  FillCells(map, 1, 1, MapSize - 2, MapSize - 2, csSpace);
+  return map;
+}
+
+void FillCells(GridMap& map, int x0, int y0, int x1, int y1, uint8_t state) {
+  for (int x = x0; x <= x1; ++x) {
+    for (int y = y0; y <= y1; ++y) map.Map[x][y] = state;
+  }
+}
+
+std::string MapToText(const GridMap& map) {
+  static constexpr char kGlyph[4] = {'#', '.', 'w', 's'};
+  std::string text;
+  for (int y = 0; y < MapSize; ++y) {
+    for (int x = 0; x < MapSize; ++x) {
+      const uint8_t s = map.Map[x][y];
+      text += s < 4 ? kGlyph[s] : '?';
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace contournav::testing

@@ -1,0 +1,102 @@
+#include "support/random_maps.h"
+
+#include <vector>
+
+#include "precalc/connectivity.h"
+
+namespace contournav::testing {
+namespace {
+
+// Cells of state `state` 4-connected to (x, y), as a mask.
+std::vector<bool> Component(const GridMap& map, int x, int y, uint8_t state) {
+  std::vector<bool> seen(MapSize * MapSize, false);
+  std::vector<std::pair<int, int>> stack{{x, y}};
+  seen[static_cast<std::size_t>(x * MapSize + y)] = true;
+  while (!stack.empty()) {
+    const auto [cx, cy] = stack.back();
+    stack.pop_back();
+    const int dx[4] = {-1, 1, 0, 0};
+    const int dy[4] = {0, 0, -1, 1};
+    for (int d = 0; d < 4; ++d) {
+      const int nx = cx + dx[d];
+      const int ny = cy + dy[d];
+      if (!InGrid(nx, ny) || map.Map[nx][ny] != state) continue;
+      auto&& bit = seen[static_cast<std::size_t>(nx * MapSize + ny)];
+      if (bit) continue;
+      bit = true;
+      stack.emplace_back(nx, ny);
+    }
+  }
+  return seen;
+}
+
+bool Passes(const GridMap& map) {
+  GridMap copy = map;
+  return CheckSimplyConnected(copy) == TConnectivity::Passes;
+}
+
+}  // namespace
+
+int RepairToSimplyConnected(GridMap& map) {
+  ClearMarks(map);
+  int firstX = -1, firstY = -1;
+  for (int x = 0; x < MapSize && firstX < 0; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      if (map.Map[x][y] == csSpace) {
+        firstX = x;
+        firstY = y;
+        break;
+      }
+    }
+  }
+  if (firstX < 0) {
+    map.Map[33][33] = csSpace;
+    firstX = firstY = 33;
+  }
+  // Keep only the first free piece.
+  const std::vector<bool> keep = Component(map, firstX, firstY, csSpace);
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      if (map.Map[x][y] == csSpace && !keep[static_cast<std::size_t>(x * MapSize + y)]) {
+        map.Map[x][y] = csWall;
+      }
+    }
+  }
+  int rounds = 0;
+  while (!Passes(map) && rounds < 1000) {
+    ++rounds;
+    // Wall islands become free.
+    const std::vector<bool> ring = Component(map, 0, 0, csWall);
+    for (int x = 0; x < MapSize; ++x) {
+      for (int y = 0; y < MapSize; ++y) {
+        if (map.Map[x][y] == csWall && !ring[static_cast<std::size_t>(x * MapSize + y)]) {
+          map.Map[x][y] = csSpace;
+        }
+      }
+    }
+    // Crosswise 2 x 2 blocks lie wholly inside the ring; their wall cells become free.
+    for (int x = 1; x < MapSize - 2; ++x) {
+      for (int y = 1; y < MapSize - 2; ++y) {
+        const uint8_t a = map.Map[x][y], b = map.Map[x + 1][y];
+        const uint8_t c = map.Map[x][y + 1], d = map.Map[x + 1][y + 1];
+        if (a == d && b == c && a != b) {
+          if (a == csWall) map.Map[x][y] = map.Map[x + 1][y + 1] = csSpace;
+          else map.Map[x + 1][y] = map.Map[x][y + 1] = csSpace;
+        }
+      }
+    }
+  }
+  return rounds;
+}
+
+GridMap RandomSimplyConnectedMap(std::mt19937& rng, int stamps, int maxBrush) {
+  GridMap map;
+  ResetMap(map);
+  std::uniform_int_distribution<int> cell(0, MapSize - 1);
+  std::uniform_int_distribution<int> brush(1, maxBrush);
+  for (int i = 0; i < stamps; ++i) StampBrush(map, cell(rng), cell(rng), brush(rng), true);
+  RepairToSimplyConnected(map);
+  return map;
+}
+
+}  // namespace contournav::testing

@@ -1,0 +1,20 @@
+// Random maps that pass the connectivity check, for property tests.
+#pragma once
+
+#include <random>
+
+#include "map/grid_map.h"
+
+namespace contournav::testing {
+
+// A map grown from `stamps` random space brushes (sizes 1..maxBrush) and then repaired until the
+// connectivity check passes: free cells outside the first free piece become wall, wall islands
+// become free, and the wall cells of every crosswise 2 x 2 block become free. Never all walls.
+// The map holds no marks and its records are not computed.
+GridMap RandomSimplyConnectedMap(std::mt19937& rng, int stamps, int maxBrush = 6);
+
+// Makes the map pass the connectivity check as described above (adds a free cell at (33, 33)
+// when it has none). Returns the number of repair rounds.
+int RepairToSimplyConnected(GridMap& map);
+
+}  // namespace contournav::testing
