@@ -6,7 +6,9 @@
 
 namespace contournav {
 
-RasterCanvas::RasterCanvas(int width, int height, TColor fill) { Resize(width, height, fill); }
+RasterCanvas::RasterCanvas(int width, int height, TColor fill) {
+  Resize(width, height, fill);
+}
 
 void RasterCanvas::Resize(int width, int height, TColor fill) {
   assert(width >= 0 && height >= 0);
@@ -81,6 +83,8 @@ void RasterCanvas::LineTo(int x, int y) {
   penY_ = y;
 }
 
-void RasterCanvas::SetPixel(int x, int y, TColor color) { Plot(x, y, color); }
+void RasterCanvas::SetPixel(int x, int y, TColor color) {
+  Plot(x, y, color);
+}
 
 }  // namespace contournav

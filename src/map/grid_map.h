@@ -24,9 +24,9 @@ inline constexpr TColor clSilver = 0xC0C0C0;
 inline constexpr TColor clGreen = 0x008000;
 inline constexpr TColor clLime = 0x00FF00;
 
-inline constexpr int MapSize = 68;  // [Units: cells] per side
-inline constexpr int CellPx = 8;    // [Units: px] per cell side
-inline constexpr int MapOrigin = 16;  // client pixel of map pixel (0, 0), on both axes
+inline constexpr int MapSize = 68;              // [Units: cells] per side
+inline constexpr int CellPx = 8;                // [Units: px] per cell side
+inline constexpr int MapOrigin = 16;            // client pixel of map pixel (0, 0), on both axes
 inline constexpr int MapPx = MapSize * CellPx;  // 544: map pixels per side
 
 // Cell states. The low bit tells free (1) from wall (0); marks live only between the
@@ -48,22 +48,22 @@ struct TCornerCell {
 // stores them so). Fields 0..11 are cell coordinates 0..67 or -1 for none; fields 12..23 are
 // contour angles 0..65535, meaningful only while their coordinate slot is not -1.
 struct TCellSlices {
-  int16_t WallN;          // 0: y of the nearest wall straight north
-  int16_t WallS;          // 1: y of the nearest wall straight south
-  int16_t WallW;          // 2: x of the nearest wall straight west
-  int16_t WallE;          // 3: x of the nearest wall straight east
-  TCornerCell CornerSE;   // 4, 5: wall cell whose north-west vertex is a corner to the south-east
-  TCornerCell CornerSW;   // 6, 7: wall cell whose north-east vertex is a corner to the south-west
-  TCornerCell CornerNE;   // 8, 9: wall cell whose south-west vertex is a corner to the north-east
-  TCornerCell CornerNW;   // 10, 11: wall cell whose south-east vertex is a corner to the north-west
-  uint16_t WallNAngleW;   // 12: west end of the south side of (x, WallN)
-  uint16_t WallSAngleW;   // 13: west end of the north side of (x, WallS)
-  uint16_t WallNAngleE;   // 14: east end of the south side of (x, WallN)
-  uint16_t WallSAngleE;   // 15: east end of the north side of (x, WallS)
-  uint16_t WallWAngleN;   // 16: north end of the east side of (WallW, y)
-  uint16_t WallEAngleN;   // 17: north end of the west side of (WallE, y)
-  uint16_t WallWAngleS;   // 18: south end of the east side of (WallW, y)
-  uint16_t WallEAngleS;   // 19: south end of the west side of (WallE, y)
+  int16_t WallN;         // 0: y of the nearest wall straight north
+  int16_t WallS;         // 1: y of the nearest wall straight south
+  int16_t WallW;         // 2: x of the nearest wall straight west
+  int16_t WallE;         // 3: x of the nearest wall straight east
+  TCornerCell CornerSE;  // 4, 5: wall cell whose north-west vertex is a corner to the south-east
+  TCornerCell CornerSW;  // 6, 7: wall cell whose north-east vertex is a corner to the south-west
+  TCornerCell CornerNE;  // 8, 9: wall cell whose south-west vertex is a corner to the north-east
+  TCornerCell CornerNW;  // 10, 11: wall cell whose south-east vertex is a corner to the north-west
+  uint16_t WallNAngleW;  // 12: west end of the south side of (x, WallN)
+  uint16_t WallSAngleW;  // 13: west end of the north side of (x, WallS)
+  uint16_t WallNAngleE;  // 14: east end of the south side of (x, WallN)
+  uint16_t WallSAngleE;  // 15: east end of the north side of (x, WallS)
+  uint16_t WallWAngleN;  // 16: north end of the east side of (WallW, y)
+  uint16_t WallEAngleN;  // 17: north end of the west side of (WallE, y)
+  uint16_t WallWAngleS;  // 18: south end of the east side of (WallW, y)
+  uint16_t WallEAngleS;  // 19: south end of the west side of (WallE, y)
   uint16_t CornerSEAngle;  // 20
   uint16_t CornerSWAngle;  // 21
   uint16_t CornerNEAngle;  // 22
@@ -102,18 +102,20 @@ inline constexpr TColor CellColors[4] = {clGray, clSilver, clGreen, clLime};
 // The whole program state that describes the map. A fresh GridMap is the state of a program
 // before its window exists: every cell and record field 0, no target, contour length 0.
 struct GridMap {
-  uint8_t Map[MapSize][MapSize] = {};            // [x][y] cell states, 0..3
-  TCellSlices Cells[MapSize][MapSize] = {};      // [x][y] slice records
-  int32_t TargetX = -1;                          // [Units: map px] -1: no target
-  int32_t TargetY = -1;                          // [Units: map px]
-  int32_t ContourLength = 0;                     // boundary edges of the last traced contour
+  uint8_t Map[MapSize][MapSize] = {};        // [x][y] cell states, 0..3
+  TCellSlices Cells[MapSize][MapSize] = {};  // [x][y] slice records
+  int32_t TargetX = -1;                      // [Units: map px] -1: no target
+  int32_t TargetY = -1;                      // [Units: map px]
+  int32_t ContourLength = 0;                 // boundary edges of the last traced contour
   // Set by the connectivity check: the map may hold flood marks that the next DrawMap shows
   // once and then clears.
   bool MarksPending = false;
 };
 
 // True when (x, y) names a cell of the grid.
-constexpr bool InGrid(int x, int y) { return x >= 0 && x < MapSize && y >= 0 && y < MapSize; }
+constexpr bool InGrid(int x, int y) {
+  return x >= 0 && x < MapSize && y >= 0 && y < MapSize;
+}
 
 // True when the cell is inside the grid and not csWall. Cells outside the grid count as walls.
 inline bool IsFree(const GridMap& map, int x, int y) {

@@ -28,15 +28,19 @@ void PutI32(std::vector<uint8_t>& out, int32_t v) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(u >> shift));
 }
 
-uint16_t GetU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t GetU16(const uint8_t* p) {
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 int32_t GetI32(const uint8_t* p) {
-  const uint32_t u = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 |
-                     uint32_t{p[3]} << 24;
+  const uint32_t u =
+      uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
   return static_cast<int32_t>(u);
 }
 
-bool OnRing(int x, int y) { return x == 0 || y == 0 || x == MapSize - 1 || y == MapSize - 1; }
+bool OnRing(int x, int y) {
+  return x == 0 || y == 0 || x == MapSize - 1 || y == MapSize - 1;
+}
 
 // A target is either absent (TargetX -1; TargetY is then never read) or a map pixel.
 bool ValidTarget(int32_t tx, int32_t ty) {

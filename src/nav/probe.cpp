@@ -21,7 +21,9 @@ void AddCandidate(TProbeResult& r, int (&dirs)[8], int k, int32_t px, int32_t py
 }
 
 // The mean of an edge's two end angles, remainder dropped; the two never straddle the seam.
-int32_t Mean(uint16_t a, uint16_t b) { return (int32_t{a} + int32_t{b}) / 2; }
+int32_t Mean(uint16_t a, uint16_t b) {
+  return (int32_t{a} + int32_t{b}) / 2;
+}
 
 }  // namespace
 
@@ -33,19 +35,23 @@ TProbeResult ProbePlace(const GridMap& map, int32_t px, int32_t py) {
   const TCellSlices& c = map.Cells[cx][cy];
   int dirs[8] = {};
 
-  if (c.WallW != -1) AddCandidate(r, dirs, 0, px, py, 8 * c.WallW + 5, py, Mean(c.WallWAngleN, c.WallWAngleS));
+  if (c.WallW != -1)
+    AddCandidate(r, dirs, 0, px, py, 8 * c.WallW + 5, py, Mean(c.WallWAngleN, c.WallWAngleS));
   if (c.CornerNW.X != -1) {
     AddCandidate(r, dirs, 1, px, py, 8 * c.CornerNW.X + 7, 8 * c.CornerNW.Y + 7, c.CornerNWAngle);
   }
-  if (c.WallN != -1) AddCandidate(r, dirs, 2, px, py, px, 8 * c.WallN + 5, Mean(c.WallNAngleW, c.WallNAngleE));
+  if (c.WallN != -1)
+    AddCandidate(r, dirs, 2, px, py, px, 8 * c.WallN + 5, Mean(c.WallNAngleW, c.WallNAngleE));
   if (c.CornerNE.X != -1) {
     AddCandidate(r, dirs, 3, px, py, 8 * c.CornerNE.X, 8 * c.CornerNE.Y + 7, c.CornerNEAngle);
   }
-  if (c.WallE != -1) AddCandidate(r, dirs, 4, px, py, 8 * c.WallE + 2, py, Mean(c.WallEAngleN, c.WallEAngleS));
+  if (c.WallE != -1)
+    AddCandidate(r, dirs, 4, px, py, 8 * c.WallE + 2, py, Mean(c.WallEAngleN, c.WallEAngleS));
   if (c.CornerSE.X != -1) {
     AddCandidate(r, dirs, 5, px, py, 8 * c.CornerSE.X, 8 * c.CornerSE.Y, c.CornerSEAngle);
   }
-  if (c.WallS != -1) AddCandidate(r, dirs, 6, px, py, px, 8 * c.WallS + 2, Mean(c.WallSAngleW, c.WallSAngleE));
+  if (c.WallS != -1)
+    AddCandidate(r, dirs, 6, px, py, px, 8 * c.WallS + 2, Mean(c.WallSAngleW, c.WallSAngleE));
   if (c.CornerSW.X != -1) {
     AddCandidate(r, dirs, 7, px, py, 8 * c.CornerSW.X + 7, 8 * c.CornerSW.Y, c.CornerSWAngle);
   }

@@ -11,17 +11,18 @@ namespace contournav {
 // 55 signed 32-bit integers, in this order. The navigation step reuses the record for its decision:
 // Angle is then the step kind, FwdX/FwdY the step and BackX/BackY the aim point.
 struct TProbeResult {
-  int32_t Angle;    // contour angle of the nearest candidate, 0..65535; -1: nothing seen
-  int32_t FwdX;     // unit step along the boundary at the nearest candidate, angle increasing
+  int32_t Angle;  // contour angle of the nearest candidate, 0..65535; -1: nothing seen
+  int32_t FwdX;   // unit step along the boundary at the nearest candidate, angle increasing
   int32_t FwdY;
   int32_t BackX;    // -FwdX
   int32_t BackY;    // -FwdY
   int32_t Count;    // candidates found, 0..8
   int32_t Nearest;  // index of the nearest candidate, 0..Count-1
-  // Candidates in the order W, NW, N, NE, E, SE, S, SW, compacted: entries from Count on are unused.
-  int32_t PointX[8];     // [Units: map px] boundary point
+  // Candidates in the order W, NW, N, NE, E, SE, S, SW, compacted: entries from Count on are
+  // unused.
+  int32_t PointX[8];  // [Units: map px] boundary point
   int32_t PointY[8];
-  int32_t TowardX[8];    // unit direction from the place toward the candidate
+  int32_t TowardX[8];  // unit direction from the place toward the candidate
   int32_t TowardY[8];
   int32_t CandAngle[8];  // 0..65535
   int32_t CandDist[8];   // [Units: px] Chebyshev distance from the place

@@ -11,7 +11,9 @@ bool ReachesFree(const GridMap& map, int32_t px, int32_t py, int32_t dx, int32_t
   return IsFree(map, (px + dx) / CellPx, (py + dy) / CellPx);
 }
 
-int32_t Sign(int64_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+int32_t Sign(int64_t v) {
+  return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
 
 // Index of unit step (dx, dy) in Dir8X/Dir8Y. [Limit: (dx, dy) != (0, 0)]
 int Dir8Index(int32_t dx, int32_t dy) {

@@ -51,20 +51,30 @@ bool FindCell(const GridMap& map, Pred pred, int& foundX, int& foundY) {
 
 }  // namespace
 
-void FloodWalls(GridMap& map, int32_t x, int32_t y) { Flood(map, x, y, csWall, csWallMark); }
+void FloodWalls(GridMap& map, int32_t x, int32_t y) {
+  Flood(map, x, y, csWall, csWallMark);
+}
 
-void FloodSpace(GridMap& map, int32_t x, int32_t y) { Flood(map, x, y, csSpace, csSpaceMark); }
+void FloodSpace(GridMap& map, int32_t x, int32_t y) {
+  Flood(map, x, y, csSpace, csSpaceMark);
+}
 
 TConnectivity CheckSimplyConnected(GridMap& map) {
   ClearMarks(map);
   map.MarksPending = true;
   int x = 0;
   int y = 0;
-  if (!FindCell(map, [](uint8_t s) { return s != csWall; }, x, y)) return TConnectivity::AllWalls;
-  if (FindCell(map, [](uint8_t s) { return s == csWall; }, x, y)) FloodWalls(map, x, y);
-  if (FindCell(map, [](uint8_t s) { return s == csSpace; }, x, y)) FloodSpace(map, x, y);
-  const bool unreached =
-      FindCell(map, [](uint8_t s) { return s == csWall || s == csSpace; }, x, y);
+  if (!FindCell(
+          map, [](uint8_t s) { return s != csWall; }, x, y))
+    return TConnectivity::AllWalls;
+  if (FindCell(
+          map, [](uint8_t s) { return s == csWall; }, x, y))
+    FloodWalls(map, x, y);
+  if (FindCell(
+          map, [](uint8_t s) { return s == csSpace; }, x, y))
+    FloodSpace(map, x, y);
+  const bool unreached = FindCell(
+      map, [](uint8_t s) { return s == csWall || s == csSpace; }, x, y);
   return unreached ? TConnectivity::NotSimplyConnected : TConnectivity::Passes;
 }
 

@@ -14,9 +14,9 @@
 namespace contournav {
 
 enum class TConnectivity {
-  Passes,               // every cell is now csWallMark or csSpaceMark
-  AllWalls,             // no free cell; the map holds no marks
-  NotSimplyConnected,   // marks left in the map for one paint; unreached cells unmarked
+  Passes,              // every cell is now csWallMark or csSpaceMark
+  AllWalls,            // no free cell; the map holds no marks
+  NotSimplyConnected,  // marks left in the map for one paint; unreached cells unmarked
 };
 
 // Clears old marks, sets map.MarksPending, floods, and reports. On NotSimplyConnected the caller

@@ -19,9 +19,13 @@ namespace contournav {
 void TraceContour(GridMap& map);
 
 // The ContourDirs row after `row` (clockwise): (row + 1) mod 4.
-constexpr int32_t TurnCw(int32_t row) { return (row + 1) & 3; }
+constexpr int32_t TurnCw(int32_t row) {
+  return (row + 1) & 3;
+}
 
 // The ContourDirs row before `row` (counter-clockwise): (row - 1) mod 4.
-constexpr int32_t TurnCcw(int32_t row) { return (row + 3) & 3; }
+constexpr int32_t TurnCcw(int32_t row) {
+  return (row + 3) & 3;
+}
 
 }  // namespace contournav

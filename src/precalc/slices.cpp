@@ -59,8 +59,8 @@ void Offer(GridMap& map, const Fan& fan, int32_t cx, int32_t cy) {
 
 }  // namespace
 
-void CastAxisSlice(GridMap& map, int32_t x, int32_t y, int32_t wallX, int32_t wallY,
-                   int32_t angle1, int32_t angle2, int32_t kind) {
+void CastAxisSlice(GridMap& map, int32_t x, int32_t y, int32_t wallX, int32_t wallY, int32_t angle1,
+                   int32_t angle2, int32_t kind) {
   assert(kind >= 0 && kind < 4);
   if (kind < 0 || kind >= 4) return;
   const AxisKind& k = kAxisKinds[kind];

@@ -19,8 +19,8 @@ namespace contournav {
 // 3 west WallE.
 // (x, y): first cell of the ray, free, beside the edge. (wallX, wallY): the wall cell across the
 // edge. angle1, angle2: the edge's end angles in walk order, 0..65535.
-void CastAxisSlice(GridMap& map, int32_t x, int32_t y, int32_t wallX, int32_t wallY,
-                   int32_t angle1, int32_t angle2, int32_t kind);
+void CastAxisSlice(GridMap& map, int32_t x, int32_t y, int32_t wallX, int32_t wallY, int32_t angle1,
+                   int32_t angle2, int32_t kind);
 
 // Corner kinds: the fan direction. Kind 4 north-east writes CornerSW, 5 south-east CornerNW,
 // 6 south-west CornerNE, 7 north-west CornerSE.

@@ -7,11 +7,11 @@ namespace {
 // is not csWall and its record names a wall toward this cell. A and B are the neighbour's end
 // angles of that side.
 struct Side {
-  int nx, ny;                      // neighbour offset
-  int16_t TCellSlices::*wall;      // the neighbour's slot toward this cell
+  int nx, ny;                  // neighbour offset
+  int16_t TCellSlices::*wall;  // the neighbour's slot toward this cell
   uint16_t TCellSlices::*angleA;
   uint16_t TCellSlices::*angleB;
-  int x0, y0, x1, y1;              // line in pixels from the cell's top-left grid corner
+  int x0, y0, x1, y1;  // line in pixels from the cell's top-left grid corner
 };
 
 // West, east, north, south: the order in which a cell's sides are drawn.
@@ -23,7 +23,9 @@ constexpr Side kSides[4] = {
 };
 
 // Cells whose colour a foreign map file could make unknown are drawn as walls.
-TColor StateColor(uint8_t state) { return state < 4 ? CellColors[state] : CellColors[csWall]; }
+TColor StateColor(uint8_t state) {
+  return state < 4 ? CellColors[state] : CellColors[csWall];
+}
 
 void DrawBoundaryLines(const GridMap& map, Canvas& canvas, int originX, int originY) {
   for (int x = 0; x < MapSize; ++x) {
@@ -75,5 +77,3 @@ void DrawMap(GridMap& map, Canvas& canvas, int originX, int originY) {
 }
 
 }  // namespace contournav
-
-

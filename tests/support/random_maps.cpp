@@ -80,8 +80,10 @@ int RepairToSimplyConnected(GridMap& map) {
         const uint8_t a = map.Map[x][y], b = map.Map[x + 1][y];
         const uint8_t c = map.Map[x][y + 1], d = map.Map[x + 1][y + 1];
         if (a == d && b == c && a != b) {
-          if (a == csWall) map.Map[x][y] = map.Map[x + 1][y + 1] = csSpace;
-          else map.Map[x + 1][y] = map.Map[x][y + 1] = csSpace;
+          if (a == csWall)
+            map.Map[x][y] = map.Map[x + 1][y + 1] = csSpace;
+          else
+            map.Map[x + 1][y] = map.Map[x][y + 1] = csSpace;
         }
       }
     }

@@ -31,8 +31,8 @@ std::string CompareRasters(const RasterCanvas& actual, const RasterCanvas& expec
                            const std::string& name) {
   std::ostringstream out;
   if (actual.Width() != expected.Width() || actual.Height() != expected.Height()) {
-    out << "size " << actual.Width() << "x" << actual.Height() << " != " << expected.Width()
-        << "x" << expected.Height();
+    out << "size " << actual.Width() << "x" << actual.Height() << " != " << expected.Width() << "x"
+        << expected.Height();
     return out.str();
   }
   RasterCanvas diff(actual.Width(), actual.Height(), clBlack);
