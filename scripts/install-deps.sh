@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages ContourNav needs. Usage: install-deps.sh run|test
+# Skips apt entirely when every package is already installed. Runs apt as root, or through sudo
+# where it exists.
+set -euo pipefail
+
+run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
+  clang-14 libclang-rt-14-dev xvfb xdotool imagemagick python3)
+
+case "${1:-}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo)
+  else
+    echo "Installing ${missing[*]} needs root: run this as root or install sudo." >&2
+    exit 1
+  fi
+fi
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
+  "${missing[@]}"
