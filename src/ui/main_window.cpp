@@ -1,0 +1,341 @@
+#include "ui/main_window.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <string>
+
+#include "map/map_file.h"
+#include "nav/analysis.h"
+#include "nav/route.h"
+#include "precalc/connectivity.h"
+#include "precalc/contour.h"
+#include "ui/map_render.h"
+#include "ui/map_view.h"
+
+namespace contournav {
+
+namespace {
+
+constexpr int kMapEnd = MapOrigin + MapPx;  // 560: first client pixel past the map
+
+TColor ToTColor(const QColor& c) {
+  return static_cast<TColor>(c.red()) | static_cast<TColor>(c.green()) << 8 |
+         static_cast<TColor>(c.blue()) << 16;
+}
+
+// Why a map file was refused, for the error box.
+QString LoadRefusal(TLoadResult result) {
+  switch (result) {
+    case TLoadResult::WrongSize:
+      return QStringLiteral("Файл wendmap.dat не загружен: его размер не %1 байт.")
+          .arg(static_cast<qulonglong>(kMapFileSize));
+    case TLoadResult::BadCellState:
+      return QStringLiteral(
+          "Файл wendmap.dat не загружен: в карте есть клетка в неизвестном "
+          "состоянии.");
+    case TLoadResult::OpenRing:
+      return QStringLiteral(
+          "Файл wendmap.dat не загружен: внешний ряд клеток карты не сплошная "
+          "стена.");
+    case TLoadResult::BadTarget:
+      return QStringLiteral("Файл wendmap.dat не загружен: цель лежит вне карты.");
+    case TLoadResult::Loaded:
+    case TLoadResult::NotOpened:
+      break;
+  }
+  return {};
+}
+
+template <typename Control>
+Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(left, top, width, height);
+  return control;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      map_(std::make_unique<GridMap>()),
+      raster_(kClientWidth, kClientHeight, ToTColor(palette().color(QPalette::Window))) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(
+      QStringLiteral("Демонстрация нового прогрессивного алгоритма нафигации, фаза I "
+                     "(односвязность области перемещения)"));
+  // About the height of the 8-point system font of the original panel, so the texts fit the
+  // fixed control sizes.
+  QFont panelFont = font();
+  panelFont.setPixelSize(11);
+  setFont(panelFont);
+
+  view_ = new MapView(raster_, this);
+  view_->setObjectName(QStringLiteral("MapView"));
+  view_->SetMouseHandlers(
+      [this](Qt::MouseButton button, int x, int y) { FormMouseDown(button, x, y); },
+      [this](Qt::MouseButtons buttons, int x, int y) { FormMouseMove(buttons, x, y); },
+      [this](Qt::MouseButton button, int x, int y) { FormMouseUp(button, x, y); });
+  CreateControls();
+
+  move(192, 107);
+  resize(kClientWidth, kClientHeight);
+
+  ResetMap(*map_);
+  FormPaint();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls() {
+  GB_Tools = Place(new QGroupBox(QStringLiteral("Что делаем:"), this), "GB_Tools",
+                   kClientWidth - kPanelWidth, 0, kPanelWidth, kClientHeight);
+  QWidget* panel = GB_Tools;
+
+  RB_ModeDraw =
+      Place(new QRadioButton(QStringLiteral("Рисуем"), panel), "RB_ModeDraw", 8, 24, 97, 17);
+  RB_ModeDraw->setChecked(true);
+
+  RG_WallOrSpace = Place(new QGroupBox(QStringLiteral("А что рисуем-то?"), panel), "RG_WallOrSpace",
+                         8, 48, 105, 49);
+  RG_Walls =
+      Place(new QRadioButton(QStringLiteral("Стены"), RG_WallOrSpace), "RG_Walls", 6, 16, 97, 15);
+  RG_Space = Place(new QRadioButton(QStringLiteral("Пространство"), RG_WallOrSpace), "RG_Space", 6,
+                   31, 97, 15);
+  RG_Space->setChecked(true);
+
+  L_BrushSize =
+      Place(new QLabel(QStringLiteral("Размер кисти:"), panel), "L_BrushSize", 8, 104, 105, 17);
+  E_BrushSize = Place(new QSpinBox(panel), "E_BrushSize", 8, 120, 41 + 15, 21);
+  E_BrushSize->setRange(1, 11);
+  E_BrushSize->setSingleStep(1);
+  E_BrushSize->setValue(1);
+  E_BrushSize->setWrapping(false);
+  E_BrushSize->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+
+  B_ClearMap =
+      Place(new QPushButton(QStringLiteral("Новая карта"), panel), "B_ClearMap", 8, 152, 97, 17);
+  B_Save =
+      Place(new QPushButton(QStringLiteral("Save (wendmap.dat)"), panel), "B_Save", 8, 184, 97, 17);
+  B_Load =
+      Place(new QPushButton(QStringLiteral("Load (wendmap.dat)"), panel), "B_Load", 8, 208, 97, 17);
+
+  RB_ModeMove =
+      Place(new QRadioButton(QStringLiteral("Ходим"), panel), "RB_ModeMove", 8, 336, 97, 17);
+  Label1 = Place(new QLabel(QStringLiteral("ПКМ = цель"), panel), "Label1", 8, 360, 113, 17);
+  L_LKM = Place(new QLabel(QStringLiteral("ЛКМ = старт"), panel), "L_LKM", 8, 384, 113, 17);
+  CB_DrawSrez =
+      Place(new QCheckBox(QStringLiteral("Показ. срезы"), panel), "CB_DrawSrez", 8, 408, 113, 17);
+  CB_Report =
+      Place(new QCheckBox(QStringLiteral("Комментарий"), panel), "CB_Report", 8, 424, 113, 17);
+  CB_Report->setChecked(true);
+  CB_Analyze =
+      Place(new QCheckBox(QStringLiteral("Анализ?"), panel), "CB_Analyze", 8, 464, 105, 17);
+  Label2 = Place(new QLabel(QStringLiteral("(т. е. никуда не ходим,"), panel), "Label2", 8, 480,
+                 113, 17);
+  Label3 =
+      Place(new QLabel(QStringLiteral("просто анализируем"), panel), "Label3", 8, 496, 113, 17);
+  Label4 = Place(new QLabel(QStringLiteral("кликнутое место)"), panel), "Label4", 8, 512, 105, 17);
+  L_CopyLeft =
+      Place(new QLabel(QStringLiteral("(ɔ) ContourNav"), panel), "L_CopyLeft", 8, 568, 113, 17);
+  L_CopyLeft->setAlignment(Qt::AlignCenter);
+  QFont bold = L_CopyLeft->font();
+  bold.setBold(true);
+  L_CopyLeft->setFont(bold);
+
+  // The move-mode controls start disabled.
+  for (QWidget* w : std::initializer_list<QWidget*>{Label1, L_LKM, CB_DrawSrez, CB_Report,
+                                                    CB_Analyze, Label2, Label3, Label4}) {
+    w->setEnabled(false);
+  }
+
+  QWidget::setTabOrder(RB_ModeDraw, RB_ModeMove);
+  QWidget::setTabOrder(RB_ModeMove, RG_Walls);
+  QWidget::setTabOrder(RG_Walls, RG_Space);
+  QWidget::setTabOrder(RG_Space, E_BrushSize);
+  QWidget::setTabOrder(E_BrushSize, B_ClearMap);
+  QWidget::setTabOrder(B_ClearMap, B_Save);
+  QWidget::setTabOrder(B_Save, B_Load);
+  QWidget::setTabOrder(B_Load, CB_Analyze);
+  QWidget::setTabOrder(CB_Analyze, CB_DrawSrez);
+  QWidget::setTabOrder(CB_DrawSrez, CB_Report);
+
+  // Both radio buttons share one handler, run when either of them becomes checked.
+  connect(RB_ModeDraw, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) RB_ModeMoveClick();
+  });
+  connect(RB_ModeMove, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) RB_ModeMoveClick();
+  });
+  connect(B_ClearMap, &QPushButton::clicked, this, &TForm1::B_ClearMapClick);
+  connect(B_Save, &QPushButton::clicked, this, &TForm1::B_SaveClick);
+  connect(B_Load, &QPushButton::clicked, this, &TForm1::B_LoadClick);
+  connect(CB_Analyze, &QCheckBox::toggled, this, &TForm1::CB_AnalyzeClick);
+  connect(CB_DrawSrez, &QCheckBox::toggled, this, &TForm1::CB_DrawSrezClick);
+  connect(CB_Report, &QCheckBox::toggled, this, &TForm1::CB_ReportClick);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  view_->setGeometry(rect());
+  GB_Tools->setGeometry(width() - kPanelWidth, 0, kPanelWidth, height());
+}
+
+void TForm1::ShowMessage(const QString& text, const QString& caption) {
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
+  box.exec();
+}
+
+void TForm1::FormPaint() {
+  DrawMap(*map_, raster_, MapOrigin, MapOrigin);
+  view_->update();
+}
+
+void TForm1::StampAt(int x, int y) {
+  // Truncating division: positions 9..15 left of or above the map still give cell 0.
+  const int cellX = (x - MapOrigin) / CellPx;
+  const int cellY = (y - MapOrigin) / CellPx;
+  StampBrush(*map_, cellX, cellY, E_BrushSize->value(), !RG_Walls->isChecked());
+  FormPaint();
+}
+
+void TForm1::FormMouseDown(Qt::MouseButton button, int x, int y) {
+  if (x < MapOrigin || y < MapOrigin || x >= kMapEnd || y >= kMapEnd) return;
+  if (!DrawMode) {
+    MoveClick(button, x, y);
+    return;
+  }
+  if (button != Qt::LeftButton) return;
+  Painting = true;
+  StampAt(x, y);
+}
+
+void TForm1::FormMouseMove(Qt::MouseButtons buttons, int x, int y) {
+  if (!DrawMode || !Painting) return;
+  if (buttons.testFlag(Qt::LeftButton)) {
+    StampAt(x, y);
+  } else {
+    Painting = false;
+  }
+}
+
+void TForm1::FormMouseUp(Qt::MouseButton /*button*/, int /*x*/, int /*y*/) {
+  Painting = false;
+}
+
+void TForm1::MoveClick(Qt::MouseButton button, int x, int y) {
+  const int px = x - MapOrigin;
+  const int py = y - MapOrigin;
+  if (button == Qt::RightButton) {
+    map_->TargetX = px;
+    map_->TargetY = py;
+    FormPaint();
+    return;
+  }
+  if (button != Qt::LeftButton) return;
+
+  FormPaint();
+  if (AnalyzeMode) {
+    AnalysePlace(*map_, raster_, MapOrigin, MapOrigin, px, py,
+                 [this](const std::string& text) { L_LKM->setText(QString::fromStdString(text)); });
+    return;
+  }
+  const int32_t length = WalkRoute(*map_, raster_, MapOrigin, MapOrigin, px, py, ShowSlices);
+  QString report = length != 0 ? QStringLiteral("Нашёл дорогу! Длина = %1 пикселей").arg(length)
+                               : QStringLiteral("Не вижу дороги, товарисч...");
+  if (length == kRouteStepLimit) report = QStringLiteral("Дорога есть, но не нашёл. Сдаюсь! :(");
+  if (ShowReport) {
+    ShowMessage(report, QStringLiteral("Комментарий (уберите галочку, шоб не выскакивал)"));
+  }
+}
+
+void TForm1::B_ClearMapClick() {
+  if (!DrawMode) return;
+  ResetMap(*map_);
+  FormPaint();
+}
+
+void TForm1::B_SaveClick() {
+  switch (SaveMapFile(*map_, kMapFileName)) {
+    case TSaveResult::Saved:
+      ShowMessage(QStringLiteral("Saved OK"), QStringLiteral("Save"));
+      break;
+    case TSaveResult::Failed:
+      ShowMessage(QStringLiteral("Не удалось записать wendmap.dat: прежний файл не тронут."),
+                  QStringLiteral("Error"));
+      break;
+    case TSaveResult::NotOpened:
+      break;
+  }
+}
+
+void TForm1::B_LoadClick() {
+  if (!DrawMode) return;
+  const TLoadResult result = LoadMapFile(*map_, kMapFileName);
+  if (result == TLoadResult::Loaded) {
+    FormPaint();
+  } else if (result != TLoadResult::NotOpened) {
+    ShowMessage(LoadRefusal(result), QStringLiteral("Error"));
+  }
+}
+
+void TForm1::RB_ModeMoveClick() {
+  if (DrawMode && RB_ModeMove->isChecked()) {
+    const TConnectivity connectivity = CheckSimplyConnected(*map_);
+    if (connectivity == TConnectivity::Passes) {
+      map_->ContourLength = 0;
+      TraceContour(*map_);
+      ShowMessage(QStringLiteral("Длина контура: %1").arg(map_->ContourLength),
+                  QStringLiteral("Предрасчёты сделаны!"));
+    } else {
+      if (connectivity == TConnectivity::AllWalls) {
+        ShowMessage(QStringLiteral("Сплошные стены, нет пустого пространства!"),
+                    QStringLiteral("Error"));
+      } else {
+        // Shows the flood marks (and clears them from the map) while the box is open.
+        FormPaint();
+        ShowMessage(QStringLiteral("Пустое пространство не односвязно!"), QStringLiteral("Error"));
+      }
+      // Back to draw mode without raising this handler again; the steps below finish the run.
+      const QSignalBlocker blockDraw(RB_ModeDraw);
+      const QSignalBlocker blockMove(RB_ModeMove);
+      RB_ModeDraw->setChecked(true);
+    }
+  }
+  DrawMode = RB_ModeDraw->isChecked();
+  SetModeControls();
+  FormPaint();
+}
+
+void TForm1::SetModeControls() {
+  for (QWidget* w : std::initializer_list<QWidget*>{RG_WallOrSpace, L_BrushSize, E_BrushSize,
+                                                    B_ClearMap, B_Load}) {
+    w->setEnabled(DrawMode);
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{Label1, L_LKM, CB_DrawSrez, CB_Report,
+                                                    CB_Analyze, Label2, Label3, Label4}) {
+    w->setEnabled(!DrawMode);
+  }
+}
+
+void TForm1::CB_AnalyzeClick() {
+  AnalyzeMode = CB_Analyze->isChecked();
+  L_LKM->setText(AnalyzeMode ? QStringLiteral("ЛКМ = анализ места")
+                             : QStringLiteral("ЛКМ = старт"));
+}
+
+void TForm1::CB_DrawSrezClick() {
+  ShowSlices = CB_DrawSrez->isChecked();
+}
+
+void TForm1::CB_ReportClick() {
+  ShowReport = CB_Report->isChecked();
+}
+
+}  // namespace contournav

@@ -1,0 +1,105 @@
+// The program's one window: the map view at the top left and the tool panel along the right edge.
+//
+// TForm1 owns the map state (one GridMap), the retained image (one RasterCanvas the size of the
+// client area, 800 x 590) and the window-state flags. Every event handler is a method named after
+// its control and event; each redraw of the map is DrawMap into the retained image followed by an
+// update of the view, so route and analysis drawings stay until the next redraw. Every message box
+// goes through ShowMessage, which tests override.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "canvas/raster_canvas.h"
+#include "map/grid_map.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace contournav {
+
+class MapView;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kClientWidth = 800;   // [Units: px]
+  static constexpr int kClientHeight = 590;  // [Units: px]
+  static constexpr int kPanelWidth = 128;    // [Units: px] GB_Tools, along the right edge
+
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  GridMap& Map() { return *map_; }
+  const GridMap& Map() const { return *map_; }
+  const RasterCanvas& Raster() const { return raster_; }
+  MapView* View() const { return view_; }
+
+  // Window-state flags.
+  bool DrawMode = true;
+  bool AnalyzeMode = false;
+  bool ShowSlices = false;
+  bool ShowReport = true;
+  bool Painting = false;
+
+  // Redraws the map into the retained image.
+  void FormPaint();
+  // Mouse handlers, in client pixels [Units: logical px].
+  void FormMouseDown(Qt::MouseButton button, int x, int y);
+  void FormMouseMove(Qt::MouseButtons buttons, int x, int y);
+  void FormMouseUp(Qt::MouseButton button, int x, int y);
+
+  void B_ClearMapClick();
+  void B_SaveClick();
+  void B_LoadClick();
+  void RB_ModeMoveClick();
+  void CB_AnalyzeClick();
+  void CB_DrawSrezClick();
+  void CB_ReportClick();
+
+ protected:
+  // Shows a modal box owned by this window: the text, the caption as its title, one OK button and
+  // no icon. Returns when it is dismissed.
+  virtual void ShowMessage(const QString& text, const QString& caption);
+
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void CreateControls();
+  void SetModeControls();
+  void MoveClick(Qt::MouseButton button, int x, int y);
+  void StampAt(int x, int y);
+
+  std::unique_ptr<GridMap> map_;
+  RasterCanvas raster_;
+  MapView* view_ = nullptr;
+
+  QGroupBox* GB_Tools = nullptr;
+  QRadioButton* RB_ModeDraw = nullptr;
+  QGroupBox* RG_WallOrSpace = nullptr;
+  QRadioButton* RG_Walls = nullptr;
+  QRadioButton* RG_Space = nullptr;
+  QLabel* L_BrushSize = nullptr;
+  QSpinBox* E_BrushSize = nullptr;  // the edit and its up-down in one control
+  QPushButton* B_ClearMap = nullptr;
+  QPushButton* B_Save = nullptr;
+  QPushButton* B_Load = nullptr;
+  QRadioButton* RB_ModeMove = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* L_LKM = nullptr;
+  QCheckBox* CB_DrawSrez = nullptr;
+  QCheckBox* CB_Report = nullptr;
+  QCheckBox* CB_Analyze = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* L_CopyLeft = nullptr;
+};
+
+}  // namespace contournav
