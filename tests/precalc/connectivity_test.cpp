@@ -1,0 +1,232 @@
+#include "precalc/connectivity.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "support/ascii_map.h"
+#include "support/map_kinds.h"
+
+namespace contournav {
+namespace {
+
+using testing::FillCells;
+using testing::MapToText;
+
+std::unique_ptr<GridMap> Make(GridMap map) {
+  return std::make_unique<GridMap>(map);
+}
+
+struct CellState {
+  int x, y;
+  uint8_t state;
+};
+
+struct CheckCase {
+  const char* name;
+  std::function<GridMap()> build;
+  TConnectivity expected;
+  std::vector<CellState> marks;  // states expected after the check
+};
+
+GridMap InteriorWithWalls(const std::vector<std::pair<int, int>>& walls) {
+  GridMap map = testing::OpenRoom();
+  for (const auto& [x, y] : walls) map.Map[x][y] = csWall;
+  return map;
+}
+
+GridMap FreeCellsOnly(const std::vector<std::pair<int, int>>& cells) {
+  GridMap map;
+  ResetMap(map);
+  for (const auto& [x, y] : cells) map.Map[x][y] = csSpace;
+  return map;
+}
+
+const CheckCase kCheckCases[] = {
+    {"AllWalls", [] { return FreeCellsOnly({}); }, TConnectivity::AllWalls, {}},
+    {"SingleCellPasses", [] { return testing::SingleCell(40, 7); }, TConnectivity::Passes, {}},
+    {"OpenInteriorPasses", [] { return testing::OpenRoom(); }, TConnectivity::Passes, {}},
+    {"TwoAreasFirstByColumnIsFlooded",
+     [] {
+       return FreeCellsOnly({{10, 3}, {4, 20}});
+     },
+     TConnectivity::NotSimplyConnected,
+     {{4, 20, csSpaceMark}, {10, 3, csSpace}, {0, 0, csWallMark}}},
+    {"CellsTouchingAtAVertex",
+     [] {
+       return FreeCellsOnly({{5, 5}, {6, 6}});
+     },
+     TConnectivity::NotSimplyConnected,
+     {{5, 5, csSpaceMark}, {6, 6, csSpace}}},
+    {"WallTouchingOthersOnlyAtAVertex",
+     [] {
+       return InteriorWithWalls({{1, 1}, {2, 2}});
+     },
+     TConnectivity::NotSimplyConnected,
+     {{1, 1, csWallMark}, {2, 2, csWall}, {3, 3, csSpaceMark}}},
+    {"WallIsland",
+     [] {
+       return InteriorWithWalls({{2, 2}});
+     },
+     TConnectivity::NotSimplyConnected,
+     {{2, 2, csWall}, {1, 1, csSpaceMark}}},
+    {"WallBlockIsland",
+     [] {
+       GridMap map = testing::OpenRoom();
+       FillCells(map, 30, 30, 33, 32, csWall);
+       return map;
+     },
+     TConnectivity::NotSimplyConnected,
+     {{30, 30, csWall}, {33, 32, csWall}, {29, 30, csSpaceMark}, {67, 67, csWallMark}}},
+    {"AttachedWallPasses",
+     [] {
+       return InteriorWithWalls({{1, 2}});
+     },
+     TConnectivity::Passes,
+     {}},
+    // The check must ignore marks left by an earlier check of another map.
+    {"StaleMarksAreCleared",
+     [] {
+       GridMap map = testing::OpenRoom();
+       FillCells(map, 1, 1, 20, 20, csSpaceMark);
+       FillCells(map, 0, 0, 67, 0, csWallMark);
+       return map;
+     },
+     TConnectivity::Passes,
+     {}},
+};
+
+class CheckSimplyConnectedTest : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckSimplyConnectedTest, ResultAndMarks) {
+  const CheckCase& c = GetParam();
+  auto map = Make(c.build());
+  map->MarksPending = false;
+  auto before = Make(*map);
+  EXPECT_EQ(CheckSimplyConnected(*map), c.expected) << MapToText(*map);
+  EXPECT_TRUE(map->MarksPending);
+  for (const CellState& m : c.marks) {
+    EXPECT_EQ(map->Map[m.x][m.y], m.state) << "cell (" << m.x << ", " << m.y << ")\n"
+                                           << MapToText(*map);
+  }
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      const uint8_t s = map->Map[x][y];
+      ASSERT_EQ(s & 1, before->Map[x][y] & 1) << "walls and free cells never change";
+      if (c.expected == TConnectivity::Passes) {
+        ASSERT_TRUE(s == csWallMark || s == csSpaceMark) << MapToText(*map);
+      }
+      if (c.expected == TConnectivity::AllWalls) {
+        ASSERT_EQ(s, csWall);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheckSimplyConnectedTest, ::testing::ValuesIn(kCheckCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Reference for the check: union-find over 4-neighbours. A map passes when it has exactly one
+// free component and at most one wall component.
+class Components {
+ public:
+  explicit Components(const GridMap& map) : parent_(MapSize * MapSize) {
+    std::iota(parent_.begin(), parent_.end(), 0);
+    for (int x = 0; x < MapSize; ++x) {
+      for (int y = 0; y < MapSize; ++y) {
+        const bool free = map.Map[x][y] & 1;
+        if (x + 1 < MapSize && bool(map.Map[x + 1][y] & 1) == free) Join(Id(x, y), Id(x + 1, y));
+        if (y + 1 < MapSize && bool(map.Map[x][y + 1] & 1) == free) Join(Id(x, y), Id(x, y + 1));
+      }
+    }
+  }
+  static int Id(int x, int y) { return x * MapSize + y; }
+  int Root(int i) {
+    while (Parent(i) != i) i = Parent(i) = Parent(Parent(i));
+    return i;
+  }
+
+ private:
+  int& Parent(int i) { return parent_[static_cast<std::size_t>(i)]; }
+  void Join(int a, int b) { Parent(Root(a)) = Root(b); }
+  std::vector<int> parent_;
+};
+
+// Random maps that are not repaired: space and wall brushes at random, so that both outcomes
+// occur. The marks left behind must be exactly the components of the first wall and first free
+// cell (x outer, y inner).
+TEST(CheckSimplyConnectedReference, AgreesOnRandomMaps) {
+  std::mt19937 rng(20261215);
+  std::uniform_int_distribution<int> coord(0, MapSize - 1);
+  std::uniform_int_distribution<int> count(0, 4);
+  std::uniform_int_distribution<int> size(1, 9);
+  int outcomes[3] = {0, 0, 0};
+  auto map = std::make_unique<GridMap>();
+  for (int round = 0; round < 400; ++round) {
+    SCOPED_TRACE(round);
+    ResetMap(*map);
+    const int spaces = count(rng);
+    for (int i = 0; i < spaces; ++i) StampBrush(*map, coord(rng), coord(rng), size(rng), true);
+    const int walls = count(rng);
+    for (int i = 0; i < walls; ++i) StampBrush(*map, coord(rng), coord(rng), size(rng), false);
+    Components ref(*map);
+    int firstWall = -1;
+    int firstFree = -1;
+    for (int x = 0; x < MapSize; ++x) {
+      for (int y = 0; y < MapSize; ++y) {
+        int& first = (map->Map[x][y] & 1) ? firstFree : firstWall;
+        if (first < 0) first = Components::Id(x, y);
+      }
+    }
+    bool allReached = true;
+    for (int i = 0; i < MapSize * MapSize; ++i) {
+      const int root = ref.Root(i);
+      if (root != ref.Root(firstWall) && (firstFree < 0 || root != ref.Root(firstFree))) {
+        allReached = false;
+      }
+    }
+    const TConnectivity expected = firstFree < 0 ? TConnectivity::AllWalls
+                                   : allReached  ? TConnectivity::Passes
+                                                 : TConnectivity::NotSimplyConnected;
+    const TConnectivity got = CheckSimplyConnected(*map);
+    ASSERT_EQ(got, expected) << MapToText(*map);
+    ++outcomes[static_cast<int>(got)];
+    if (got == TConnectivity::AllWalls) continue;
+    for (int x = 0; x < MapSize; ++x) {
+      for (int y = 0; y < MapSize; ++y) {
+        const uint8_t s = map->Map[x][y];
+        const int first = (s & 1) ? firstFree : firstWall;
+        const bool reached = ref.Root(Components::Id(x, y)) == ref.Root(first);
+        ASSERT_EQ(s >= csWallMark, reached) << "cell (" << x << ", " << y << ")\n"
+                                            << MapToText(*map);
+      }
+    }
+  }
+  EXPECT_GT(outcomes[static_cast<int>(TConnectivity::Passes)], 40);
+  EXPECT_GT(outcomes[static_cast<int>(TConnectivity::NotSimplyConnected)], 40);
+  EXPECT_GT(outcomes[static_cast<int>(TConnectivity::AllWalls)], 0);
+}
+
+// The largest and deepest floods: every wall cell but one, and free areas that form one long path.
+TEST(CheckSimplyConnectedFloods, LargestFloodsMarkEveryCell) {
+  const std::pair<const char*, GridMap (*)()> kMaps[] = {
+      {"SingleCell", [] { return testing::SingleCell(66, 66); }},
+      {"Serpentine", [] { return testing::Serpentine(); }},
+      {"Spiral", [] { return testing::Spiral(); }},
+  };
+  for (const auto& [name, build] : kMaps) {
+    SCOPED_TRACE(name);
+    auto map = Make(build());
+    ASSERT_EQ(CheckSimplyConnected(*map), TConnectivity::Passes) << MapToText(*map);
+    for (int x = 0; x < MapSize; ++x) {
+      for (int y = 0; y < MapSize; ++y) ASSERT_GE(map->Map[x][y], csWallMark) << MapToText(*map);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace contournav

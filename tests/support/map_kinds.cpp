@@ -1,0 +1,140 @@
+#include "support/map_kinds.h"
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "support/ascii_map.h"
+
+namespace contournav::testing {
+namespace {
+
+constexpr int kFirst = 1;           // first interior row and column
+constexpr int kLast = MapSize - 2;  // last interior row and column (66)
+
+GridMap AllWall() {
+  GridMap map;
+  ResetMap(map);
+  return map;
+}
+
+}  // namespace
+
+GridMap OpenRoom() {
+  return OpenInterior();
+}
+
+GridMap SingleCell(int x, int y) {
+  GridMap map = AllWall();
+  map.Map[std::clamp(x, kFirst, kLast)][std::clamp(y, kFirst, kLast)] = csSpace;
+  return map;
+}
+
+GridMap Comb(int spacing, int opening) {
+  spacing = std::clamp(spacing, 2, 33);
+  opening = std::clamp(opening, 1, 33);
+  GridMap map = OpenInterior();
+  bool hanging = true;
+  for (int x = spacing; x < kLast; x += spacing) {
+    if (hanging) {
+      FillCells(map, x, kFirst, x, kLast - opening, csWall);
+    } else {
+      FillCells(map, x, kFirst + opening, x, kLast, csWall);
+    }
+    hanging = !hanging;
+  }
+  return map;
+}
+
+GridMap Serpentine() {
+  return Comb(2, 1);
+}
+
+GridMap Maze(uint32_t seed) {
+  constexpr int kRooms = (kLast - kFirst) / 2 + 1;  // 33 rooms per side, at 1, 3, ..., 65
+  GridMap map = AllWall();
+  std::mt19937 rng(seed);
+  std::vector<bool> visited(kRooms * kRooms, false);
+  std::vector<std::pair<int, int>> stack{{0, 0}};
+  visited[0] = true;
+  map.Map[kFirst][kFirst] = csSpace;
+  static constexpr std::array<std::pair<int, int>, 4> kSteps{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+  while (!stack.empty()) {
+    const auto [rx, ry] = stack.back();
+    std::array<std::pair<int, int>, 4> open{};
+    int count = 0;
+    for (const auto& [dx, dy] : kSteps) {
+      const int nx = rx + dx;
+      const int ny = ry + dy;
+      if (nx < 0 || ny < 0 || nx >= kRooms || ny >= kRooms) continue;
+      if (visited[static_cast<std::size_t>(nx * kRooms + ny)]) continue;
+      open[static_cast<std::size_t>(count++)] = {nx, ny};
+    }
+    if (count == 0) {
+      stack.pop_back();
+      continue;
+    }
+    std::uniform_int_distribution<int> pick(0, count - 1);
+    const auto [nx, ny] = open[static_cast<std::size_t>(pick(rng))];
+    visited[static_cast<std::size_t>(nx * kRooms + ny)] = true;
+    // The room and the wall cell between it and the current room become free.
+    map.Map[kFirst + 2 * nx][kFirst + 2 * ny] = csSpace;
+    map.Map[kFirst + rx + nx][kFirst + ry + ny] = csSpace;
+    stack.emplace_back(nx, ny);
+  }
+  return map;
+}
+
+GridMap Spiral() {
+  // A turtle carves the corridor: it goes straight on while the cell ahead is an interior wall
+  // and the cell beyond that is not yet free (so one wall row stays between the turns), and
+  // turns clockwise otherwise; it stops when it cannot move after a turn.
+  GridMap map = AllWall();
+  static constexpr int kDx[4] = {1, 0, -1, 0};  // east, south, west, north: clockwise
+  static constexpr int kDy[4] = {0, 1, 0, -1};
+  const auto interior = [](int x, int y) {
+    return x >= kFirst && x <= kLast && y >= kFirst && y <= kLast;
+  };
+  const auto canMove = [&](int x, int y, int d) {
+    const int ax = x + kDx[d];
+    const int ay = y + kDy[d];
+    if (!interior(ax, ay) || map.Map[ax][ay] != csWall) return false;
+    const int bx = ax + kDx[d];
+    const int by = ay + kDy[d];
+    return !interior(bx, by) || map.Map[bx][by] == csWall;
+  };
+  int x = kFirst;
+  int y = kFirst;
+  int d = 0;
+  map.Map[x][y] = csSpace;
+  for (;;) {
+    if (!canMove(x, y, d)) {
+      d = (d + 1) % 4;
+      if (!canMove(x, y, d)) break;
+    }
+    x += kDx[d];
+    y += kDy[d];
+    map.Map[x][y] = csSpace;
+  }
+  return map;
+}
+
+GridMap PillarField(int length, int spacing) {
+  length = std::clamp(length, 1, 30);
+  spacing = std::clamp(spacing, 2, 33);
+  GridMap map = OpenInterior();
+  // Pillars keep one free row or column between them and any pillar of a neighbouring side.
+  const int from = kFirst + length + 1;
+  const int to = kLast - length - 1;
+  for (int p = from; p <= to; p += spacing) {
+    FillCells(map, p, kFirst, p, kFirst + length - 1, csWall);  // hanging from the top
+    FillCells(map, p, kLast - length + 1, p, kLast, csWall);    // standing on the bottom
+    FillCells(map, kFirst, p, kFirst + length - 1, p, csWall);  // from the west side
+    FillCells(map, kLast - length + 1, p, kLast, p, csWall);    // from the east side
+  }
+  return map;
+}
+
+}  // namespace contournav::testing
