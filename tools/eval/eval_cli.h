@@ -1,0 +1,59 @@
+// The command line of contournav-eval: argument parsing, map loading and checking, the run, and
+// the report as a table or JSON. main() only forwards its arguments and streams to RunEval.
+//
+// Exit status: 0 done, 1 bad input (map file, target, a map that fails the check, an unwritable
+// heat map), 2 bad usage. On a non-zero status nothing is printed on stdout and no file is written.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "eval/route_eval.h"
+#include "map/grid_map.h"
+#include "map/map_file.h"
+
+namespace contournav::eval {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitBadInput = 1;
+inline constexpr int kExitUsage = 2;
+
+enum class TStartMode { CellCentres, AllPixels, Sample };
+
+struct TEvalOptions {
+  std::string mapPath = kMapFileName;
+  std::optional<TStart> target;  // --target X,Y; otherwise the file's
+  TStartMode startMode = TStartMode::CellCentres;
+  std::size_t sampleCount = 0;  // --sample N
+  uint64_t seed = 1;            // --seed S
+  bool json = false;
+  std::string heatmapPath;  // empty: no picture
+  unsigned threads = 0;     // 0: one per hardware thread
+  bool help = false;
+};
+
+struct TParseResult {
+  std::optional<TEvalOptions> options;  // empty when `error` says why
+  std::string error;
+};
+
+// Parses the arguments after the program name.
+TParseResult ParseEvalArgs(const std::vector<std::string>& args);
+
+// The message for a map file that LoadMapFile refused.
+std::string LoadErrorText(TLoadResult result, const std::string& path);
+
+// Loads and checks the map of `options` (target override, target present, connectivity check)
+// and runs the pre-calculation. Returns an empty string on success, else the message.
+std::string PrepareMap(const TEvalOptions& options, GridMap& map);
+
+// The whole program. `err` gets messages and the progress bar.
+int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The usage text printed by --help.
+std::string UsageText();
+
+}  // namespace contournav::eval

@@ -1,0 +1,172 @@
+#include "eval/heatmap.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSaveFile>
+#include <QString>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "canvas/raster_canvas.h"
+#include "ui/map_render.h"
+
+namespace contournav::eval {
+namespace {
+
+constexpr QRgb kGreen = qRgb(0, 160, 0);
+constexpr QRgb kYellow = qRgb(255, 215, 0);
+constexpr QRgb kRed = qRgb(210, 0, 0);
+constexpr int kLegendBarHeight = 200;  // [Units: px]
+
+QRgb Mix(QRgb a, QRgb b, double t) {
+  auto channel = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
+  return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)),
+              channel(qBlue(a), qBlue(b)));
+}
+
+// What a cell shows: the worst of its starts. Rank: 0 nothing, 1 ratio, 2 stopped, 3 gave up.
+struct CellMark {
+  int rank = 0;
+  double ratio = 0;
+};
+
+std::vector<CellMark> MarkCells(std::span<const TStartResult> results) {
+  std::vector<CellMark> cells(MapSize * MapSize);
+  for (const TStartResult& r : results) {
+    CellMark& c = cells[static_cast<std::size_t>(r.start.x / CellPx * MapSize + r.start.y / CellPx)];
+    if (r.outcome == TRouteOutcome::GaveUp) {
+      c.rank = 3;
+    } else if (r.outcome == TRouteOutcome::Stopped) {
+      c.rank = std::max(c.rank, 2);
+    } else if (HasLengthRatio(r) && c.rank <= 1) {
+      c.ratio = c.rank == 1 ? std::max(c.ratio, LengthRatio(r)) : LengthRatio(r);
+      c.rank = 1;
+    }
+  }
+  return cells;
+}
+
+// The map as DrawMap draws it, converted from TColor (0x00BBGGRR) to QImage's 0xffRRGGBB.
+QImage DrawMapPicture(const GridMap& map, int width, int height) {
+  auto copy = std::make_unique<GridMap>(map);  // DrawMap may clear marks; the caller's map stays
+  RasterCanvas canvas(width, height, 0xFFFFFF);
+  DrawMap(*copy, canvas, kHeatMargin, kHeatMargin);
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const TColor c = canvas.Pixel(x, y);
+      line[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                     static_cast<int>((c >> 16) & 0xFF));
+    }
+  }
+  return image;
+}
+
+// The target cross as DrawMap draws it, so that it stays visible over the filled cells.
+void DrawTargetCross(QPainter& p, const GridMap& map) {
+  if (map.TargetX == -1) return;
+  const int tx = kHeatMargin + map.TargetX;
+  const int ty = kHeatMargin + map.TargetY;
+  for (int i = -8; i <= 8; ++i) {
+    p.fillRect(tx + i, ty + i, 1, 1, QColor(Qt::red));
+    p.fillRect(tx + i, ty - i, 1, 1, QColor(Qt::red));
+  }
+}
+
+void DrawSwatch(QPainter& p, int x, int y, QRgb color, const QString& text) {
+  p.fillRect(x, y, 14, 14, QColor(Qt::black));
+  p.fillRect(x + 1, y + 1, 12, 12, QColor(color));
+  p.drawText(x + 22, y + 12, text);
+}
+
+void DrawLegend(QPainter& p, int left) {
+  QFont font = p.font();
+  font.setPixelSize(12);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  int y = kHeatMargin;
+  p.drawText(left, y + 12, QStringLiteral("route length /"));
+  p.drawText(left, y + 26, QStringLiteral("shortest length"));
+  y += 40;
+  for (int i = 0; i < kLegendBarHeight; ++i) {
+    const double ratio = 1.0 + (kRatioScaleTop - 1.0) * i / (kLegendBarHeight - 1);
+    p.fillRect(left, y + i, 24, 1, QColor(RatioColor(ratio)));
+  }
+  constexpr int kTicks = 4;
+  for (int k = 0; k <= kTicks; ++k) {
+    const double ratio = 1.0 + (kRatioScaleTop - 1.0) * k / kTicks;
+    const int ty = y + (kLegendBarHeight - 1) * k / kTicks;
+    p.fillRect(left + 24, ty, 5, 1, QColor(Qt::black));
+    const QString label = (k == kTicks ? QStringLiteral("%1 and more") : QStringLiteral("%1"))
+                              .arg(ratio, 0, 'f', 2);
+    p.drawText(left + 34, ty + 5, label);
+  }
+  y += kLegendBarHeight + 24;
+  DrawSwatch(p, left, y, kGaveUpColor, QStringLiteral("gave up (65535 steps)"));
+  DrawSwatch(p, left, y + 22, kStoppedColor, QStringLiteral("stopped"));
+  DrawSwatch(p, left, y + 44, qRgb(192, 192, 192),
+             QStringLiteral("free, not a start"));
+  p.drawText(left, y + 84, QStringLiteral("Red cross: target."));
+  p.drawText(left, y + 100, QStringLiteral("A cell with several starts"));
+  p.drawText(left, y + 114, QStringLiteral("shows the worst of them."));
+}
+
+}  // namespace
+
+QRgb RatioColor(double ratio) {
+  const double t = std::clamp((ratio - 1.0) / (kRatioScaleTop - 1.0), 0.0, 1.0);
+  return t < 0.5 ? Mix(kGreen, kYellow, t * 2) : Mix(kYellow, kRed, t * 2 - 1);
+}
+
+QImage RenderHeatmap(const GridMap& map, std::span<const TStartResult> results) {
+  const int mapSide = MapPx + 1;  // DrawMap's last grid line lies on pixel 544
+  const int width = kHeatMargin + mapSide + kHeatMargin + kHeatLegendWidth;
+  const int height = kHeatMargin + mapSide + kHeatMargin;
+  QImage image = DrawMapPicture(map, width, height);
+  const std::vector<CellMark> cells = MarkCells(results);
+  QPainter p(&image);
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      const CellMark& c = cells[static_cast<std::size_t>(x * MapSize + y)];
+      if (c.rank == 0) continue;
+      const QRgb color = c.rank == 3 ? kGaveUpColor
+                         : c.rank == 2 ? kStoppedColor
+                                       : RatioColor(c.ratio);
+      // The inside of the cell: its grid lines and boundary lines stay as drawn.
+      p.fillRect(kHeatMargin + 8 * x + 1, kHeatMargin + 8 * y + 1, 7, 7, QColor(color));
+    }
+  }
+  DrawTargetCross(p, map);
+  DrawLegend(p, kHeatMargin + mapSide + kHeatMargin + 8);
+  p.end();
+  return image;
+}
+
+void EnsureGuiApplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  static int argc = 3;
+  static char arg0[] = "contournav-eval";
+  static char arg1[] = "-platform";
+  static char arg2[] = "offscreen";
+  static char* argv[] = {arg0, arg1, arg2, nullptr};
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  (void)app;
+}
+
+bool SaveHeatmapPng(const QImage& image, const std::string& path, std::string& error) {
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly)) {
+    error = "cannot write '" + path + "': " + file.errorString().toStdString();
+    return false;
+  }
+  if (!image.save(&file, "PNG") || !file.commit()) {
+    error = "cannot write '" + path + "': " + file.errorString().toStdString();
+    return false;  // the destructor drops the temporary file
+  }
+  return true;
+}
+
+}  // namespace contournav::eval

@@ -1,0 +1,187 @@
+#include "eval/route_eval.h"
+
+#include <algorithm>
+#include <atomic>
+#include <boost/graph/breadth_first_search.hpp>
+#include <boost/graph/visitors.hpp>
+#include <boost/pending/queue.hpp>
+#include <boost/property_map/property_map.hpp>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "eval/pixel_graph.h"
+#include "nav/route.h"
+#include "nav/step.h"
+
+namespace contournav::eval {
+
+TWalkResult WalkWithoutDrawing(const GridMap& map, int32_t px, int32_t py) {
+  int32_t count = 0;
+  for (;;) {
+    const TProbeResult d = NavigateStep(map, px, py);
+    if (d.FwdX == 0 && d.FwdY == 0) {
+      return {d.Angle == skNone ? TRouteOutcome::Arrived : TRouteOutcome::Stopped, count};
+    }
+    px += d.FwdX;
+    py += d.FwdY;
+    if (++count == kRouteStepLimit) return {TRouteOutcome::GaveUp, count};
+  }
+}
+
+std::vector<int32_t> ShortestStepsToArrival(const GridMap& map, int32_t tx, int32_t ty) {
+  std::vector<int32_t> dist(kPixelCount, kNoRoute);
+  std::vector<uint32_t> sources;
+  for (int32_t py = std::max(0, ty - 7); py <= std::min(MapPx - 1, ty + 7); ++py) {
+    for (int32_t px = std::max(0, tx - 7); px <= std::min(MapPx - 1, tx + 7); ++px) {
+      if (!IsFreePixel(map, px, py)) continue;
+      const uint32_t v = PixelVertex(px, py);
+      dist[v] = 0;
+      sources.push_back(v);
+    }
+  }
+  if (sources.empty()) return dist;
+
+  const PixelGraph graph(map);
+  const boost::typed_identity_property_map<uint32_t> index;
+  std::vector<boost::default_color_type> colors(kPixelCount, boost::white_color);
+  auto colorMap = boost::make_iterator_property_map(colors.begin(), index);
+  auto distMap = boost::make_iterator_property_map(dist.begin(), index);
+  boost::queue<uint32_t> queue;
+  // Colours start white above, so the visit needs no pass over all vertices first.
+  boost::breadth_first_visit(
+      graph, sources.begin(), sources.end(), queue,
+      boost::make_bfs_visitor(boost::record_distances(distMap, boost::on_tree_edge())), colorMap);
+  return dist;
+}
+
+std::vector<TStart> CellCentreStarts(const GridMap& map) {
+  std::vector<TStart> starts;
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      if (map.Map[x][y] != csWall) starts.push_back({8 * x + 4, 8 * y + 4});
+    }
+  }
+  return starts;
+}
+
+std::vector<TStart> FreePixelStarts(const GridMap& map) {
+  std::vector<TStart> starts;
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      if (map.Map[x][y] == csWall) continue;
+      for (int i = 0; i < CellPx; ++i) {
+        for (int j = 0; j < CellPx; ++j) starts.push_back({8 * x + i, 8 * y + j});
+      }
+    }
+  }
+  return starts;
+}
+
+std::vector<TStart> SampleStarts(const GridMap& map, std::size_t count, uint64_t seed) {
+  const std::vector<TStart> all = FreePixelStarts(map);
+  count = std::min(count, all.size());
+  std::vector<std::size_t> order(all.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  // The modulo keeps the draw the same on every standard library (the distributions of <random>
+  // may differ); its bias is below 2^-40 for fewer than 2^24 pixels.
+  std::mt19937_64 rng(seed);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t j = i + static_cast<std::size_t>(rng() % (order.size() - i));
+    std::swap(order[i], order[j]);
+  }
+  order.resize(count);
+  std::sort(order.begin(), order.end());
+  std::vector<TStart> starts;
+  starts.reserve(count);
+  for (std::size_t i : order) starts.push_back(all[i]);
+  return starts;
+}
+
+std::vector<TStartResult> EvaluateRoutes(const GridMap& map, std::span<const TStart> starts,
+                                         unsigned threads, const TProgressFn& progress) {
+  const std::vector<int32_t> shortest = ShortestStepsToArrival(map, map.TargetX, map.TargetY);
+  std::vector<TStartResult> results(starts.size());
+  const std::size_t total = starts.size();
+  constexpr std::size_t kChunk = 8;  // starts taken at a time by a worker
+  std::atomic<std::size_t> next{0};
+  std::atomic<std::size_t> done{0};
+  std::mutex mutex;
+  std::condition_variable finished;
+  unsigned running = std::max(1u, threads);
+
+  auto work = [&] {
+    for (;;) {
+      const std::size_t begin = next.fetch_add(kChunk);
+      if (begin >= total) break;
+      const std::size_t end = std::min(total, begin + kChunk);
+      for (std::size_t i = begin; i < end; ++i) {
+        const TStart s = starts[i];
+        const TWalkResult walk = WalkWithoutDrawing(map, s.x, s.y);
+        results[i] = {s, walk.outcome, walk.steps, shortest[PixelVertex(s.x, s.y)]};
+      }
+      done.fetch_add(end - begin);
+    }
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (--running == 0) finished.notify_one();
+  };
+
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < std::max(1u, threads); ++t) workers.emplace_back(work);
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    while (!finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return running == 0; })) {
+      if (progress) progress(done.load(), total);
+    }
+  }
+  for (std::thread& w : workers) w.join();
+  if (progress) progress(total, total);
+  return results;
+}
+
+bool HasLengthRatio(const TStartResult& r) {
+  return r.outcome == TRouteOutcome::Arrived && r.shortest != kNoRoute;
+}
+
+double LengthRatio(const TStartResult& r) {
+  if (r.shortest == 0) return 1.0;  // a start inside the arrival box walks 0 steps
+  return static_cast<double>(r.steps) / static_cast<double>(r.shortest);
+}
+
+double NearestRank(std::span<const double> sorted, double q) {
+  const double n = static_cast<double>(sorted.size());
+  const auto rank = static_cast<std::size_t>(std::max(1.0, std::ceil(q * n)));
+  return sorted[std::min(rank, sorted.size()) - 1];
+}
+
+TSummary Summarise(std::span<const TStartResult> results) {
+  TSummary s;
+  s.starts = results.size();
+  std::vector<double> ratios;
+  for (const TStartResult& r : results) {
+    switch (r.outcome) {
+      case TRouteOutcome::Arrived:
+        ++s.arrived;
+        break;
+      case TRouteOutcome::GaveUp:
+        ++s.gaveUp;
+        break;
+      case TRouteOutcome::Stopped:
+        ++s.stopped;
+        break;
+    }
+    if (HasLengthRatio(r)) ratios.push_back(LengthRatio(r));
+  }
+  s.measured = ratios.size();
+  if (ratios.empty()) return s;
+  std::sort(ratios.begin(), ratios.end());
+  s.median = NearestRank(ratios, 0.5);
+  s.p95 = NearestRank(ratios, 0.95);
+  s.max = ratios.back();
+  return s;
+}
+
+}  // namespace contournav::eval

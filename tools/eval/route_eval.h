@@ -1,0 +1,106 @@
+// Route quality against the shortest path: walks the program's route from many starts to one
+// target, exactly as the window's route walk does but without drawing, and compares each walk with
+// the shortest route under the same moves.
+//
+// The walk is memoryless: NavigateStep decides every step afresh, and a walk ends at the first
+// zero step or after kRouteStepLimit steps. The shortest route comes from one breadth-first search
+// (Boost.Graph) over the free pixel graph, started from every free pixel that the walk would count
+// as arrival, so one search gives every start its distance.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "map/grid_map.h"
+
+namespace contournav::eval {
+
+enum class TRouteOutcome : uint8_t {
+  Arrived,  // NavigateStep answered skNone: within 7 px of the target on both axes
+  GaveUp,   // cut after kRouteStepLimit steps
+  Stopped,  // any other zero step (skBlind, or no free neighbour to turn to)
+};
+
+struct TWalkResult {
+  TRouteOutcome outcome = TRouteOutcome::Stopped;
+  int32_t steps = 0;  // steps taken, 0..kRouteStepLimit, as WalkRoute counts them
+};
+
+// The route walk from map pixel (px, py) to the map's target, without drawing. The map must have a
+// target and computed records.
+TWalkResult WalkWithoutDrawing(const GridMap& map, int32_t px, int32_t py);
+
+// True when the walk counts the position as arrival at (tx, ty).
+constexpr bool InArrivalBox(int32_t px, int32_t py, int32_t tx, int32_t ty) {
+  return px - tx < 8 && tx - px < 8 && py - ty < 8 && ty - py < 8;
+}
+
+inline constexpr int32_t kNoRoute = -1;
+
+// For every map pixel (index PixelVertex(px, py)): the fewest one-pixel moves between free pixels
+// from it to a free pixel of the arrival box of (tx, ty); 0 inside the box, kNoRoute for wall
+// pixels and pixels that cannot reach the box.
+std::vector<int32_t> ShortestStepsToArrival(const GridMap& map, int32_t tx, int32_t ty);
+
+struct TStart {
+  int32_t x = 0;  // [Units: map px]
+  int32_t y = 0;
+  friend bool operator==(const TStart&, const TStart&) = default;
+};
+
+// Pixel (8x + 4, 8y + 4) of every free cell, cells in x-major order.
+std::vector<TStart> CellCentreStarts(const GridMap& map);
+
+// Every free pixel, in x-major order of cells and then pixels.
+std::vector<TStart> FreePixelStarts(const GridMap& map);
+
+// `count` different free pixels drawn with a 64-bit Mersenne twister seeded with `seed` (partial
+// Fisher-Yates shuffle), returned in the order of FreePixelStarts. The same map, count and seed
+// give the same starts on every platform. [Limit: count <= number of free pixels]
+std::vector<TStart> SampleStarts(const GridMap& map, std::size_t count, uint64_t seed);
+
+struct TStartResult {
+  TStart start;
+  TRouteOutcome outcome = TRouteOutcome::Stopped;
+  int32_t steps = 0;             // the walk's step count
+  int32_t shortest = kNoRoute;   // fewest steps to the arrival box, or kNoRoute
+};
+
+// Called on the calling thread about ten times a second while the walks run, and once at the end
+// with done == total.
+using TProgressFn = std::function<void(std::size_t done, std::size_t total)>;
+
+// Walks from every start to the map's target on `threads` threads (at least one) and adds the
+// shortest lengths. Result i belongs to starts[i]; the results do not depend on `threads`.
+std::vector<TStartResult> EvaluateRoutes(const GridMap& map, std::span<const TStart> starts,
+                                         unsigned threads, const TProgressFn& progress = {});
+
+// Route length over shortest length of an arrived route with a known shortest length; 1 when both
+// are 0. A route that cut through a wall pixel into the arrival box can be shorter than the
+// shortest route over free pixels, so the ratio can fall below 1.
+double LengthRatio(const TStartResult& r);
+
+// True when LengthRatio applies: the walk arrived and a shortest route exists.
+bool HasLengthRatio(const TStartResult& r);
+
+struct TSummary {
+  std::size_t starts = 0;
+  std::size_t arrived = 0;
+  std::size_t gaveUp = 0;
+  std::size_t stopped = 0;
+  std::size_t measured = 0;  // arrived routes with a length ratio
+  // Nearest-rank statistics of the length ratios of the measured routes; 0 when measured is 0.
+  double median = 0;
+  double p95 = 0;
+  double max = 0;
+};
+
+TSummary Summarise(std::span<const TStartResult> results);
+
+// The q-quantile by nearest rank of a sorted, non-empty list: element ceil(q * n) - 1, at least 0.
+double NearestRank(std::span<const double> sorted, double q);
+
+}  // namespace contournav::eval
