@@ -1,0 +1,164 @@
+#include "precalc/slices.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/map_kinds.h"
+
+namespace contournav {
+namespace {
+
+// Cells whose record differs between the two maps.
+std::vector<std::pair<int, int>> ChangedCells(const GridMap& a, const GridMap& b) {
+  std::vector<std::pair<int, int>> changed;
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      if (std::memcmp(&a.Cells[x][y], &b.Cells[x][y], sizeof(TCellSlices)) != 0) {
+        changed.emplace_back(x, y);
+      }
+    }
+  }
+  return changed;
+}
+
+struct AxisCase {
+  const char* name;
+  int32_t kind;
+  int dx, dy;                  // ray direction
+  int16_t TCellSlices::*wall;  // coordinate field
+  uint16_t TCellSlices::*angle1;
+  uint16_t TCellSlices::*angle2;
+  bool storesY;
+};
+
+const AxisCase kAxisCases[] = {
+    {"North", 0, 0, -1, &TCellSlices::WallS, &TCellSlices::WallSAngleE, &TCellSlices::WallSAngleW,
+     true},
+    {"East", 1, 1, 0, &TCellSlices::WallW, &TCellSlices::WallWAngleS, &TCellSlices::WallWAngleN,
+     false},
+    {"South", 2, 0, 1, &TCellSlices::WallN, &TCellSlices::WallNAngleW, &TCellSlices::WallNAngleE,
+     true},
+    {"West", 3, -1, 0, &TCellSlices::WallE, &TCellSlices::WallEAngleN, &TCellSlices::WallEAngleS,
+     false},
+};
+
+class CastAxisSliceTest : public ::testing::TestWithParam<AxisCase> {};
+
+// The wall in the ray's way has free cells beyond it, which the ray must not reach.
+TEST_P(CastAxisSliceTest, BlockedRayWritesOnlyItsFirstCell) {
+  const AxisCase& c = GetParam();
+  auto map = std::make_unique<GridMap>(testing::OpenRoom());
+  const int x = 30, y = 30;
+  map->Map[x + c.dx][y + c.dy] = csWall;
+  auto before = std::make_unique<GridMap>(*map);
+  CastAxisSlice(*map, x, y, 11, 12, 40000, 50000, c.kind);
+  ASSERT_EQ(ChangedCells(*before, *map), (std::vector<std::pair<int, int>>{{x, y}}));
+  const TCellSlices& cell = map->Cells[x][y];
+  EXPECT_EQ(cell.*c.wall, c.storesY ? 12 : 11);
+  EXPECT_EQ(cell.*c.angle1, 40000);
+  EXPECT_EQ(cell.*c.angle2, 50000);
+}
+
+TEST_P(CastAxisSliceTest, OpenRayWritesUpToTheRing) {
+  const AxisCase& c = GetParam();
+  auto map = std::make_unique<GridMap>(testing::OpenRoom());
+  auto before = std::make_unique<GridMap>(*map);
+  CastAxisSlice(*map, 30, 30, 1, 2, 65535, 0, c.kind);
+  std::vector<std::pair<int, int>> expected;
+  for (int x = 30, y = 30; map->Map[x][y] != csWall; x += c.dx, y += c.dy)
+    expected.push_back({x, y});
+  std::sort(expected.begin(), expected.end());
+  ASSERT_EQ(ChangedCells(*before, *map), expected);
+  for (const auto& [x, y] : expected) {
+    EXPECT_EQ(map->Cells[x][y].*c.wall, c.storesY ? 2 : 1);
+    EXPECT_EQ(map->Cells[x][y].*c.angle1, 65535);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CastAxisSliceTest, ::testing::ValuesIn(kAxisCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Two south-east fans on an open interior. The first fills every empty slot of its quadrant; the
+// second, whose first cell (20, 10) lies 11 + 1 = 12 from the first fan's wall cell (9, 9),
+// replaces the stored corner only in cells closer than 12 to (20, 10).
+TEST(CastCornerSliceTest, EqualDistanceKeepsTheStoredCorner) {
+  auto map = std::make_unique<GridMap>(testing::OpenRoom());
+  CastCornerSlice(*map, 10, 10, 9, 9, 100, 5);
+  CastCornerSlice(*map, 20, 10, 19, 9, 200, 5);
+  struct Expect {
+    int x, y;
+    int16_t cornerX;
+    uint16_t angle;
+  };
+  const Expect kCells[] = {
+      {10, 10, 9, 100},  // only the first fan reaches it
+      {20, 10, 19, 200}, {31, 10, 19, 200}, {32, 10, 9, 100}, {40, 10, 9, 100}, {20, 21, 19, 200},
+      {20, 22, 9, 100},  {25, 16, 19, 200}, {25, 17, 9, 100}, {26, 16, 9, 100}, {66, 66, 9, 100},
+  };
+  for (const Expect& e : kCells) {
+    SCOPED_TRACE(::testing::Message() << "cell (" << e.x << ", " << e.y << ")");
+    const TCellSlices& c = map->Cells[e.x][e.y];
+    EXPECT_EQ(c.CornerNW.X, e.cornerX);
+    EXPECT_EQ(c.CornerNW.Y, 9);
+    EXPECT_EQ(c.CornerNWAngle, e.angle);
+    EXPECT_EQ(c.CornerNE.X, -1);
+    EXPECT_EQ(c.CornerSE.X, -1);
+    EXPECT_EQ(c.CornerSW.X, -1);
+  }
+  EXPECT_EQ(map->Cells[9][10].CornerNW.X, -1);
+  EXPECT_EQ(map->Cells[10][9].CornerNW.X, -1);
+}
+
+struct FanCase {
+  const char* name;
+  int32_t kind;
+  int dx, dy;                      // fan direction
+  TCornerCell TCellSlices::*slot;  // named for the way back to the corner
+  uint16_t TCellSlices::*angle;
+};
+
+const FanCase kFanCases[] = {
+    {"NorthEast", 4, 1, -1, &TCellSlices::CornerSW, &TCellSlices::CornerSWAngle},
+    {"SouthEast", 5, 1, 1, &TCellSlices::CornerNW, &TCellSlices::CornerNWAngle},
+    {"SouthWest", 6, -1, 1, &TCellSlices::CornerNE, &TCellSlices::CornerNEAngle},
+    {"NorthWest", 7, -1, -1, &TCellSlices::CornerSE, &TCellSlices::CornerSEAngle},
+};
+
+class CastCornerSliceTest : public ::testing::TestWithParam<FanCase> {};
+
+// A fan from (33, 33) with one wall cell in its quadrant, at offset (4, 2): the wall shades the
+// cells behind it on its row (horizontal sub-ray) but not the columns of the diagonal cells
+// beyond it, which their own vertical sub-rays reach.
+TEST_P(CastCornerSliceTest, CoversItsQuadrantUpToWalls) {
+  const FanCase& c = GetParam();
+  auto map = std::make_unique<GridMap>(testing::OpenRoom());
+  const int x = 33, y = 33;
+  map->Map[x + 4 * c.dx][y + 2 * c.dy] = csWall;
+  CastCornerSlice(*map, x, y, x - c.dx, y - c.dy, 777, c.kind);
+  for (int cx = 1; cx <= 66; ++cx) {
+    for (int cy = 1; cy <= 66; ++cy) {
+      const int p = (cx - x) * c.dx;  // offsets counted in the fan's direction
+      const int q = (cy - y) * c.dy;
+      const bool shaded = q == 2 && p >= 4;
+      const bool reached = p >= 0 && q >= 0 && !shaded;
+      const TCellSlices& cell = map->Cells[cx][cy];
+      ASSERT_EQ((cell.*c.slot).X != -1, reached) << "cell (" << cx << ", " << cy << ")";
+      if (!reached) continue;
+      ASSERT_EQ((cell.*c.slot).X, x - c.dx);
+      ASSERT_EQ((cell.*c.slot).Y, y - c.dy);
+      ASSERT_EQ(cell.*c.angle, 777);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CastCornerSliceTest, ::testing::ValuesIn(kFanCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace contournav
