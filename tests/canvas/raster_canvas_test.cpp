@@ -1,0 +1,207 @@
+#include "canvas/raster_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/raster_compare.h"
+
+namespace contournav {
+namespace {
+
+using testing::CompareRasters;
+
+constexpr TColor kPaper = 0xFFFFFF;
+constexpr TColor kInk = 0x123456;
+constexpr TColor kFill = 0x00C0C0;
+
+// The expected picture: a paper raster with the listed pixels set; pixels off the raster are
+// ignored so that cases may list clipped pixels too.
+struct Px {
+  int x, y;
+  TColor color;
+};
+
+RasterCanvas Picture(int width, int height, const std::vector<Px>& pixels) {
+  RasterCanvas picture(width, height, kPaper);
+  for (const Px& p : pixels) {
+    if (p.x >= 0 && p.y >= 0 && p.x < width && p.y < height) picture.SetPixel(p.x, p.y, p.color);
+  }
+  return picture;
+}
+
+// Pixels x0..x1 x y0..y1 (inclusive) in one colour.
+std::vector<Px> Block(int x0, int y0, int x1, int y1, TColor color) {
+  std::vector<Px> pixels;
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) pixels.push_back({x, y, color});
+  }
+  return pixels;
+}
+
+std::vector<Px> operator+(std::vector<Px> a, const std::vector<Px>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(RasterCanvasTest, StartsFilledAndSetPixelSetsOnePixel) {
+  RasterCanvas canvas(4, 3, kPaper);
+  canvas.SetPixel(2, 1, kInk);
+  EXPECT_EQ(CompareRasters(canvas, Picture(4, 3, {{2, 1, kInk}}), "set_pixel"), "");
+}
+
+// One raster operation with the picture it must leave on a 10 x 8 paper raster.
+struct DrawCase {
+  std::string name;
+  void (*draw)(RasterCanvas&);
+  std::vector<Px> expected;
+};
+
+class RasterDrawTest : public ::testing::TestWithParam<DrawCase> {};
+
+TEST_P(RasterDrawTest, LeavesExactlyTheExpectedPixels) {
+  RasterCanvas canvas(10, 8, kPaper);
+  canvas.SetPenColor(kInk);
+  canvas.SetBrushColor(kFill);
+  GetParam().draw(canvas);
+  EXPECT_EQ(CompareRasters(canvas, Picture(10, 8, GetParam().expected), GetParam().name), "");
+}
+
+const DrawCase kDrawCases[] = {
+    {"FillHalfOpen", [](RasterCanvas& c) { c.FillRect(2, 3, 7, 6); }, Block(2, 3, 6, 5, kFill)},
+    {"FillEmptyWhenRightNotBeyondLeft", [](RasterCanvas& c) { c.FillRect(5, 2, 5, 6); }, {}},
+    {"FillEmptyWhenBottomNotBelowTop", [](RasterCanvas& c) { c.FillRect(2, 4, 7, 3); }, {}},
+    {"RectangleRingInPenInsideInBrush", [](RasterCanvas& c) { c.Rectangle(2, 1, 7, 6); },
+     Block(2, 1, 6, 5, kInk) + Block(3, 2, 5, 4, kFill)},
+    {"RectangleTwoWideIsAllRing", [](RasterCanvas& c) { c.Rectangle(3, 3, 5, 7); },
+     Block(3, 3, 4, 6, kInk)},
+    {"RectangleEmpty", [](RasterCanvas& c) { c.Rectangle(3, 3, 3, 7); }, {}},
+    {"HorizontalLineExcludesEnd",
+     [](RasterCanvas& c) {
+       c.MoveTo(1, 4);
+       c.LineTo(9, 4);
+     },
+     Block(1, 4, 8, 4, kInk)},
+    {"LeftwardLineExcludesEnd",
+     [](RasterCanvas& c) {
+       c.MoveTo(8, 4);
+       c.LineTo(0, 4);
+     },
+     Block(1, 4, 8, 4, kInk)},
+    {"VerticalLineExcludesEnd",
+     [](RasterCanvas& c) {
+       c.MoveTo(3, 0);
+       c.LineTo(3, 5);
+     },
+     Block(3, 0, 3, 4, kInk)},
+    {"DiagonalLineExcludesEnd",
+     [](RasterCanvas& c) {
+       c.MoveTo(6, 1);
+       c.LineTo(2, 5);
+     },
+     {{6, 1, kInk}, {5, 2, kInk}, {4, 3, kInk}, {3, 4, kInk}}},
+    {"LineOfZeroLengthDrawsNothing",
+     [](RasterCanvas& c) {
+       c.MoveTo(4, 4);
+       c.LineTo(4, 4);
+     },
+     {}},
+    {"MoveToDrawsNothingAndLinesChainFromTheLastEnd",
+     [](RasterCanvas& c) {
+       c.MoveTo(1, 1);
+       c.LineTo(4, 1);
+       c.LineTo(4, 3);
+       c.MoveTo(8, 7);
+     },
+     Block(1, 1, 3, 1, kInk) + Block(4, 1, 4, 2, kInk)},
+    {"SetPixelKeepsPenAndPosition",
+     [](RasterCanvas& c) {
+       c.MoveTo(1, 6);
+       c.SetPixel(8, 2, kFill);
+       c.LineTo(4, 6);
+     },
+     Block(1, 6, 3, 6, kInk) + std::vector<Px>{{8, 2, kFill}}},
+    // Clipping at each of the four edges and far beyond them.
+    {"FillClippedAtLeftAndTop", [](RasterCanvas& c) { c.FillRect(-5, -3, 3, 2); },
+     Block(0, 0, 2, 1, kFill)},
+    {"FillClippedAtRightAndBottom", [](RasterCanvas& c) { c.FillRect(7, 5, 100, 100); },
+     Block(7, 5, 9, 7, kFill)},
+    {"FillFarOffCoversAll", [](RasterCanvas& c) { c.FillRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX); },
+     Block(0, 0, 9, 7, kFill)},
+    {"FillWhollyOffEachSide",
+     [](RasterCanvas& c) {
+       c.FillRect(-9, 0, 0, 8);
+       c.FillRect(10, 0, 20, 8);
+       c.FillRect(0, -9, 10, 0);
+       c.FillRect(0, 8, 10, 20);
+       c.FillRect(1000000, 1000000, 2000000, 2000000);
+       c.FillRect(INT_MIN, 2, -1000000, 4);
+     },
+     {}},
+    {"RectangleClippedAtLeftAndTop", [](RasterCanvas& c) { c.Rectangle(-3, -2, 4, 3); },
+     Block(0, 2, 3, 2, kInk) + Block(3, 0, 3, 2, kInk) + Block(0, 0, 2, 1, kFill)},
+    {"RectangleClippedAtRightAndBottom", [](RasterCanvas& c) { c.Rectangle(6, 4, 14, 12); },
+     Block(6, 4, 9, 4, kInk) + Block(6, 4, 6, 7, kInk) + Block(7, 5, 9, 7, kFill)},
+    {"RectangleFarOffKeepsRingOutside",
+     [](RasterCanvas& c) { c.Rectangle(-1000000, -1000000, 1000000, 1000000); },
+     Block(0, 0, 9, 7, kFill)},
+    {"RectangleWhollyOff",
+     [](RasterCanvas& c) {
+       c.Rectangle(-20, -20, 0, 0);
+       c.Rectangle(10, 8, 30, 30);
+     },
+     {}},
+    {"LineClippedAtLeftAndRight",
+     [](RasterCanvas& c) {
+       c.MoveTo(-5, 2);
+       c.LineTo(15, 2);
+     },
+     Block(0, 2, 9, 2, kInk)},
+    {"LineClippedAtTopAndBottom",
+     [](RasterCanvas& c) {
+       c.MoveTo(7, 20);
+       c.LineTo(7, -20);
+     },
+     Block(7, 0, 7, 7, kInk)},
+    {"LineFromFarOffCrossesTheRaster",
+     [](RasterCanvas& c) {
+       c.MoveTo(-1000000, -1000000);
+       c.LineTo(1000000, 1000000);
+     },
+     {{0, 0, kInk},
+      {1, 1, kInk},
+      {2, 2, kInk},
+      {3, 3, kInk},
+      {4, 4, kInk},
+      {5, 5, kInk},
+      {6, 6, kInk},
+      {7, 7, kInk}}},
+    {"LineWhollyOff",
+     [](RasterCanvas& c) {
+       c.MoveTo(-1, -5);
+       c.LineTo(-1, 20);
+       c.MoveTo(10, -5);
+       c.LineTo(10, 20);
+       c.MoveTo(-5, 8);
+       c.LineTo(20, 8);
+       c.MoveTo(INT_MAX, INT_MIN);
+       c.LineTo(INT_MAX, INT_MIN + 3);
+     },
+     {}},
+    {"SetPixelOffEachSide",
+     [](RasterCanvas& c) {
+       const std::pair<int, int> offRaster[] = {
+           {-1, 0}, {10, 0}, {0, -1}, {0, 8}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}};
+       for (const auto& [x, y] : offRaster) c.SetPixel(x, y, kFill);
+     },
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RasterDrawTest, ::testing::ValuesIn(kDrawCases),
+                         [](const auto& testCase) { return testCase.param.name; });
+
+}  // namespace
+}  // namespace contournav
