@@ -1,0 +1,166 @@
+#include "nav/route.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "canvas/raster_canvas.h"
+#include "nav/fixtures/cycling_map.h"
+#include "nav/recording_canvas.h"
+#include "nav/step.h"
+#include "precalc/connectivity.h"
+#include "precalc/contour.h"
+#include "support/ascii_map.h"
+#include "support/raster_compare.h"
+
+namespace contournav {
+namespace {
+
+using testing::CompareRasters;
+using testing::RecordingCanvas;
+
+constexpr TColor kPaper = 0xFFFFFF;
+constexpr TColor kDarkRed = 0x0000C0;
+
+std::unique_ptr<GridMap> OpenMap() {
+  auto map = std::make_unique<GridMap>(testing::OpenInterior());
+  EXPECT_EQ(CheckSimplyConnected(*map), TConnectivity::Passes);
+  TraceContour(*map);
+  return map;
+}
+
+void Dot(RasterCanvas& picture, int x, int y, TColor color) {
+  for (int i = -1; i <= 1; ++i) {
+    for (int j = -1; j <= 1; ++j) picture.SetPixel(x + i, y + j, color);
+  }
+}
+
+// A start that gets a zero step at once: 0 steps and one black dot at origin + start.
+struct ZeroCase {
+  std::string name;
+  int targetX, targetY;
+  int originX, originY, startX, startY;
+};
+
+class WalkRouteZeroTest : public ::testing::TestWithParam<ZeroCase> {};
+
+TEST_P(WalkRouteZeroTest, DrawsOneBlackDotAndReturnsZero) {
+  const ZeroCase& c = GetParam();
+  auto map = OpenMap();
+  map->TargetX = c.targetX;
+  map->TargetY = c.targetY;
+  RasterCanvas canvas(60, 60, kPaper);
+  EXPECT_EQ(WalkRoute(*map, canvas, c.originX, c.originY, c.startX, c.startY, true), 0);
+  RasterCanvas expected(60, 60, kPaper);
+  Dot(expected, c.originX + c.startX, c.originY + c.startY, clBlack);
+  EXPECT_EQ(CompareRasters(canvas, expected, c.name), "");
+  EXPECT_EQ(canvas.PenColor(), clYellow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WalkRouteZeroTest,
+    ::testing::Values(ZeroCase{"NoTargetStartAtMapOrigin", -1, 50, 16, 16, 0, 0},
+                      ZeroCase{"NoTarget", -1, -1, 16, 16, 20, 30},
+                      ZeroCase{"NoTargetZeroOrigin", -1, -1, 0, 0, 0, 0},
+                      ZeroCase{"StartSevenPixelsFromTarget", 40, 40, 16, 16, 33, 33},
+                      ZeroCase{"StartInWallCell", 200, 200, 16, 16, 3, 30}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+// From (80, 80) the only recorded cell sends the walk diagonally toward the north-west corner
+// point (31, 31); at (79, 79) the probe sees nothing and the walk stops after one step.
+TEST(WalkRouteTest, CandidateDecisionDrawsSliceLineOnlyWhenAsked) {
+  for (const bool showSlices : {true, false}) {
+    SCOPED_TRACE(showSlices);
+    auto map = std::make_unique<GridMap>(testing::OpenInterior());
+    TCellSlices& here = map->Cells[10][10];
+    here.WallW = 5;
+    here.WallWAngleN = here.WallWAngleS = 1000;
+    here.CornerNW = {3, 3};
+    here.CornerNWAngle = 3000;
+    map->Cells[40][40].WallW = 39;
+    map->Cells[40][40].WallWAngleN = map->Cells[40][40].WallWAngleS = 3000;
+    map->TargetX = 324;
+    map->TargetY = 324;
+
+    RasterCanvas canvas(120, 120, kPaper);
+    EXPECT_EQ(WalkRoute(*map, canvas, 16, 16, 80, 80, showSlices), 1);
+    RasterCanvas expected(120, 120, kPaper);
+    if (showSlices) {
+      for (int i = 0; i < 49; ++i) expected.SetPixel(96 - i, 96 - i, clYellow);  // to (47, 47)
+    }
+    Dot(expected, 96, 96, kDarkRed);
+    Dot(expected, 95, 95, clBlack);
+    EXPECT_EQ(CompareRasters(canvas, expected, showSlices ? "slice_line" : "no_slice_line"), "");
+  }
+}
+
+TEST(WalkRouteTest, ArrivalEndsWithBlackDotAndCountsTheSteps) {
+  auto map = OpenMap();
+  map->TargetX = 300;
+  map->TargetY = 300;
+  RecordingCanvas canvas;
+  const int steps = WalkRoute(*map, canvas, 16, 16, 60, 420, false);
+  const auto dots = canvas.DotCentres();
+  ASSERT_GT(steps, 0);
+  ASSERT_EQ(dots.size(), static_cast<std::size_t>(steps) + 1);
+  EXPECT_EQ(canvas.pixels.size(), 9 * dots.size());
+  EXPECT_EQ(dots.front().x, 76);
+  EXPECT_EQ(dots.front().y, 436);
+  for (std::size_t i = 1; i < dots.size(); ++i) {
+    EXPECT_EQ(std::max(std::abs(dots[i].x - dots[i - 1].x), std::abs(dots[i].y - dots[i - 1].y)),
+              1);
+  }
+  EXPECT_EQ(dots.back().color, clBlack);
+  EXPECT_LT(std::abs(dots.back().x - 16 - 300), 8);
+  EXPECT_LT(std::abs(dots.back().y - 16 - 300), 8);
+  EXPECT_TRUE(canvas.lines.empty());
+}
+
+// The walk on the cycling map is cut at 65535 steps: NavigateStep is asked 65535 times, each
+// answer gets its dot, and the position reached by the last step gets none. Every skCandidate
+// decision, and only those, draws a yellow line from its dot.
+TEST(WalkRouteTest, CycleIsCutAtTheStepLimit) {
+  auto map = testing::CyclingMap();
+  RecordingCanvas canvas;
+  EXPECT_EQ(WalkRoute(*map, canvas, 16, 16, testing::kCyclingStartX, testing::kCyclingStartY, true),
+            65535);
+  const auto dots = canvas.DotCentres();
+  ASSERT_EQ(dots.size(), 65535u);
+
+  int x = testing::kCyclingStartX;
+  int y = testing::kCyclingStartY;
+  for (int i = 0; i < 65534; ++i) {
+    const TProbeResult d = NavigateStep(*map, x, y);
+    x += d.FwdX;
+    y += d.FwdY;
+  }
+  EXPECT_EQ(dots.back().x, 16 + x);
+  EXPECT_EQ(dots.back().y, 16 + y);
+  const TProbeResult last = NavigateStep(*map, x, y);
+  EXPECT_TRUE(last.FwdX != 0 || last.FwdY != 0);
+  EXPECT_FALSE(dots.back().x == 16 + x + last.FwdX && dots.back().y == 16 + y + last.FwdY);
+
+  std::size_t lineIndex = 0;
+  int candidates = 0;
+  int others = 0;
+  for (const auto& dot : dots) {
+    if (dot.color != kDarkRed) {
+      ++others;
+      continue;
+    }
+    ++candidates;
+    ASSERT_LT(lineIndex, canvas.lines.size());
+    const auto& line = canvas.lines[lineIndex++];
+    EXPECT_EQ(line.fromX, dot.x);
+    EXPECT_EQ(line.fromY, dot.y);
+    EXPECT_EQ(line.color, clYellow);
+  }
+  EXPECT_EQ(lineIndex, canvas.lines.size());
+  EXPECT_GT(candidates, 30000);
+  EXPECT_GT(others, 30000);
+}
+
+}  // namespace
+}  // namespace contournav
