@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "nav/recording_canvas.h"
+#include "nav/route.h"
+#include "precalc/connectivity.h"
+#include "precalc/contour.h"
+#include "support/ascii_map.h"
+#include "support/random_maps.h"
+
+namespace contournav {
+namespace {
+
+// A pixel in a random free cell, or anywhere on the map when `anywhere`.
+std::pair<int, int> RandomPixel(std::mt19937& rng, const std::vector<std::pair<int, int>>& free,
+                                bool anywhere) {
+  std::uniform_int_distribution<int> offset(0, 7);
+  if (anywhere) {
+    std::uniform_int_distribution<int> pixel(0, MapPx - 1);
+    return {pixel(rng), pixel(rng)};
+  }
+  std::uniform_int_distribution<std::size_t> pick(0, free.size() - 1);
+  const auto [x, y] = free[pick(rng)];
+  return {8 * x + offset(rng), 8 * y + offset(rng)};
+}
+
+// On random simply connected maps, between random start and target pixels: the walk moves by
+// unit steps, decides every non-zero step in a free cell, and returns 0..65535 steps with one
+// dot per decision.
+TEST(WalkPropertyTest, UnitStepsDecidedInFreeCells) {
+  std::mt19937 rng(20261215);
+  auto map = std::make_unique<GridMap>();
+  for (int m = 0; m < 100; ++m) {
+    *map = testing::RandomSimplyConnectedMap(rng, 60 + 20 * (m % 8), 6 + m % 6);
+    ASSERT_EQ(CheckSimplyConnected(*map), TConnectivity::Passes) << testing::MapToText(*map);
+    TraceContour(*map);
+    std::vector<std::pair<int, int>> free;
+    for (int x = 0; x < MapSize; ++x) {
+      for (int y = 0; y < MapSize; ++y) {
+        if (map->Map[x][y] != csWall) free.emplace_back(x, y);
+      }
+    }
+    for (int w = 0; w < 4; ++w) {
+      const auto [tx, ty] = RandomPixel(rng, free, w == 0);
+      const auto [sx, sy] = RandomPixel(rng, free, w == 1);
+      map->TargetX = tx;
+      map->TargetY = ty;
+      testing::RecordingCanvas canvas;
+      const int steps = WalkRoute(*map, canvas, 16, 16, sx, sy, true);
+      SCOPED_TRACE(::testing::Message() << "map " << m << ", target " << tx << ", " << ty
+                                        << ", start " << sx << ", " << sy << "\n"
+                                        << testing::MapToText(*map));
+      ASSERT_GE(steps, 0);
+      ASSERT_LE(steps, 65535);
+      const auto dots = canvas.DotCentres();
+      const bool cut = steps == 65535;
+      ASSERT_EQ(dots.size(), static_cast<std::size_t>(cut ? steps : steps + 1));
+      ASSERT_EQ(dots.front().x, 16 + sx);
+      ASSERT_EQ(dots.front().y, 16 + sy);
+      for (std::size_t i = 0; i < dots.size(); ++i) {
+        const int px = dots[i].x - 16;
+        const int py = dots[i].y - 16;
+        if (i + 1 < dots.size()) {
+          ASSERT_EQ(
+              std::max(std::abs(dots[i + 1].x - dots[i].x), std::abs(dots[i + 1].y - dots[i].y)), 1)
+              << "step " << i;
+        }
+        const bool zeroStep = i + 1 == dots.size() && !cut;
+        if (!zeroStep) {
+          ASSERT_TRUE(IsFree(*map, px / 8, py / 8)) << "step " << i;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace contournav
