@@ -34,9 +34,10 @@ void RasterCanvas::FillRect(int left, int top, int right, int bottom) {
   const int x1 = std::min(right, width_);
   const int y0 = std::max(top, 0);
   const int y1 = std::min(bottom, height_);
+  if (x0 >= x1) return;  // also keeps row + x0 inside the raster when left lies beyond it
   for (int y = y0; y < y1; ++y) {
     TColor* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-    std::fill(row + x0, row + std::max(x0, x1), brush_);
+    std::fill(row + x0, row + x1, brush_);
   }
 }
 

@@ -139,6 +139,7 @@ const DrawCase kDrawCases[] = {
        c.FillRect(0, 8, 10, 20);
        c.FillRect(1000000, 1000000, 2000000, 2000000);
        c.FillRect(INT_MIN, 2, -1000000, 4);
+       c.FillRect(INT_MAX - 1, 0, INT_MAX, 8);
      },
      {}},
     {"RectangleClippedAtLeftAndTop", [](RasterCanvas& c) { c.Rectangle(-3, -2, 4, 3); },
