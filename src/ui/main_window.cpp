@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -74,6 +75,7 @@ TForm1::TForm1(QWidget* parent)
   // fixed control sizes.
   QFont panelFont = font();
   panelFont.setPixelSize(11);
+  panelFont.setStretch(QFont::Condensed);
   setFont(panelFont);
 
   view_ = new MapView(raster_, this);
@@ -109,6 +111,9 @@ void TForm1::CreateControls() {
   RG_Space = Place(new QRadioButton(QStringLiteral("Пространство"), RG_WallOrSpace), "RG_Space", 6,
                    31, 97, 15);
   RG_Space->setChecked(true);
+  auto* brushGroup = new QButtonGroup(this);
+  brushGroup->addButton(RG_Walls);
+  brushGroup->addButton(RG_Space);
 
   L_BrushSize =
       Place(new QLabel(QStringLiteral("Размер кисти:"), panel), "L_BrushSize", 8, 104, 105, 17);
@@ -128,6 +133,11 @@ void TForm1::CreateControls() {
 
   RB_ModeMove =
       Place(new QRadioButton(QStringLiteral("Ходим"), panel), "RB_ModeMove", 8, 336, 97, 17);
+  // Explicit groups: auto-exclusive radio buttons would search the whole panel, the brush's radio
+  // buttons included, for the one to uncheck, and could pick the wrong one.
+  auto* modeGroup = new QButtonGroup(this);
+  modeGroup->addButton(RB_ModeDraw);
+  modeGroup->addButton(RB_ModeMove);
   Label1 = Place(new QLabel(QStringLiteral("ПКМ = цель"), panel), "Label1", 8, 360, 113, 17);
   L_LKM = Place(new QLabel(QStringLiteral("ЛКМ = старт"), panel), "L_LKM", 8, 384, 113, 17);
   CB_DrawSrez =

@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -11,10 +10,10 @@ namespace contournav {
 
 namespace {
 
-// A TColor 0x00BBGGRR lies in memory as the bytes R, G, B, 0 on a little-endian host, which is
-// QImage's byte-ordered RGBX8888: the raster is shown as it is, without a conversion pass.
-static_assert(std::endian::native == std::endian::little,
-              "the retained image is wrapped as byte-ordered RGBX");
+// TColor 0x00BBGGRR as QImage's opaque 0xffRRGGBB.
+constexpr QRgb ToQRgb(TColor c) {
+  return 0xff000000u | (c & 0xffu) << 16 | (c & 0xff00u) | (c >> 16 & 0xffu);
+}
 
 // A logical position [Units: px, fractional] as the client pixel that contains it.
 int ClientPixel(qreal v) {
@@ -33,10 +32,15 @@ void MapView::SetMouseHandlers(ButtonHandler down, MoveHandler move, ButtonHandl
   up_ = std::move(up);
 }
 
-QImage MapView::RetainedImage() const {
-  const auto* bits = reinterpret_cast<const uchar*>(raster_.Pixels().data());
-  return QImage(bits, raster_.Width(), raster_.Height(),
-                static_cast<qsizetype>(raster_.Width()) * 4, QImage::Format_RGBX8888);
+const QImage& MapView::RetainedImage() {
+  const QSize size(raster_.Width(), raster_.Height());
+  if (shown_.size() != size) shown_ = QImage(size, QImage::Format_RGB32);
+  const TColor* source = raster_.Pixels().data();
+  for (int y = 0; y < size.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
+    for (int x = 0; x < size.width(); ++x) line[x] = ToQRgb(*source++);
+  }
+  return shown_;
 }
 
 void MapView::paintEvent(QPaintEvent* event) {
@@ -47,7 +51,7 @@ void MapView::paintEvent(QPaintEvent* event) {
   const QRect imageRect(0, 0, raster_.Width(), raster_.Height());
   const QRect dirty = event->rect();
   if (!imageRect.contains(dirty)) {
-    painter.fillRect(dirty, palette().color(QPalette::Button));
+    painter.fillRect(dirty, palette().color(QPalette::Window));
   }
   painter.drawImage(imageRect, RetainedImage());
 }

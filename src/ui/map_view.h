@@ -1,10 +1,11 @@
 // The window's client surface: shows the retained image and reports the mouse in client pixels.
 //
-// The view owns no state of the program. It shows a RasterCanvas (TColor pixels, 0x00BBGGRR)
-// one-to-one in logical pixels, scaled by the device pixel ratio with nearest-neighbour sampling,
-// so every map cell stays crisp on a high-DPI screen. Mouse positions are turned back into whole
-// logical pixels (the program's client pixels) and handed to the callbacks; mouse tracking is on,
-// so a move with no button held is reported as well.
+// The view owns no state of the program. It shows a RasterCanvas (TColor pixels, 0x00BBGGRR,
+// converted to Qt's 0xffRRGGBB once per paint, not per drawing) one-to-one in logical pixels,
+// scaled by the device pixel ratio with nearest-neighbour sampling, so every map cell stays crisp
+// on a high-DPI screen. Mouse positions are turned back into whole logical pixels (the program's
+// client pixels) and handed to the callbacks; mouse tracking is on, so a move with no button held
+// is reported as well.
 #pragma once
 
 #include <QImage>
@@ -29,9 +30,8 @@ class MapView : public QWidget {
 
   void SetMouseHandlers(ButtonHandler down, MoveHandler move, ButtonHandler up);
 
-  // The retained image as the user sees it, wrapping the raster's pixels without a copy. Valid
-  // while the raster keeps its size.
-  QImage RetainedImage() const;
+  // The retained image as the user sees it, converted from the raster's current pixels.
+  const QImage& RetainedImage();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -44,6 +44,7 @@ class MapView : public QWidget {
   ButtonHandler down_;
   MoveHandler move_;
   ButtonHandler up_;
+  QImage shown_;  // Format_RGB32 copy of the raster, refreshed at every paint
 };
 
 }  // namespace contournav

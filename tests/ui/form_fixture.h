@@ -1,0 +1,77 @@
+// A shown main window with recorded message boxes, and mouse input delivered to its map view as
+// the window system would deliver it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "recording_form.h"
+#include "ui/map_view.h"
+
+namespace contournav::testing {
+
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form_ = std::make_unique<RecordingForm>();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  RecordingForm& Form() { return *form_; }
+  QWidget* View() { return form_->View(); }
+  GridMap& Map() { return form_->Map(); }
+
+  // Replaces the map and redraws it, as a load would.
+  void SetMap(const GridMap& map) {
+    form_->Map() = map;
+    form_->FormPaint();
+  }
+
+  void Press(Qt::MouseButton button, int x, int y) {
+    QTest::mousePress(View(), button, Qt::NoModifier, QPoint(x, y));
+  }
+  void Release(Qt::MouseButton button, int x, int y) {
+    QTest::mouseRelease(View(), button, Qt::NoModifier, QPoint(x, y));
+  }
+  void Click(Qt::MouseButton button, int x, int y) {
+    QTest::mouseClick(View(), button, Qt::NoModifier, QPoint(x, y));
+  }
+  // A move with the buttons QTest holds pressed (a drag while a press is pending).
+  void Drag(int x, int y) { QTest::mouseMove(View(), QPoint(x, y)); }
+  // A move that reports no button held, whatever was pressed before.
+  void HoverMove(int x, int y) {
+    const QPointF pos(x, y);
+    QMouseEvent move(QEvent::MouseMove, pos, View()->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(View(), &move);
+  }
+
+  // Clicks the radio button's indicator, as a user would.
+  void ClickRadio(const char* name) {
+    auto* button = Find<QRadioButton>(*form_, name);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+  }
+
+  // Switches a valid map into move mode and forgets the contour-length box.
+  void EnterMoveMode(const GridMap& map) {
+    SetMap(map);
+    ClickRadio("RB_ModeMove");
+    ASSERT_FALSE(form_->DrawMode);
+    form_->messages.clear();
+  }
+
+  TColor Cell(int x, int y) const {
+    return CellColourIn(form_->Raster().Pixels(), form_->Raster().Width(), x, y);
+  }
+  TColor Pixel(int x, int y) const { return form_->Raster().Pixel(x, y); }
+
+  std::unique_ptr<RecordingForm> form_;
+};
+
+}  // namespace contournav::testing

@@ -1,0 +1,300 @@
+// The window at start, its layout, the image it shows, and painting the map with the mouse.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "form_fixture.h"
+#include "support/ascii_map.h"
+
+namespace contournav::testing {
+namespace {
+
+TEST_F(FormTest, StartsWithAllWallsAndNoTarget) {
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) ASSERT_EQ(Cell(x, y), clGray) << x << "," << y;
+  }
+  for (int k = 0; k <= MapSize; ++k) {
+    const int line = MapOrigin + CellPx * k;
+    EXPECT_EQ(Pixel(line, 300), clBlack) << "grid column " << k;
+    EXPECT_EQ(Pixel(300, line), clBlack) << "grid row " << k;
+  }
+  EXPECT_EQ(Map().TargetX, -1);
+  // Where a cross at map pixel (0, 0) would reach outside the map: plain window background.
+  EXPECT_EQ(Pixel(10, 10), Pixel(2, 2));
+  EXPECT_TRUE(Form().DrawMode);
+  EXPECT_FALSE(Form().Painting);
+  EXPECT_FALSE(Form().AnalyzeMode);
+  EXPECT_FALSE(Form().ShowSlices);
+  EXPECT_TRUE(Form().ShowReport);
+  EXPECT_TRUE(Form().messages.empty());
+}
+
+TEST_F(FormTest, StartsWithDrawModeControls) {
+  struct Case {
+    const char* name;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {"RB_ModeDraw", true}, {"RG_WallOrSpace", true}, {"L_BrushSize", true},
+      {"E_BrushSize", true}, {"B_ClearMap", true},     {"B_Save", true},
+      {"B_Load", true},      {"RB_ModeMove", true},    {"Label1", false},
+      {"L_LKM", false},      {"CB_DrawSrez", false},   {"CB_Report", false},
+      {"CB_Analyze", false}, {"Label2", false},        {"Label3", false},
+      {"Label4", false},     {"L_CopyLeft", true},     {"GB_Tools", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* control = Find<QWidget>(Form(), c.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->isEnabled(), c.enabled);
+  }
+  EXPECT_TRUE(Find<QRadioButton>(Form(), "RB_ModeDraw")->isChecked());
+  EXPECT_FALSE(Find<QRadioButton>(Form(), "RB_ModeMove")->isChecked());
+  EXPECT_FALSE(Find<QRadioButton>(Form(), "RG_Walls")->isChecked());
+  EXPECT_TRUE(Find<QRadioButton>(Form(), "RG_Space")->isChecked());
+  EXPECT_EQ(Find<QSpinBox>(Form(), "E_BrushSize")->value(), 1);
+  EXPECT_FALSE(Find<QCheckBox>(Form(), "CB_DrawSrez")->isChecked());
+  EXPECT_TRUE(Find<QCheckBox>(Form(), "CB_Report")->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>(Form(), "CB_Analyze")->isChecked());
+}
+
+TEST_F(FormTest, WindowAndPanelLayout) {
+  EXPECT_EQ(Form().windowTitle(),
+            QStringLiteral("Демонстрация нового прогрессивного алгоритма нафигации, фаза I "
+                           "(односвязность области перемещения)"));
+  EXPECT_EQ(Form().size(), QSize(800, 590));
+  EXPECT_EQ(Find<QGroupBox>(Form(), "GB_Tools")->geometry(), QRect(672, 0, 128, 590));
+  EXPECT_EQ(Find<QGroupBox>(Form(), "GB_Tools")->title(), QStringLiteral("Что делаем:"));
+
+  struct Case {
+    const char* name;
+    QRect rect;  // relative to the panel
+    const char* text;
+  };
+  const Case cases[] = {
+      {"RB_ModeDraw", {8, 24, 97, 17}, "Рисуем"},
+      {"RG_WallOrSpace", {8, 48, 105, 49}, "А что рисуем-то?"},
+      {"L_BrushSize", {8, 104, 105, 17}, "Размер кисти:"},
+      {"E_BrushSize", {8, 120, 56, 21}, "1"},
+      {"B_ClearMap", {8, 152, 97, 17}, "Новая карта"},
+      {"B_Save", {8, 184, 97, 17}, "Save (wendmap.dat)"},
+      {"B_Load", {8, 208, 97, 17}, "Load (wendmap.dat)"},
+      {"RB_ModeMove", {8, 336, 97, 17}, "Ходим"},
+      {"Label1", {8, 360, 113, 17}, "ПКМ = цель"},
+      {"L_LKM", {8, 384, 113, 17}, "ЛКМ = старт"},
+      {"CB_DrawSrez", {8, 408, 113, 17}, "Показ. срезы"},
+      {"CB_Report", {8, 424, 113, 17}, "Комментарий"},
+      {"CB_Analyze", {8, 464, 105, 17}, "Анализ?"},
+      {"Label2", {8, 480, 113, 17}, "(т. е. никуда не ходим,"},
+      {"Label3", {8, 496, 113, 17}, "просто анализируем"},
+      {"Label4", {8, 512, 105, 17}, "кликнутое место)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* control = Find<QWidget>(Form(), c.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->geometry(), c.rect);
+    QString text;
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
+    if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
+    if (auto* group = qobject_cast<QGroupBox*>(control)) text = group->title();
+    if (auto* spin = qobject_cast<QSpinBox*>(control)) text = spin->text();
+    EXPECT_EQ(text, QString::fromUtf8(c.text));
+  }
+  auto* copyLeft = Find<QLabel>(Form(), "L_CopyLeft");
+  EXPECT_EQ(copyLeft->geometry(), QRect(8, 568, 113, 17));
+  EXPECT_TRUE(copyLeft->font().bold());
+  EXPECT_TRUE(copyLeft->alignment().testFlag(Qt::AlignHCenter));
+}
+
+TEST_F(FormTest, KeyboardOrder) {
+  const char* order[] = {"RB_ModeDraw", "RB_ModeMove", "RG_Walls", "RG_Space",
+                         "E_BrushSize", "B_ClearMap",  "B_Save",   "B_Load",
+                         "CB_Analyze",  "CB_DrawSrez", "CB_Report"};
+  QWidget* from = Find<QWidget>(Form(), order[0]);
+  ASSERT_NE(from, nullptr);
+  for (size_t i = 1; i < std::size(order); ++i) {
+    SCOPED_TRACE(order[i]);
+    QWidget* to = Find<QWidget>(Form(), order[i]);
+    ASSERT_NE(to, nullptr);
+    // The next control in the focus chain that takes tab focus, past the inner editor of the
+    // spin box.
+    QWidget* next = from->nextInFocusChain();
+    while (next != to && (!(next->focusPolicy() & Qt::TabFocus) || from->isAncestorOf(next))) {
+      next = next->nextInFocusChain();
+    }
+    EXPECT_EQ(next, to);
+    from = to;
+  }
+}
+
+TEST_F(FormTest, PanelFollowsTheRightEdge) {
+  Form().resize(900, 650);
+  EXPECT_EQ(Find<QGroupBox>(Form(), "GB_Tools")->geometry(), QRect(772, 0, 128, 650));
+  EXPECT_EQ(View()->geometry(), QRect(0, 0, 900, 650));
+}
+
+// The pixels the tests read are the pixels the user sees: the view shows the raster unchanged.
+TEST_F(FormTest, ViewShowsTheRetainedImage) {
+  SetMap(MapFromRows({"...", ".#.", "..."}, 30, 30));
+  Map().TargetX = 200;
+  Map().TargetY = 100;
+  Form().FormPaint();
+  const QImage shown = View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), QSize(800, 590));
+  const RasterCanvas& raster = Form().Raster();
+  int mismatches = 0;
+  for (int y = 0; y < 560; ++y) {
+    for (int x = 0; x < 560; ++x) {
+      const TColor c = raster.Pixel(x, y);
+      const QRgb expected = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                                 static_cast<int>((c >> 16) & 0xFF));
+      if (shown.pixel(x, y) != expected && ++mismatches < 5) {
+        ADD_FAILURE() << "pixel " << x << "," << y << " shown " << std::hex << shown.pixel(x, y)
+                      << " raster " << expected;
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_EQ(shown.pixel(CellCentre(31), CellCentre(30)), qRgb(0xC0, 0xC0, 0xC0));
+  EXPECT_EQ(shown.pixel(16 + 200, 16 + 100), qRgb(0xFF, 0, 0));
+}
+
+TEST_F(FormTest, LeftPressAndDragPaintOnlyAtReportedPositions) {
+  Press(Qt::LeftButton, CellCentre(10), CellCentre(10));
+  EXPECT_TRUE(Form().Painting);
+  EXPECT_EQ(Map().Map[10][10], csSpace);
+  EXPECT_EQ(Cell(10, 10), clSilver);
+
+  Drag(CellCentre(20), CellCentre(10));
+  Drag(CellCentre(20), CellCentre(30));
+  Release(Qt::LeftButton, CellCentre(20), CellCentre(30));
+  EXPECT_FALSE(Form().Painting);
+  EXPECT_EQ(Map().Map[20][10], csSpace);
+  EXPECT_EQ(Map().Map[20][30], csSpace);
+  EXPECT_EQ(Cell(20, 30), clSilver);
+  // Nothing is filled in between two reported positions.
+  EXPECT_EQ(Map().Map[15][10], csWall);
+  EXPECT_EQ(Map().Map[20][20], csWall);
+
+  HoverMove(CellCentre(40), CellCentre(40));
+  EXPECT_EQ(Map().Map[40][40], csWall);
+}
+
+TEST_F(FormTest, PressesThatPaintNothing) {
+  struct Case {
+    const char* what;
+    Qt::MouseButton button;
+    int x, y;
+  };
+  const Case cases[] = {
+      {"right button", Qt::RightButton, 100, 100},    {"middle button", Qt::MiddleButton, 100, 100},
+      {"last grid column", Qt::LeftButton, 560, 100}, {"last grid row", Qt::LeftButton, 100, 560},
+      {"left of the map", Qt::LeftButton, 15, 100},   {"above the map", Qt::LeftButton, 100, 15},
+      {"tool panel", Qt::LeftButton, 700, 300},
+  };
+  const auto before = std::make_unique<GridMap>(Map());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Press(c.button, c.x, c.y);
+    EXPECT_FALSE(Form().Painting);
+    // A drag that starts there paints nothing, even inside the map.
+    Drag(CellCentre(30), CellCentre(30));
+    Release(c.button, CellCentre(30), CellCentre(30));
+    EXPECT_EQ(std::memcmp(before->Map, Map().Map, sizeof before->Map), 0) << MapToText(Map());
+  }
+}
+
+TEST_F(FormTest, StrokeEndsWhenAMoveReportsNoLeftButton) {
+  Press(Qt::LeftButton, CellCentre(10), CellCentre(10));
+  HoverMove(CellCentre(12), CellCentre(10));
+  EXPECT_FALSE(Form().Painting);
+  EXPECT_EQ(Map().Map[12][10], csWall);
+  Drag(CellCentre(14), CellCentre(10));
+  Release(Qt::LeftButton, CellCentre(14), CellCentre(10));
+  EXPECT_EQ(Map().Map[14][10], csWall);
+}
+
+TEST_F(FormTest, RightPressAndReleaseEndTheStroke) {
+  Press(Qt::LeftButton, CellCentre(10), CellCentre(10));
+  Press(Qt::RightButton, CellCentre(11), CellCentre(10));
+  EXPECT_TRUE(Form().Painting);
+  Release(Qt::RightButton, CellCentre(11), CellCentre(10));
+  EXPECT_FALSE(Form().Painting);
+  Drag(CellCentre(14), CellCentre(10));
+  Release(Qt::LeftButton, CellCentre(14), CellCentre(10));
+  EXPECT_EQ(Map().Map[11][10], csWall);
+  EXPECT_EQ(Map().Map[14][10], csWall);
+}
+
+TEST_F(FormTest, DragBeyondTheMapPaintsTheNearestInnerCells) {
+  Press(Qt::LeftButton, CellCentre(5), CellCentre(30));
+  Drag(-20, CellCentre(31));  // cell -4: clamped to column 1
+  Drag(12, CellCentre(32));   // (12 - 16) / 8 truncates to cell 0
+  Drag(700, 2000);            // far beyond the bottom-right corner
+  Release(Qt::LeftButton, 700, 2000);
+  EXPECT_EQ(Map().Map[1][31], csSpace);
+  EXPECT_EQ(Map().Map[1][32], csSpace);
+  EXPECT_EQ(Map().Map[66][66], csSpace);
+  EXPECT_EQ(Map().Map[0][31], csWall);
+  EXPECT_EQ(Map().Map[67][67], csWall);
+}
+
+TEST_F(FormTest, BrushValueAndSizeComeFromThePanel) {
+  SetMap(OpenInterior());
+  Find<QRadioButton>(Form(), "RG_Walls")->click();
+  auto* size = Find<QSpinBox>(Form(), "E_BrushSize");
+  size->setValue(3);
+  Click(Qt::LeftButton, CellCentre(20), CellCentre(20));
+  for (int x = 18; x <= 22; ++x) {
+    for (int y = 18; y <= 22; ++y) {
+      const bool inBrush = x >= 19 && x <= 21 && y >= 19 && y <= 21;
+      EXPECT_EQ(Map().Map[x][y], inBrush ? csWall : csSpace) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(FormTest, BrushSizeKeepsTheLastValidNumber) {
+  auto* size = Find<QSpinBox>(Form(), "E_BrushSize");
+  EXPECT_EQ(size->minimum(), 1);
+  EXPECT_EQ(size->maximum(), 11);
+  size->setFocus();
+  QLineEdit* edit = size->findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  edit->selectAll();
+  QTest::keyClicks(size, "7");
+  EXPECT_EQ(size->value(), 7);
+  edit->selectAll();
+  QTest::keyClicks(size, "x");
+  QTest::keyClick(size, Qt::Key_Enter);
+  EXPECT_EQ(size->value(), 7);
+  edit->selectAll();
+  QTest::keyClicks(size, "0");
+  size->clearFocus();
+  EXPECT_EQ(size->value(), 7);
+  QTest::keyClick(size, Qt::Key_Up);
+  EXPECT_EQ(size->value(), 8);
+  size->setValue(11);
+  QTest::keyClick(size, Qt::Key_Up);
+  EXPECT_EQ(size->value(), 11);
+}
+
+TEST_F(FormTest, NewMapClearsMapAndTarget) {
+  SetMap(OpenInterior());
+  Map().TargetX = 100;
+  Map().TargetY = 100;
+  Find<QPushButton>(Form(), "B_ClearMap")->click();
+  EXPECT_EQ(Cell(30, 30), clGray);
+  EXPECT_EQ(Map().Map[30][30], csWall);
+  EXPECT_EQ(Map().TargetX, -1);
+  EXPECT_EQ(Pixel(16 + 100 - 5, 16 + 100 - 5), clGray);
+}
+
+}  // namespace
+}  // namespace contournav::testing

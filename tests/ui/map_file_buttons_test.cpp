@@ -1,0 +1,151 @@
+// Save and Load through the panel's buttons, in a temporary working folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "form_fixture.h"
+#include "map/map_file.h"
+#include "support/ascii_map.h"
+
+namespace contournav::testing {
+namespace {
+
+class MapFileButtonsTest : public FormTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    previous_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+    FormTest::SetUp();
+  }
+  void TearDown() override { QDir::setCurrent(previous_); }
+
+  void Save() { Find<QPushButton>(Form(), "B_Save")->click(); }
+  void Load() { Find<QPushButton>(Form(), "B_Load")->click(); }
+
+  static void WriteFile(const std::vector<uint8_t>& bytes) {
+    std::ofstream out(kMapFileName, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+  }
+
+  static bool SameMap(const GridMap& a, const GridMap& b) {
+    return std::memcmp(a.Map, b.Map, sizeof a.Map) == 0 &&
+           std::memcmp(a.Cells, b.Cells, sizeof a.Cells) == 0 && a.TargetX == b.TargetX &&
+           a.TargetY == b.TargetY;
+  }
+
+  QTemporaryDir folder_;
+  QString previous_;
+};
+
+TEST_F(MapFileButtonsTest, SaveThenLoadRestoresMapTargetAndPicture) {
+  EnterMoveMode(MapFromRows({"......", "......", "......"}, 10, 10));
+  Click(Qt::RightButton, MapOrigin + 8 * 12, MapOrigin + 8 * 11);
+  Save();  // in move mode too
+  ASSERT_EQ(Form().messages.size(), 1u);
+  EXPECT_EQ(Form().messages[0].text, QStringLiteral("Saved OK"));
+  EXPECT_EQ(Form().messages[0].caption, QStringLiteral("Save"));
+  EXPECT_EQ(std::filesystem::file_size(kMapFileName), kMapFileSize);
+
+  const auto saved = std::make_unique<GridMap>(Map());
+  Form().FormPaint();
+  const std::vector<TColor> savedPicture = Form().Raster().Pixels();
+
+  ClickRadio("RB_ModeDraw");
+  Find<QPushButton>(Form(), "B_ClearMap")->click();
+  Click(Qt::LeftButton, CellCentre(40), CellCentre(40));
+  ASSERT_FALSE(SameMap(Map(), *saved));
+
+  Load();
+  EXPECT_EQ(Form().messages.size(), 1u);
+  EXPECT_TRUE(SameMap(Map(), *saved));
+  EXPECT_TRUE(Form().Raster().Pixels() == savedPicture);
+  EXPECT_TRUE(Form().DrawMode);
+}
+
+TEST_F(MapFileButtonsTest, LoadDoesNothingInMoveMode) {
+  Save();
+  EnterMoveMode(OpenInterior());
+  EXPECT_FALSE(Find<QPushButton>(Form(), "B_Load")->isEnabled());
+  const auto before = std::make_unique<GridMap>(Map());
+  Form().B_LoadClick();
+  EXPECT_TRUE(SameMap(Map(), *before));
+  EXPECT_TRUE(Form().messages.empty());
+}
+
+TEST_F(MapFileButtonsTest, MissingFileIsPassedOverInSilence) {
+  SetMap(OpenInterior());
+  const std::vector<TColor> picture = Form().Raster().Pixels();
+  Load();
+  EXPECT_TRUE(Form().messages.empty());
+  EXPECT_EQ(Map().Map[30][30], csSpace);
+  EXPECT_TRUE(Form().Raster().Pixels() == picture);
+}
+
+TEST_F(MapFileButtonsTest, FailedSaveSaysErrorNotSavedOk) {
+  // A folder where the file should be: the new file cannot replace it.
+  ASSERT_TRUE(QDir().mkdir(QString::fromLatin1(kMapFileName)));
+  Save();
+  ASSERT_EQ(Form().messages.size(), 1u);
+  EXPECT_EQ(Form().messages[0].caption, QStringLiteral("Error"));
+  EXPECT_NE(Form().messages[0].text, QStringLiteral("Saved OK"));
+  EXPECT_TRUE(Form().messages[0].text.contains(QStringLiteral("wendmap.dat")));
+}
+
+TEST_F(MapFileButtonsTest, RefusedFileLeavesTheMapAsItWas) {
+  const auto valid = std::make_unique<GridMap>(OpenInterior());
+  const std::vector<uint8_t> image = EncodeMapImage(*valid);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"too short", std::vector<uint8_t>(image.begin(), image.end() - 1)});
+  std::vector<uint8_t> longer = image;
+  longer.push_back(0);
+  cases.push_back({"too long", longer});
+  std::vector<uint8_t> badState = image;
+  badState[kMapImageOffset + 68 * 30 + 30] = 4;
+  cases.push_back({"cell state 4", badState});
+  std::vector<uint8_t> openRing = image;
+  openRing[kMapImageOffset + 68 * 0 + 30] = csSpace;
+  cases.push_back({"free cell on the ring", openRing});
+  std::vector<uint8_t> badTarget = image;
+  // TargetX 544 (one past the last map pixel), little-endian; TargetY 0.
+  std::fill(badTarget.begin(), badTarget.begin() + 8, uint8_t{0});
+  badTarget[0] = 544 & 0xFF;
+  badTarget[1] = 544 >> 8;
+  cases.push_back({"target outside the map", badTarget});
+
+  SetMap(MapFromRows({"..."}, 5, 5));
+  Map().TargetX = 30;
+  Map().TargetY = 40;
+  Form().FormPaint();
+  const auto before = std::make_unique<GridMap>(Map());
+  const std::vector<TColor> picture = Form().Raster().Pixels();
+  QStringList texts;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(c.bytes);
+    Form().messages.clear();
+    Load();
+    ASSERT_EQ(Form().messages.size(), 1u);
+    EXPECT_EQ(Form().messages[0].caption, QStringLiteral("Error"));
+    texts << Form().messages[0].text;
+    EXPECT_TRUE(SameMap(Map(), *before));
+    EXPECT_TRUE(Form().Raster().Pixels() == picture);
+  }
+  // Each kind of refusal names its own reason; both sizes share one.
+  texts.removeDuplicates();
+  EXPECT_EQ(texts.size(), 4);
+}
+
+}  // namespace
+}  // namespace contournav::testing

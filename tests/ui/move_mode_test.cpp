@@ -1,0 +1,148 @@
+// Clicks in move mode: the target, the route and its report, and the place analysis.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <memory>
+
+#include "form_fixture.h"
+#include "nav/route.h"
+#include "support/ascii_map.h"
+#include "support/raster_compare.h"
+#include "ui/map_render.h"
+
+namespace contournav::testing {
+namespace {
+
+const QString kReportCaption = QStringLiteral("Комментарий (уберите галочку, шоб не выскакивал)");
+
+// An open room with a wall block hanging from the top ring that routes have to go round.
+GridMap RoomWithBlock() {
+  GridMap map = OpenInterior();
+  FillCells(map, 25, 1, 40, 45, csWall);
+  return map;
+}
+
+TEST_F(FormTest, RightClickSetsTheTarget) {
+  EnterMoveMode(OpenInterior());
+  struct Case {
+    int x, y;
+    int targetX, targetY;
+  };
+  const Case cases[] = {
+      {16, 16, 0, 0},       {559, 559, 543, 543},
+      {560, 300, 543, 543},  // outside the map: unchanged
+      {300, 15, 543, 543},  {100, 200, 84, 184},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    Click(Qt::RightButton, c.x, c.y);
+    EXPECT_EQ(Map().TargetX, c.targetX);
+    EXPECT_EQ(Map().TargetY, c.targetY);
+  }
+  // The cross of the last target, crossing at its pixel.
+  EXPECT_EQ(Pixel(100, 200), clRed);
+  EXPECT_EQ(Pixel(100 - 8, 200 - 8), clRed);
+  EXPECT_EQ(Pixel(100 + 8, 200 - 8), clRed);
+  Click(Qt::MiddleButton, 300, 300);
+  EXPECT_EQ(Map().TargetX, 84);
+  EXPECT_TRUE(Form().messages.empty());
+}
+
+TEST_F(FormTest, LeftClickWalksAndReportsTheRoute) {
+  EnterMoveMode(RoomWithBlock());
+  Click(Qt::RightButton, 500, 300);
+  Click(Qt::LeftButton, 60, 300);
+
+  // The same walk on a copy of the map, drawn onto a fresh picture of it.
+  auto expectedMap = std::make_unique<GridMap>(Map());
+  RasterCanvas expected(Form().Raster().Width(), Form().Raster().Height(), Pixel(2, 2));
+  DrawMap(*expectedMap, expected, MapOrigin, MapOrigin);
+  const int32_t length =
+      WalkRoute(*expectedMap, expected, MapOrigin, MapOrigin, 60 - 16, 300 - 16, false);
+  ASSERT_GT(length, 0);
+  ASSERT_LT(length, kRouteStepLimit);
+
+  ASSERT_EQ(Form().messages.size(), 1u);
+  EXPECT_EQ(Form().messages[0].text,
+            QStringLiteral("Нашёл дорогу! Длина = %1 пикселей").arg(length));
+  EXPECT_EQ(Form().messages[0].caption, kReportCaption);
+  // The route is on screen while the box is open, and stays after it.
+  EXPECT_TRUE(Form().messages[0].raster == expected.Pixels());
+  EXPECT_EQ(CompareRasters(Form().Raster(), expected, "route_after_box"), "");
+}
+
+TEST_F(FormTest, NextLeftClickWipesThePreviousRoute) {
+  EnterMoveMode(RoomWithBlock());
+  Click(Qt::RightButton, 500, 300);
+  Click(Qt::LeftButton, 60, 300);
+  Click(Qt::LeftButton, 60, 500);
+  auto expectedMap = std::make_unique<GridMap>(Map());
+  RasterCanvas expected(Form().Raster().Width(), Form().Raster().Height(), Pixel(2, 2));
+  DrawMap(*expectedMap, expected, MapOrigin, MapOrigin);
+  WalkRoute(*expectedMap, expected, MapOrigin, MapOrigin, 60 - 16, 500 - 16, false);
+  EXPECT_EQ(CompareRasters(Form().Raster(), expected, "second_route"), "");
+}
+
+TEST_F(FormTest, LeftClickWithoutTargetFindsNoRoad) {
+  EnterMoveMode(OpenInterior());
+  Click(Qt::LeftButton, 200, 200);
+  ASSERT_EQ(Form().messages.size(), 1u);
+  EXPECT_EQ(Form().messages[0].text, QStringLiteral("Не вижу дороги, товарисч..."));
+  EXPECT_EQ(Form().messages[0].caption, kReportCaption);
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) EXPECT_EQ(Pixel(200 + dx, 200 + dy), clBlack);
+  }
+}
+
+TEST_F(FormTest, ReportCheckBoxSilencesTheBox) {
+  EnterMoveMode(RoomWithBlock());
+  auto* report = Find<QCheckBox>(Form(), "CB_Report");
+  report->click();
+  EXPECT_FALSE(report->isChecked());
+  EXPECT_FALSE(Form().ShowReport);
+  Click(Qt::RightButton, 500, 300);
+  const std::vector<TColor> before = Form().Raster().Pixels();
+  Click(Qt::LeftButton, 60, 300);
+  EXPECT_TRUE(Form().messages.empty());
+  EXPECT_NE(Form().Raster().Pixels(), before);  // the route is drawn all the same
+}
+
+TEST_F(FormTest, SlicesCheckBoxDrawsTheAimLines) {
+  EnterMoveMode(RoomWithBlock());
+  Find<QCheckBox>(Form(), "CB_DrawSrez")->click();
+  EXPECT_TRUE(Form().ShowSlices);
+  Click(Qt::RightButton, 500, 300);
+  Click(Qt::LeftButton, 60, 300);
+  auto expectedMap = std::make_unique<GridMap>(Map());
+  RasterCanvas expected(Form().Raster().Width(), Form().Raster().Height(), Pixel(2, 2));
+  DrawMap(*expectedMap, expected, MapOrigin, MapOrigin);
+  WalkRoute(*expectedMap, expected, MapOrigin, MapOrigin, 60 - 16, 300 - 16, true);
+  EXPECT_EQ(CompareRasters(Form().Raster(), expected, "route_with_slices"), "");
+}
+
+TEST_F(FormTest, AnalysisClickSetsTheLabelAndShowsNoBox) {
+  EnterMoveMode(RoomWithBlock());
+  auto* analyze = Find<QCheckBox>(Form(), "CB_Analyze");
+  auto* label = Find<QLabel>(Form(), "L_LKM");
+  analyze->click();
+  EXPECT_TRUE(Form().AnalyzeMode);
+  EXPECT_EQ(label->text(), QStringLiteral("ЛКМ = анализ места"));
+
+  Click(Qt::RightButton, 500, 300);
+  EXPECT_EQ(Map().TargetX, 484);
+  Click(Qt::LeftButton, 60, 300);
+  EXPECT_TRUE(Form().messages.empty());
+  EXPECT_TRUE(label->text().startsWith(QStringLiteral("Угол: "))) << label->text().toStdString();
+  EXPECT_TRUE(label->text().endsWith(QStringLiteral("/65535")));
+
+  Click(Qt::LeftButton, CellCentre(30), CellCentre(30));  // inside the wall block
+  EXPECT_EQ(label->text(), QStringLiteral("Угол неопределим"));
+
+  analyze->click();
+  EXPECT_FALSE(Form().AnalyzeMode);
+  EXPECT_EQ(label->text(), QStringLiteral("ЛКМ = старт"));
+}
+
+}  // namespace
+}  // namespace contournav::testing
