@@ -38,7 +38,9 @@ bool ParseTarget(const std::string& text, TStart& target) {
          ParseNumber<int32_t>(text.substr(comma + 1), 0, MapPx - 1, target.y);
 }
 
-TParseResult Fail(std::string message) { return {std::nullopt, std::move(message)}; }
+TParseResult Fail(std::string message) {
+  return {std::nullopt, std::move(message)};
+}
 
 std::string StartModeText(const TEvalOptions& o, std::size_t starts) {
   switch (o.startMode) {
@@ -47,8 +49,7 @@ std::string StartModeText(const TEvalOptions& o, std::size_t starts) {
     case TStartMode::AllPixels:
       return "all free pixels";
     case TStartMode::Sample:
-      return "sample of " + std::to_string(starts) + " free pixels, seed " +
-             std::to_string(o.seed);
+      return "sample of " + std::to_string(starts) + " free pixels, seed " + std::to_string(o.seed);
   }
   return {};
 }
@@ -129,11 +130,14 @@ class ProgressBar {
 
   void operator()(std::size_t done, std::size_t total) {
     if (!shown_ && Clock::now() - start_ < std::chrono::seconds(1)) return;
+    const std::size_t percent = total == 0 ? 100 : done * 100 / total;
+    if (shown_ && percent == lastPercent_) return;  // one line per percent, also in a log file
     shown_ = true;
+    lastPercent_ = percent;
     constexpr std::size_t kWidth = 40;
     const std::size_t filled = total == 0 ? kWidth : done * kWidth / total;
     err_ << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, '.') << "] "
-         << Fixed(Percent(done, total), 0) << "%  " << done << "/" << total << " starts";
+         << percent << "%  " << done << "/" << total << " starts";
     if (done == total) err_ << "\n";
     err_.flush();
   }
@@ -143,6 +147,7 @@ class ProgressBar {
   std::ostream& err_;
   Clock::time_point start_;
   bool shown_ = false;
+  std::size_t lastPercent_ = 0;
 };
 
 }  // namespace
@@ -236,8 +241,8 @@ std::string LoadErrorText(TLoadResult result, const std::string& path) {
       return path + ": cannot be read";
     case TLoadResult::WrongSize: {
       const auto size = fs::file_size(path, ec);
-      return path + ": not a map file: " + (ec ? std::string("its size is unknown") :
-                                                 std::to_string(size) + " bytes") +
+      return path + ": not a map file: " +
+             (ec ? std::string("its size is unknown") : std::to_string(size) + " bytes") +
              ", a map file has exactly " + std::to_string(kMapFileSize);
     }
     case TLoadResult::BadCellState:
@@ -311,14 +316,15 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     err << kProgram << ": warning: the target lies in a wall cell, so every walk stops at once\n";
   }
 
-  const unsigned threads = o.threads != 0 ? o.threads : std::max(1u, std::thread::hardware_concurrency());
+  const unsigned threads =
+      o.threads != 0 ? o.threads : std::max(1u, std::thread::hardware_concurrency());
   ProgressBar progress(err);
   const std::vector<TStartResult> results =
       EvaluateRoutes(*map, starts, threads, [&](std::size_t d, std::size_t t) { progress(d, t); });
   const TSummary summary = Summarise(results);
 
   if (!o.heatmapPath.empty()) {
-    EnsureGuiApplication();
+    const std::unique_ptr<QGuiApplication> app = GuiApplicationIfNone();
     std::string error;
     if (!SaveHeatmapPng(RenderHeatmap(*map, results), o.heatmapPath, error)) {
       err << kProgram << ": " << error << "\n";

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QString>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -35,7 +36,8 @@ struct CellMark {
 std::vector<CellMark> MarkCells(std::span<const TStartResult> results) {
   std::vector<CellMark> cells(MapSize * MapSize);
   for (const TStartResult& r : results) {
-    CellMark& c = cells[static_cast<std::size_t>(r.start.x / CellPx * MapSize + r.start.y / CellPx)];
+    CellMark& c =
+        cells[static_cast<std::size_t>(r.start.x / CellPx * MapSize + r.start.y / CellPx)];
     if (r.outcome == TRouteOutcome::GaveUp) {
       c.rank = 3;
     } else if (r.outcome == TRouteOutcome::Stopped) {
@@ -65,14 +67,18 @@ QImage DrawMapPicture(const GridMap& map, int width, int height) {
   return image;
 }
 
-// The target cross as DrawMap draws it, so that it stays visible over the filled cells.
+// The target cross of DrawMap (two diagonals of 17 pixels), white on a black halo so that it
+// stands out from the red end of the heat scale.
 void DrawTargetCross(QPainter& p, const GridMap& map) {
   if (map.TargetX == -1) return;
   const int tx = kHeatMargin + map.TargetX;
   const int ty = kHeatMargin + map.TargetY;
-  for (int i = -8; i <= 8; ++i) {
-    p.fillRect(tx + i, ty + i, 1, 1, QColor(Qt::red));
-    p.fillRect(tx + i, ty - i, 1, 1, QColor(Qt::red));
+  for (const QColor& color : {QColor(Qt::black), QColor(Qt::white)}) {
+    const int halo = color == QColor(Qt::black) ? 1 : 0;
+    for (int i = -8; i <= 8; ++i) {
+      p.fillRect(tx + i - halo, ty + i - halo, 1 + 2 * halo, 1 + 2 * halo, color);
+      p.fillRect(tx + i - halo, ty - i - halo, 1 + 2 * halo, 1 + 2 * halo, color);
+    }
   }
 }
 
@@ -100,16 +106,15 @@ void DrawLegend(QPainter& p, int left) {
     const double ratio = 1.0 + (kRatioScaleTop - 1.0) * k / kTicks;
     const int ty = y + (kLegendBarHeight - 1) * k / kTicks;
     p.fillRect(left + 24, ty, 5, 1, QColor(Qt::black));
-    const QString label = (k == kTicks ? QStringLiteral("%1 and more") : QStringLiteral("%1"))
-                              .arg(ratio, 0, 'f', 2);
+    const QString label =
+        (k == kTicks ? QStringLiteral("%1 and more") : QStringLiteral("%1")).arg(ratio, 0, 'f', 2);
     p.drawText(left + 34, ty + 5, label);
   }
   y += kLegendBarHeight + 24;
   DrawSwatch(p, left, y, kGaveUpColor, QStringLiteral("gave up (65535 steps)"));
   DrawSwatch(p, left, y + 22, kStoppedColor, QStringLiteral("stopped"));
-  DrawSwatch(p, left, y + 44, qRgb(192, 192, 192),
-             QStringLiteral("free, not a start"));
-  p.drawText(left, y + 84, QStringLiteral("Red cross: target."));
+  DrawSwatch(p, left, y + 44, qRgb(192, 192, 192), QStringLiteral("free, not a start"));
+  p.drawText(left, y + 84, QStringLiteral("White cross: target."));
   p.drawText(left, y + 100, QStringLiteral("A cell with several starts"));
   p.drawText(left, y + 114, QStringLiteral("shows the worst of them."));
 }
@@ -132,7 +137,7 @@ QImage RenderHeatmap(const GridMap& map, std::span<const TStartResult> results) 
     for (int y = 0; y < MapSize; ++y) {
       const CellMark& c = cells[static_cast<std::size_t>(x * MapSize + y)];
       if (c.rank == 0) continue;
-      const QRgb color = c.rank == 3 ? kGaveUpColor
+      const QRgb color = c.rank == 3   ? kGaveUpColor
                          : c.rank == 2 ? kStoppedColor
                                        : RatioColor(c.ratio);
       // The inside of the cell: its grid lines and boundary lines stay as drawn.
@@ -145,15 +150,21 @@ QImage RenderHeatmap(const GridMap& map, std::span<const TStartResult> results) 
   return image;
 }
 
-void EnsureGuiApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
+std::unique_ptr<QGuiApplication> GuiApplicationIfNone() {
+  if (QCoreApplication::instance() != nullptr) return nullptr;
+  // Qt's notes about the platform (such as a missing XDG_RUNTIME_DIR) are no concern of a tool
+  // that draws into an image; failures are reported through return values instead.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  });
+  // QGuiApplication keeps references to these for its whole life.
   static int argc = 3;
   static char arg0[] = "contournav-eval";
   static char arg1[] = "-platform";
   static char arg2[] = "offscreen";
   static char* argv[] = {arg0, arg1, arg2, nullptr};
-  static QGuiApplication* app = new QGuiApplication(argc, argv);
-  (void)app;
+  argc = 3;
+  return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 bool SaveHeatmapPng(const QImage& image, const std::string& path, std::string& error) {

@@ -2,7 +2,9 @@
 // its route's length ratio, failures in their own colours, and a legend beside the map.
 #pragma once
 
+#include <QGuiApplication>
 #include <QImage>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -11,23 +13,24 @@
 
 namespace contournav::eval {
 
-inline constexpr int kHeatMargin = 8;        // [Units: px] around the map
-inline constexpr int kHeatLegendWidth = 190;  // [Units: px] right of the map
+inline constexpr int kHeatMargin = 8;              // [Units: px] around the map
+inline constexpr int kHeatLegendWidth = 190;       // [Units: px] right of the map
 inline constexpr QRgb kGaveUpColor = 0xff000000;   // black
 inline constexpr QRgb kStoppedColor = 0xffff00ff;  // magenta
-inline constexpr double kRatioScaleTop = 2.0;      // ratios from here on share the last colour
+inline constexpr double kRatioScaleTop = 3.0;      // ratios from here on share the last colour
 
-// Heat scale: ratio 1 (or less) green, 1.5 yellow, kRatioScaleTop and above red.
+// Heat scale: ratio 1 (or less) green, 2 yellow, kRatioScaleTop and above red.
 QRgb RatioColor(double ratio);
 
 // Map pixel (px, py) lies at picture pixel (kHeatMargin + px, kHeatMargin + py). A cell with
 // several starts shows the worst of them: a walk that gave up, else one that stopped, else the
-// largest ratio. Needs a QGuiApplication for the legend's text (see EnsureGuiApplication).
+// largest ratio. The target cross is drawn white on black over the colours. Needs a
+// QGuiApplication for the legend's text (see GuiApplicationIfNone).
 QImage RenderHeatmap(const GridMap& map, std::span<const TStartResult> results);
 
-// Creates a QGuiApplication on the offscreen platform unless an application object exists; it
-// lives until the program ends. Text drawing needs one; no display is used.
-void EnsureGuiApplication();
+// A QGuiApplication on the offscreen platform (no display is used), or nothing when an application
+// object exists already. Text drawing needs one; keep it alive while drawing.
+std::unique_ptr<QGuiApplication> GuiApplicationIfNone();
 
 // Writes the picture as PNG through a temporary file that replaces `path` only when complete.
 // On failure returns false with a reason in `error`, and `path` is untouched.

@@ -25,8 +25,12 @@ inline constexpr uint32_t kPixelCount = uint32_t{MapPx} * uint32_t{MapPx};  // v
 constexpr uint32_t PixelVertex(int px, int py) {
   return static_cast<uint32_t>(py) * uint32_t{MapPx} + static_cast<uint32_t>(px);
 }
-constexpr int VertexX(uint32_t v) { return static_cast<int>(v % uint32_t{MapPx}); }
-constexpr int VertexY(uint32_t v) { return static_cast<int>(v / uint32_t{MapPx}); }
+constexpr int VertexX(uint32_t v) {
+  return static_cast<int>(v % uint32_t{MapPx});
+}
+constexpr int VertexY(uint32_t v) {
+  return static_cast<int>(v / uint32_t{MapPx});
+}
 
 // True when the map pixel lies on the map and its cell is not csWall.
 inline bool IsFreePixel(const GridMap& map, int px, int py) {
@@ -129,15 +133,21 @@ inline uint32_t out_degree(uint32_t v, const PixelGraph& g) {
   return static_cast<uint32_t>(std::distance(it, end));
 }
 
-inline uint32_t source(const PixelEdge& e, const PixelGraph&) { return e.source; }
-inline uint32_t target(const PixelEdge& e, const PixelGraph&) { return e.target; }
+inline uint32_t source(const PixelEdge& e, const PixelGraph&) {
+  return e.source;
+}
+inline uint32_t target(const PixelEdge& e, const PixelGraph&) {
+  return e.target;
+}
 
 inline std::pair<boost::counting_iterator<uint32_t>, boost::counting_iterator<uint32_t>> vertices(
     const PixelGraph&) {
   return {boost::counting_iterator<uint32_t>(0), boost::counting_iterator<uint32_t>(kPixelCount)};
 }
 
-inline uint32_t num_vertices(const PixelGraph&) { return kPixelCount; }
+inline uint32_t num_vertices(const PixelGraph&) {
+  return kPixelCount;
+}
 
 // Every move costs one step.
 using UnitWeightMap = boost::static_property_map<int32_t, PixelEdge>;

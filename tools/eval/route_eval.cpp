@@ -32,6 +32,30 @@ TWalkResult WalkWithoutDrawing(const GridMap& map, int32_t px, int32_t py) {
   }
 }
 
+TWalkResult WalkUntilRepeat(const GridMap& map, int32_t px, int32_t py) {
+  int32_t count = 0;
+  int32_t markX = px;  // a position seen earlier; a repeat of it proves a cycle
+  int32_t markY = py;
+  int32_t power = 1;  // the mark moves forward after 1, 2, 4, ... steps
+  int32_t sinceMark = 0;
+  for (;;) {
+    const TProbeResult d = NavigateStep(map, px, py);
+    if (d.FwdX == 0 && d.FwdY == 0) {
+      return {d.Angle == skNone ? TRouteOutcome::Arrived : TRouteOutcome::Stopped, count};
+    }
+    px += d.FwdX;
+    py += d.FwdY;
+    if (++count == kRouteStepLimit) return {TRouteOutcome::GaveUp, count};
+    if (px == markX && py == markY) return {TRouteOutcome::GaveUp, kRouteStepLimit};
+    if (++sinceMark == power) {
+      markX = px;
+      markY = py;
+      power *= 2;
+      sinceMark = 0;
+    }
+  }
+}
+
 std::vector<int32_t> ShortestStepsToArrival(const GridMap& map, int32_t tx, int32_t ty) {
   std::vector<int32_t> dist(kPixelCount, kNoRoute);
   std::vector<uint32_t> sources;
@@ -120,7 +144,7 @@ std::vector<TStartResult> EvaluateRoutes(const GridMap& map, std::span<const TSt
       const std::size_t end = std::min(total, begin + kChunk);
       for (std::size_t i = begin; i < end; ++i) {
         const TStart s = starts[i];
-        const TWalkResult walk = WalkWithoutDrawing(map, s.x, s.y);
+        const TWalkResult walk = WalkUntilRepeat(map, s.x, s.y);
         results[i] = {s, walk.outcome, walk.steps, shortest[PixelVertex(s.x, s.y)]};
       }
       done.fetch_add(end - begin);

@@ -29,9 +29,15 @@ struct TWalkResult {
   int32_t steps = 0;  // steps taken, 0..kRouteStepLimit, as WalkRoute counts them
 };
 
-// The route walk from map pixel (px, py) to the map's target, without drawing. The map must have a
-// target and computed records.
+// The route walk from map pixel (px, py) to the map's target, without drawing: WalkRoute's loop,
+// step for step. The map must have a target and computed records.
 TWalkResult WalkWithoutDrawing(const GridMap& map, int32_t px, int32_t py);
+
+// The same result as WalkWithoutDrawing, found faster for walks that cycle. A walk's next position
+// depends only on its position, so once a position comes back the walk repeats forever and can
+// only end at the step limit. Brent's cycle finding notices the repeat after at most about
+// (steps before the cycle + 2 x cycle length) steps, with constant memory.
+TWalkResult WalkUntilRepeat(const GridMap& map, int32_t px, int32_t py);
 
 // True when the walk counts the position as arrival at (tx, ty).
 constexpr bool InArrivalBox(int32_t px, int32_t py, int32_t tx, int32_t ty) {
@@ -65,8 +71,8 @@ std::vector<TStart> SampleStarts(const GridMap& map, std::size_t count, uint64_t
 struct TStartResult {
   TStart start;
   TRouteOutcome outcome = TRouteOutcome::Stopped;
-  int32_t steps = 0;             // the walk's step count
-  int32_t shortest = kNoRoute;   // fewest steps to the arrival box, or kNoRoute
+  int32_t steps = 0;            // the walk's step count
+  int32_t shortest = kNoRoute;  // fewest steps to the arrival box, or kNoRoute
 };
 
 // Called on the calling thread about ten times a second while the walks run, and once at the end
