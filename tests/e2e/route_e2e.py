@@ -1,0 +1,322 @@
+#!/usr/bin/env python3
+"""End-to-end test of the real program under Xvfb, driven by xdotool as a person would.
+
+Paints a free room with a wall tongue hanging into it, switches to move mode and dismisses the
+contour-length box, turns the route report off, sets a target with the right button, walks a route
+with the left button, takes a screenshot and checks its pixels: the route dots in their colours,
+the black grid lines and the red target cross.
+
+Usage: route_e2e.py PATH_TO_CONTOURNAV [--screenshot OUT.png]
+Needs Xvfb, xdotool and ImageMagick's import; fails when any of them is missing.
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+# Client pixels of the window (no window manager: client pixels are window pixels).
+PANEL_LEFT = 672
+RADIO_MODE_MOVE = (PANEL_LEFT + 8 + 6, 336 + 8)
+CHECK_REPORT = (PANEL_LEFT + 8 + 6, 424 + 8)
+RADIO_WALLS = (PANEL_LEFT + 8 + 6 + 6, 48 + 16 + 7)
+BRUSH_EDIT = (PANEL_LEFT + 8 + 15, 120 + 10)
+TARGET = (440, 200)
+START = (130, 200)
+
+# Colours as (red, green, blue).
+BLACK = (0, 0, 0)
+RED = (255, 0, 0)
+FUCHSIA = (255, 0, 255)
+DARK_RED = (192, 0, 0)
+GRAY = (128, 128, 128)
+SILVER = (192, 192, 192)
+
+
+class Failure(Exception):
+    pass
+
+
+def need(tool):
+    path = shutil.which(tool)
+    if not path:
+        raise Failure(f"{tool} not found on PATH (install xvfb, xdotool and imagemagick)")
+    return path
+
+
+class Session:
+    """One Xvfb server, the program on it, and xdotool calls against it."""
+
+    def __init__(self, program, workdir):
+        self.xvfb = need("Xvfb")
+        self.xdotool = need("xdotool")
+        self.import_ = need("import")
+        self.program = program
+        self.workdir = workdir
+        self.server = None
+        self.app = None
+        self.env = None
+        self.origin = (0, 0)
+
+    def start_server(self):
+        # -displayfd lets the server pick a free display number and tell it.
+        read_fd, write_fd = os.pipe()
+        self.server = subprocess.Popen(
+            [self.xvfb, "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        number = b""
+        deadline = time.monotonic() + 15
+        with os.fdopen(read_fd, "rb") as pipe:
+            while not number.endswith(b"\n") and time.monotonic() < deadline:
+                chunk = pipe.read(1)
+                if not chunk:
+                    break
+                number += chunk
+        if not number.strip():
+            raise Failure("Xvfb did not report a display")
+        display = ":" + number.decode().strip()
+        runtime = os.path.join(self.workdir, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.env = dict(os.environ)
+        for name in ("QT_QPA_PLATFORMTHEME", "QT_SCREEN_SCALE_FACTORS", "WAYLAND_DISPLAY"):
+            self.env.pop(name, None)
+        self.env.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "QT_SCALE_FACTOR": "1",
+                         "XDG_RUNTIME_DIR": runtime})
+        # The program is killed at the end; a sanitizer build must not turn that into a failure.
+        self.env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+
+    def start_program(self):
+        self.app = subprocess.Popen([self.program], cwd=self.workdir, env=self.env,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        window = self.find_window("Демонстрация нового прогрессивного алгоритма")
+        geometry = self.xdo("getwindowgeometry", "--shell", window)
+        values = dict(line.split("=", 1) for line in geometry.split())
+        self.origin = (int(values["X"]), int(values["Y"]))
+        if (int(values["WIDTH"]), int(values["HEIGHT"])) != (800, 590):
+            raise Failure(f"window is {values['WIDTH']}x{values['HEIGHT']}, not 800x590")
+        self.window = window
+
+    def stop(self):
+        for process in (self.app, self.server):
+            if process and process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+    def xdo(self, *args, timeout=20):
+        result = subprocess.run([self.xdotool, *args], env=self.env, capture_output=True,
+                                text=True, timeout=timeout)
+        if result.returncode != 0:
+            raise Failure(f"xdotool {' '.join(args)} failed: {result.stderr.strip()}")
+        return result.stdout.strip()
+
+    def find_window(self, name, timeout=20):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.app.poll() is not None:
+                raise Failure(f"the program ended early: {self.app.stderr.read().decode()[-2000:]}")
+            found = subprocess.run([self.xdotool, "search", "--onlyvisible", "--name", name],
+                                   env=self.env, capture_output=True, text=True)
+            if found.returncode == 0 and found.stdout.split():
+                return found.stdout.split()[0]
+            time.sleep(0.1)
+        raise Failure(f"no window named {name!r} appeared")
+
+    def window_gone(self, name, timeout=10):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = subprocess.run([self.xdotool, "search", "--onlyvisible", "--name", name],
+                                   env=self.env, capture_output=True, text=True)
+            if found.returncode != 0 or not found.stdout.split():
+                return
+            time.sleep(0.1)
+        raise Failure(f"window {name!r} stayed open")
+
+    def screen(self, point):
+        return (self.origin[0] + point[0], self.origin[1] + point[1])
+
+    def move(self, point):
+        x, y = self.screen(point)
+        self.xdo("mousemove", str(x), str(y))
+        time.sleep(0.03)
+
+    def click(self, point, button=1):
+        self.move(point)
+        self.xdo("click", str(button))
+        time.sleep(0.15)
+
+    def drag(self, points):
+        self.move(points[0])
+        self.xdo("mousedown", "1")
+        time.sleep(0.05)
+        for point in points[1:]:
+            self.move(point)
+        self.xdo("mouseup", "1")
+        time.sleep(0.1)
+
+    def dismiss_box(self, caption):
+        # Focus the box and press Return without --window: a key sent to the box window loses its
+        # release when the box closes, and the program would then ignore the next clicks.
+        box = self.find_window(caption)
+        self.xdo("windowfocus", "--sync", box)
+        self.xdo("key", "Return")
+        self.window_gone(caption)
+
+    def screenshot(self, path, window=None):
+        target = window if window else "root"
+        subprocess.run([self.import_, "-window", target, "-depth", "8", path], env=self.env,
+                       check=True, timeout=30)
+
+
+def read_ppm(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    fields = []
+    pos = 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos)
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    pos += 1
+    if fields[0] != b"P6" or fields[3] != b"255":
+        raise Failure("unexpected screenshot format")
+    return int(fields[1]), int(fields[2]), data[pos:]
+
+
+class Picture:
+    def __init__(self, path, origin):
+        self.width, self.height, self.data = read_ppm(path)
+        self.origin = origin
+
+    def at(self, x, y):
+        """Colour of client pixel (x, y)."""
+        i = 3 * ((self.origin[1] + y) * self.width + self.origin[0] + x)
+        return tuple(self.data[i:i + 3])
+
+
+def row(y, x0, x1, step):
+    xs = range(x0, x1 + 1, step) if x0 <= x1 else range(x0, x1 - 1, -step)
+    return [(x, y) for x in xs]
+
+
+def run(session, screenshot_out):
+    session.start_server()
+    session.start_program()
+    session.xdo("windowfocus", "--sync", session.window)
+
+    # Brush size 11: focus the edit, replace its number.
+    session.click(BRUSH_EDIT)
+    session.xdo("key", "ctrl+a")
+    session.xdo("type", "11")
+    session.xdo("key", "Tab")
+    time.sleep(0.1)
+
+    # A free room, client 100..460 on both axes, painted row by row in one stroke.
+    stroke = []
+    for i, y in enumerate(range(100, 461, 40)):
+        stroke += row(y, 100, 460, 20) if i % 2 == 0 else row(y, 460, 100, 20)
+    session.drag(stroke)
+
+    # A wall tongue hanging from the room's top wall down to client y 300.
+    session.click(RADIO_WALLS)
+    session.drag([(290, 40)] + [(290, y) for y in range(60, 301, 20)])
+
+    picture_path = os.path.join(session.workdir, "painted.ppm")
+    session.screenshot(picture_path)
+    painted = Picture(picture_path, session.origin)
+    for point, colour in (((204, 404), SILVER), ((292, 204), GRAY), ((44, 44), GRAY)):
+        if painted.at(*point[:2]) != colour:
+            raise Failure(f"after painting, client {point} is {painted.at(*point)}, not {colour}")
+
+    session.click(RADIO_MODE_MOVE)
+    session.dismiss_box("Предрасчёты сделаны!")
+    session.click(CHECK_REPORT)
+    session.click(TARGET, button=3)
+    session.click(START, button=1)
+    time.sleep(0.5)
+    if session.app.poll() is not None:
+        raise Failure("the program ended during the walk")
+    found = subprocess.run([session.xdotool, "search", "--onlyvisible", "--name", "Комментарий"],
+                           env=session.env, capture_output=True, text=True)
+    if found.stdout.split():
+        raise Failure("a report box opened although the report was turned off")
+
+    shot_path = os.path.join(session.workdir, "route.ppm")
+    session.screenshot(shot_path)
+    shot = Picture(shot_path, session.origin)
+    check_route(shot)
+    if screenshot_out:
+        session.screenshot(os.path.abspath(screenshot_out), session.window)
+
+
+def check_route(shot):
+    problems = []
+    counts = {RED: 0, FUCHSIA: 0, DARK_RED: 0}
+    for y in range(16, 560):
+        for x in range(16, 560):
+            colour = shot.at(x, y)
+            if colour in counts:
+                counts[colour] += 1
+    # The cross holds 33 red pixels; the route adds its dots.
+    route_pixels = counts[RED] - 33 + counts[FUCHSIA] + counts[DARK_RED]
+    if route_pixels < 9 * 20:
+        problems.append(f"too few route dot pixels: {counts}")
+    start = [shot.at(START[0] + dx, START[1] + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)]
+    if len(set(start)) != 1 or start[0] not in (RED, FUCHSIA, DARK_RED, BLACK):
+        problems.append(f"no route dot at the start: {start}")
+    for d in (-8, -5, 5, 8):
+        for point in ((TARGET[0] + d, TARGET[1] + d), (TARGET[0] + d, TARGET[1] - d)):
+            if shot.at(*point) != RED:
+                problems.append(f"target cross not red at {point}: {shot.at(*point)}")
+    # Grid lines in the wall far from the route: every 8th pixel black, cells grey between.
+    for k in range(1, 8):
+        x = 16 + 8 * k
+        if shot.at(x, 530) != BLACK or shot.at(530, x) != BLACK:
+            problems.append(f"grid line {k} not black")
+        if shot.at(x + 4, 530) != GRAY:
+            problems.append(f"wall cell {k} not grey: {shot.at(x + 4, 530)}")
+    if problems:
+        raise Failure("; ".join(problems))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--screenshot", help="also save the window as this PNG")
+    args = parser.parse_args()
+    program = os.path.abspath(args.program)
+    with tempfile.TemporaryDirectory(prefix="contournav-e2e-") as workdir:
+        session = Session(program, workdir)
+        try:
+            run(session, args.screenshot)
+        except (Failure, subprocess.SubprocessError, OSError) as error:
+            print(f"FAIL: {error}", file=sys.stderr)
+            # Keep the screenshots taken so far beside the test, to see what went wrong.
+            for name in ("painted.ppm", "route.ppm"):
+                if os.path.exists(os.path.join(workdir, name)):
+                    shutil.copy(os.path.join(workdir, name), f"route_e2e-{name}")
+            return 1
+        finally:
+            session.stop()
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
