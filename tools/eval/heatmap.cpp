@@ -157,13 +157,18 @@ std::unique_ptr<QGuiApplication> GuiApplicationIfNone() {
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
   });
-  // QGuiApplication keeps references to these for its whole life.
-  static int argc = 3;
+  // QGuiApplication keeps references to these for its whole life and takes the options it
+  // understands out of them, so they are filled afresh for every application.
+  static int argc;
   static char arg0[] = "contournav-eval";
   static char arg1[] = "-platform";
   static char arg2[] = "offscreen";
-  static char* argv[] = {arg0, arg1, arg2, nullptr};
+  static char* argv[4];
   argc = 3;
+  argv[0] = arg0;
+  argv[1] = arg1;
+  argv[2] = arg2;
+  argv[3] = nullptr;
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 

@@ -1,0 +1,281 @@
+#include "eval/eval_cli.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QImage>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "eval_fixtures.h"
+#include "map/map_file.h"
+#include "support/ascii_map.h"
+
+namespace contournav::eval {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::GiveUpTriangle;
+using testing::SmallRoom;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+// Map files in a fresh folder, as the window would save them (no records computed: the evaluator
+// recomputes them).
+class EvalCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(::testing::TempDir()) /
+           (std::string("eval_cli_") +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+
+  std::string Save(const char* name, GridMap map, int tx, int ty) {
+    map.TargetX = tx;
+    map.TargetY = ty;
+    const fs::path path = dir_ / name;
+    EXPECT_EQ(SaveMapFile(map, path), TSaveResult::Saved);
+    return path.string();
+  }
+
+  // The image of a valid room file with one byte changed.
+  std::string SaveWithByte(const char* name, std::size_t offset, uint8_t value) {
+    GridMap map = SmallRoom();
+    map.TargetX = 28;
+    map.TargetY = 28;
+    std::vector<uint8_t> image = EncodeMapImage(map);
+    image[offset] = value;
+    WriteBytes(dir_ / name, image);
+    return (dir_ / name).string();
+  }
+
+  fs::path dir_;
+};
+
+struct RunOutput {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+RunOutput RunInProcess(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunEval(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(ParseEvalArgsTest, AcceptsEveryOption) {
+  const TParseResult none = ParseEvalArgs({});
+  ASSERT_TRUE(none.options);
+  EXPECT_EQ(none.options->mapPath, "wendmap.dat");
+  EXPECT_EQ(none.options->startMode, TStartMode::CellCentres);
+  EXPECT_FALSE(none.options->target);
+
+  const TParseResult all = ParseEvalArgs({"m.dat", "--target", "0,543", "--json", "--starts", "all",
+                                          "--heatmap", "h.png", "--threads", "3"});
+  ASSERT_TRUE(all.options) << all.error;
+  EXPECT_EQ(all.options->mapPath, "m.dat");
+  EXPECT_EQ(all.options->target, (TStart{0, 543}));
+  EXPECT_TRUE(all.options->json);
+  EXPECT_EQ(all.options->startMode, TStartMode::AllPixels);
+  EXPECT_EQ(all.options->heatmapPath, "h.png");
+  EXPECT_EQ(all.options->threads, 3u);
+
+  const TParseResult sample = ParseEvalArgs({"--sample", "50", "--seed", "9"});
+  ASSERT_TRUE(sample.options) << sample.error;
+  EXPECT_EQ(sample.options->startMode, TStartMode::Sample);
+  EXPECT_EQ(sample.options->sampleCount, 50u);
+  EXPECT_EQ(sample.options->seed, 9u);
+}
+
+TEST(ParseEvalArgsTest, RefusesBadUsage) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--frobnicate"}, "unknown option '--frobnicate'"},
+      {{"a.dat", "b.dat"}, "more than one map file"},
+      {{"--target"}, "--target needs X,Y"},
+      {{"--target", "544,10"}, "--target needs X,Y"},
+      {{"--target", "-1,10"}, "--target needs X,Y"},
+      {{"--target", "10"}, "--target needs X,Y"},
+      {{"--target", "10,20x"}, "--target needs X,Y"},
+      {{"--starts", "some"}, "--starts needs"},
+      {{"--sample", "0"}, "--sample needs"},
+      {{"--sample", "many"}, "--sample needs"},
+      {{"--seed", "4"}, "--seed needs --sample"},
+      {{"--starts", "all", "--sample", "4"}, "exclude each other"},
+      {{"--threads", "0"}, "--threads needs"},
+      {{"--heatmap"}, "--heatmap needs"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    const TParseResult r = ParseEvalArgs(c.args);
+    EXPECT_FALSE(r.options);
+    EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
+  }
+}
+
+TEST_F(EvalCliTest, RefusesBadInputAndWritesNothing) {
+  const std::string room = Save("room.dat", SmallRoom(), 28, 28);
+  const std::string heat = (dir_ / "heat.png").string();
+  fs::create_directories(dir_ / "folder.dat");
+  WriteBytes(dir_ / "short.dat", std::vector<uint8_t>(kMapFileSize - 1, 0));
+  struct Case {
+    std::string name;
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"Missing", {(dir_ / "none.dat").string()}, kExitBadInput, "none.dat: no such file"},
+      {"Folder", {(dir_ / "folder.dat").string()}, kExitBadInput, "a folder, not a map file"},
+      {"WrongSize",
+       {(dir_ / "short.dat").string()},
+       kExitBadInput,
+       "226583 bytes, a map file has exactly 226584"},
+      {"BadMapByte",
+       {SaveWithByte("byte.dat", kMapImageOffset + 68 * 3 + 3, 4)},
+       kExitBadInput,
+       "a cell state outside 0..3"},
+      {"OpenRing",
+       {SaveWithByte("ring.dat", kMapImageOffset + 5, csSpace)},
+       kExitBadInput,
+       "the outer ring of cells is not all wall"},
+      {"BadTargetInFile",
+       {SaveWithByte("target.dat", 1, 0x7f)},
+       kExitBadInput,
+       "the stored target is neither -1"},
+      {"NoTarget",
+       {Save("notarget.dat", SmallRoom(), -1, -1)},
+       kExitBadInput,
+       "no target set; give one with --target X,Y"},
+      {"TargetOutsideMap", {room, "--target", "12,544"}, kExitUsage, "--target needs X,Y"},
+      {"AllWalls",
+       {Save("walls.dat", contournav::testing::MapFromRows({}), 28, 28)},
+       kExitBadInput,
+       "Сплошные стены, нет пустого пространства!"},
+      {"NotSimplyConnected",
+       {Save("two.dat", contournav::testing::MapFromRows({"#...#", "#####", "#...#"}, 0, 1), 28,
+             28)},
+       kExitBadInput,
+       "Пустое пространство не односвязно!"},
+      {"UnknownOption", {room, "--fast"}, kExitUsage, "unknown option '--fast'"},
+      {"SampleTooLarge",
+       {room, "--sample", "1921"},
+       kExitBadInput,
+       "--sample 1921: the map has only 1920 free pixels"},
+      {"HeatmapFolderMissing",
+       {room, "--heatmap", (dir_ / "no" / "h.png").string()},
+       kExitBadInput,
+       "cannot write"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = c.args;
+    if (c.name != "HeatmapFolderMissing") args.insert(args.end(), {"--heatmap", heat});
+    const RunOutput r = RunInProcess(args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.rfind("contournav-eval: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(heat));
+    EXPECT_FALSE(fs::exists(dir_ / "no"));
+  }
+}
+
+TEST_F(EvalCliTest, ReportsTableJsonAndHeatmap) {
+  const std::string room = Save("room.dat", SmallRoom(), 28, 28);
+  const RunOutput table = RunInProcess({room});
+  ASSERT_EQ(table.status, kExitOk) << table.err;
+  EXPECT_NE(table.out.find("starts       30 (cell centres)"), std::string::npos) << table.out;
+  EXPECT_NE(table.out.find("arrived      100.00 %  (30)"), std::string::npos) << table.out;
+  EXPECT_NE(table.out.find("gave up      0.00 %  (0)"), std::string::npos) << table.out;
+  EXPECT_NE(table.out.find("  median     "), std::string::npos) << table.out;
+
+  const std::string heat = (dir_ / "heat.png").string();
+  const RunOutput json =
+      RunInProcess({room, "--json", "--sample", "64", "--seed", "3", "--heatmap", heat});
+  ASSERT_EQ(json.status, kExitOk) << json.err;
+  EXPECT_NE(
+      json.out.find("\"start_mode\": \"sample\", \"seed\": 3, \"starts\": 64, \"arrived\": 64, "
+                    "\"gave_up\": 0, \"stopped\": 0, \"arrived_pct\": 100.00"),
+      std::string::npos)
+      << json.out;
+  QImage image;
+  ASSERT_TRUE(image.load(QString::fromStdString(heat), "PNG"));
+  EXPECT_EQ(image.width(), 8 + 545 + 8 + 190);
+}
+
+TEST_F(EvalCliTest, GiveUpMapReportsGaveUpRoutes) {
+  const std::string path = Save("triangle.dat", GiveUpTriangle(), 0, 0);
+  const std::string target =
+      std::to_string(testing::kGiveUpTargetX) + "," + std::to_string(testing::kGiveUpTargetY);
+  const RunOutput r = RunInProcess({path, "--target", target, "--json"});
+  ASSERT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_EQ(r.out.find("\"gave_up\": 0,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"target\": [28, 36]"), std::string::npos) << r.out;
+}
+
+// The real program: exit status, streams and files as a shell sees them. It runs in the test's
+// folder.
+class EvalProgramTest : public EvalCliTest {
+ protected:
+  RunOutput RunBinary(const std::string& args) {
+    const fs::path out = dir_ / "stdout.txt";
+    const fs::path err = dir_ / "stderr.txt";
+    const std::string command = "cd '" + dir_.string() + "' && '" + CONTOURNAV_EVAL_BINARY + "' " +
+                                args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(out), ReadText(err)};
+  }
+};
+
+TEST_F(EvalProgramTest, RefusesAMapThatFailsTheCheck) {
+  const std::string path =
+      Save("two.dat", contournav::testing::MapFromRows({"#...#", "#####", "#...#"}, 0, 1), 28, 28);
+  const std::string heat = (dir_ / "heat.png").string();
+  const RunOutput r = RunBinary("'" + path + "' --heatmap '" + heat + "'");
+  EXPECT_EQ(r.status, kExitBadInput);
+  EXPECT_EQ(r.err, "contournav-eval: " + path + ": Пустое пространство не односвязно!\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_FALSE(fs::exists(heat));
+}
+
+TEST_F(EvalProgramTest, ReadsWendmapDatFromTheWorkingFolder) {
+  Save("wendmap.dat", SmallRoom(), 28, 28);
+  const RunOutput r = RunBinary("--json --threads 2 --heatmap heat.png");
+  EXPECT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_EQ(r.out.rfind("{\"map\": \"wendmap.dat\", \"target\": [28, 28]", 0), 0u) << r.out;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(fs::exists(dir_ / "heat.png"));
+}
+
+TEST_F(EvalProgramTest, UnknownOptionIsAUsageError) {
+  const RunOutput r = RunBinary("--verbose");
+  EXPECT_EQ(r.status, kExitUsage);
+  EXPECT_EQ(r.err, "contournav-eval: unknown option '--verbose'\nTry 'contournav-eval --help'.\n");
+  EXPECT_EQ(r.out, "");
+}
+
+}  // namespace
+}  // namespace contournav::eval

@@ -1,0 +1,66 @@
+// Small maps with known route outcomes for the evaluator's tests.
+#pragma once
+
+#include <memory>
+
+#include "map/grid_map.h"
+#include "precalc/connectivity.h"
+#include "precalc/contour.h"
+#include "support/ascii_map.h"
+
+namespace contournav::eval::testing {
+
+// The map after the pre-calculation, with the target at map pixel (tx, ty).
+inline std::unique_ptr<GridMap> Prepared(const GridMap& source, int tx, int ty) {
+  auto map = std::make_unique<GridMap>(source);
+  if (CheckSimplyConnected(*map) != TConnectivity::Passes) return nullptr;
+  TraceContour(*map);
+  map->TargetX = tx;
+  map->TargetY = ty;
+  return map;
+}
+
+// A 6 x 5 open room, cells 1..6 x 1..5; every walk to its middle arrives.
+inline GridMap SmallRoom() {
+  return contournav::testing::MapFromRows({
+      "#######",
+      "#......",
+      "#......",
+      "#......",
+      "#......",
+      "#......",
+  });
+}
+
+// Found by a search over small random maps: with the target at the centre of cell (3, 4), the
+// walk from the centre of cell (4, 3) cycles and gives up after 65535 steps.
+inline GridMap GiveUpTriangle() {
+  return contournav::testing::MapFromRows({
+      "######",
+      "####..",
+      "#.....",
+      "##....",
+      "###...",
+      "####..",
+  });
+}
+inline constexpr int kGiveUpTargetX = 8 * 3 + 4;
+inline constexpr int kGiveUpTargetY = 8 * 4 + 4;
+inline constexpr int kGiveUpStartX = 8 * 4 + 4;
+inline constexpr int kGiveUpStartY = 8 * 3 + 4;
+
+// An L-shaped corridor one cell wide: cells (1, 1)..(6, 1) east, then (6, 2)..(6, 6) south.
+inline GridMap LCorridor() {
+  return contournav::testing::MapFromRows({
+      "########",
+      "#......#",
+      "######.#",
+      "######.#",
+      "######.#",
+      "######.#",
+      "######.#",
+      "########",
+  });
+}
+
+}  // namespace contournav::eval::testing

@@ -1,0 +1,282 @@
+#include "eval/route_eval.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "canvas/raster_canvas.h"
+#include "eval/pixel_graph.h"
+#include "eval_fixtures.h"
+#include "nav/route.h"
+#include "support/map_kinds.h"
+#include "support/random_maps.h"
+
+namespace contournav::eval {
+namespace {
+
+using testing::GiveUpTriangle;
+using testing::kGiveUpStartX;
+using testing::kGiveUpStartY;
+using testing::kGiveUpTargetX;
+using testing::kGiveUpTargetY;
+using testing::LCorridor;
+using testing::Prepared;
+using testing::SmallRoom;
+
+int32_t DrawnWalk(const GridMap& map, int32_t px, int32_t py) {
+  static RasterCanvas canvas(MapPx + 2 * MapOrigin, MapPx + 2 * MapOrigin);
+  return WalkRoute(map, canvas, MapOrigin, MapOrigin, px, py, false);
+}
+
+TEST(WalkTest, OpenRoomEveryStartArrives) {
+  auto map = Prepared(SmallRoom(), 28, 28);
+  ASSERT_NE(map, nullptr);
+  const std::vector<TStart> starts = CellCentreStarts(*map);
+  ASSERT_EQ(starts.size(), 30u);
+  const std::vector<TStartResult> results = EvaluateRoutes(*map, starts, 2);
+  const TSummary s = Summarise(results);
+  EXPECT_EQ(s.arrived, 30u);
+  EXPECT_EQ(s.gaveUp + s.stopped, 0u);
+  EXPECT_EQ(s.measured, 30u);
+  for (const TStartResult& r : results) {
+    SCOPED_TRACE(std::to_string(r.start.x) + "," + std::to_string(r.start.y));
+    EXPECT_EQ(r.steps, DrawnWalk(*map, r.start.x, r.start.y));
+    EXPECT_GE(r.steps, r.shortest);
+  }
+}
+
+TEST(WalkTest, GiveUpFixtureCyclesUntilTheLimit) {
+  auto map = Prepared(GiveUpTriangle(), kGiveUpTargetX, kGiveUpTargetY);
+  ASSERT_NE(map, nullptr);
+  const TWalkResult plain = WalkWithoutDrawing(*map, kGiveUpStartX, kGiveUpStartY);
+  EXPECT_EQ(plain.outcome, TRouteOutcome::GaveUp);
+  EXPECT_EQ(plain.steps, kRouteStepLimit);
+  const TWalkResult fast = WalkUntilRepeat(*map, kGiveUpStartX, kGiveUpStartY);
+  EXPECT_EQ(fast.outcome, TRouteOutcome::GaveUp);
+  EXPECT_EQ(fast.steps, kRouteStepLimit);
+  EXPECT_EQ(DrawnWalk(*map, kGiveUpStartX, kGiveUpStartY), kRouteStepLimit);
+  // Its shortest route exists: the walk fails, not the map.
+  EXPECT_GT(ShortestStepsToArrival(*map, kGiveUpTargetX,
+                                   kGiveUpTargetY)[PixelVertex(kGiveUpStartX, kGiveUpStartY)],
+            0);
+}
+
+TEST(WalkTest, StartInsideTheArrivalBoxArrivesWithNoStep) {
+  auto map = Prepared(SmallRoom(), 28, 28);
+  const TWalkResult w = WalkWithoutDrawing(*map, 35, 21);
+  EXPECT_EQ(w.outcome, TRouteOutcome::Arrived);
+  EXPECT_EQ(w.steps, 0);
+}
+
+TEST(WalkTest, TargetInAWallStopsEveryWalk) {
+  auto map = Prepared(SmallRoom(), 4, 4);  // cell (0, 0) of the ring
+  const TWalkResult w = WalkWithoutDrawing(*map, 44, 36);
+  EXPECT_EQ(w.outcome, TRouteOutcome::Stopped);
+  EXPECT_EQ(w.steps, 0);
+}
+
+// The cycle finder must give exactly what the plain loop gives, on maps where walks arrive, stop
+// and give up, and the plain loop exactly what the drawing walk counts.
+TEST(WalkTest, CycleFinderAndPlainLoopAgreeWithWalkRoute) {
+  struct Case {
+    const char* name;
+    GridMap source;
+    int tx, ty;
+  };
+  std::mt19937 rng(11);
+  const std::vector<Case> cases = {
+      {"triangle", GiveUpTriangle(), kGiveUpTargetX, kGiveUpTargetY},
+      {"pillars", contournav::testing::PillarField(8, 6), 268, 268},
+      {"random", contournav::testing::RandomSimplyConnectedMap(rng, 200), 0, 0},
+      {"maze", contournav::testing::Maze(3), 268, 268},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto map = Prepared(c.source, c.tx, c.ty);
+    ASSERT_NE(map, nullptr);
+    if (c.tx == 0) {
+      const TStart t = CellCentreStarts(*map)[0];
+      map->TargetX = t.x;
+      map->TargetY = t.y;
+    }
+    int gaveUp = 0;
+    for (const TStart& s : SampleStarts(*map, 40, 5)) {
+      SCOPED_TRACE(std::to_string(s.x) + "," + std::to_string(s.y));
+      const TWalkResult plain = WalkWithoutDrawing(*map, s.x, s.y);
+      const TWalkResult fast = WalkUntilRepeat(*map, s.x, s.y);
+      EXPECT_EQ(fast.outcome, plain.outcome);
+      EXPECT_EQ(fast.steps, plain.steps);
+      gaveUp += plain.outcome == TRouteOutcome::GaveUp;
+      if (plain.outcome != TRouteOutcome::GaveUp || gaveUp <= 2) {
+        EXPECT_EQ(plain.steps, DrawnWalk(*map, s.x, s.y));
+      }
+    }
+  }
+}
+
+TEST(ShortestTest, LCorridorHandCounted) {
+  auto map = Prepared(LCorridor(), 52, 52);  // centre of cell (6, 6)
+  ASSERT_NE(map, nullptr);
+  const std::vector<int32_t> d = ShortestStepsToArrival(*map, 52, 52);
+  struct Case {
+    int px, py;
+    int32_t steps;
+  };
+  // The box is x 45..59, y 45..59; its free pixels are x 48..55, y 45..55. A route keeps y <= 15
+  // while x <= 47, so it reaches x = 48 at best on row 16, by a last diagonal step below the
+  // corner, and then needs the steps down to row 45.
+  const Case cases[] = {
+      {12, 12, 65},        // 36 steps east (to (48, 16)) + 29 south
+      {8, 8, 69},          // 40 east (to (48, 16)) + 29 south
+      {45, 15, 32},        // (46, 15), (47, 15), (48, 16), then 29 south
+      {48, 16, 29},        // straight south
+      {55, 40, 5},         // straight south
+      {50, 45, 0},         // top row of the box
+      {55, 55, 0},         // corner of the corridor, inside the box
+      {47, 47, kNoRoute},  // wall cell (5, 5), inside the box
+      {30, 30, kNoRoute},  // wall cell (3, 3)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.px) + "," + std::to_string(c.py));
+    EXPECT_EQ(d[PixelVertex(c.px, c.py)], c.steps);
+  }
+}
+
+TEST(ShortestTest, ArrivalBoxWithoutFreePixelsReachesNothing) {
+  auto map = Prepared(SmallRoom(), 300, 300);
+  const std::vector<int32_t> d = ShortestStepsToArrival(*map, 300, 300);
+  for (int32_t v : d) ASSERT_EQ(v, kNoRoute);
+}
+
+// A plain queue over the pixel grid, written without Boost, to cross-check the graph search.
+std::vector<int32_t> ReferenceDistances(const GridMap& map, int tx, int ty) {
+  std::vector<int32_t> d(kPixelCount, kNoRoute);
+  std::deque<std::pair<int, int>> queue;
+  for (int y = 0; y < MapPx; ++y) {
+    for (int x = 0; x < MapPx; ++x) {
+      if (IsFreePixel(map, x, y) && InArrivalBox(x, y, tx, ty)) {
+        d[PixelVertex(x, y)] = 0;
+        queue.emplace_back(x, y);
+      }
+    }
+  }
+  while (!queue.empty()) {
+    const auto [x, y] = queue.front();
+    queue.pop_front();
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        const int nx = x + dx;
+        const int ny = y + dy;
+        if (!IsFreePixel(map, nx, ny) || d[PixelVertex(nx, ny)] != kNoRoute) continue;
+        d[PixelVertex(nx, ny)] = d[PixelVertex(x, y)] + 1;
+        queue.emplace_back(nx, ny);
+      }
+    }
+  }
+  return d;
+}
+
+TEST(ShortestTest, GraphSearchMatchesAPlainQueueOnRandomMaps) {
+  std::mt19937 rng(21);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    auto map = Prepared(contournav::testing::RandomSimplyConnectedMap(rng, 150), 0, 0);
+    ASSERT_NE(map, nullptr);
+    const std::vector<TStart> cells = CellCentreStarts(*map);
+    const TStart t = cells[cells.size() / 2];
+    EXPECT_EQ(ShortestStepsToArrival(*map, t.x, t.y), ReferenceDistances(*map, t.x, t.y));
+  }
+}
+
+TEST(StartsTest, CellCentresAndFreePixels) {
+  auto map = Prepared(SmallRoom(), 28, 28);
+  const std::vector<TStart> centres = CellCentreStarts(*map);
+  EXPECT_EQ(centres.front(), (TStart{12, 12}));
+  EXPECT_EQ(centres[1], (TStart{12, 20}));  // x-major: the next cell down
+  EXPECT_EQ(centres.back(), (TStart{52, 44}));
+  const std::vector<TStart> pixels = FreePixelStarts(*map);
+  EXPECT_EQ(pixels.size(), 30u * 64u);
+  for (const TStart& p : pixels) ASSERT_TRUE(IsFreePixel(*map, p.x, p.y));
+}
+
+TEST(StartsTest, SampleIsSeededDistinctAndFree) {
+  auto map = Prepared(SmallRoom(), 28, 28);
+  const std::vector<TStart> a = SampleStarts(*map, 100, 7);
+  ASSERT_EQ(a.size(), 100u);
+  EXPECT_EQ(SampleStarts(*map, 100, 7), a);
+  EXPECT_NE(SampleStarts(*map, 100, 8), a);
+  std::set<std::pair<int, int>> seen;
+  for (const TStart& s : a) {
+    EXPECT_TRUE(IsFreePixel(*map, s.x, s.y));
+    seen.emplace(s.x, s.y);
+  }
+  EXPECT_EQ(seen.size(), a.size());
+  EXPECT_EQ(SampleStarts(*map, 30 * 64, 1).size(), 30u * 64u);
+}
+
+TEST(EvaluateTest, ResultsDoNotDependOnThreads) {
+  auto map = Prepared(GiveUpTriangle(), kGiveUpTargetX, kGiveUpTargetY);
+  const std::vector<TStart> starts = FreePixelStarts(*map);
+  std::size_t lastDone = 0;
+  std::size_t lastTotal = 0;
+  const std::vector<TStartResult> one =
+      EvaluateRoutes(*map, starts, 1, [&](std::size_t done, std::size_t total) {
+        lastDone = done;
+        lastTotal = total;
+      });
+  EXPECT_EQ(lastDone, starts.size());
+  EXPECT_EQ(lastTotal, starts.size());
+  const std::vector<TStartResult> three = EvaluateRoutes(*map, starts, 3);
+  ASSERT_EQ(one.size(), three.size());
+  std::size_t gaveUp = 0;
+  for (std::size_t i = 0; i < one.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(one[i].start, starts[i]);
+    EXPECT_EQ(three[i].start, starts[i]);
+    EXPECT_EQ(one[i].outcome, three[i].outcome);
+    EXPECT_EQ(one[i].steps, three[i].steps);
+    EXPECT_EQ(one[i].shortest, three[i].shortest);
+    gaveUp += one[i].outcome == TRouteOutcome::GaveUp;
+  }
+  EXPECT_GT(gaveUp, 0u);
+}
+
+TEST(SummaryTest, CountsAndNearestRankRatios) {
+  using O = TRouteOutcome;
+  const std::vector<TStartResult> results = {
+      {{0, 0}, O::Arrived, 30, 10},       // 3
+      {{0, 0}, O::Arrived, 10, 10},       // 1
+      {{0, 0}, O::Arrived, 0, 0},         // 1: start inside the box
+      {{0, 0}, O::Arrived, 15, 10},       // 1.5
+      {{0, 0}, O::Arrived, 5, kNoRoute},  // no shortest route: counted, not measured
+      {{0, 0}, O::GaveUp, kRouteStepLimit, 40},
+      {{0, 0}, O::Stopped, 3, 12},
+  };
+  const TSummary s = Summarise(results);
+  EXPECT_EQ(s.starts, 7u);
+  EXPECT_EQ(s.arrived, 5u);
+  EXPECT_EQ(s.gaveUp, 1u);
+  EXPECT_EQ(s.stopped, 1u);
+  EXPECT_EQ(s.measured, 4u);
+  // Sorted ratios 1, 1, 1.5, 3: median rank ceil(2) = 2, 95th rank ceil(3.8) = 4.
+  EXPECT_DOUBLE_EQ(s.median, 1.0);
+  EXPECT_DOUBLE_EQ(s.p95, 3.0);
+  EXPECT_DOUBLE_EQ(s.max, 3.0);
+}
+
+TEST(SummaryTest, NoArrivalsLeavesRatiosAtZero) {
+  const std::vector<TStartResult> results = {{{0, 0}, TRouteOutcome::Stopped, 0, 5}};
+  const TSummary s = Summarise(results);
+  EXPECT_EQ(s.measured, 0u);
+  EXPECT_EQ(s.median, 0.0);
+  EXPECT_EQ(s.max, 0.0);
+}
+
+}  // namespace
+}  // namespace contournav::eval
