@@ -71,8 +71,7 @@ TForm1::TForm1(QWidget* parent)
   setWindowTitle(
       QStringLiteral("Демонстрация нового прогрессивного алгоритма нафигации, фаза I "
                      "(односвязность области перемещения)"));
-  // About the height of the 8-point system font of the original panel, so the texts fit the
-  // fixed control sizes.
+  // Small (11 px high) and condensed, so every text fits its control's fixed size.
   QFont panelFont = font();
   panelFont.setPixelSize(11);
   panelFont.setStretch(QFont::Condensed);
