@@ -61,6 +61,8 @@ class Session:
         self.app = None
         self.env = None
         self.origin = (0, 0)
+        self.window = None
+        self.log = None
 
     def start_server(self):
         # -displayfd lets the server pick a free display number and tell it.
@@ -92,8 +94,10 @@ class Session:
         self.env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
 
     def start_program(self):
-        self.app = subprocess.Popen([self.program], cwd=self.workdir, env=self.env,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.log = os.path.join(self.workdir, "program.log")
+        with open(self.log, "wb") as log:
+            self.app = subprocess.Popen([self.program], cwd=self.workdir, env=self.env,
+                                        stdout=log, stderr=subprocess.STDOUT)
         window = self.find_window("Демонстрация нового прогрессивного алгоритма")
         geometry = self.xdo("getwindowgeometry", "--shell", window)
         values = dict(line.split("=", 1) for line in geometry.split())
@@ -123,7 +127,9 @@ class Session:
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if self.app.poll() is not None:
-                raise Failure(f"the program ended early: {self.app.stderr.read().decode()[-2000:]}")
+                with open(self.log, "rb") as log:
+                    output = log.read().decode(errors="replace")[-2000:]
+                raise Failure(f"the program ended early: {output}")
             found = subprocess.run([self.xdotool, "search", "--onlyvisible", "--name", name],
                                    env=self.env, capture_output=True, text=True)
             if found.returncode == 0 and found.stdout.split():
@@ -302,8 +308,9 @@ def main():
     args = parser.parse_args()
     program = os.path.abspath(args.program)
     with tempfile.TemporaryDirectory(prefix="contournav-e2e-") as workdir:
-        session = Session(program, workdir)
+        session = None
         try:
+            session = Session(program, workdir)
             run(session, args.screenshot)
         except (Failure, subprocess.SubprocessError, OSError) as error:
             print(f"FAIL: {error}", file=sys.stderr)
@@ -313,7 +320,8 @@ def main():
                     shutil.copy(os.path.join(workdir, name), f"route_e2e-{name}")
             return 1
         finally:
-            session.stop()
+            if session:
+                session.stop()
     print("PASS")
     return 0
 

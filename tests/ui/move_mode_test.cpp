@@ -69,6 +69,8 @@ TEST_F(FormTest, LeftClickWalksAndReportsTheRoute) {
   EXPECT_EQ(Form().messages[0].caption, kReportCaption);
   // The route is on screen while the box is open, and stays after it.
   EXPECT_TRUE(Form().messages[0].raster == expected.Pixels());
+  // A paint request only shows the retained image; it does not wipe the route.
+  View()->repaint();
   EXPECT_EQ(CompareRasters(Form().Raster(), expected, "route_after_box"), "");
 }
 
