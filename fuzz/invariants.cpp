@@ -1,0 +1,175 @@
+#include "fuzz/invariants.h"
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace contournav::fuzz {
+namespace {
+
+std::string CellText(int x, int y) {
+  return "cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+bool Wall(const GridMap& map, int x, int y) {
+  return !IsFree(map, x, y);
+}
+
+// A filled corner slot names a wall cell strictly in the slot's quadrant (sx, sy are the signs of
+// the direction from the cell to the corner's wall cell).
+bool CornerSlotSound(const GridMap& map, int x, int y, TCornerCell corner, int sx, int sy) {
+  if (corner.X == -1) return true;
+  if (!InGrid(corner.X, corner.Y) || !Wall(map, corner.X, corner.Y)) return false;
+  return (corner.X - x) * sx > 0 && (corner.Y - y) * sy > 0;
+}
+
+// The nearest wall cell straight north, south, west and east of every cell, by one sweep per
+// direction; -1 where the sweep meets none (only off the ring of an unchecked map).
+struct NearestWalls {
+  int n[MapSize][MapSize], s[MapSize][MapSize], w[MapSize][MapSize], e[MapSize][MapSize];
+
+  explicit NearestWalls(const GridMap& map) {
+    for (int a = 0; a < MapSize; ++a) {
+      int north = -1, west = -1;
+      for (int b = 0; b < MapSize; ++b) {
+        n[a][b] = north;  // column a, row b
+        if (Wall(map, a, b)) north = b;
+        w[b][a] = west;  // row a, column b
+        if (Wall(map, b, a)) west = b;
+      }
+      int south = -1, east = -1;
+      for (int b = MapSize - 1; b >= 0; --b) {
+        s[a][b] = south;
+        if (Wall(map, a, b)) south = b;
+        e[b][a] = east;
+        if (Wall(map, b, a)) east = b;
+      }
+    }
+  }
+};
+
+std::string CheckCell(const GridMap& map, const NearestWalls& nearest, int x, int y) {
+  const TCellSlices& c = map.Cells[x][y];
+  const int16_t coords[12] = {c.WallN,      c.WallS,      c.WallW,      c.WallE,
+                              c.CornerSE.X, c.CornerSE.Y, c.CornerSW.X, c.CornerSW.Y,
+                              c.CornerNE.X, c.CornerNE.Y, c.CornerNW.X, c.CornerNW.Y};
+  if (Wall(map, x, y)) {
+    for (int k = 0; k < 12; ++k) {
+      if (coords[k] != -1) {
+        return CellText(x, y) + " is a wall but field " + std::to_string(k) + " holds " +
+               std::to_string(coords[k]);
+      }
+    }
+    return {};
+  }
+  const int expected[4] = {nearest.n[x][y], nearest.s[x][y], nearest.w[x][y], nearest.e[x][y]};
+  static constexpr const char* kNames[4] = {"WallN", "WallS", "WallW", "WallE"};
+  for (int k = 0; k < 4; ++k) {
+    if (coords[k] != expected[k] || expected[k] == -1) {
+      return CellText(x, y) + ": " + kNames[k] + " is " + std::to_string(coords[k]) +
+             ", the nearest wall is " + std::to_string(expected[k]);
+    }
+  }
+  if (!CornerSlotSound(map, x, y, c.CornerSE, 1, 1) ||
+      !CornerSlotSound(map, x, y, c.CornerSW, -1, 1) ||
+      !CornerSlotSound(map, x, y, c.CornerNE, 1, -1) ||
+      !CornerSlotSound(map, x, y, c.CornerNW, -1, -1)) {
+    return CellText(x, y) + ": a corner slot names no wall in its quadrant";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string CheckPrecalculated(const GridMap& map) {
+  if (std::string marks = CheckNoMarks(map); !marks.empty()) return marks;
+  const auto nearest = std::make_unique<NearestWalls>(map);
+  int32_t edges = 0;
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      if (std::string cell = CheckCell(map, *nearest, x, y); !cell.empty()) return cell;
+      if (x + 1 < MapSize && Wall(map, x, y) != Wall(map, x + 1, y)) ++edges;
+      if (y + 1 < MapSize && Wall(map, x, y) != Wall(map, x, y + 1)) ++edges;
+    }
+  }
+  if (map.ContourLength != edges) {
+    return "ContourLength " + std::to_string(map.ContourLength) + " but the map has " +
+           std::to_string(edges) + " boundary edges";
+  }
+  return {};
+}
+
+bool SameState(const GridMap& a, const GridMap& b) {
+  return std::memcmp(a.Map, b.Map, sizeof a.Map) == 0 &&
+         std::memcmp(a.Cells, b.Cells, sizeof a.Cells) == 0 && a.TargetX == b.TargetX &&
+         a.TargetY == b.TargetY && a.ContourLength == b.ContourLength &&
+         a.MarksPending == b.MarksPending;
+}
+
+bool ReferenceSimplyConnected(const GridMap& map) {
+  bool seen[MapSize][MapSize] = {};
+  int pieces[2] = {0, 0};  // wall pieces, free pieces
+  std::vector<std::array<int, 2>> queue;
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      if (seen[x][y]) continue;
+      const int kind = map.Map[x][y] & 1;
+      ++pieces[kind];
+      seen[x][y] = true;
+      queue.assign(1, {x, y});
+      while (!queue.empty()) {
+        const auto [cx, cy] = queue.back();
+        queue.pop_back();
+        static constexpr int kDx[4] = {-1, 1, 0, 0};
+        static constexpr int kDy[4] = {0, 0, -1, 1};
+        for (int d = 0; d < 4; ++d) {
+          const int nx = cx + kDx[d];
+          const int ny = cy + kDy[d];
+          if (!InGrid(nx, ny) || seen[nx][ny] || (map.Map[nx][ny] & 1) != kind) continue;
+          seen[nx][ny] = true;
+          queue.push_back({nx, ny});
+        }
+      }
+    }
+  }
+  return pieces[0] == 1 && pieces[1] == 1;
+}
+
+std::string CheckRingAndStates(const GridMap& map) {
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      const uint8_t state = map.Map[x][y];
+      if (state > csSpaceMark) return CellText(x, y) + " holds state " + std::to_string(state);
+      const bool ring = x == 0 || y == 0 || x == MapSize - 1 || y == MapSize - 1;
+      if (ring && state != csWall && state != csWallMark) {
+        return CellText(x, y) + " on the outer ring is free";
+      }
+    }
+  }
+  return {};
+}
+
+std::string CheckNoMarks(const GridMap& map) {
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      if (map.Map[x][y] > csSpace) {
+        return CellText(x, y) + " still holds mark " + std::to_string(map.Map[x][y]);
+      }
+    }
+  }
+  return {};
+}
+
+std::string CheckSameWalls(const GridMap& before, const GridMap& after) {
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      if ((before.Map[x][y] & 1) != (after.Map[x][y] & 1)) {
+        return CellText(x, y) + " changed between wall and free";
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace contournav::fuzz

@@ -1,0 +1,34 @@
+// Properties of the map state that hold after each step of a session, checked by the fuzz targets
+// and by their regression test. Every check returns an empty string when the property holds and a
+// description of the first violation otherwise.
+#pragma once
+
+#include <string>
+
+#include "map/grid_map.h"
+
+namespace contournav::fuzz {
+
+// After TraceContour on a map that passed the connectivity check: no marks; every wall cell has
+// -1 in fields 0..11; every free cell has its four axis slots, each naming a wall cell in line
+// with nothing but free cells between; every filled corner slot names a wall cell in its
+// quadrant; ContourLength is the number of wall/free cell sides.
+std::string CheckPrecalculated(const GridMap& map);
+
+// No cell of the outer ring is free and every state is 0..3.
+std::string CheckRingAndStates(const GridMap& map);
+
+// A reference for the connectivity check: the free cells form exactly one 4-connected piece and
+// so do the wall cells (marks count by their low bit).
+bool ReferenceSimplyConnected(const GridMap& map);
+
+// Every state is csWall or csSpace.
+std::string CheckNoMarks(const GridMap& map);
+
+// Every part of the two states is equal: Map, Cells, target, ContourLength and MarksPending.
+bool SameState(const GridMap& a, const GridMap& b);
+
+// The two maps have the same walls and free cells, marks aside.
+std::string CheckSameWalls(const GridMap& before, const GridMap& after);
+
+}  // namespace contournav::fuzz

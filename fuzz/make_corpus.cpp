@@ -1,0 +1,179 @@
+// Writes the seed corpora of the two fuzz targets from generated maps of several kinds.
+// Usage: make_corpus OUT_DIR. Creates OUT_DIR/map_file (file images) and OUT_DIR/session (event
+// streams that paint each map, enter move mode, set a target, walk routes and analyse places).
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fuzz/session_input.h"
+#include "map/map_file.h"
+#include "precalc/connectivity.h"
+#include "precalc/contour.h"
+#include "support/ascii_map.h"
+#include "support/map_kinds.h"
+#include "support/random_maps.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using contournav::GridMap;
+using namespace contournav::fuzz;
+
+struct Kind {
+  std::string name;
+  GridMap map;
+};
+
+std::vector<Kind> Kinds() {
+  namespace t = contournav::testing;
+  std::vector<Kind> kinds;
+  kinds.push_back({"open_room", t::OpenRoom()});
+  kinds.push_back({"single_cell_corner", t::SingleCell(1, 1)});
+  kinds.push_back({"single_cell_middle", t::SingleCell(33, 40)});
+  kinds.push_back({"single_cell_far", t::SingleCell(66, 66)});
+  kinds.push_back({"comb_4_2", t::Comb(4, 2)});
+  kinds.push_back({"comb_9_20", t::Comb(9, 20)});
+  kinds.push_back({"serpentine", t::Serpentine()});
+  kinds.push_back({"maze_1", t::Maze(1)});
+  kinds.push_back({"maze_7", t::Maze(7)});
+  kinds.push_back({"spiral", t::Spiral()});
+  kinds.push_back({"pillars_1_2", t::PillarField(1, 2)});
+  kinds.push_back({"pillars_12_7", t::PillarField(12, 7)});
+  std::mt19937 rng(2026);
+  for (int i = 0; i < 3; ++i) {
+    kinds.push_back({"random_" + std::to_string(i), t::RandomSimplyConnectedMap(rng, 12, 8)});
+  }
+  return kinds;
+}
+
+// Maps the window refuses to navigate.
+std::vector<Kind> RefusedKinds() {
+  namespace t = contournav::testing;
+  std::vector<Kind> kinds;
+  kinds.push_back({"all_walls", t::SingleCell(5, 5)});
+  kinds.back().map.Map[5][5] = contournav::csWall;
+  kinds.push_back({"two_areas", t::MapFromRows({"...#..", "...#.."}, 10, 10)});
+  kinds.push_back({"crosswise", t::MapFromRows({".#", "#."}, 20, 20)});
+  GridMap island = t::OpenRoom();
+  t::FillCells(island, 30, 30, 31, 31, contournav::csWall);
+  kinds.push_back({"island", std::move(island)});
+  return kinds;
+}
+
+void Write(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+bool Free(const GridMap& map, int x, int y) {
+  return contournav::IsFree(map, x, y);
+}
+
+// Paints the map's free cells with as few stamps as a greedy cover of squares (1..11 cells) finds.
+void PaintStamps(const GridMap& map, SessionWriter& out) {
+  bool painted[contournav::MapSize][contournav::MapSize] = {};
+  for (int x = 1; x < contournav::MapSize - 1; ++x) {
+    for (int y = 1; y < contournav::MapSize - 1; ++y) {
+      if (!Free(map, x, y) || painted[x][y]) continue;
+      int size = 1;
+      for (int s = 2; s <= 11; ++s) {
+        bool allFree = true;
+        for (int i = 0; i < s && allFree; ++i) {
+          for (int j = 0; j < s && allFree; ++j) allFree = Free(map, x + i, y + j);
+        }
+        if (!allFree) break;
+        size = s;
+      }
+      for (int i = 0; i < size; ++i) {
+        for (int j = 0; j < size; ++j) painted[x + i][y + j] = true;
+      }
+      out.Stamp(x + size / 2, y + size / 2, size, true);
+    }
+  }
+}
+
+// The centre pixel of the first and of the last free cell, x outer and y inner.
+std::pair<std::pair<int, int>, std::pair<int, int>> FirstAndLastFree(const GridMap& map) {
+  std::pair<int, int> first{-1, -1}, last{-1, -1};
+  for (int x = 0; x < contournav::MapSize; ++x) {
+    for (int y = 0; y < contournav::MapSize; ++y) {
+      if (!Free(map, x, y)) continue;
+      if (first.first < 0) first = {8 * x + 4, 8 * y + 4};
+      last = {8 * x + 4, 8 * y + 4};
+    }
+  }
+  return {first, last};
+}
+
+std::vector<uint8_t> SessionFor(const GridMap& map) {
+  SessionWriter out;
+  PaintStamps(map, out);
+  out.Event(kModeMove);
+  const auto [first, last] = FirstAndLastFree(map);
+  if (first.first >= 0) {
+    out.Click(kRightClick, last.first, last.second);
+    out.Click(kLeftClick, first.first, first.second);
+    out.Click(kLeftClick, first.first, first.second, kFlagShowSlices);
+    out.Click(kLeftClick, (first.first + last.first) / 2, (first.second + last.second) / 2,
+              kFlagAnalyse);
+    out.RawClick(kLeftClick, kOffMapPixelBase, static_cast<uint16_t>(first.second));
+  }
+  out.Event(kModeDraw);
+  out.Event(kRepaint, kFlagSaveLoad);
+  out.Stamp(-1000, 20, 3, false);
+  out.Stamp(70, 100000, 11, true);
+  out.Event(kModeMove);
+  out.Event(kRepaint);
+  return out.Bytes();
+}
+
+// A traced copy of the map with a target in its last free cell, as a save in move mode writes it.
+GridMap Traced(const GridMap& map) {
+  GridMap traced = map;
+  contournav::CheckSimplyConnected(traced);
+  traced.ContourLength = 0;
+  contournav::TraceContour(traced);
+  const auto [first, last] = FirstAndLastFree(traced);
+  traced.TargetX = last.first;
+  traced.TargetY = last.second;
+  return traced;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUT_DIR\n", argv[0]);
+    return 2;
+  }
+  const fs::path mapDir = fs::path(argv[1]) / "map_file";
+  const fs::path sessionDir = fs::path(argv[1]) / "session";
+  fs::create_directories(mapDir);
+  fs::create_directories(sessionDir);
+
+  int files = 0;
+  for (const Kind& kind : Kinds()) {
+    Write(mapDir / (kind.name + "_painted"), contournav::EncodeMapImage(kind.map));
+    Write(mapDir / (kind.name + "_traced"), contournav::EncodeMapImage(Traced(kind.map)));
+    Write(sessionDir / kind.name, SessionFor(kind.map));
+    files += 3;
+  }
+  for (const Kind& kind : RefusedKinds()) {
+    GridMap marked = kind.map;
+    contournav::CheckSimplyConnected(marked);  // leaves the flood marks in the image
+    Write(mapDir / (kind.name + "_marked"), contournav::EncodeMapImage(marked));
+    Write(sessionDir / kind.name, SessionFor(kind.map));
+    files += 2;
+  }
+  std::vector<uint8_t> image = contournav::EncodeMapImage(contournav::testing::OpenRoom());
+  image.resize(contournav::kCellsImageOffset);
+  Write(mapDir / "truncated", image);
+  ++files;
+  std::printf("wrote %d seed files into %s\n", files, argv[1]);
+  return 0;
+}

@@ -1,0 +1,80 @@
+// The byte format of a fuzzed session: a stream of window events, each an opcode byte and its
+// operands, all integers little-endian. A trailing event whose operands are cut off is dropped.
+//
+// Opcode byte b: event = b & 7, flags = b >> 3 (0..31).
+//   0 kStampNear  x, y: one byte each, cell = byte % 88 - 10 (-10..77). Brush from the flags.
+//   1 kStampFar   x, y: int32 each, any cell. Brush from the flags.
+//   2 kModeMove   "Ходим" checked: the connectivity check and, if it passes, the pre-calculation.
+//   3 kModeDraw   "Рисуем" checked.
+//   4 kNewMap     the New map button (draw mode only).
+//   5 kRightClick px, py: uint16 each, decoded by DecodePixel; sets the target (move mode only).
+//   6 kLeftClick  px, py as above; flag 1 analyses instead of walking, flag 2 draws slice lines
+//                 (move mode only).
+//   7 kRepaint    flag 1 clear: a paint request. Flag 1 set: Save then Load through the file image.
+// Brush flags: size = (flags & 15) % 11 + 1 (the spin box's 1..11), flag 16 paints wall, else
+// space. Stamps count only in draw mode, as in the window.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace contournav::fuzz {
+
+enum SessionEvent : uint8_t {
+  kStampNear = 0,
+  kStampFar = 1,
+  kModeMove = 2,
+  kModeDraw = 3,
+  kNewMap = 4,
+  kRightClick = 5,
+  kLeftClick = 6,
+  kRepaint = 7,
+};
+
+inline constexpr uint8_t kFlagAnalyse = 1;     // kLeftClick
+inline constexpr uint8_t kFlagShowSlices = 2;  // kLeftClick
+inline constexpr uint8_t kFlagSaveLoad = 1;    // kRepaint
+inline constexpr uint8_t kFlagBrushWall = 16;  // stamps
+inline constexpr int kNearCellOffset = 10;     // kStampNear: cell = byte % 88 - 10
+inline constexpr int kNearCellRange = 88;
+inline constexpr uint16_t kOffMapPixelBase = 0xF000;  // DecodePixel: from here on, off the map
+
+// The map pixel an operand stands for: values below kOffMapPixelBase give v % 544 (a pixel the
+// window can pass), the rest pick from a table of pixels it cannot: negative, past the edge, large.
+int32_t DecodePixel(uint16_t v);
+
+// Reads operands from the input; every read fails once the input is used up.
+class SessionReader {
+ public:
+  explicit SessionReader(std::span<const uint8_t> data) : data_(data) {}
+  bool AtEnd() const { return pos_ >= data_.size(); }
+  bool ReadU8(uint8_t& v);
+  bool ReadU16(uint16_t& v);
+  bool ReadI32(int32_t& v);
+
+ private:
+  std::span<const uint8_t> data_;
+  std::size_t pos_ = 0;
+};
+
+// Builds session inputs for seed corpora and fixtures.
+class SessionWriter {
+ public:
+  // A stamp at cell (x, y); size 1..11. Uses kStampNear when the cell fits its range.
+  SessionWriter& Stamp(int32_t x, int32_t y, int size, bool space);
+  SessionWriter& Event(SessionEvent event, uint8_t flags = 0);
+  // kRightClick or kLeftClick at map pixel (px, py) in 0..543.
+  SessionWriter& Click(SessionEvent event, int32_t px, int32_t py, uint8_t flags = 0);
+  // kRightClick or kLeftClick with raw operands (see DecodePixel).
+  SessionWriter& RawClick(SessionEvent event, uint16_t px, uint16_t py, uint8_t flags = 0);
+  const std::vector<uint8_t>& Bytes() const { return bytes_; }
+
+ private:
+  void PutU16(uint16_t v);
+  void PutI32(int32_t v);
+  std::vector<uint8_t> bytes_;
+};
+
+}  // namespace contournav::fuzz

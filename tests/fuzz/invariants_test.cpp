@@ -1,0 +1,104 @@
+#include "fuzz/invariants.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "canvas/raster_canvas.h"
+#include "fuzz/session_check.h"
+#include "precalc/connectivity.h"
+#include "precalc/contour.h"
+#include "support/ascii_map.h"
+#include "support/map_kinds.h"
+
+namespace contournav::fuzz {
+namespace {
+
+std::unique_ptr<GridMap> TracedComb() {
+  auto map = std::make_unique<GridMap>(testing::Comb(6, 4));
+  EXPECT_EQ(CheckSimplyConnected(*map), TConnectivity::Passes);
+  TraceContour(*map);
+  return map;
+}
+
+TEST(FuzzInvariantsTest, TracedMapsPass) {
+  for (GridMap kind : {testing::OpenRoom(), testing::SingleCell(66, 1), testing::Spiral(),
+                       testing::Maze(3), testing::PillarField(5, 4)}) {
+    auto map = std::make_unique<GridMap>(kind);
+    ASSERT_EQ(CheckSimplyConnected(*map), TConnectivity::Passes);
+    TraceContour(*map);
+    EXPECT_EQ(CheckPrecalculated(*map), "");
+  }
+}
+
+// The checks must see each kind of damage a faulty pre-calculation could leave.
+TEST(FuzzInvariantsTest, DamagedRecordsAreReported) {
+  struct Case {
+    const char* name;
+    std::function<void(GridMap&)> damage;
+  };
+  const Case cases[] = {
+      {"free cell without WallE", [](GridMap& m) { m.Cells[3][3].WallE = -1; }},
+      {"WallN past a nearer wall", [](GridMap& m) { m.Cells[6][64].WallN = 0; }},
+      {"WallW on a free cell", [](GridMap& m) { m.Cells[5][5].WallW = 2; }},
+      {"wall cell with a slot", [](GridMap& m) { m.Cells[0][0].WallS = 1; }},
+      {"wall cell with a corner",
+       [](GridMap& m) {
+         m.Cells[6][1].CornerNW = {5, 5};
+       }},
+      {"corner outside its quadrant",
+       [](GridMap& m) {
+         m.Cells[9][60].CornerNW = {12, 10};
+       }},
+      {"corner on a free cell",
+       [](GridMap& m) {
+         m.Cells[9][60].CornerNE = {10, 20};
+       }},
+      {"contour length", [](GridMap& m) { ++m.ContourLength; }},
+      {"mark left", [](GridMap& m) { m.Map[2][2] = csSpaceMark; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto map = TracedComb();
+    ASSERT_EQ(CheckPrecalculated(*map), "");
+    c.damage(*map);
+    EXPECT_NE(CheckPrecalculated(*map), "");
+  }
+}
+
+TEST(FuzzInvariantsTest, ReferenceConnectivityAgreesOnSmallMaps) {
+  struct Case {
+    const char* name;
+    GridMap map;
+    bool passes;
+  };
+  GridMap island = testing::OpenRoom();
+  island.Map[30][30] = csWall;
+  const Case cases[] = {
+      {"one cell", testing::SingleCell(5, 5), true},
+      {"two areas", testing::MapFromRows({".#."}, 10, 10), false},
+      {"crosswise", testing::MapFromRows({".#", "#."}, 10, 10), false},
+      {"island", island, false},
+      {"comb", testing::Comb(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReferenceSimplyConnected(c.map), c.passes);
+  }
+}
+
+TEST(FuzzInvariantsTest, SwitchToMoveModeEntersOnlyNavigableMaps) {
+  RasterCanvas canvas(800, 590);
+  bool entered = false;
+  auto comb = std::make_unique<GridMap>(testing::Comb());
+  EXPECT_EQ(SwitchToMoveMode(*comb, canvas, entered), "");
+  EXPECT_TRUE(entered);
+  auto twoAreas = std::make_unique<GridMap>(testing::MapFromRows({".#."}, 10, 10));
+  EXPECT_EQ(SwitchToMoveMode(*twoAreas, canvas, entered), "");
+  EXPECT_FALSE(entered);
+  EXPECT_EQ(CheckNoMarks(*twoAreas), "");
+}
+
+}  // namespace
+}  // namespace contournav::fuzz
