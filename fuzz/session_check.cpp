@@ -21,6 +21,8 @@ namespace {
 constexpr int kClientWidth = 800;
 constexpr int kClientHeight = 590;
 
+// The text AnalysePlace gives the angle label: "Угол неопределим" or "Угол: a/65535", a in
+// 0..65535.
 std::string CheckLabel(const std::string& text) {
   if (text == "Угол неопределим") return {};
   const std::string prefix = "Угол: ";
@@ -71,37 +73,14 @@ class Session {
     while (in.ReadU8(op)) {
       const auto event = static_cast<SessionEvent>(op & 7);
       const auto flags = static_cast<uint8_t>(op >> 3);
-      std::string failure;
-      if (event == kStampNear) {
-        uint8_t x = 0, y = 0;
-        if (!in.ReadU8(x) || !in.ReadU8(y)) break;
-        Stamp(x % kNearCellRange - kNearCellOffset, y % kNearCellRange - kNearCellOffset, flags);
-        continue;
-      }
-      if (event == kStampFar) {
-        int32_t x = 0, y = 0;
-        if (!in.ReadI32(x) || !in.ReadI32(y)) break;
-        Stamp(x, y, flags);
+      if (event == kStampNear || event == kStampFar) {
+        if (!ReadStamp(in, event, flags)) break;
         continue;
       }
       if (++heavy_ > kMaxHeavyEvents) break;
-      if (event == kRightClick || event == kLeftClick) {
-        uint16_t px = 0, py = 0;
-        if (!in.ReadU16(px) || !in.ReadU16(py)) break;
-        failure = event == kRightClick ? RightClick(DecodePixel(px), DecodePixel(py))
-                                       : LeftClick(DecodePixel(px), DecodePixel(py), flags);
-      } else if (event == kModeMove) {
-        failure = ModeMove();
-      } else if (event == kModeDraw) {
-        if (!drawMode_) drawMode_ = true;
-        Paint();
-      } else if (event == kNewMap) {
-        failure = NewMap();
-      } else if (flags & kFlagSaveLoad) {
-        if (++saveLoads_ <= kMaxSaveLoads) failure = SaveLoad();
-      } else {
-        Paint();
-      }
+      bool complete = true;
+      std::string failure = Handle(in, event, flags, complete);
+      if (!complete) break;
       if (failure.empty()) failure = CheckRingAndStates(*map_);
       if (!failure.empty()) return failure;
     }
@@ -109,6 +88,50 @@ class Session {
   }
 
  private:
+  // Reads a stamp's operands and stamps; false when they are cut off.
+  bool ReadStamp(SessionReader& in, SessionEvent event, uint8_t flags) {
+    if (event == kStampNear) {
+      uint8_t x = 0, y = 0;
+      if (!in.ReadU8(x) || !in.ReadU8(y)) return false;
+      Stamp(x % kNearCellRange - kNearCellOffset, y % kNearCellRange - kNearCellOffset, flags);
+      return true;
+    }
+    int32_t x = 0, y = 0;
+    if (!in.ReadI32(x) || !in.ReadI32(y)) return false;
+    Stamp(x, y, flags);
+    return true;
+  }
+
+  // Every event but a stamp. `complete` turns false when the event's operands are cut off.
+  std::string Handle(SessionReader& in, SessionEvent event, uint8_t flags, bool& complete) {
+    switch (event) {
+      case kRightClick:
+      case kLeftClick: {
+        uint16_t px = 0, py = 0;
+        complete = in.ReadU16(px) && in.ReadU16(py);
+        if (!complete) return {};
+        return event == kRightClick ? RightClick(DecodePixel(px), DecodePixel(py))
+                                    : LeftClick(DecodePixel(px), DecodePixel(py), flags);
+      }
+      case kModeMove:
+        return ModeMove();
+      case kModeDraw:
+        if (!drawMode_) {  // checking the radio button that is already checked raises nothing
+          drawMode_ = true;
+          Paint();
+        }
+        return {};
+      case kNewMap:
+        return NewMap();
+      default:
+        if ((flags & kFlagSaveLoad) == 0) {
+          Paint();
+          return {};
+        }
+        return ++saveLoads_ <= kMaxSaveLoads ? SaveLoad() : std::string();
+    }
+  }
+
   // A left press or a drag in draw mode; the repaint after it is left out: it changes nothing
   // but pixels, and the next repaint draws the same map.
   void Stamp(int32_t x, int32_t y, uint8_t flags) {
