@@ -1,0 +1,54 @@
+#include "eval/example_maps.h"
+
+#include <random>
+
+#include "precalc/connectivity.h"
+#include "precalc/contour.h"
+#include "support/map_kinds.h"
+#include "support/random_maps.h"
+
+namespace contournav::eval {
+namespace {
+
+GridMap KindMap(std::string_view kind, uint32_t seed) {
+  namespace kinds = contournav::testing;
+  if (kind == "open") return kinds::OpenRoom();
+  if (kind == "comb") return kinds::Comb();
+  if (kind == "serpentine") return kinds::Serpentine();
+  if (kind == "maze") return kinds::Maze(seed);
+  if (kind == "spiral") return kinds::Spiral();
+  if (kind == "pillars") return kinds::PillarField(8, 6);
+  std::mt19937 rng(seed);
+  return kinds::RandomSimplyConnectedMap(rng, 400);
+}
+
+void SetMiddleTarget(GridMap& map) {
+  int best = -1;
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      if (map.Map[x][y] == csWall) continue;
+      const int d = (x - 33) * (x - 33) + (y - 33) * (y - 33);
+      if (best >= 0 && d >= best) continue;
+      best = d;
+      map.TargetX = 8 * x + 4;
+      map.TargetY = 8 * y + 4;
+    }
+  }
+}
+
+}  // namespace
+
+bool MakeExampleMap(std::string_view kind, uint32_t seed, GridMap& map) {
+  bool known = false;
+  for (std::string_view k : kExampleKinds) known = known || k == kind;
+  if (!known) return false;
+  map = KindMap(kind, seed);
+  // The generators promise a map that passes; the check also leaves the marks that TraceContour
+  // clears, as on entering move mode.
+  if (CheckSimplyConnected(map) != TConnectivity::Passes) return false;
+  TraceContour(map);
+  SetMiddleTarget(map);
+  return true;
+}
+
+}  // namespace contournav::eval

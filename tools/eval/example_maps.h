@@ -1,0 +1,21 @@
+// Example maps of several kinds, shared by contournav-makemap (which writes them as map files for
+// contournav-eval) and the A* benchmark, so that both measure the same maps.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "map/grid_map.h"
+
+namespace contournav::eval {
+
+// The kinds, in the order the tools list them.
+inline constexpr std::string_view kExampleKinds[] = {"open",   "comb",    "serpentine", "maze",
+                                                     "spiral", "pillars", "random"};
+
+// Fills `map` with the map of `kind`, checked and with its records computed, and the target at
+// pixel (8x + 4, 8y + 4) of the free cell nearest to the middle cell (33, 33) (the first in x-major
+// order among equals). `seed` drives "maze" and "random". False for an unknown kind.
+bool MakeExampleMap(std::string_view kind, uint32_t seed, GridMap& map);
+
+}  // namespace contournav::eval
