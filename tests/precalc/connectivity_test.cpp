@@ -88,16 +88,16 @@ const CheckCase kCheckCases[] = {
      },
      TConnectivity::Passes,
      {}},
-    // The check must ignore marks left by an earlier check of another map.
+    // Marks left by an earlier check must not count as reached.
     {"StaleMarksAreCleared",
      [] {
-       GridMap map = testing::OpenRoom();
-       FillCells(map, 1, 1, 20, 20, csSpaceMark);
-       FillCells(map, 0, 0, 67, 0, csWallMark);
+       GridMap map = FreeCellsOnly({{10, 3}, {4, 20}});
+       map.Map[10][3] = csSpaceMark;
+       map.Map[0][0] = csWallMark;
        return map;
      },
-     TConnectivity::Passes,
-     {}},
+     TConnectivity::NotSimplyConnected,
+     {{4, 20, csSpaceMark}, {10, 3, csSpace}, {0, 0, csWallMark}}},
 };
 
 class CheckSimplyConnectedTest : public ::testing::TestWithParam<CheckCase> {};

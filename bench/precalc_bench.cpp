@@ -1,0 +1,88 @@
+// The pre-calculation of the mode switch (connectivity check, then contour tracing with all rays
+// and fans) on maps of several kinds. Goals: under 1 ms on the open interior and under 16 ms on
+// the worst map for the corner fans.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+
+#include "precalc/connectivity.h"
+#include "precalc/contour.h"
+#include "support/map_kinds.h"
+
+namespace contournav {
+namespace {
+
+enum class Stage { Whole, CheckOnly, TraceOnly };
+
+// Runs `stage` on a copy of `built`. Only the cell states are restored between iterations: the
+// check clears and sets marks, the tracing clears them and rewrites every record it uses.
+void RunPrecalc(benchmark::State& state, const GridMap& built, Stage stage) {
+  auto map = std::make_unique<GridMap>(built);
+  if (CheckSimplyConnected(*map) != TConnectivity::Passes) {
+    state.SkipWithError("map is not simply connected");
+    return;
+  }
+  TraceContour(*map);
+  const int32_t length = map->ContourLength;
+  for (auto _ : state) {
+    std::memcpy(map->Map, built.Map, sizeof map->Map);
+    if (stage != Stage::TraceOnly) {
+      benchmark::DoNotOptimize(CheckSimplyConnected(*map));
+    }
+    if (stage != Stage::CheckOnly) {
+      map->ContourLength = 0;
+      TraceContour(*map);
+    }
+    benchmark::ClobberMemory();
+  }
+  state.counters["contour"] = length;
+}
+
+template <GridMap (*Build)()>
+void BM_Precalc(benchmark::State& state) {
+  static const auto built = std::make_unique<GridMap>(Build());
+  RunPrecalc(state, *built, static_cast<Stage>(state.range(0)));
+}
+
+GridMap OpenRoom() {
+  return testing::OpenRoom();
+}
+GridMap Comb() {
+  return testing::Comb(4, 2);
+}
+GridMap Maze() {
+  return testing::Maze(1);
+}
+GridMap Serpentine() {
+  return testing::Serpentine();
+}
+GridMap PillarField() {
+  return testing::PillarField();
+}
+
+void Stages(benchmark::internal::Benchmark* b) {
+  b->ArgName("stage");  // 0 whole, 1 check only, 2 trace only
+  b->Arg(0)->Arg(1)->Arg(2);
+  b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_Precalc<OpenRoom>)->Apply(Stages);
+BENCHMARK(BM_Precalc<Comb>)->Apply(Stages);
+BENCHMARK(BM_Precalc<Maze>)->Apply(Stages);
+BENCHMARK(BM_Precalc<Serpentine>)->Apply(Stages);
+BENCHMARK(BM_Precalc<PillarField>)->Apply(Stages);
+
+// The fans' cost over the pillar length and spacing, to find the worst pillar field.
+void BM_PillarFieldShapes(benchmark::State& state) {
+  const auto built = std::make_unique<GridMap>(
+      testing::PillarField(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+  RunPrecalc(state, *built, Stage::Whole);
+}
+BENCHMARK(BM_PillarFieldShapes)
+    ->ArgNames({"length", "spacing"})
+    ->ArgsProduct({{1, 2, 4, 8, 16}, {2, 3, 4}})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace contournav
