@@ -1,0 +1,83 @@
+// Navigation costs: one boundary probe, one step decision, and a walk cut at its step limit with
+// its drawing. Goal: a 65535-step walk, drawn, under 5 ms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "canvas/raster_canvas.h"
+#include "nav/fixtures/cycling_map.h"
+#include "nav/probe.h"
+#include "nav/route.h"
+#include "nav/step.h"
+#include "precalc/connectivity.h"
+#include "precalc/contour.h"
+#include "support/map_kinds.h"
+
+namespace contournav {
+namespace {
+
+// Pillars on all sides: every free cell sees axis walls and many see corners too.
+std::unique_ptr<GridMap> PillarMap() {
+  auto map = std::make_unique<GridMap>(testing::PillarField(6, 5));
+  CheckSimplyConnected(*map);
+  TraceContour(*map);
+  map->MarksPending = false;
+  map->TargetX = 300;
+  map->TargetY = 280;
+  return map;
+}
+
+// Free pixels of the map, spread over its cells, to cycle through.
+std::vector<std::pair<int, int>> FreePixels(const GridMap& map) {
+  std::vector<std::pair<int, int>> pixels;
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      if (map.Map[x][y] != csWall) pixels.emplace_back(8 * x + (x + y) % 8, 8 * y + (3 * x) % 8);
+    }
+  }
+  return pixels;
+}
+
+void BM_ProbePlace(benchmark::State& state) {
+  const auto map = PillarMap();
+  const auto pixels = FreePixels(*map);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto [px, py] = pixels[i];
+    benchmark::DoNotOptimize(ProbePlace(*map, px, py));
+    if (++i == pixels.size()) i = 0;
+  }
+}
+BENCHMARK(BM_ProbePlace);
+
+void BM_NavigateStep(benchmark::State& state) {
+  const auto map = PillarMap();
+  const auto pixels = FreePixels(*map);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto [px, py] = pixels[i];
+    benchmark::DoNotOptimize(NavigateStep(*map, px, py));
+    if (++i == pixels.size()) i = 0;
+  }
+}
+BENCHMARK(BM_NavigateStep);
+
+// The walk on the cycling map, cut at 65535 steps, drawn into a window-sized raster; the argument
+// turns the slice lines on.
+void BM_WalkRouteCutAtLimit(benchmark::State& state) {
+  const auto map = testing::CyclingMap();
+  RasterCanvas canvas(800, 590);
+  const bool showSlices = state.range(0) != 0;
+  for (auto _ : state) {
+    const int steps = WalkRoute(*map, canvas, MapOrigin, MapOrigin, testing::kCyclingStartX,
+                                testing::kCyclingStartY, showSlices);
+    if (steps != kRouteStepLimit) state.SkipWithError("the walk was not cut at its limit");
+  }
+  state.SetItemsProcessed(state.iterations() * kRouteStepLimit);
+}
+BENCHMARK(BM_WalkRouteCutAtLimit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace contournav
