@@ -20,9 +20,11 @@ TColor StepKindColor(int32_t kind) {
 int32_t WalkRoute(const GridMap& map, Canvas& canvas, int originX, int originY, int32_t px,
                   int32_t py, bool showSlices) {
   canvas.SetPenColor(clYellow);
+  // The target and the map stay fixed during a walk, so the target is probed once.
+  const TProbeResult target = ProbePlace(map, map.TargetX, map.TargetY);
   int32_t count = 0;
   for (;;) {
-    const TProbeResult d = NavigateStep(map, px, py);
+    const TProbeResult d = NavigateStep(map, target, px, py);
     const TColor dot = StepKindColor(d.Angle);
     if (d.Angle == skCandidate && showSlices) {
       canvas.MoveTo(originX + px, originY + py);

@@ -68,12 +68,15 @@ bool AngleAhead(int32_t a, int32_t b) {
 }
 
 TProbeResult NavigateStep(const GridMap& map, int32_t px, int32_t py) {
+  return NavigateStep(map, ProbePlace(map, map.TargetX, map.TargetY), px, py);
+}
+
+TProbeResult NavigateStep(const GridMap& map, const TProbeResult& target, int32_t px, int32_t py) {
   const int32_t tx = map.TargetX;
   const int32_t ty = map.TargetY;
   if (tx == -1) return EmptyProbeResult();
   if (std::abs(int64_t{px} - tx) < 8 && std::abs(int64_t{py} - ty) < 8) return EmptyProbeResult();
 
-  const TProbeResult target = ProbePlace(map, tx, ty);
   TProbeResult d = ProbePlace(map, px, py);
   const int32_t here = d.Angle;
   const int32_t contourX = d.FwdX, contourY = d.FwdY;  // forward contour step

@@ -29,4 +29,9 @@ bool AngleAhead(int32_t a, int32_t b);
 // point of an skCandidate step. Cells off the grid count as walls.
 TProbeResult NavigateStep(const GridMap& map, int32_t px, int32_t py);
 
+// The same decision with the target's probe, ProbePlace(map, TargetX, TargetY), made by the
+// caller: a walk probes its fixed target once instead of on every step.
+TProbeResult NavigateStep(const GridMap& map, const TProbeResult& targetProbe, int32_t px,
+                          int32_t py);
+
 }  // namespace contournav

@@ -20,9 +20,10 @@
 namespace contournav::eval {
 
 TWalkResult WalkWithoutDrawing(const GridMap& map, int32_t px, int32_t py) {
+  const TProbeResult target = ProbePlace(map, map.TargetX, map.TargetY);
   int32_t count = 0;
   for (;;) {
-    const TProbeResult d = NavigateStep(map, px, py);
+    const TProbeResult d = NavigateStep(map, target, px, py);
     if (d.FwdX == 0 && d.FwdY == 0) {
       return {d.Angle == skNone ? TRouteOutcome::Arrived : TRouteOutcome::Stopped, count};
     }
@@ -38,8 +39,9 @@ TWalkResult WalkUntilRepeat(const GridMap& map, int32_t px, int32_t py) {
   int32_t markY = py;
   int32_t power = 1;  // the mark moves forward after 1, 2, 4, ... steps
   int32_t sinceMark = 0;
+  const TProbeResult target = ProbePlace(map, map.TargetX, map.TargetY);
   for (;;) {
-    const TProbeResult d = NavigateStep(map, px, py);
+    const TProbeResult d = NavigateStep(map, target, px, py);
     if (d.FwdX == 0 && d.FwdY == 0) {
       return {d.Angle == skNone ? TRouteOutcome::Arrived : TRouteOutcome::Stopped, count};
     }
