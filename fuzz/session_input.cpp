@@ -9,24 +9,17 @@
 namespace contournav::fuzz {
 namespace {
 
-// Pixels no click of the window can give: around the cell rule's truncation at 0 (-7 still falls
-// in cell 0, -8 does not), just past the far edge, far away, and toward the ends of int32. The
-// drawing adds the map origin and the dot or cross size to a pixel, so pixels within 32 of
-// INT32_MAX are left out: the window's 0..543 and a loaded file's validated target never come
-// near them.
+// Pixels no click of the window can give. The drawing adds the map origin and the dot or cross
+// size to a pixel, so pixels within 32 of INT32_MAX are left out: there that sum overflows, and
+// neither the window (0..543) nor a loaded file (its target validated) comes near them.
+// clang-format off
 constexpr int32_t kOffMapPixels[] = {
-    -1,         -7,
-    -8,         -9,
-    -64,        -543,
-    -544,       544,
-    551,        552,
-    600,        1087,
-    4096,       65535,
-    -65536,     1 << 20,
-    -(1 << 20), 1 << 30,
-    -(1 << 30), INT32_MAX - 32,
-    INT32_MIN,  INT32_MIN + 8,
+    -1, -7, -8, -9, -64, -543, -544,                // before the map; -7 is still cell 0
+    544, 551, 552, 600, 1087, 4096, 65535,          // past its far edge
+    -65536, 1 << 20, -(1 << 20), 1 << 30, -(1 << 30),  // far away
+    INT32_MAX - 32, INT32_MIN, INT32_MIN + 8,       // toward the ends of int32
 };
+// clang-format on
 
 }  // namespace
 
