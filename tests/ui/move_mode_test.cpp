@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "form_fixture.h"
+#include "nav/fixtures/cycling_map.h"
 #include "nav/route.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
@@ -95,6 +96,16 @@ TEST_F(FormTest, LeftClickWithoutTargetFindsNoRoad) {
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) EXPECT_EQ(Pixel(200 + dx, 200 + dy), clBlack);
   }
+}
+
+TEST_F(FormTest, WalkCutAtTheLimitGivesUp) {
+  const std::unique_ptr<GridMap> cycling = CyclingMap();
+  EnterMoveMode(*cycling);
+  Click(Qt::RightButton, MapOrigin + kCyclingTargetX, MapOrigin + kCyclingTargetY);
+  Click(Qt::LeftButton, MapOrigin + kCyclingStartX, MapOrigin + kCyclingStartY);
+  ASSERT_EQ(Form().messages.size(), 1u);
+  EXPECT_EQ(Form().messages[0].text, QStringLiteral("Дорога есть, но не нашёл. Сдаюсь! :("));
+  EXPECT_EQ(Form().messages[0].caption, kReportCaption);
 }
 
 TEST_F(FormTest, ReportCheckBoxSilencesTheBox) {
