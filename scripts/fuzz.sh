@@ -46,6 +46,8 @@ done
 for line in "${summary[@]}"; do echo "  $line"; done
 if [ ${#failed[@]} -ne 0 ]; then
   echo "Fuzzing FAILED: findings in ${failed[*]} (inputs in $build/fuzz-findings/)"
+  echo "fuzzers: $((${#summary[@]} - ${#failed[@]})) passed, ${#failed[@]} failed"
   exit 1
 fi
 echo "Fuzzing passed: no findings in map_file and session after ${seconds} s each"
+echo "fuzzers: ${#summary[@]} passed, 0 failed"
