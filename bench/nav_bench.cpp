@@ -11,8 +11,7 @@
 #include "nav/probe.h"
 #include "nav/route.h"
 #include "nav/step.h"
-#include "precalc/connectivity.h"
-#include "precalc/contour.h"
+#include "support/ascii_map.h"
 #include "support/map_kinds.h"
 
 namespace contournav {
@@ -21,9 +20,7 @@ namespace {
 // Pillars on all sides: every free cell sees axis walls and many see corners too.
 std::unique_ptr<GridMap> PillarMap() {
   auto map = std::make_unique<GridMap>(testing::PillarField(6, 5));
-  CheckSimplyConnected(*map);
-  TraceContour(*map);
-  map->MarksPending = false;
+  testing::Precalculate(*map);
   map->TargetX = 300;
   map->TargetY = 280;
   return map;

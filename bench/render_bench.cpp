@@ -4,8 +4,7 @@
 #include <memory>
 
 #include "canvas/raster_canvas.h"
-#include "precalc/connectivity.h"
-#include "precalc/contour.h"
+#include "support/ascii_map.h"
 #include "support/map_kinds.h"
 #include "ui/map_render.h"
 
@@ -19,9 +18,7 @@ std::unique_ptr<GridMap> RenderMap(int64_t kind) {
   ResetMap(*map);
   if (kind == 1) {
     *map = testing::Maze(7);
-    CheckSimplyConnected(*map);
-    TraceContour(*map);
-    map->MarksPending = false;
+    testing::Precalculate(*map);
     map->TargetX = 271;
     map->TargetY = 300;
   }

@@ -7,8 +7,6 @@
 
 #include "canvas/raster_canvas.h"
 #include "nav/recording_canvas.h"
-#include "precalc/connectivity.h"
-#include "precalc/contour.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
 
@@ -22,8 +20,7 @@ constexpr int kSize = 580;
 
 std::unique_ptr<GridMap> OpenMap() {
   auto map = std::make_unique<GridMap>(testing::OpenInterior());
-  EXPECT_EQ(CheckSimplyConnected(*map), TConnectivity::Passes);
-  TraceContour(*map);
+  EXPECT_TRUE(testing::Precalculate(*map));
   return map;
 }
 

@@ -10,8 +10,6 @@
 #include "nav/fixtures/cycling_map.h"
 #include "nav/recording_canvas.h"
 #include "nav/step.h"
-#include "precalc/connectivity.h"
-#include "precalc/contour.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
 
@@ -26,8 +24,7 @@ constexpr TColor kDarkRed = 0x0000C0;
 
 std::unique_ptr<GridMap> OpenMap() {
   auto map = std::make_unique<GridMap>(testing::OpenInterior());
-  EXPECT_EQ(CheckSimplyConnected(*map), TConnectivity::Passes);
-  TraceContour(*map);
+  EXPECT_TRUE(testing::Precalculate(*map));
   return map;
 }
 

@@ -9,8 +9,6 @@
 #include <tuple>
 #include <utility>
 
-#include "precalc/connectivity.h"
-#include "precalc/contour.h"
 #include "support/ascii_map.h"
 
 namespace contournav {
@@ -69,8 +67,7 @@ std::unique_ptr<GridMap> HandMap(uint16_t goal) {
 // The interior free, pre-calculated: every free cell sees the four walls of the ring.
 std::unique_ptr<GridMap> OpenMap() {
   auto map = std::make_unique<GridMap>(testing::OpenInterior());
-  EXPECT_EQ(CheckSimplyConnected(*map), TConnectivity::Passes);
-  TraceContour(*map);
+  EXPECT_TRUE(testing::Precalculate(*map));
   return map;
 }
 

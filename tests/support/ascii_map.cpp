@@ -1,5 +1,8 @@
 #include "support/ascii_map.h"
 
+#include "precalc/connectivity.h"
+#include "precalc/contour.h"
+
 namespace contournav::testing {
 
 GridMap MapFromRows(const std::vector<std::string_view>& rows, int left, int top) {
@@ -20,6 +23,14 @@ GridMap OpenInterior() {
   ResetMap(map);
   FillCells(map, 1, 1, MapSize - 2, MapSize - 2, csSpace);
   return map;
+}
+
+bool Precalculate(GridMap& map) {
+  if (CheckSimplyConnected(map) != TConnectivity::Passes) return false;
+  map.ContourLength = 0;
+  TraceContour(map);
+  map.MarksPending = false;
+  return true;
 }
 
 void FillCells(GridMap& map, int x0, int y0, int x1, int y1, uint8_t state) {

@@ -17,6 +17,11 @@ GridMap MapFromRows(const std::vector<std::string_view>& rows, int left = 0, int
 // A fresh map with the whole interior 1..66 x 1..66 free.
 GridMap OpenInterior();
 
+// Runs the pre-calculation as entering move mode does (the check, then the contour tracing) and
+// clears the pending marks as the first paint would. False, with the map left marked, when the
+// check refuses the map.
+bool Precalculate(GridMap& map);
+
 // Sets cells x0..x1 x y0..y1 (inclusive) to `state`.
 void FillCells(GridMap& map, int x0, int y0, int x1, int y1, uint8_t state);
 
