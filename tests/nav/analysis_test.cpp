@@ -18,12 +18,6 @@ using testing::CompareRasters;
 constexpr TColor kPaper = 0xFFFFFF;
 constexpr int kSize = 580;
 
-std::unique_ptr<GridMap> OpenMap() {
-  auto map = std::make_unique<GridMap>(testing::OpenInterior());
-  EXPECT_TRUE(testing::Precalculate(*map));
-  return map;
-}
-
 // Pixels of a horizontal or vertical run, both ends included.
 void Segment(RasterCanvas& picture, int x0, int y0, int x1, int y1, TColor color) {
   const int dx = x1 > x0 ? 1 : (x1 < x0 ? -1 : 0);
@@ -41,7 +35,7 @@ void Dot(RasterCanvas& picture, int x, int y, TColor color) {
 }
 
 TEST(AnalysePlaceTest, WallCellSeesNothing) {
-  auto map = OpenMap();
+  auto map = testing::PrecalculatedOpenInterior();
   RasterCanvas canvas(kSize, kSize, kPaper);
   std::string label = "unchanged";
   AnalysePlace(*map, canvas, 16, 16, 4, 300, [&](const std::string& text) { label = text; });
@@ -66,7 +60,7 @@ TEST(AnalysePlaceTest, LabelShowsAngleZero) {
 // Its trail runs north along it, then keeps 94, 93 and 92 pixels from the north, east and south
 // walls as each becomes nearest, and stops on coming back to cell row 25 of the west wall.
 TEST(AnalysePlaceTest, WestWallPictureAndTrail) {
-  auto map = OpenMap();
+  auto map = testing::PrecalculatedOpenInterior();
   RasterCanvas canvas(kSize, kSize, kPaper);
   std::string label;
   AnalysePlace(*map, canvas, 16, 16, 100, 200, [&](const std::string& text) { label = text; });

@@ -22,12 +22,6 @@ using testing::RecordingCanvas;
 constexpr TColor kPaper = 0xFFFFFF;
 constexpr TColor kDarkRed = 0x0000C0;
 
-std::unique_ptr<GridMap> OpenMap() {
-  auto map = std::make_unique<GridMap>(testing::OpenInterior());
-  EXPECT_TRUE(testing::Precalculate(*map));
-  return map;
-}
-
 void Dot(RasterCanvas& picture, int x, int y, TColor color) {
   for (int i = -1; i <= 1; ++i) {
     for (int j = -1; j <= 1; ++j) picture.SetPixel(x + i, y + j, color);
@@ -45,7 +39,7 @@ class WalkRouteZeroTest : public ::testing::TestWithParam<ZeroCase> {};
 
 TEST_P(WalkRouteZeroTest, DrawsOneBlackDotAndReturnsZero) {
   const ZeroCase& c = GetParam();
-  auto map = OpenMap();
+  auto map = testing::PrecalculatedOpenInterior();
   map->TargetX = c.targetX;
   map->TargetY = c.targetY;
   RasterCanvas canvas(60, 60, kPaper);
@@ -94,7 +88,7 @@ TEST(WalkRouteTest, CandidateDecisionDrawsSliceLineOnlyWhenAsked) {
 }
 
 TEST(WalkRouteTest, ArrivalEndsWithBlackDotAndCountsTheSteps) {
-  auto map = OpenMap();
+  auto map = testing::PrecalculatedOpenInterior();
   map->TargetX = 300;
   map->TargetY = 300;
   RecordingCanvas canvas;

@@ -65,12 +65,6 @@ std::unique_ptr<GridMap> HandMap(uint16_t goal) {
 }
 
 // The interior free, pre-calculated: every free cell sees the four walls of the ring.
-std::unique_ptr<GridMap> OpenMap() {
-  auto map = std::make_unique<GridMap>(testing::OpenInterior());
-  EXPECT_TRUE(testing::Precalculate(*map));
-  return map;
-}
-
 void ExpectStep(const TProbeResult& d, int kind, int dx, int dy) {
   EXPECT_EQ(d.Angle, kind);
   EXPECT_EQ(d.FwdX, dx);
@@ -80,7 +74,7 @@ void ExpectStep(const TProbeResult& d, int kind, int dx, int dy) {
 // ---- skNone, skBlind, skDirect ----
 
 TEST(NavigateStepTest, NoTargetWhateverTargetY) {
-  auto map = OpenMap();
+  auto map = testing::PrecalculatedOpenInterior();
   map->TargetX = -1;
   for (const auto& [px, py, ty] : {std::tuple{200, 200, -1}, {200, 200, 200}, {4, 4, 0}}) {
     map->TargetY = ty;
@@ -91,7 +85,7 @@ TEST(NavigateStepTest, NoTargetWhateverTargetY) {
 }
 
 TEST(NavigateStepTest, ArrivedWithinSevenPixelsOnBothAxes) {
-  auto map = OpenMap();
+  auto map = testing::PrecalculatedOpenInterior();
   map->TargetX = 200;
   map->TargetY = 200;
   for (const auto& [px, py] : {Cell{207, 193}, {193, 207}, {200, 200}}) {
@@ -109,7 +103,7 @@ TEST(NavigateStepTest, ArrivedWithinSevenPixelsOnBothAxes) {
 }
 
 TEST(NavigateStepTest, TargetInWallCellIsBlindWithThePositionProbe) {
-  auto map = OpenMap();
+  auto map = testing::PrecalculatedOpenInterior();
   map->TargetX = 4;  // cell (0, 0)
   map->TargetY = 4;
   const TProbeResult d = NavigateStep(*map, 200, 300);
@@ -130,7 +124,7 @@ TEST(NavigateStepTest, TargetInWallCellIsBlindWithThePositionProbe) {
 }
 
 TEST(NavigateStepTest, PositionInWallCellIsBlind) {
-  auto map = OpenMap();
+  auto map = testing::PrecalculatedOpenInterior();
   map->TargetX = 200;
   map->TargetY = 200;
   const TProbeResult d = NavigateStep(*map, 4, 300);  // cell (0, 37)
@@ -141,7 +135,7 @@ TEST(NavigateStepTest, PositionInWallCellIsBlind) {
 // Cells (10, 1) and (10, 2) both see the south side of (10, 0) as their nearest wall, so places
 // in them share its angle and go straight at each other.
 TEST(NavigateStepTest, SameAngleGoesDirect) {
-  auto map = OpenMap();
+  auto map = testing::PrecalculatedOpenInterior();
   const struct {
     int px, py, tx, ty, dx, dy;
   } cases[] = {{84, 9, 84, 17, 0, 1},

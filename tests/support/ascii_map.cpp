@@ -33,6 +33,12 @@ bool Precalculate(GridMap& map) {
   return true;
 }
 
+std::unique_ptr<GridMap> PrecalculatedOpenInterior() {
+  auto map = std::make_unique<GridMap>(OpenInterior());
+  Precalculate(*map);
+  return map;
+}
+
 void FillCells(GridMap& map, int x0, int y0, int x1, int y1, uint8_t state) {
   for (int x = x0; x <= x1; ++x) {
     for (int y = y0; y <= y1; ++y) map.Map[x][y] = state;

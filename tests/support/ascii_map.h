@@ -1,6 +1,7 @@
 // Small fixture maps drawn as text.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ GridMap OpenInterior();
 // clears the pending marks as the first paint would. False, with the map left marked, when the
 // check refuses the map.
 bool Precalculate(GridMap& map);
+
+// The open interior with its pre-calculation done, on the heap.
+std::unique_ptr<GridMap> PrecalculatedOpenInterior();
 
 // Sets cells x0..x1 x y0..y1 (inclusive) to `state`.
 void FillCells(GridMap& map, int x0, int y0, int x1, int y1, uint8_t state);
