@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCONTOURNAV_BUILD_TESTS=ON \
-  -DCONTOURNAV_BUILD_BENCH=ON -DCONTOURNAV_SANITIZE=ON -DCONTOURNAV_WERROR=ON >/dev/null
+  -DCONTOURNAV_BUILD_BENCH=ON -DCONTOURNAV_BUILD_TOOLS=ON -DCONTOURNAV_SANITIZE=ON \
+  -DCONTOURNAV_WERROR=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
 cd build-test
 ctest --output-on-failure -j"$(nproc)"

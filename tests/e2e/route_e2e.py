@@ -177,6 +177,21 @@ class Session:
         self.xdo("key", "Return")
         self.window_gone(caption)
 
+    def expect_screen(self, name, check, deadline=15.0):
+        """Takes screenshots until `check` passes on one (the program may still be drawing under
+        a loaded machine); raises the last failure after `deadline` seconds."""
+        path = os.path.join(self.workdir, name)
+        give_up = time.monotonic() + deadline
+        while True:
+            self.screenshot(path)
+            try:
+                check(Picture(path, self.origin))
+                return
+            except Failure:
+                if time.monotonic() > give_up:
+                    raise
+            time.sleep(0.25)
+
     def screenshot(self, path, window=None):
         target = window if window else "root"
         subprocess.run([self.import_, "-window", target, "-depth", "8", path], env=self.env,
@@ -243,12 +258,12 @@ def run(session, screenshot_out):
     session.click(RADIO_WALLS)
     session.drag([(290, 40)] + [(290, y) for y in range(60, 301, 20)])
 
-    picture_path = os.path.join(session.workdir, "painted.ppm")
-    session.screenshot(picture_path)
-    painted = Picture(picture_path, session.origin)
-    for point, colour in (((204, 404), SILVER), ((292, 204), GRAY), ((44, 44), GRAY)):
-        if painted.at(*point[:2]) != colour:
-            raise Failure(f"after painting, client {point} is {painted.at(*point)}, not {colour}")
+    def check_painted(painted):
+        for point, colour in (((204, 404), SILVER), ((292, 204), GRAY), ((44, 44), GRAY)):
+            if painted.at(*point) != colour:
+                raise Failure(f"after painting, client {point} is {painted.at(*point)}, not {colour}")
+
+    session.expect_screen("painted.ppm", check_painted)
 
     session.click(RADIO_MODE_MOVE)
     session.dismiss_box("Предрасчёты сделаны!")
@@ -263,10 +278,7 @@ def run(session, screenshot_out):
     if found.stdout.split():
         raise Failure("a report box opened although the report was turned off")
 
-    shot_path = os.path.join(session.workdir, "route.ppm")
-    session.screenshot(shot_path)
-    shot = Picture(shot_path, session.origin)
-    check_route(shot)
+    session.expect_screen("route.ppm", check_route)
     if screenshot_out:
         session.screenshot(os.path.abspath(screenshot_out), session.window)
 

@@ -14,6 +14,7 @@
 #include "eval_fixtures.h"
 #include "map/map_file.h"
 #include "support/ascii_map.h"
+#include "support/temp_dir.h"
 
 namespace contournav::eval {
 namespace {
@@ -39,14 +40,6 @@ void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
 // recomputes them).
 class EvalCliTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) /
-           (std::string("eval_cli_") +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-
   std::string Save(const char* name, GridMap map, int tx, int ty) {
     map.TargetX = tx;
     map.TargetY = ty;
@@ -66,7 +59,8 @@ class EvalCliTest : public ::testing::Test {
     return (dir_ / name).string();
   }
 
-  fs::path dir_;
+  contournav::testing::ScopedTempDir temp_{"contournav-eval-cli"};
+  const fs::path& dir_ = temp_.Path();
 };
 
 struct RunOutput {

@@ -9,6 +9,7 @@
 
 #include "eval_fixtures.h"
 #include "nav/route.h"
+#include "support/temp_dir.h"
 
 namespace contournav::eval {
 namespace {
@@ -66,8 +67,8 @@ TEST(HeatmapTest, SavesAPngOrNothing) {
   const auto app = GuiApplicationIfNone();
   QImage image(20, 10, QImage::Format_RGB32);
   image.fill(qRgb(1, 2, 3));
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "heatmap_save";
-  std::filesystem::create_directories(dir);
+  const contournav::testing::ScopedTempDir temp("contournav-heatmap");
+  const std::filesystem::path& dir = temp.Path();
   std::string error;
   const std::string good = (dir / "a.png").string();
   ASSERT_TRUE(SaveHeatmapPng(image, good, error)) << error;

@@ -12,6 +12,8 @@
 #include <random>
 #include <string>
 
+#include "support/temp_dir.h"
+
 namespace contournav {
 namespace {
 
@@ -38,8 +40,9 @@ std::unique_ptr<GridMap> SampleMap(unsigned seed) {
   }
   for (auto& column : map->Cells) {
     for (TCellSlices& c : column) {
-      auto* fields = reinterpret_cast<uint16_t*>(&c);
-      for (int k = 0; k < 24; ++k) fields[k] = static_cast<uint16_t>(rng());
+      uint16_t fields[24];
+      for (uint16_t& f : fields) f = static_cast<uint16_t>(rng());
+      std::memcpy(&c, fields, sizeof c);
     }
   }
   map->TargetX = 321;
@@ -61,17 +64,10 @@ Snapshot Snap(const GridMap& map) {
 
 class MapFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("contournav-map-file-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   fs::path File() const { return dir_ / kMapFileName; }
 
-  fs::path dir_;
+  testing::ScopedTempDir temp_{"contournav-map-file"};
+  const fs::path& dir_ = temp_.Path();
 };
 
 TEST_F(MapFileTest, SavedFileHasTheExactSize) {

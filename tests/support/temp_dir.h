@@ -1,0 +1,23 @@
+// A fresh folder of its own for a test, removed with everything in it when the object dies.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace contournav::testing {
+
+class ScopedTempDir {
+ public:
+  // Creates a new, empty folder under the system's temporary folder, named from `prefix`.
+  explicit ScopedTempDir(const std::string& prefix = "contournav-test");
+  ~ScopedTempDir();
+  ScopedTempDir(const ScopedTempDir&) = delete;
+  ScopedTempDir& operator=(const ScopedTempDir&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace contournav::testing
