@@ -131,7 +131,7 @@ class AStarToBox {
 
 struct BenchMap {
   std::unique_ptr<GridMap> map = std::make_unique<GridMap>();
-  std::vector<TStart> starts;
+  std::vector<RouteStart> starts;
 };
 
 const BenchMap& GetMap(const std::string& kind) {
@@ -150,13 +150,13 @@ void BM_WalkVsAStar(benchmark::State& state, const std::string& kind) {
   const std::vector<int32_t> shortest =
       ShortestStepsToArrival(*m.map, m.map->TargetX, m.map->TargetY);
   std::vector<double> lengthRatios;
-  for (const TStart& s : m.starts) {
+  for (const RouteStart& s : m.starts) {
     if (astar.Search(s.x, s.y) != shortest[PixelVertex(s.x, s.y)]) {
       state.SkipWithError("A* length differs from the breadth-first search");
       return;
     }
-    const TWalkResult w = WalkWithoutDrawing(*m.map, s.x, s.y);
-    if (w.outcome == TRouteOutcome::Arrived) {
+    const WalkResult w = WalkWithoutDrawing(*m.map, s.x, s.y);
+    if (w.outcome == RouteOutcome::Arrived) {
       lengthRatios.push_back(LengthRatio({s, w.outcome, w.steps, shortest[PixelVertex(s.x, s.y)]}));
     }
   }
@@ -166,9 +166,9 @@ void BM_WalkVsAStar(benchmark::State& state, const std::string& kind) {
   double walkArrivedNs = 0;
   double astarArrivedNs = 0;
   for (auto _ : state) {
-    for (const TStart& s : m.starts) {
+    for (const RouteStart& s : m.starts) {
       const double t0 = ThreadCpuNs();
-      const TWalkResult w = WalkWithoutDrawing(*m.map, s.x, s.y);
+      const WalkResult w = WalkWithoutDrawing(*m.map, s.x, s.y);
       const double t1 = ThreadCpuNs();
       const int32_t steps = astar.Search(s.x, s.y);
       const double t2 = ThreadCpuNs();
@@ -178,7 +178,7 @@ void BM_WalkVsAStar(benchmark::State& state, const std::string& kind) {
       const double search = t2 - t1;
       walkNs += walk;
       astarNs += search;
-      if (w.outcome == TRouteOutcome::Arrived) {
+      if (w.outcome == RouteOutcome::Arrived) {
         walkArrivedNs += walk;
         astarArrivedNs += search;
       }

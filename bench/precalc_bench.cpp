@@ -19,7 +19,7 @@ enum class Stage { Whole, CheckOnly, TraceOnly };
 // check clears and sets marks, the tracing clears them and rewrites every record it uses.
 void RunPrecalc(benchmark::State& state, const GridMap& built, Stage stage) {
   auto map = std::make_unique<GridMap>(built);
-  if (CheckSimplyConnected(*map) != TConnectivity::Passes) {
+  if (CheckSimplyConnected(*map) != Connectivity::Passes) {
     state.SkipWithError("map is not simply connected");
     return;
   }

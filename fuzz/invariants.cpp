@@ -18,7 +18,7 @@ bool Wall(const GridMap& map, int x, int y) {
 
 // A filled corner slot names a wall cell strictly in the slot's quadrant (sx, sy are the signs of
 // the direction from the cell to the corner's wall cell).
-bool CornerSlotSound(const GridMap& map, int x, int y, TCornerCell corner, int sx, int sy) {
+bool CornerSlotSound(const GridMap& map, int x, int y, CornerCell corner, int sx, int sy) {
   if (corner.X == -1) return true;
   if (!InGrid(corner.X, corner.Y) || !Wall(map, corner.X, corner.Y)) return false;
   return (corner.X - x) * sx > 0 && (corner.Y - y) * sy > 0;

@@ -37,22 +37,22 @@ int32_t GetI32(const uint8_t* p) {
 }
 
 // What the loader must answer, worked out from the image alone.
-TLoadResult ExpectedResult(std::span<const uint8_t> data) {
-  if (data.size() != kMapFileSize) return TLoadResult::WrongSize;
+LoadResult ExpectedResult(std::span<const uint8_t> data) {
+  if (data.size() != kMapFileSize) return LoadResult::WrongSize;
   const uint8_t* cells = data.data() + kMapImageOffset;
   for (int i = 0; i < MapSize * MapSize; ++i) {
-    if (cells[i] > csSpaceMark) return TLoadResult::BadCellState;
+    if (cells[i] > csSpaceMark) return LoadResult::BadCellState;
   }
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
       const bool ring = x == 0 || y == 0 || x == MapSize - 1 || y == MapSize - 1;
-      if (ring && cells[x * MapSize + y] != csWall) return TLoadResult::OpenRing;
+      if (ring && cells[x * MapSize + y] != csWall) return LoadResult::OpenRing;
     }
   }
   const int32_t tx = GetI32(data.data());
   const int32_t ty = GetI32(data.data() + 4);
-  if (tx != -1 && (tx < 0 || tx >= MapPx || ty < 0 || ty >= MapPx)) return TLoadResult::BadTarget;
-  return TLoadResult::Loaded;
+  if (tx != -1 && (tx < 0 || tx >= kMapPx || ty < 0 || ty >= kMapPx)) return LoadResult::BadTarget;
+  return LoadResult::Loaded;
 }
 
 }  // namespace
@@ -64,13 +64,13 @@ std::string CheckMapImage(std::span<const uint8_t> data) {
   before->MarksPending = !data.empty() && (data.back() & 1) != 0;
   auto map = std::make_unique<GridMap>(*before);
 
-  const TLoadResult result = DecodeMapImage(data, *map);
-  const TLoadResult expected = ExpectedResult(data);
+  const LoadResult result = DecodeMapImage(data, *map);
+  const LoadResult expected = ExpectedResult(data);
   if (result != expected) {
     return "loader answered " + std::to_string(static_cast<int>(result)) + ", expected " +
            std::to_string(static_cast<int>(expected));
   }
-  if (result != TLoadResult::Loaded) {
+  if (result != LoadResult::Loaded) {
     if (!SameState(*before, *map)) return "a refused image changed the state";
     return {};
   }

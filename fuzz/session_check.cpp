@@ -41,7 +41,7 @@ std::string CheckLabel(const std::string& text) {
 
 bool ValidTarget(const GridMap& map) {
   if (map.TargetX == -1) return true;
-  return map.TargetX >= 0 && map.TargetX < MapPx && map.TargetY >= 0 && map.TargetY < MapPx;
+  return map.TargetX >= 0 && map.TargetX < kMapPx && map.TargetY >= 0 && map.TargetY < kMapPx;
 }
 
 constexpr int kMaxRasterPaints = 1;
@@ -207,14 +207,13 @@ class Session {
     std::unique_ptr<GridMap> scratch;
     if (!drawMode_) scratch = std::make_unique<GridMap>(*map_);
     GridMap& into = drawMode_ ? *map_ : *scratch;
-    const TLoadResult result = DecodeMapImage(image, into);
-    const TLoadResult expected =
-        ValidTarget(*before) ? TLoadResult::Loaded : TLoadResult::BadTarget;
+    const LoadResult result = DecodeMapImage(image, into);
+    const LoadResult expected = ValidTarget(*before) ? LoadResult::Loaded : LoadResult::BadTarget;
     if (result != expected) {
       return "a saved map loads back with result " + std::to_string(static_cast<int>(result));
     }
     if (!SameState(*before, into)) return "save and load changed the state";
-    if (drawMode_ && result == TLoadResult::Loaded) Paint();
+    if (drawMode_ && result == LoadResult::Loaded) Paint();
     return {};
   }
 
@@ -234,7 +233,7 @@ class Session {
 std::string SwitchToMoveMode(GridMap& map, Canvas& canvas, bool& entered) {
   entered = false;
   const auto before = std::make_unique<GridMap>(map);
-  const TConnectivity result = CheckSimplyConnected(map);
+  const Connectivity result = CheckSimplyConnected(map);
   if (std::string walls = CheckSameWalls(*before, map); !walls.empty()) {
     return "connectivity check: " + walls;
   }
@@ -244,11 +243,11 @@ std::string SwitchToMoveMode(GridMap& map, Canvas& canvas, bool& entered) {
     for (uint8_t state : column) anyFree = anyFree || (state & 1) != 0;
   }
   const bool expectPass = anyFree && ReferenceSimplyConnected(*before);
-  if ((result == TConnectivity::AllWalls) == anyFree) return "all-walls verdict is wrong";
-  if ((result == TConnectivity::Passes) != expectPass) {
+  if ((result == Connectivity::AllWalls) == anyFree) return "all-walls verdict is wrong";
+  if ((result == Connectivity::Passes) != expectPass) {
     return "connectivity verdict differs from the reference";
   }
-  if (result == TConnectivity::Passes) {
+  if (result == Connectivity::Passes) {
     map.ContourLength = 0;
     TraceContour(map);
     if (std::string walls = CheckSameWalls(*before, map); !walls.empty()) {
@@ -256,7 +255,7 @@ std::string SwitchToMoveMode(GridMap& map, Canvas& canvas, bool& entered) {
     }
     if (std::string pre = CheckPrecalculated(map); !pre.empty()) return "pre-calculation: " + pre;
     entered = true;
-  } else if (result == TConnectivity::AllWalls) {
+  } else if (result == Connectivity::AllWalls) {
     if (std::string marks = CheckNoMarks(map); !marks.empty()) return "all walls: " + marks;
   } else {
     DrawMap(map, canvas, MapOrigin, MapOrigin);  // shows the marks, then clears them

@@ -24,7 +24,7 @@ constexpr int32_t kOffMapPixels[] = {
 }  // namespace
 
 int32_t DecodePixel(uint16_t v) {
-  if (v < kOffMapPixelBase) return v % MapPx;
+  if (v < kOffMapPixelBase) return v % kMapPx;
   return kOffMapPixels[(v - kOffMapPixelBase) % std::size(kOffMapPixels)];
 }
 
@@ -80,7 +80,7 @@ SessionWriter& SessionWriter::Event(SessionEvent event, uint8_t flags) {
 }
 
 SessionWriter& SessionWriter::Click(SessionEvent event, int32_t px, int32_t py, uint8_t flags) {
-  assert(px >= 0 && px < MapPx && py >= 0 && py < MapPx);
+  assert(px >= 0 && px < kMapPx && py >= 0 && py < kMapPx);
   return RawClick(event, static_cast<uint16_t>(px), static_cast<uint16_t>(py), flags);
 }
 

@@ -17,7 +17,7 @@ void ResetCells(GridMap& map) {
   for (auto& column : map.Cells) {
     for (TCellSlices& c : column) {
       c.WallN = c.WallS = c.WallW = c.WallE = -1;
-      c.CornerSE = c.CornerSW = c.CornerNE = c.CornerNW = TCornerCell{-1, -1};
+      c.CornerSE = c.CornerSW = c.CornerNE = c.CornerNW = CornerCell{-1, -1};
     }
   }
 }

@@ -24,14 +24,14 @@ inline constexpr TColor clSilver = 0xC0C0C0;
 inline constexpr TColor clGreen = 0x008000;
 inline constexpr TColor clLime = 0x00FF00;
 
-inline constexpr int MapSize = 68;              // [Units: cells] per side
-inline constexpr int CellPx = 8;                // [Units: px] per cell side
-inline constexpr int MapOrigin = 16;            // client pixel of map pixel (0, 0), on both axes
-inline constexpr int MapPx = MapSize * CellPx;  // 544: map pixels per side
+inline constexpr int MapSize = 68;               // [Units: cells] per side
+inline constexpr int CellPx = 8;                 // [Units: px] per cell side
+inline constexpr int MapOrigin = 16;             // client pixel of map pixel (0, 0), on both axes
+inline constexpr int kMapPx = MapSize * CellPx;  // 544: map pixels per side
 
 // Cell states. The low bit tells free (1) from wall (0); marks live only between the
 // connectivity check and the next ClearMarks.
-enum TCellState : uint8_t {
+enum CellState : uint8_t {
   csWall = 0,
   csSpace = 1,
   csWallMark = 2,
@@ -39,7 +39,7 @@ enum TCellState : uint8_t {
 };
 
 // A corner slot: the wall cell that owns the corner vertex. X is -1 when the slot is empty.
-struct TCornerCell {
+struct CornerCell {
   int16_t X;
   int16_t Y;
 };
@@ -52,10 +52,10 @@ struct TCellSlices {
   int16_t WallS;         // 1: y of the nearest wall straight south
   int16_t WallW;         // 2: x of the nearest wall straight west
   int16_t WallE;         // 3: x of the nearest wall straight east
-  TCornerCell CornerSE;  // 4, 5: wall cell whose north-west vertex is a corner to the south-east
-  TCornerCell CornerSW;  // 6, 7: wall cell whose north-east vertex is a corner to the south-west
-  TCornerCell CornerNE;  // 8, 9: wall cell whose south-west vertex is a corner to the north-east
-  TCornerCell CornerNW;  // 10, 11: wall cell whose south-east vertex is a corner to the north-west
+  CornerCell CornerSE;   // 4, 5: wall cell whose north-west vertex is a corner to the south-east
+  CornerCell CornerSW;   // 6, 7: wall cell whose north-east vertex is a corner to the south-west
+  CornerCell CornerNE;   // 8, 9: wall cell whose south-west vertex is a corner to the north-east
+  CornerCell CornerNW;   // 10, 11: wall cell whose south-east vertex is a corner to the north-west
   uint16_t WallNAngleW;  // 12: west end of the south side of (x, WallN)
   uint16_t WallSAngleW;  // 13: west end of the north side of (x, WallS)
   uint16_t WallNAngleE;  // 14: east end of the south side of (x, WallN)

@@ -45,7 +45,7 @@ bool OnRing(int x, int y) {
 // A target is either absent (TargetX -1; TargetY is then never read) or a map pixel.
 bool ValidTarget(int32_t tx, int32_t ty) {
   if (tx == -1) return true;
-  return tx >= 0 && tx < MapPx && ty >= 0 && ty < MapPx;
+  return tx >= 0 && tx < kMapPx && ty >= 0 && ty < kMapPx;
 }
 
 }  // namespace
@@ -64,23 +64,23 @@ std::vector<uint8_t> EncodeMapImage(const GridMap& map) {
   return out;
 }
 
-TLoadResult DecodeMapImage(std::span<const uint8_t> image, GridMap& map) {
-  if (image.size() != kMapFileSize) return TLoadResult::WrongSize;
+LoadResult DecodeMapImage(std::span<const uint8_t> image, GridMap& map) {
+  if (image.size() != kMapFileSize) return LoadResult::WrongSize;
   const uint8_t* cells = image.data() + kMapImageOffset;
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
       const uint8_t state = cells[x * MapSize + y];
-      if (state > csSpaceMark) return TLoadResult::BadCellState;
+      if (state > csSpaceMark) return LoadResult::BadCellState;
     }
   }
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      if (OnRing(x, y) && cells[x * MapSize + y] != csWall) return TLoadResult::OpenRing;
+      if (OnRing(x, y) && cells[x * MapSize + y] != csWall) return LoadResult::OpenRing;
     }
   }
   const int32_t tx = GetI32(image.data());
   const int32_t ty = GetI32(image.data() + 4);
-  if (!ValidTarget(tx, ty)) return TLoadResult::BadTarget;
+  if (!ValidTarget(tx, ty)) return LoadResult::BadTarget;
 
   map.TargetX = tx;
   map.TargetY = ty;
@@ -96,44 +96,44 @@ TLoadResult DecodeMapImage(std::span<const uint8_t> image, GridMap& map) {
       });
     }
   }
-  return TLoadResult::Loaded;
+  return LoadResult::Loaded;
 }
 
-TSaveResult SaveMapFile(const GridMap& map, const std::filesystem::path& path) {
+SaveResult SaveMapFile(const GridMap& map, const std::filesystem::path& path) {
   const std::vector<uint8_t> image = EncodeMapImage(map);
   std::filesystem::path temp = path;
   temp += ".tmp";
   std::error_code ec;
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) return TSaveResult::NotOpened;
+    if (!out.is_open()) return SaveResult::NotOpened;
     out.write(reinterpret_cast<const char*>(image.data()),
               static_cast<std::streamsize>(image.size()));
     out.flush();
     out.close();
     if (out.fail()) {
       std::filesystem::remove(temp, ec);
-      return TSaveResult::Failed;
+      return SaveResult::Failed;
     }
   }
   std::filesystem::rename(temp, path, ec);
   if (ec) {
     std::filesystem::remove(temp, ec);
-    return TSaveResult::Failed;
+    return SaveResult::Failed;
   }
-  return TSaveResult::Saved;
+  return SaveResult::Saved;
 }
 
-TLoadResult LoadMapFile(GridMap& map, const std::filesystem::path& path) {
+LoadResult LoadMapFile(GridMap& map, const std::filesystem::path& path) {
   std::error_code ec;
   // Only a regular file is read: a directory or a pipe of that name counts as not openable.
-  if (!std::filesystem::is_regular_file(path, ec)) return TLoadResult::NotOpened;
+  if (!std::filesystem::is_regular_file(path, ec)) return LoadResult::NotOpened;
   std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) return TLoadResult::NotOpened;
+  if (!in.is_open()) return LoadResult::NotOpened;
   // One byte more than a valid image, to tell an exact file from a longer one.
   std::vector<uint8_t> image(kMapFileSize + 1);
   in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
-  if (in.bad()) return TLoadResult::NotOpened;
+  if (in.bad()) return LoadResult::NotOpened;
   image.resize(static_cast<std::size_t>(in.gcount()));
   return DecodeMapImage(image, map);
 }

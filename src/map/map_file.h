@@ -25,13 +25,13 @@ inline constexpr std::size_t kMapImageOffset = 8;
 inline constexpr std::size_t kCellsImageOffset = 4632;
 inline constexpr std::size_t kCellRecordSize = 48;
 
-enum class TSaveResult {
+enum class SaveResult {
   Saved,      // every byte written and the file in place
   NotOpened,  // the file could not be created; nothing changed on disk
   Failed,     // writing, flushing or replacing failed; the earlier file is untouched
 };
 
-enum class TLoadResult {
+enum class LoadResult {
   Loaded,        // map, records and target replaced
   NotOpened,     // missing or unreadable file; state untouched
   WrongSize,     // not exactly kMapFileSize bytes; state untouched
@@ -45,12 +45,12 @@ std::vector<uint8_t> EncodeMapImage(const GridMap& map);
 
 // Checks an image and, only if it is valid, copies target, Map and Cells into the map.
 // ContourLength and MarksPending are not part of the image and stay as they are.
-TLoadResult DecodeMapImage(std::span<const uint8_t> image, GridMap& map);
+LoadResult DecodeMapImage(std::span<const uint8_t> image, GridMap& map);
 
 // Writes the image of the map to `path` through a temporary file in the same folder.
-TSaveResult SaveMapFile(const GridMap& map, const std::filesystem::path& path);
+SaveResult SaveMapFile(const GridMap& map, const std::filesystem::path& path);
 
 // Reads `path` and decodes it into the map (see DecodeMapImage).
-TLoadResult LoadMapFile(GridMap& map, const std::filesystem::path& path);
+LoadResult LoadMapFile(GridMap& map, const std::filesystem::path& path);
 
 }  // namespace contournav

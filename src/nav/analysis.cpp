@@ -17,7 +17,7 @@ void DrawSliceLines(const TCellSlices& c, Canvas& canvas, int x, int y, int cx, 
   if (c.WallS != -1) line(x, y + 8 * (c.WallS - cy));
   if (c.WallW != -1) line(x - 8 * (cx - c.WallW), y);
   if (c.WallE != -1) line(x + 8 * (c.WallE - cx), y);
-  for (const TCornerCell& corner : {c.CornerSW, c.CornerSE, c.CornerNW, c.CornerNE}) {
+  for (const CornerCell& corner : {c.CornerSW, c.CornerSE, c.CornerNW, c.CornerNE}) {
     if (corner.X != -1) line(x + 8 * (corner.X - cx), y + 8 * (corner.Y - cy));
   }
 }

@@ -10,7 +10,7 @@
 namespace contournav {
 
 // What a step decision is; stored in the result's Angle field.
-enum TStepKind : int32_t {
+enum StepKind : int32_t {
   skNone = -1,      // no target, or arrived (within 7 px on both axes); zero step
   skBlind = 0,      // the position or the target sees no boundary; zero step
   skContour = 1,    // follow the boundary from the nearest candidate

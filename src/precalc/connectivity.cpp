@@ -59,14 +59,14 @@ void FloodSpace(GridMap& map, int32_t x, int32_t y) {
   Flood(map, x, y, csSpace, csSpaceMark);
 }
 
-TConnectivity CheckSimplyConnected(GridMap& map) {
+Connectivity CheckSimplyConnected(GridMap& map) {
   ClearMarks(map);
   map.MarksPending = true;
   int x = 0;
   int y = 0;
   if (!FindCell(
           map, [](uint8_t s) { return s != csWall; }, x, y))
-    return TConnectivity::AllWalls;
+    return Connectivity::AllWalls;
   if (FindCell(
           map, [](uint8_t s) { return s == csWall; }, x, y))
     FloodWalls(map, x, y);
@@ -75,7 +75,7 @@ TConnectivity CheckSimplyConnected(GridMap& map) {
     FloodSpace(map, x, y);
   const bool unreached = FindCell(
       map, [](uint8_t s) { return s == csWall || s == csSpace; }, x, y);
-  return unreached ? TConnectivity::NotSimplyConnected : TConnectivity::Passes;
+  return unreached ? Connectivity::NotSimplyConnected : Connectivity::Passes;
 }
 
 }  // namespace contournav

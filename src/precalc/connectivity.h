@@ -13,7 +13,7 @@
 
 namespace contournav {
 
-enum class TConnectivity {
+enum class Connectivity {
   Passes,              // every cell is now csWallMark or csSpaceMark
   AllWalls,            // no free cell; the map holds no marks
   NotSimplyConnected,  // marks left in the map for one paint; unreached cells unmarked
@@ -21,7 +21,7 @@ enum class TConnectivity {
 
 // Clears old marks, sets map.MarksPending, floods, and reports. On NotSimplyConnected the caller
 // paints the map once (DrawMap shows the marks, then clears them) before telling the user.
-TConnectivity CheckSimplyConnected(GridMap& map);
+Connectivity CheckSimplyConnected(GridMap& map);
 
 // Marks cell (x, y), which must be csWall, and every csWall cell 4-connected to it, csWallMark.
 void FloodWalls(GridMap& map, int32_t x, int32_t y);

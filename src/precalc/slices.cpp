@@ -23,7 +23,7 @@ constexpr AxisKind kAxisKinds[4] = {
 
 struct CornerKind {
   int32_t dx, dy;
-  TCornerCell TCellSlices::*slot;  // named for the direction back to the corner
+  CornerCell TCellSlices::*slot;  // named for the direction back to the corner
   uint16_t TCellSlices::*angle;
 };
 
@@ -47,13 +47,13 @@ struct Fan {
 // stored corner lies strictly farther from the fan's first cell than the offered cell does.
 void Offer(GridMap& map, const Fan& fan, int32_t cx, int32_t cy) {
   TCellSlices& c = map.Cells[cx][cy];
-  TCornerCell& slot = c.*fan.kind.slot;
+  CornerCell& slot = c.*fan.kind.slot;
   if (slot.X != -1) {
     const int32_t storedDist = std::abs(slot.X - fan.x) + std::abs(slot.Y - fan.y);
     const int32_t cellDist = std::abs(cx - fan.x) + std::abs(cy - fan.y);
     if (storedDist <= cellDist) return;
   }
-  slot = TCornerCell{static_cast<int16_t>(fan.wallX), static_cast<int16_t>(fan.wallY)};
+  slot = CornerCell{static_cast<int16_t>(fan.wallX), static_cast<int16_t>(fan.wallY)};
   c.*fan.kind.angle = fan.angle;
 }
 

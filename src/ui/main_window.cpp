@@ -24,7 +24,7 @@ namespace contournav {
 
 namespace {
 
-constexpr int kMapEnd = MapOrigin + MapPx;  // 560: first client pixel past the map
+constexpr int kMapEnd = MapOrigin + kMapPx;  // 560: first client pixel past the map
 
 TColor ToTColor(const QColor& c) {
   return static_cast<TColor>(c.red()) | static_cast<TColor>(c.green()) << 8 |
@@ -32,23 +32,23 @@ TColor ToTColor(const QColor& c) {
 }
 
 // Why a map file was refused, for the error box.
-QString LoadRefusal(TLoadResult result) {
+QString LoadRefusal(LoadResult result) {
   switch (result) {
-    case TLoadResult::WrongSize:
+    case LoadResult::WrongSize:
       return QStringLiteral("Файл wendmap.dat не загружен: его размер не %1 байт.")
           .arg(static_cast<qulonglong>(kMapFileSize));
-    case TLoadResult::BadCellState:
+    case LoadResult::BadCellState:
       return QStringLiteral(
           "Файл wendmap.dat не загружен: в карте есть клетка в неизвестном "
           "состоянии.");
-    case TLoadResult::OpenRing:
+    case LoadResult::OpenRing:
       return QStringLiteral(
           "Файл wendmap.dat не загружен: внешний ряд клеток карты не сплошная "
           "стена.");
-    case TLoadResult::BadTarget:
+    case LoadResult::BadTarget:
       return QStringLiteral("Файл wendmap.dat не загружен: цель лежит вне карты.");
-    case TLoadResult::Loaded:
-    case TLoadResult::NotOpened:
+    case LoadResult::Loaded:
+    case LoadResult::NotOpened:
       break;
   }
   return {};
@@ -272,38 +272,38 @@ void TForm1::B_ClearMapClick() {
 
 void TForm1::B_SaveClick() {
   switch (SaveMapFile(*map_, kMapFileName)) {
-    case TSaveResult::Saved:
+    case SaveResult::Saved:
       ShowMessage(QStringLiteral("Saved OK"), QStringLiteral("Save"));
       break;
-    case TSaveResult::Failed:
+    case SaveResult::Failed:
       ShowMessage(QStringLiteral("Не удалось записать wendmap.dat: прежний файл не тронут."),
                   QStringLiteral("Error"));
       break;
-    case TSaveResult::NotOpened:
+    case SaveResult::NotOpened:
       break;
   }
 }
 
 void TForm1::B_LoadClick() {
   if (!DrawMode) return;
-  const TLoadResult result = LoadMapFile(*map_, kMapFileName);
-  if (result == TLoadResult::Loaded) {
+  const LoadResult result = LoadMapFile(*map_, kMapFileName);
+  if (result == LoadResult::Loaded) {
     FormPaint();
-  } else if (result != TLoadResult::NotOpened) {
+  } else if (result != LoadResult::NotOpened) {
     ShowMessage(LoadRefusal(result), QStringLiteral("Error"));
   }
 }
 
 void TForm1::RB_ModeMoveClick() {
   if (DrawMode && RB_ModeMove->isChecked()) {
-    const TConnectivity connectivity = CheckSimplyConnected(*map_);
-    if (connectivity == TConnectivity::Passes) {
+    const Connectivity connectivity = CheckSimplyConnected(*map_);
+    if (connectivity == Connectivity::Passes) {
       map_->ContourLength = 0;
       TraceContour(*map_);
       ShowMessage(QStringLiteral("Длина контура: %1").arg(map_->ContourLength),
                   QStringLiteral("Предрасчёты сделаны!"));
     } else {
-      if (connectivity == TConnectivity::AllWalls) {
+      if (connectivity == Connectivity::AllWalls) {
         ShowMessage(QStringLiteral("Сплошные стены, нет пустого пространства!"),
                     QStringLiteral("Error"));
       } else {

@@ -75,7 +75,7 @@ TEST(DrawMapTest, AllWallMapIsGreyCellsOnBlackGridLines) {
 // lie on the outer ring and get a line only on their inner side.
 TEST(DrawMapTest, CornerCellGetsFourLinesColouredByAngle) {
   auto map = std::make_unique<GridMap>(MapFromRows({"##", "#."}));
-  ASSERT_EQ(CheckSimplyConnected(*map), TConnectivity::Passes);
+  ASSERT_EQ(CheckSimplyConnected(*map), Connectivity::Passes);
   TraceContour(*map);
   map->MarksPending = false;
 
@@ -130,7 +130,7 @@ TEST(DrawMapTest, MarksAreShownOnceThenCleared) {
   map->Cells[10][3].WallW = 9;  // both angles 0: a blue line on the east side of (9, 3)
   map->Cells[10][3].WallWAngleN = 0;
   map->Cells[10][3].WallWAngleS = 0;
-  ASSERT_EQ(CheckSimplyConnected(*map), TConnectivity::NotSimplyConnected);
+  ASSERT_EQ(CheckSimplyConnected(*map), Connectivity::NotSimplyConnected);
   ASSERT_TRUE(map->MarksPending);
 
   RasterCanvas marked = ExpectedCells(*map);
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawMapCrossTest,
 // from the pre-calculation still give the other walls theirs.
 TEST(DrawMapTest, PaintedOverMapUsesTheOldRecords) {
   auto map = std::make_unique<GridMap>(MapFromRows({"###", "#.."}));
-  ASSERT_EQ(CheckSimplyConnected(*map), TConnectivity::Passes);
+  ASSERT_EQ(CheckSimplyConnected(*map), Connectivity::Passes);
   TraceContour(*map);
   map->MarksPending = false;
   map->Map[3][1] = csSpace;

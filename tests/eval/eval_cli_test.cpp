@@ -44,7 +44,7 @@ class EvalCliTest : public ::testing::Test {
     map.TargetX = tx;
     map.TargetY = ty;
     const fs::path path = dir_ / name;
-    EXPECT_EQ(SaveMapFile(map, path), TSaveResult::Saved);
+    EXPECT_EQ(SaveMapFile(map, path), SaveResult::Saved);
     return path.string();
   }
 
@@ -77,25 +77,25 @@ RunOutput RunInProcess(const std::vector<std::string>& args) {
 }
 
 TEST(ParseEvalArgsTest, AcceptsEveryOption) {
-  const TParseResult none = ParseEvalArgs({});
+  const ParseResult none = ParseEvalArgs({});
   ASSERT_TRUE(none.options);
   EXPECT_EQ(none.options->mapPath, "wendmap.dat");
-  EXPECT_EQ(none.options->startMode, TStartMode::CellCentres);
+  EXPECT_EQ(none.options->startMode, StartMode::CellCentres);
   EXPECT_FALSE(none.options->target);
 
-  const TParseResult all = ParseEvalArgs({"m.dat", "--target", "0,543", "--json", "--starts", "all",
-                                          "--heatmap", "h.png", "--threads", "3"});
+  const ParseResult all = ParseEvalArgs({"m.dat", "--target", "0,543", "--json", "--starts", "all",
+                                         "--heatmap", "h.png", "--threads", "3"});
   ASSERT_TRUE(all.options) << all.error;
   EXPECT_EQ(all.options->mapPath, "m.dat");
-  EXPECT_EQ(all.options->target, (TStart{0, 543}));
+  EXPECT_EQ(all.options->target, (RouteStart{0, 543}));
   EXPECT_TRUE(all.options->json);
-  EXPECT_EQ(all.options->startMode, TStartMode::AllPixels);
+  EXPECT_EQ(all.options->startMode, StartMode::AllPixels);
   EXPECT_EQ(all.options->heatmapPath, "h.png");
   EXPECT_EQ(all.options->threads, 3u);
 
-  const TParseResult sample = ParseEvalArgs({"--sample", "50", "--seed", "9"});
+  const ParseResult sample = ParseEvalArgs({"--sample", "50", "--seed", "9"});
   ASSERT_TRUE(sample.options) << sample.error;
-  EXPECT_EQ(sample.options->startMode, TStartMode::Sample);
+  EXPECT_EQ(sample.options->startMode, StartMode::Sample);
   EXPECT_EQ(sample.options->sampleCount, 50u);
   EXPECT_EQ(sample.options->seed, 9u);
 }
@@ -123,7 +123,7 @@ TEST(ParseEvalArgsTest, RefusesBadUsage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0]);
-    const TParseResult r = ParseEvalArgs(c.args);
+    const ParseResult r = ParseEvalArgs(c.args);
     EXPECT_FALSE(r.options);
     EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
   }

@@ -13,7 +13,7 @@ namespace contournav::eval::testing {
 // The map after the pre-calculation, with the target at map pixel (tx, ty).
 inline std::unique_ptr<GridMap> Prepared(const GridMap& source, int tx, int ty) {
   auto map = std::make_unique<GridMap>(source);
-  if (CheckSimplyConnected(*map) != TConnectivity::Passes) return nullptr;
+  if (CheckSimplyConnected(*map) != Connectivity::Passes) return nullptr;
   TraceContour(*map);
   map->TargetX = tx;
   map->TargetY = ty;

@@ -20,7 +20,7 @@ TEST(ExampleMapsTest, EveryKindIsReadyToEvaluate) {
     EXPECT_TRUE(IsFree(*map, map->TargetX / CellPx, map->TargetY / CellPx));
     EXPECT_EQ(map->TargetX % CellPx, 4);
     // Records are computed: a free cell sees its four axis walls.
-    const TStart s = CellCentreStarts(*map).front();
+    const RouteStart s = CellCentreStarts(*map).front();
     EXPECT_NE(map->Cells[s.x / CellPx][s.y / CellPx].WallW, -1);
   }
 }

@@ -34,8 +34,8 @@ TEST(HeatmapTest, CellsShowTheWorstOfTheirStarts) {
   const auto app = GuiApplicationIfNone();
   auto map = Prepared(SmallRoom(), 28, 44);
   ASSERT_NE(map, nullptr);
-  using O = TRouteOutcome;
-  const std::vector<TStartResult> results = {
+  using O = RouteOutcome;
+  const std::vector<StartResult> results = {
       {{12, 12}, O::Arrived, 10, 10},             // cell (1, 1): ratio 1
       {{20, 12}, O::GaveUp, kRouteStepLimit, 9},  // cell (2, 1)
       {{28, 12}, O::Stopped, 4, 8},               // cell (3, 1)

@@ -30,21 +30,21 @@ using testing::Prepared;
 using testing::SmallRoom;
 
 int32_t DrawnWalk(const GridMap& map, int32_t px, int32_t py) {
-  static RasterCanvas canvas(MapPx + 2 * MapOrigin, MapPx + 2 * MapOrigin);
+  static RasterCanvas canvas(kMapPx + 2 * MapOrigin, kMapPx + 2 * MapOrigin);
   return WalkRoute(map, canvas, MapOrigin, MapOrigin, px, py, false);
 }
 
 TEST(WalkTest, OpenRoomEveryStartArrives) {
   auto map = Prepared(SmallRoom(), 28, 28);
   ASSERT_NE(map, nullptr);
-  const std::vector<TStart> starts = CellCentreStarts(*map);
+  const std::vector<RouteStart> starts = CellCentreStarts(*map);
   ASSERT_EQ(starts.size(), 30u);
-  const std::vector<TStartResult> results = EvaluateRoutes(*map, starts, 2);
-  const TSummary s = Summarise(results);
+  const std::vector<StartResult> results = EvaluateRoutes(*map, starts, 2);
+  const Summary s = Summarise(results);
   EXPECT_EQ(s.arrived, 30u);
   EXPECT_EQ(s.gaveUp + s.stopped, 0u);
   EXPECT_EQ(s.measured, 30u);
-  for (const TStartResult& r : results) {
+  for (const StartResult& r : results) {
     SCOPED_TRACE(std::to_string(r.start.x) + "," + std::to_string(r.start.y));
     EXPECT_EQ(r.steps, DrawnWalk(*map, r.start.x, r.start.y));
     EXPECT_GE(r.steps, r.shortest);
@@ -54,11 +54,11 @@ TEST(WalkTest, OpenRoomEveryStartArrives) {
 TEST(WalkTest, GiveUpFixtureCyclesUntilTheLimit) {
   auto map = Prepared(GiveUpTriangle(), kGiveUpTargetX, kGiveUpTargetY);
   ASSERT_NE(map, nullptr);
-  const TWalkResult plain = WalkWithoutDrawing(*map, kGiveUpStartX, kGiveUpStartY);
-  EXPECT_EQ(plain.outcome, TRouteOutcome::GaveUp);
+  const WalkResult plain = WalkWithoutDrawing(*map, kGiveUpStartX, kGiveUpStartY);
+  EXPECT_EQ(plain.outcome, RouteOutcome::GaveUp);
   EXPECT_EQ(plain.steps, kRouteStepLimit);
-  const TWalkResult fast = WalkUntilRepeat(*map, kGiveUpStartX, kGiveUpStartY);
-  EXPECT_EQ(fast.outcome, TRouteOutcome::GaveUp);
+  const WalkResult fast = WalkUntilRepeat(*map, kGiveUpStartX, kGiveUpStartY);
+  EXPECT_EQ(fast.outcome, RouteOutcome::GaveUp);
   EXPECT_EQ(fast.steps, kRouteStepLimit);
   EXPECT_EQ(DrawnWalk(*map, kGiveUpStartX, kGiveUpStartY), kRouteStepLimit);
   // Its shortest route exists: the walk fails, not the map.
@@ -69,15 +69,15 @@ TEST(WalkTest, GiveUpFixtureCyclesUntilTheLimit) {
 
 TEST(WalkTest, StartInsideTheArrivalBoxArrivesWithNoStep) {
   auto map = Prepared(SmallRoom(), 28, 28);
-  const TWalkResult w = WalkWithoutDrawing(*map, 35, 21);
-  EXPECT_EQ(w.outcome, TRouteOutcome::Arrived);
+  const WalkResult w = WalkWithoutDrawing(*map, 35, 21);
+  EXPECT_EQ(w.outcome, RouteOutcome::Arrived);
   EXPECT_EQ(w.steps, 0);
 }
 
 TEST(WalkTest, TargetInAWallStopsEveryWalk) {
   auto map = Prepared(SmallRoom(), 4, 4);  // cell (0, 0) of the ring
-  const TWalkResult w = WalkWithoutDrawing(*map, 44, 36);
-  EXPECT_EQ(w.outcome, TRouteOutcome::Stopped);
+  const WalkResult w = WalkWithoutDrawing(*map, 44, 36);
+  EXPECT_EQ(w.outcome, RouteOutcome::Stopped);
   EXPECT_EQ(w.steps, 0);
 }
 
@@ -101,19 +101,19 @@ TEST(WalkTest, CycleFinderAndPlainLoopAgreeWithWalkRoute) {
     auto map = Prepared(c.source, c.tx, c.ty);
     ASSERT_NE(map, nullptr);
     if (c.tx == 0) {
-      const TStart t = CellCentreStarts(*map)[0];
+      const RouteStart t = CellCentreStarts(*map)[0];
       map->TargetX = t.x;
       map->TargetY = t.y;
     }
     int gaveUp = 0;
-    for (const TStart& s : SampleStarts(*map, 40, 5)) {
+    for (const RouteStart& s : SampleStarts(*map, 40, 5)) {
       SCOPED_TRACE(std::to_string(s.x) + "," + std::to_string(s.y));
-      const TWalkResult plain = WalkWithoutDrawing(*map, s.x, s.y);
-      const TWalkResult fast = WalkUntilRepeat(*map, s.x, s.y);
+      const WalkResult plain = WalkWithoutDrawing(*map, s.x, s.y);
+      const WalkResult fast = WalkUntilRepeat(*map, s.x, s.y);
       EXPECT_EQ(fast.outcome, plain.outcome);
       EXPECT_EQ(fast.steps, plain.steps);
-      gaveUp += plain.outcome == TRouteOutcome::GaveUp;
-      if (plain.outcome != TRouteOutcome::GaveUp || gaveUp <= 2) {
+      gaveUp += plain.outcome == RouteOutcome::GaveUp;
+      if (plain.outcome != RouteOutcome::GaveUp || gaveUp <= 2) {
         EXPECT_EQ(plain.steps, DrawnWalk(*map, s.x, s.y));
       }
     }
@@ -158,8 +158,8 @@ TEST(ShortestTest, ArrivalBoxWithoutFreePixelsReachesNothing) {
 std::vector<int32_t> ReferenceDistances(const GridMap& map, int tx, int ty) {
   std::vector<int32_t> d(kPixelCount, kNoRoute);
   std::deque<std::pair<int, int>> queue;
-  for (int y = 0; y < MapPx; ++y) {
-    for (int x = 0; x < MapPx; ++x) {
+  for (int y = 0; y < kMapPx; ++y) {
+    for (int x = 0; x < kMapPx; ++x) {
       if (IsFreePixel(map, x, y) && InArrivalBox(x, y, tx, ty)) {
         d[PixelVertex(x, y)] = 0;
         queue.emplace_back(x, y);
@@ -188,31 +188,31 @@ TEST(ShortestTest, GraphSearchMatchesAPlainQueueOnRandomMaps) {
     SCOPED_TRACE(i);
     auto map = Prepared(contournav::testing::RandomSimplyConnectedMap(rng, 150), 0, 0);
     ASSERT_NE(map, nullptr);
-    const std::vector<TStart> cells = CellCentreStarts(*map);
-    const TStart t = cells[cells.size() / 2];
+    const std::vector<RouteStart> cells = CellCentreStarts(*map);
+    const RouteStart t = cells[cells.size() / 2];
     EXPECT_EQ(ShortestStepsToArrival(*map, t.x, t.y), ReferenceDistances(*map, t.x, t.y));
   }
 }
 
 TEST(StartsTest, CellCentresAndFreePixels) {
   auto map = Prepared(SmallRoom(), 28, 28);
-  const std::vector<TStart> centres = CellCentreStarts(*map);
-  EXPECT_EQ(centres.front(), (TStart{12, 12}));
-  EXPECT_EQ(centres[1], (TStart{12, 20}));  // x-major: the next cell down
-  EXPECT_EQ(centres.back(), (TStart{52, 44}));
-  const std::vector<TStart> pixels = FreePixelStarts(*map);
+  const std::vector<RouteStart> centres = CellCentreStarts(*map);
+  EXPECT_EQ(centres.front(), (RouteStart{12, 12}));
+  EXPECT_EQ(centres[1], (RouteStart{12, 20}));  // x-major: the next cell down
+  EXPECT_EQ(centres.back(), (RouteStart{52, 44}));
+  const std::vector<RouteStart> pixels = FreePixelStarts(*map);
   EXPECT_EQ(pixels.size(), 30u * 64u);
-  for (const TStart& p : pixels) ASSERT_TRUE(IsFreePixel(*map, p.x, p.y));
+  for (const RouteStart& p : pixels) ASSERT_TRUE(IsFreePixel(*map, p.x, p.y));
 }
 
 TEST(StartsTest, SampleIsSeededDistinctAndFree) {
   auto map = Prepared(SmallRoom(), 28, 28);
-  const std::vector<TStart> a = SampleStarts(*map, 100, 7);
+  const std::vector<RouteStart> a = SampleStarts(*map, 100, 7);
   ASSERT_EQ(a.size(), 100u);
   EXPECT_EQ(SampleStarts(*map, 100, 7), a);
   EXPECT_NE(SampleStarts(*map, 100, 8), a);
   std::set<std::pair<int, int>> seen;
-  for (const TStart& s : a) {
+  for (const RouteStart& s : a) {
     EXPECT_TRUE(IsFreePixel(*map, s.x, s.y));
     seen.emplace(s.x, s.y);
   }
@@ -222,17 +222,17 @@ TEST(StartsTest, SampleIsSeededDistinctAndFree) {
 
 TEST(EvaluateTest, ResultsDoNotDependOnThreads) {
   auto map = Prepared(GiveUpTriangle(), kGiveUpTargetX, kGiveUpTargetY);
-  const std::vector<TStart> starts = FreePixelStarts(*map);
+  const std::vector<RouteStart> starts = FreePixelStarts(*map);
   std::size_t lastDone = 0;
   std::size_t lastTotal = 0;
-  const std::vector<TStartResult> one =
+  const std::vector<StartResult> one =
       EvaluateRoutes(*map, starts, 1, [&](std::size_t done, std::size_t total) {
         lastDone = done;
         lastTotal = total;
       });
   EXPECT_EQ(lastDone, starts.size());
   EXPECT_EQ(lastTotal, starts.size());
-  const std::vector<TStartResult> three = EvaluateRoutes(*map, starts, 3);
+  const std::vector<StartResult> three = EvaluateRoutes(*map, starts, 3);
   ASSERT_EQ(one.size(), three.size());
   std::size_t gaveUp = 0;
   for (std::size_t i = 0; i < one.size(); ++i) {
@@ -242,14 +242,14 @@ TEST(EvaluateTest, ResultsDoNotDependOnThreads) {
     EXPECT_EQ(one[i].outcome, three[i].outcome);
     EXPECT_EQ(one[i].steps, three[i].steps);
     EXPECT_EQ(one[i].shortest, three[i].shortest);
-    gaveUp += one[i].outcome == TRouteOutcome::GaveUp;
+    gaveUp += one[i].outcome == RouteOutcome::GaveUp;
   }
   EXPECT_GT(gaveUp, 0u);
 }
 
 TEST(SummaryTest, CountsAndNearestRankRatios) {
-  using O = TRouteOutcome;
-  const std::vector<TStartResult> results = {
+  using O = RouteOutcome;
+  const std::vector<StartResult> results = {
       {{0, 0}, O::Arrived, 30, 10},       // 3
       {{0, 0}, O::Arrived, 10, 10},       // 1
       {{0, 0}, O::Arrived, 0, 0},         // 1: start inside the box
@@ -258,7 +258,7 @@ TEST(SummaryTest, CountsAndNearestRankRatios) {
       {{0, 0}, O::GaveUp, kRouteStepLimit, 40},
       {{0, 0}, O::Stopped, 3, 12},
   };
-  const TSummary s = Summarise(results);
+  const Summary s = Summarise(results);
   EXPECT_EQ(s.starts, 7u);
   EXPECT_EQ(s.arrived, 5u);
   EXPECT_EQ(s.gaveUp, 1u);
@@ -271,8 +271,8 @@ TEST(SummaryTest, CountsAndNearestRankRatios) {
 }
 
 TEST(SummaryTest, NoArrivalsLeavesRatiosAtZero) {
-  const std::vector<TStartResult> results = {{{0, 0}, TRouteOutcome::Stopped, 0, 5}};
-  const TSummary s = Summarise(results);
+  const std::vector<StartResult> results = {{{0, 0}, RouteOutcome::Stopped, 0, 5}};
+  const Summary s = Summarise(results);
   EXPECT_EQ(s.measured, 0u);
   EXPECT_EQ(s.median, 0.0);
   EXPECT_EQ(s.max, 0.0);

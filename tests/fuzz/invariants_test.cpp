@@ -17,7 +17,7 @@ namespace {
 
 std::unique_ptr<GridMap> TracedComb() {
   auto map = std::make_unique<GridMap>(testing::Comb(6, 4));
-  EXPECT_EQ(CheckSimplyConnected(*map), TConnectivity::Passes);
+  EXPECT_EQ(CheckSimplyConnected(*map), Connectivity::Passes);
   TraceContour(*map);
   return map;
 }
@@ -26,7 +26,7 @@ TEST(FuzzInvariantsTest, TracedMapsPass) {
   for (GridMap kind : {testing::OpenRoom(), testing::SingleCell(66, 1), testing::Spiral(),
                        testing::Maze(3), testing::PillarField(5, 4)}) {
     auto map = std::make_unique<GridMap>(kind);
-    ASSERT_EQ(CheckSimplyConnected(*map), TConnectivity::Passes);
+    ASSERT_EQ(CheckSimplyConnected(*map), Connectivity::Passes);
     TraceContour(*map);
     EXPECT_EQ(CheckPrecalculated(*map), "");
   }

@@ -140,7 +140,7 @@ TEST(ResetMap, EmptiesSlotsAndTargetButKeepsAngles) {
       ASSERT_EQ(c.WallS, -1);
       ASSERT_EQ(c.WallW, -1);
       ASSERT_EQ(c.WallE, -1);
-      for (const TCornerCell& corner : {c.CornerSE, c.CornerSW, c.CornerNE, c.CornerNW}) {
+      for (const CornerCell& corner : {c.CornerSE, c.CornerSW, c.CornerNE, c.CornerNW}) {
         ASSERT_EQ(corner.X, -1);
         ASSERT_EQ(corner.Y, -1);
       }

@@ -73,7 +73,7 @@ class MapFileTest : public ::testing::Test {
 TEST_F(MapFileTest, SavedFileHasTheExactSize) {
   auto map = std::make_unique<GridMap>();
   ResetMap(*map);
-  ASSERT_EQ(SaveMapFile(*map, File()), TSaveResult::Saved);
+  ASSERT_EQ(SaveMapFile(*map, File()), SaveResult::Saved);
   const std::vector<uint8_t> bytes = ReadFile(File());
   ASSERT_EQ(bytes.size(), kMapFileSize);
   // No target is stored as -1 twice.
@@ -105,11 +105,11 @@ TEST_F(MapFileTest, FieldsLieAtTheirOffsetsLittleEndian) {
 
 TEST_F(MapFileTest, RoundTripRestoresMapRecordsAndTarget) {
   auto saved = SampleMap(1);
-  ASSERT_EQ(SaveMapFile(*saved, File()), TSaveResult::Saved);
+  ASSERT_EQ(SaveMapFile(*saved, File()), SaveResult::Saved);
   auto loaded = SampleMap(2);
   loaded->ContourLength = 99;
   loaded->MarksPending = true;
-  ASSERT_EQ(LoadMapFile(*loaded, File()), TLoadResult::Loaded);
+  ASSERT_EQ(LoadMapFile(*loaded, File()), LoadResult::Loaded);
   EXPECT_EQ(EncodeMapImage(*loaded), EncodeMapImage(*saved));
   EXPECT_EQ(0, std::memcmp(loaded->Cells, saved->Cells, sizeof saved->Cells));
   EXPECT_EQ(loaded->ContourLength, 99);
@@ -117,9 +117,9 @@ TEST_F(MapFileTest, RoundTripRestoresMapRecordsAndTarget) {
 }
 
 TEST_F(MapFileTest, SavingAgainReplacesTheFile) {
-  ASSERT_EQ(SaveMapFile(*SampleMap(1), File()), TSaveResult::Saved);
+  ASSERT_EQ(SaveMapFile(*SampleMap(1), File()), SaveResult::Saved);
   auto second = SampleMap(2);
-  ASSERT_EQ(SaveMapFile(*second, File()), TSaveResult::Saved);
+  ASSERT_EQ(SaveMapFile(*second, File()), SaveResult::Saved);
   EXPECT_EQ(ReadFile(File()), EncodeMapImage(*second));
 }
 
@@ -128,7 +128,7 @@ TEST_F(MapFileTest, EveryTruncatedPrefixIsRefused) {
   auto map = SampleMap(4);
   const Snapshot before = Snap(*map);
   for (std::size_t n = 0; n < image.size(); ++n) {
-    ASSERT_EQ(DecodeMapImage(std::span(image.data(), n), *map), TLoadResult::WrongSize) << n;
+    ASSERT_EQ(DecodeMapImage(std::span(image.data(), n), *map), LoadResult::WrongSize) << n;
   }
   EXPECT_EQ(Snap(*map), before);
 }
@@ -137,7 +137,7 @@ struct BadImageCase {
   const char* name;
   std::size_t offset;  // byte to change, or SIZE_MAX to append one byte
   uint8_t value;
-  TLoadResult expected;
+  LoadResult expected;
 };
 
 class BadImageTest : public MapFileTest, public ::testing::WithParamInterface<BadImageCase> {};
@@ -164,16 +164,16 @@ constexpr std::size_t Cell(std::size_t x, std::size_t y) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadImageTest,
     ::testing::Values(
-        BadImageCase{"OneExtraByte", SIZE_MAX, 0, TLoadResult::WrongSize},
-        BadImageCase{"MapByte4", Cell(10, 10), 4, TLoadResult::BadCellState},
-        BadImageCase{"MapByte255", Cell(66, 66), 255, TLoadResult::BadCellState},
-        BadImageCase{"FreeCellOnTopRing", Cell(10, 0), csSpace, TLoadResult::OpenRing},
-        BadImageCase{"FreeCellOnEastRing", Cell(67, 30), csSpace, TLoadResult::OpenRing},
-        BadImageCase{"SpaceMarkOnCorner", Cell(0, 67), csSpaceMark, TLoadResult::OpenRing},
-        BadImageCase{"WallMarkOnRing", Cell(0, 5), csWallMark, TLoadResult::OpenRing},
-        BadImageCase{"TargetXPastTheMap", 1, 0x02, TLoadResult::BadTarget},  // 0x0241 = 577
-        BadImageCase{"TargetXHuge", 3, 0x7F, TLoadResult::BadTarget},
-        BadImageCase{"TargetYNegative", 7, 0x80, TLoadResult::BadTarget}),
+        BadImageCase{"OneExtraByte", SIZE_MAX, 0, LoadResult::WrongSize},
+        BadImageCase{"MapByte4", Cell(10, 10), 4, LoadResult::BadCellState},
+        BadImageCase{"MapByte255", Cell(66, 66), 255, LoadResult::BadCellState},
+        BadImageCase{"FreeCellOnTopRing", Cell(10, 0), csSpace, LoadResult::OpenRing},
+        BadImageCase{"FreeCellOnEastRing", Cell(67, 30), csSpace, LoadResult::OpenRing},
+        BadImageCase{"SpaceMarkOnCorner", Cell(0, 67), csSpaceMark, LoadResult::OpenRing},
+        BadImageCase{"WallMarkOnRing", Cell(0, 5), csWallMark, LoadResult::OpenRing},
+        BadImageCase{"TargetXPastTheMap", 1, 0x02, LoadResult::BadTarget},  // 0x0241 = 577
+        BadImageCase{"TargetXHuge", 3, 0x7F, LoadResult::BadTarget},
+        BadImageCase{"TargetYNegative", 7, 0x80, LoadResult::BadTarget}),
     [](const ::testing::TestParamInfo<BadImageCase>& p) { return p.param.name; });
 
 TEST_F(MapFileTest, NoTargetAcceptsAnyTargetY) {
@@ -182,7 +182,7 @@ TEST_F(MapFileTest, NoTargetAcceptsAnyTargetY) {
   saved->TargetY = INT_MIN;
   WriteFile(File(), EncodeMapImage(*saved));
   auto map = SampleMap(8);
-  ASSERT_EQ(LoadMapFile(*map, File()), TLoadResult::Loaded);
+  ASSERT_EQ(LoadMapFile(*map, File()), LoadResult::Loaded);
   EXPECT_EQ(map->TargetX, -1);
   EXPECT_EQ(map->TargetY, INT_MIN);
 }
@@ -190,16 +190,16 @@ TEST_F(MapFileTest, NoTargetAcceptsAnyTargetY) {
 TEST_F(MapFileTest, MissingOrUnreadableFileIsNotOpened) {
   auto map = SampleMap(9);
   const Snapshot before = Snap(*map);
-  EXPECT_EQ(LoadMapFile(*map, File()), TLoadResult::NotOpened);
+  EXPECT_EQ(LoadMapFile(*map, File()), LoadResult::NotOpened);
   fs::create_directory(File());
-  EXPECT_EQ(LoadMapFile(*map, File()), TLoadResult::NotOpened);
+  EXPECT_EQ(LoadMapFile(*map, File()), LoadResult::NotOpened);
   EXPECT_EQ(Snap(*map), before);
 }
 
 TEST_F(MapFileTest, SaveThatCannotReplaceTheFileFails) {
   fs::create_directory(File());
   fs::create_directory(File() / "keep");  // a non-empty directory cannot be replaced by a file
-  EXPECT_EQ(SaveMapFile(*SampleMap(10), File()), TSaveResult::Failed);
+  EXPECT_EQ(SaveMapFile(*SampleMap(10), File()), SaveResult::Failed);
   EXPECT_TRUE(fs::is_directory(File() / "keep"));
   EXPECT_FALSE(fs::exists(dir_ / "wendmap.dat.tmp"));
 }
@@ -208,7 +208,7 @@ TEST_F(MapFileTest, SaveThatCannotCreateItsTemporaryFileLeavesTheOldFile) {
   const std::vector<uint8_t> old = EncodeMapImage(*SampleMap(11));
   WriteFile(File(), old);
   fs::create_directory(dir_ / "wendmap.dat.tmp");
-  EXPECT_EQ(SaveMapFile(*SampleMap(12), File()), TSaveResult::NotOpened);
+  EXPECT_EQ(SaveMapFile(*SampleMap(12), File()), SaveResult::NotOpened);
   EXPECT_EQ(ReadFile(File()), old);
 }
 
@@ -222,10 +222,10 @@ TEST_F(MapFileTest, SaveThatCannotWriteEveryByteLeavesTheOldFile) {
   rlimit small = saved;
   small.rlim_cur = 100000;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const TSaveResult result = SaveMapFile(*SampleMap(14), File());
+  const SaveResult result = SaveMapFile(*SampleMap(14), File());
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, oldHandler);
-  EXPECT_EQ(result, TSaveResult::Failed);
+  EXPECT_EQ(result, SaveResult::Failed);
   EXPECT_EQ(ReadFile(File()), old);
   EXPECT_FALSE(fs::exists(dir_ / "wendmap.dat.tmp"));
 }

@@ -22,7 +22,7 @@ std::pair<int, int> RandomPixel(std::mt19937& rng, const std::vector<std::pair<i
                                 bool anywhere) {
   std::uniform_int_distribution<int> offset(0, 7);
   if (anywhere) {
-    std::uniform_int_distribution<int> pixel(0, MapPx - 1);
+    std::uniform_int_distribution<int> pixel(0, kMapPx - 1);
     return {pixel(rng), pixel(rng)};
   }
   std::uniform_int_distribution<std::size_t> pick(0, free.size() - 1);
@@ -38,7 +38,7 @@ TEST(WalkPropertyTest, UnitStepsDecidedInFreeCells) {
   auto map = std::make_unique<GridMap>();
   for (int m = 0; m < 100; ++m) {
     *map = testing::RandomSimplyConnectedMap(rng, 60 + 20 * (m % 8), 6 + m % 6);
-    ASSERT_EQ(CheckSimplyConnected(*map), TConnectivity::Passes) << testing::MapToText(*map);
+    ASSERT_EQ(CheckSimplyConnected(*map), Connectivity::Passes) << testing::MapToText(*map);
     TraceContour(*map);
     std::vector<std::pair<int, int>> free;
     for (int x = 0; x < MapSize; ++x) {

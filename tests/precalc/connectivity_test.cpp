@@ -21,7 +21,7 @@ std::unique_ptr<GridMap> Make(GridMap map) {
   return std::make_unique<GridMap>(map);
 }
 
-struct CellState {
+struct ExpectedCell {
   int x, y;
   uint8_t state;
 };
@@ -29,8 +29,8 @@ struct CellState {
 struct CheckCase {
   const char* name;
   std::function<GridMap()> build;
-  TConnectivity expected;
-  std::vector<CellState> marks;  // states expected after the check
+  Connectivity expected;
+  std::vector<ExpectedCell> marks;  // states expected after the check
 };
 
 GridMap InteriorWithWalls(const std::vector<std::pair<int, int>>& walls) {
@@ -47,32 +47,32 @@ GridMap FreeCellsOnly(const std::vector<std::pair<int, int>>& cells) {
 }
 
 const CheckCase kCheckCases[] = {
-    {"AllWalls", [] { return FreeCellsOnly({}); }, TConnectivity::AllWalls, {}},
-    {"SingleCellPasses", [] { return testing::SingleCell(40, 7); }, TConnectivity::Passes, {}},
-    {"OpenInteriorPasses", [] { return testing::OpenRoom(); }, TConnectivity::Passes, {}},
+    {"AllWalls", [] { return FreeCellsOnly({}); }, Connectivity::AllWalls, {}},
+    {"SingleCellPasses", [] { return testing::SingleCell(40, 7); }, Connectivity::Passes, {}},
+    {"OpenInteriorPasses", [] { return testing::OpenRoom(); }, Connectivity::Passes, {}},
     {"TwoAreasFirstByColumnIsFlooded",
      [] {
        return FreeCellsOnly({{10, 3}, {4, 20}});
      },
-     TConnectivity::NotSimplyConnected,
+     Connectivity::NotSimplyConnected,
      {{4, 20, csSpaceMark}, {10, 3, csSpace}, {0, 0, csWallMark}}},
     {"CellsTouchingAtAVertex",
      [] {
        return FreeCellsOnly({{5, 5}, {6, 6}});
      },
-     TConnectivity::NotSimplyConnected,
+     Connectivity::NotSimplyConnected,
      {{5, 5, csSpaceMark}, {6, 6, csSpace}}},
     {"WallTouchingOthersOnlyAtAVertex",
      [] {
        return InteriorWithWalls({{1, 1}, {2, 2}});
      },
-     TConnectivity::NotSimplyConnected,
+     Connectivity::NotSimplyConnected,
      {{1, 1, csWallMark}, {2, 2, csWall}, {3, 3, csSpaceMark}}},
     {"WallIsland",
      [] {
        return InteriorWithWalls({{2, 2}});
      },
-     TConnectivity::NotSimplyConnected,
+     Connectivity::NotSimplyConnected,
      {{2, 2, csWall}, {1, 1, csSpaceMark}}},
     {"WallBlockIsland",
      [] {
@@ -80,13 +80,13 @@ const CheckCase kCheckCases[] = {
        FillCells(map, 30, 30, 33, 32, csWall);
        return map;
      },
-     TConnectivity::NotSimplyConnected,
+     Connectivity::NotSimplyConnected,
      {{30, 30, csWall}, {33, 32, csWall}, {29, 30, csSpaceMark}, {67, 67, csWallMark}}},
     {"AttachedWallPasses",
      [] {
        return InteriorWithWalls({{1, 2}});
      },
-     TConnectivity::Passes,
+     Connectivity::Passes,
      {}},
     // Marks left by an earlier check must not count as reached.
     {"StaleMarksAreCleared",
@@ -96,7 +96,7 @@ const CheckCase kCheckCases[] = {
        map.Map[0][0] = csWallMark;
        return map;
      },
-     TConnectivity::NotSimplyConnected,
+     Connectivity::NotSimplyConnected,
      {{4, 20, csSpaceMark}, {10, 3, csSpace}, {0, 0, csWallMark}}},
 };
 
@@ -109,7 +109,7 @@ TEST_P(CheckSimplyConnectedTest, ResultAndMarks) {
   auto before = Make(*map);
   EXPECT_EQ(CheckSimplyConnected(*map), c.expected) << MapToText(*map);
   EXPECT_TRUE(map->MarksPending);
-  for (const CellState& m : c.marks) {
+  for (const ExpectedCell& m : c.marks) {
     EXPECT_EQ(map->Map[m.x][m.y], m.state) << "cell (" << m.x << ", " << m.y << ")\n"
                                            << MapToText(*map);
   }
@@ -117,10 +117,10 @@ TEST_P(CheckSimplyConnectedTest, ResultAndMarks) {
     for (int y = 0; y < MapSize; ++y) {
       const uint8_t s = map->Map[x][y];
       ASSERT_EQ(s & 1, before->Map[x][y] & 1) << "walls and free cells never change";
-      if (c.expected == TConnectivity::Passes) {
+      if (c.expected == Connectivity::Passes) {
         ASSERT_TRUE(s == csWallMark || s == csSpaceMark) << MapToText(*map);
       }
-      if (c.expected == TConnectivity::AllWalls) {
+      if (c.expected == Connectivity::AllWalls) {
         ASSERT_EQ(s, csWall);
       }
     }
@@ -189,13 +189,13 @@ TEST(CheckSimplyConnectedReference, AgreesOnRandomMaps) {
         allReached = false;
       }
     }
-    const TConnectivity expected = firstFree < 0 ? TConnectivity::AllWalls
-                                   : allReached  ? TConnectivity::Passes
-                                                 : TConnectivity::NotSimplyConnected;
-    const TConnectivity got = CheckSimplyConnected(*map);
+    const Connectivity expected = firstFree < 0 ? Connectivity::AllWalls
+                                  : allReached  ? Connectivity::Passes
+                                                : Connectivity::NotSimplyConnected;
+    const Connectivity got = CheckSimplyConnected(*map);
     ASSERT_EQ(got, expected) << MapToText(*map);
     ++outcomes[static_cast<int>(got)];
-    if (got == TConnectivity::AllWalls) continue;
+    if (got == Connectivity::AllWalls) continue;
     for (int x = 0; x < MapSize; ++x) {
       for (int y = 0; y < MapSize; ++y) {
         const uint8_t s = map->Map[x][y];
@@ -206,9 +206,9 @@ TEST(CheckSimplyConnectedReference, AgreesOnRandomMaps) {
       }
     }
   }
-  EXPECT_GT(outcomes[static_cast<int>(TConnectivity::Passes)], 40);
-  EXPECT_GT(outcomes[static_cast<int>(TConnectivity::NotSimplyConnected)], 40);
-  EXPECT_GT(outcomes[static_cast<int>(TConnectivity::AllWalls)], 0);
+  EXPECT_GT(outcomes[static_cast<int>(Connectivity::Passes)], 40);
+  EXPECT_GT(outcomes[static_cast<int>(Connectivity::NotSimplyConnected)], 40);
+  EXPECT_GT(outcomes[static_cast<int>(Connectivity::AllWalls)], 0);
 }
 
 // The largest and deepest floods: every wall cell but one, and free areas that form one long path.
@@ -221,7 +221,7 @@ TEST(CheckSimplyConnectedFloods, LargestFloodsMarkEveryCell) {
   for (const auto& [name, build] : kMaps) {
     SCOPED_TRACE(name);
     auto map = Make(build());
-    ASSERT_EQ(CheckSimplyConnected(*map), TConnectivity::Passes) << MapToText(*map);
+    ASSERT_EQ(CheckSimplyConnected(*map), Connectivity::Passes) << MapToText(*map);
     for (int x = 0; x < MapSize; ++x) {
       for (int y = 0; y < MapSize; ++y) ASSERT_GE(map->Map[x][y], csWallMark) << MapToText(*map);
     }

@@ -23,7 +23,7 @@ using testing::MapToText;
 // Runs the pre-calculation as the mode switch does and returns the map.
 std::unique_ptr<GridMap> Precalc(GridMap built) {
   auto map = std::make_unique<GridMap>(built);
-  EXPECT_EQ(CheckSimplyConnected(*map), TConnectivity::Passes) << MapToText(*map);
+  EXPECT_EQ(CheckSimplyConnected(*map), Connectivity::Passes) << MapToText(*map);
   map->ContourLength = 0;
   TraceContour(*map);
   return map;
@@ -100,7 +100,7 @@ TEST(TraceContourTest, AttachedWallCellLengthensTheContourByTwo) {
 TEST(TraceContourTest, MarksClearedAndStaleSlotsEmptied) {
   auto map = std::make_unique<GridMap>(testing::OpenRoom());
   map->Map[1][2] = csWall;
-  ASSERT_EQ(CheckSimplyConnected(*map), TConnectivity::Passes);
+  ASSERT_EQ(CheckSimplyConnected(*map), Connectivity::Passes);
   // Leftovers of an earlier pre-calculation on the cell that is now a wall.
   map->Cells[1][2].WallN = 5;
   map->Cells[1][2].CornerNW = {3, 3};

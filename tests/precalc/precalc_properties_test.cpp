@@ -52,7 +52,7 @@ constexpr Side kSides[4] = {
 // (cx + edgeX, cy + edgeY), whose `edgeAngle` field holds the vertex's angle.
 struct Slot {
   const char* name;
-  TCornerCell TCellSlices::*slot;
+  CornerCell TCellSlices::*slot;
   uint16_t TCellSlices::*angle;
   int dx, dy;
   int edgeX, edgeY;
@@ -154,7 +154,7 @@ void CheckCornerSlots(const GridMap& map) {
     for (int y = 0; y < MapSize; ++y) {
       if (!Free(map, x, y)) continue;
       for (const Slot& s : kSlots) {
-        const TCornerCell corner = map.Cells[x][y].*s.slot;
+        const CornerCell corner = map.Cells[x][y].*s.slot;
         if (corner.X == -1) continue;
         SCOPED_TRACE(::testing::Message() << s.name << " of (" << x << ", " << y << ")");
         const int cx = corner.X, cy = corner.Y;
@@ -216,7 +216,7 @@ TEST(PrecalcPropertiesTest, HoldOnEveryMap) {
   for (NamedMap& m : PropertyMaps()) {
     SCOPED_TRACE(m.name);
     GridMap& map = *m.map;
-    ASSERT_EQ(CheckSimplyConnected(map), TConnectivity::Passes) << MapToText(map);
+    ASSERT_EQ(CheckSimplyConnected(map), Connectivity::Passes) << MapToText(map);
     TraceContour(map);
     ASSERT_EQ(map.ContourLength, BoundarySides(map)) << MapToText(map);
     CheckWallCellsStayEmpty(map);

@@ -118,8 +118,8 @@ TEST(CastCornerSliceTest, EqualDistanceKeepsTheStoredCorner) {
 struct FanCase {
   const char* name;
   int32_t kind;
-  int dx, dy;                      // fan direction
-  TCornerCell TCellSlices::*slot;  // named for the way back to the corner
+  int dx, dy;                     // fan direction
+  CornerCell TCellSlices::*slot;  // named for the way back to the corner
   uint16_t TCellSlices::*angle;
 };
 

@@ -26,7 +26,7 @@ GridMap OpenInterior() {
 }
 
 bool Precalculate(GridMap& map) {
-  if (CheckSimplyConnected(map) != TConnectivity::Passes) return false;
+  if (CheckSimplyConnected(map) != Connectivity::Passes) return false;
   map.ContourLength = 0;
   TraceContour(map);
   map.MarksPending = false;

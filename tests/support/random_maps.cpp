@@ -32,7 +32,7 @@ std::vector<bool> Component(const GridMap& map, int x, int y, uint8_t state) {
 
 bool Passes(const GridMap& map) {
   GridMap copy = map;
-  return CheckSimplyConnected(copy) == TConnectivity::Passes;
+  return CheckSimplyConnected(copy) == Connectivity::Passes;
 }
 
 }  // namespace

@@ -31,24 +31,24 @@ bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
 }
 
 // "X,Y" with both in 0..543.
-bool ParseTarget(const std::string& text, TStart& target) {
+bool ParseTarget(const std::string& text, RouteStart& target) {
   const std::size_t comma = text.find(',');
   if (comma == std::string::npos) return false;
-  return ParseNumber<int32_t>(text.substr(0, comma), 0, MapPx - 1, target.x) &&
-         ParseNumber<int32_t>(text.substr(comma + 1), 0, MapPx - 1, target.y);
+  return ParseNumber<int32_t>(text.substr(0, comma), 0, kMapPx - 1, target.x) &&
+         ParseNumber<int32_t>(text.substr(comma + 1), 0, kMapPx - 1, target.y);
 }
 
-TParseResult Fail(std::string message) {
+ParseResult Fail(std::string message) {
   return {std::nullopt, std::move(message)};
 }
 
-std::string StartModeText(const TEvalOptions& o, std::size_t starts) {
+std::string StartModeText(const EvalOptions& o, std::size_t starts) {
   switch (o.startMode) {
-    case TStartMode::CellCentres:
+    case StartMode::CellCentres:
       return "cell centres";
-    case TStartMode::AllPixels:
+    case StartMode::AllPixels:
       return "all free pixels";
-    case TStartMode::Sample:
+    case StartMode::Sample:
       return "sample of " + std::to_string(starts) + " free pixels, seed " + std::to_string(o.seed);
   }
   return {};
@@ -82,7 +82,7 @@ std::string JsonString(const std::string& text) {
   return s + "\"";
 }
 
-void PrintTable(std::ostream& out, const TEvalOptions& o, const GridMap& map, const TSummary& s) {
+void PrintTable(std::ostream& out, const EvalOptions& o, const GridMap& map, const Summary& s) {
   auto row = [&](const char* name, std::size_t count) {
     out << name << Fixed(Percent(count, s.starts), 2) << " %  (" << count << ")\n";
   };
@@ -102,13 +102,13 @@ void PrintTable(std::ostream& out, const TEvalOptions& o, const GridMap& map, co
       << "  max        " << Fixed(s.max, 3) << "\n";
 }
 
-void PrintJson(std::ostream& out, const TEvalOptions& o, const GridMap& map, const TSummary& s) {
-  const char* mode = o.startMode == TStartMode::CellCentres ? "cells"
-                     : o.startMode == TStartMode::AllPixels ? "all"
-                                                            : "sample";
+void PrintJson(std::ostream& out, const EvalOptions& o, const GridMap& map, const Summary& s) {
+  const char* mode = o.startMode == StartMode::CellCentres ? "cells"
+                     : o.startMode == StartMode::AllPixels ? "all"
+                                                           : "sample";
   out << "{\"map\": " << JsonString(o.mapPath) << ", \"target\": [" << map.TargetX << ", "
       << map.TargetY << "], \"start_mode\": \"" << mode << "\"";
-  if (o.startMode == TStartMode::Sample) out << ", \"seed\": " << o.seed;
+  if (o.startMode == StartMode::Sample) out << ", \"seed\": " << o.seed;
   out << ", \"starts\": " << s.starts << ", \"arrived\": " << s.arrived
       << ", \"gave_up\": " << s.gaveUp << ", \"stopped\": " << s.stopped
       << ", \"arrived_pct\": " << Fixed(Percent(s.arrived, s.starts), 2)
@@ -171,8 +171,8 @@ std::string UsageText() {
          "Exit status: 0 done, 1 bad map file or target, 2 bad usage.\n";
 }
 
-TParseResult ParseEvalArgs(const std::vector<std::string>& args) {
-  TEvalOptions o;
+ParseResult ParseEvalArgs(const std::vector<std::string>& args) {
+  EvalOptions o;
   bool havePath = false;
   bool haveSeed = false;
   bool startsAll = false;
@@ -189,7 +189,7 @@ TParseResult ParseEvalArgs(const std::vector<std::string>& args) {
     } else if (a == "--json") {
       o.json = true;
     } else if (a == "--target") {
-      TStart t;
+      RouteStart t;
       if (!value(v) || !ParseTarget(v, t)) {
         return Fail("--target needs X,Y with X and Y map pixels 0..543");
       }
@@ -224,51 +224,51 @@ TParseResult ParseEvalArgs(const std::vector<std::string>& args) {
   }
   if (startsAll && o.sampleCount != 0) return Fail("--starts all and --sample exclude each other");
   if (haveSeed && o.sampleCount == 0) return Fail("--seed needs --sample");
-  if (startsAll) o.startMode = TStartMode::AllPixels;
-  if (o.sampleCount != 0) o.startMode = TStartMode::Sample;
+  if (startsAll) o.startMode = StartMode::AllPixels;
+  if (o.sampleCount != 0) o.startMode = StartMode::Sample;
   return {o, {}};
 }
 
-std::string LoadErrorText(TLoadResult result, const std::string& path) {
+std::string LoadErrorText(LoadResult result, const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code ec;
   switch (result) {
-    case TLoadResult::Loaded:
+    case LoadResult::Loaded:
       return {};
-    case TLoadResult::NotOpened:
+    case LoadResult::NotOpened:
       if (!fs::exists(path, ec)) return path + ": no such file";
       if (fs::is_directory(path, ec)) return path + ": a folder, not a map file";
       return path + ": cannot be read";
-    case TLoadResult::WrongSize: {
+    case LoadResult::WrongSize: {
       const auto size = fs::file_size(path, ec);
       return path + ": not a map file: " +
              (ec ? std::string("its size is unknown") : std::to_string(size) + " bytes") +
              ", a map file has exactly " + std::to_string(kMapFileSize);
     }
-    case TLoadResult::BadCellState:
+    case LoadResult::BadCellState:
       return path + ": not a map file: a cell state outside 0..3";
-    case TLoadResult::OpenRing:
+    case LoadResult::OpenRing:
       return path + ": the outer ring of cells is not all wall";
-    case TLoadResult::BadTarget:
+    case LoadResult::BadTarget:
       return path + ": the stored target is neither -1 (none) nor a map pixel 0..543";
   }
   return path + ": cannot be loaded";
 }
 
-std::string PrepareMap(const TEvalOptions& options, GridMap& map) {
-  const TLoadResult loaded = LoadMapFile(map, options.mapPath);
-  if (loaded != TLoadResult::Loaded) return LoadErrorText(loaded, options.mapPath);
+std::string PrepareMap(const EvalOptions& options, GridMap& map) {
+  const LoadResult loaded = LoadMapFile(map, options.mapPath);
+  if (loaded != LoadResult::Loaded) return LoadErrorText(loaded, options.mapPath);
   if (options.target) {
     map.TargetX = options.target->x;
     map.TargetY = options.target->y;
   }
   if (map.TargetX == -1) return options.mapPath + ": no target set; give one with --target X,Y";
   switch (CheckSimplyConnected(map)) {
-    case TConnectivity::AllWalls:
+    case Connectivity::AllWalls:
       return options.mapPath + ": Сплошные стены, нет пустого пространства!";
-    case TConnectivity::NotSimplyConnected:
+    case Connectivity::NotSimplyConnected:
       return options.mapPath + ": Пустое пространство не односвязно!";
-    case TConnectivity::Passes:
+    case Connectivity::Passes:
       break;
   }
   TraceContour(map);
@@ -276,12 +276,12 @@ std::string PrepareMap(const TEvalOptions& options, GridMap& map) {
 }
 
 int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const TParseResult parsed = ParseEvalArgs(args);
+  const ParseResult parsed = ParseEvalArgs(args);
   if (!parsed.options) {
     err << kProgram << ": " << parsed.error << "\nTry '" << kProgram << " --help'.\n";
     return kExitUsage;
   }
-  const TEvalOptions& o = *parsed.options;
+  const EvalOptions& o = *parsed.options;
   if (o.help) {
     out << UsageText();
     return kExitOk;
@@ -293,15 +293,15 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return kExitBadInput;
   }
 
-  std::vector<TStart> starts;
+  std::vector<RouteStart> starts;
   switch (o.startMode) {
-    case TStartMode::CellCentres:
+    case StartMode::CellCentres:
       starts = CellCentreStarts(*map);
       break;
-    case TStartMode::AllPixels:
+    case StartMode::AllPixels:
       starts = FreePixelStarts(*map);
       break;
-    case TStartMode::Sample: {
+    case StartMode::Sample: {
       const std::size_t freePixels = CellCentreStarts(*map).size() * CellPx * CellPx;
       if (o.sampleCount > freePixels) {
         err << kProgram << ": --sample " << o.sampleCount << ": the map has only " << freePixels
@@ -319,9 +319,9 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   const unsigned threads =
       o.threads != 0 ? o.threads : std::max(1u, std::thread::hardware_concurrency());
   ProgressBar progress(err);
-  const std::vector<TStartResult> results =
+  const std::vector<StartResult> results =
       EvaluateRoutes(*map, starts, threads, [&](std::size_t d, std::size_t t) { progress(d, t); });
-  const TSummary summary = Summarise(results);
+  const Summary summary = Summarise(results);
 
   if (!o.heatmapPath.empty()) {
     const std::unique_ptr<QGuiApplication> app = GuiApplicationIfNone();

@@ -21,12 +21,12 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 1;
 inline constexpr int kExitUsage = 2;
 
-enum class TStartMode { CellCentres, AllPixels, Sample };
+enum class StartMode { CellCentres, AllPixels, Sample };
 
-struct TEvalOptions {
+struct EvalOptions {
   std::string mapPath = kMapFileName;
-  std::optional<TStart> target;  // --target X,Y; otherwise the file's
-  TStartMode startMode = TStartMode::CellCentres;
+  std::optional<RouteStart> target;  // --target X,Y; otherwise the file's
+  StartMode startMode = StartMode::CellCentres;
   std::size_t sampleCount = 0;  // --sample N
   uint64_t seed = 1;            // --seed S
   bool json = false;
@@ -35,20 +35,20 @@ struct TEvalOptions {
   bool help = false;
 };
 
-struct TParseResult {
-  std::optional<TEvalOptions> options;  // empty when `error` says why
+struct ParseResult {
+  std::optional<EvalOptions> options;  // empty when `error` says why
   std::string error;
 };
 
 // Parses the arguments after the program name.
-TParseResult ParseEvalArgs(const std::vector<std::string>& args);
+ParseResult ParseEvalArgs(const std::vector<std::string>& args);
 
 // The message for a map file that LoadMapFile refused.
-std::string LoadErrorText(TLoadResult result, const std::string& path);
+std::string LoadErrorText(LoadResult result, const std::string& path);
 
 // Loads and checks the map of `options` (target override, target present, connectivity check)
 // and runs the pre-calculation. Returns an empty string on success, else the message.
-std::string PrepareMap(const TEvalOptions& options, GridMap& map);
+std::string PrepareMap(const EvalOptions& options, GridMap& map);
 
 // The whole program. `err` gets messages and the progress bar.
 int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -45,7 +45,7 @@ bool MakeExampleMap(std::string_view kind, uint32_t seed, GridMap& map) {
   map = KindMap(kind, seed);
   // The generators promise a map that passes; the check also leaves the marks that TraceContour
   // clears, as on entering move mode.
-  if (CheckSimplyConnected(map) != TConnectivity::Passes) return false;
+  if (CheckSimplyConnected(map) != Connectivity::Passes) return false;
   TraceContour(map);
   SetMiddleTarget(map);
   return true;

@@ -33,14 +33,14 @@ struct CellMark {
   double ratio = 0;
 };
 
-std::vector<CellMark> MarkCells(std::span<const TStartResult> results) {
+std::vector<CellMark> MarkCells(std::span<const StartResult> results) {
   std::vector<CellMark> cells(MapSize * MapSize);
-  for (const TStartResult& r : results) {
+  for (const StartResult& r : results) {
     CellMark& c =
         cells[static_cast<std::size_t>(r.start.x / CellPx * MapSize + r.start.y / CellPx)];
-    if (r.outcome == TRouteOutcome::GaveUp) {
+    if (r.outcome == RouteOutcome::GaveUp) {
       c.rank = 3;
-    } else if (r.outcome == TRouteOutcome::Stopped) {
+    } else if (r.outcome == RouteOutcome::Stopped) {
       c.rank = std::max(c.rank, 2);
     } else if (HasLengthRatio(r) && c.rank <= 1) {
       c.ratio = c.rank == 1 ? std::max(c.ratio, LengthRatio(r)) : LengthRatio(r);
@@ -126,8 +126,8 @@ QRgb RatioColor(double ratio) {
   return t < 0.5 ? Mix(kGreen, kYellow, t * 2) : Mix(kYellow, kRed, t * 2 - 1);
 }
 
-QImage RenderHeatmap(const GridMap& map, std::span<const TStartResult> results) {
-  const int mapSide = MapPx + 1;  // DrawMap's last grid line lies on pixel 544
+QImage RenderHeatmap(const GridMap& map, std::span<const StartResult> results) {
+  const int mapSide = kMapPx + 1;  // DrawMap's last grid line lies on pixel 544
   const int width = kHeatMargin + mapSide + kHeatMargin + kHeatLegendWidth;
   const int height = kHeatMargin + mapSide + kHeatMargin;
   QImage image = DrawMapPicture(map, width, height);

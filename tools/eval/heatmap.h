@@ -26,7 +26,7 @@ QRgb RatioColor(double ratio);
 // several starts shows the worst of them: a walk that gave up, else one that stopped, else the
 // largest ratio. The target cross is drawn white on black over the colours. Needs a
 // QGuiApplication for the legend's text (see GuiApplicationIfNone).
-QImage RenderHeatmap(const GridMap& map, std::span<const TStartResult> results);
+QImage RenderHeatmap(const GridMap& map, std::span<const StartResult> results);
 
 // A QGuiApplication on the offscreen platform (no display is used), or nothing when an application
 // object exists already. Text drawing needs one; keep it alive while drawing.

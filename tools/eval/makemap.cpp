@@ -33,7 +33,7 @@ bool ParseNumber(std::string_view text, T lo, T hi, T& value) {
 bool ParseTarget(std::string_view text, int& x, int& y) {
   const std::size_t comma = text.find(',');
   if (comma == std::string_view::npos) return false;
-  const int last = contournav::MapPx - 1;
+  const int last = contournav::kMapPx - 1;
   return ParseNumber(text.substr(0, comma), 0, last, x) &&
          ParseNumber(text.substr(comma + 1), 0, last, y);
 }
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     map->TargetX = targetX;
     map->TargetY = targetY;
   }
-  if (contournav::SaveMapFile(*map, path) != contournav::TSaveResult::Saved) {
+  if (contournav::SaveMapFile(*map, path) != contournav::SaveResult::Saved) {
     std::cerr << "contournav-makemap: cannot write '" << path << "'\n";
     return 1;
   }

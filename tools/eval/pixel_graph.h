@@ -20,21 +20,21 @@
 
 namespace contournav::eval {
 
-inline constexpr uint32_t kPixelCount = uint32_t{MapPx} * uint32_t{MapPx};  // vertices
+inline constexpr uint32_t kPixelCount = uint32_t{kMapPx} * uint32_t{kMapPx};  // vertices
 
 constexpr uint32_t PixelVertex(int px, int py) {
-  return static_cast<uint32_t>(py) * uint32_t{MapPx} + static_cast<uint32_t>(px);
+  return static_cast<uint32_t>(py) * uint32_t{kMapPx} + static_cast<uint32_t>(px);
 }
 constexpr int VertexX(uint32_t v) {
-  return static_cast<int>(v % uint32_t{MapPx});
+  return static_cast<int>(v % uint32_t{kMapPx});
 }
 constexpr int VertexY(uint32_t v) {
-  return static_cast<int>(v / uint32_t{MapPx});
+  return static_cast<int>(v / uint32_t{kMapPx});
 }
 
 // True when the map pixel lies on the map and its cell is not csWall.
 inline bool IsFreePixel(const GridMap& map, int px, int py) {
-  return px >= 0 && py >= 0 && px < MapPx && py < MapPx && map.Map[px / CellPx][py / CellPx] != 0;
+  return px >= 0 && py >= 0 && px < kMapPx && py < kMapPx && map.Map[px / CellPx][py / CellPx] != 0;
 }
 
 struct PixelEdge {

@@ -19,21 +19,21 @@
 
 namespace contournav::eval {
 
-TWalkResult WalkWithoutDrawing(const GridMap& map, int32_t px, int32_t py) {
+WalkResult WalkWithoutDrawing(const GridMap& map, int32_t px, int32_t py) {
   const TProbeResult target = ProbePlace(map, map.TargetX, map.TargetY);
   int32_t count = 0;
   for (;;) {
     const TProbeResult d = NavigateStep(map, target, px, py);
     if (d.FwdX == 0 && d.FwdY == 0) {
-      return {d.Angle == skNone ? TRouteOutcome::Arrived : TRouteOutcome::Stopped, count};
+      return {d.Angle == skNone ? RouteOutcome::Arrived : RouteOutcome::Stopped, count};
     }
     px += d.FwdX;
     py += d.FwdY;
-    if (++count == kRouteStepLimit) return {TRouteOutcome::GaveUp, count};
+    if (++count == kRouteStepLimit) return {RouteOutcome::GaveUp, count};
   }
 }
 
-TWalkResult WalkUntilRepeat(const GridMap& map, int32_t px, int32_t py) {
+WalkResult WalkUntilRepeat(const GridMap& map, int32_t px, int32_t py) {
   int32_t count = 0;
   int32_t markX = px;  // a position seen earlier; a repeat of it proves a cycle
   int32_t markY = py;
@@ -43,12 +43,12 @@ TWalkResult WalkUntilRepeat(const GridMap& map, int32_t px, int32_t py) {
   for (;;) {
     const TProbeResult d = NavigateStep(map, target, px, py);
     if (d.FwdX == 0 && d.FwdY == 0) {
-      return {d.Angle == skNone ? TRouteOutcome::Arrived : TRouteOutcome::Stopped, count};
+      return {d.Angle == skNone ? RouteOutcome::Arrived : RouteOutcome::Stopped, count};
     }
     px += d.FwdX;
     py += d.FwdY;
-    if (++count == kRouteStepLimit) return {TRouteOutcome::GaveUp, count};
-    if (px == markX && py == markY) return {TRouteOutcome::GaveUp, kRouteStepLimit};
+    if (++count == kRouteStepLimit) return {RouteOutcome::GaveUp, count};
+    if (px == markX && py == markY) return {RouteOutcome::GaveUp, kRouteStepLimit};
     if (++sinceMark == power) {
       markX = px;
       markY = py;
@@ -61,8 +61,8 @@ TWalkResult WalkUntilRepeat(const GridMap& map, int32_t px, int32_t py) {
 std::vector<int32_t> ShortestStepsToArrival(const GridMap& map, int32_t tx, int32_t ty) {
   std::vector<int32_t> dist(kPixelCount, kNoRoute);
   std::vector<uint32_t> sources;
-  for (int32_t py = std::max(0, ty - 7); py <= std::min(MapPx - 1, ty + 7); ++py) {
-    for (int32_t px = std::max(0, tx - 7); px <= std::min(MapPx - 1, tx + 7); ++px) {
+  for (int32_t py = std::max(0, ty - 7); py <= std::min(kMapPx - 1, ty + 7); ++py) {
+    for (int32_t px = std::max(0, tx - 7); px <= std::min(kMapPx - 1, tx + 7); ++px) {
       if (!IsFreePixel(map, px, py)) continue;
       const uint32_t v = PixelVertex(px, py);
       dist[v] = 0;
@@ -84,8 +84,8 @@ std::vector<int32_t> ShortestStepsToArrival(const GridMap& map, int32_t tx, int3
   return dist;
 }
 
-std::vector<TStart> CellCentreStarts(const GridMap& map) {
-  std::vector<TStart> starts;
+std::vector<RouteStart> CellCentreStarts(const GridMap& map) {
+  std::vector<RouteStart> starts;
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
       if (map.Map[x][y] != csWall) starts.push_back({8 * x + 4, 8 * y + 4});
@@ -94,8 +94,8 @@ std::vector<TStart> CellCentreStarts(const GridMap& map) {
   return starts;
 }
 
-std::vector<TStart> FreePixelStarts(const GridMap& map) {
-  std::vector<TStart> starts;
+std::vector<RouteStart> FreePixelStarts(const GridMap& map) {
+  std::vector<RouteStart> starts;
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
       if (map.Map[x][y] == csWall) continue;
@@ -107,8 +107,8 @@ std::vector<TStart> FreePixelStarts(const GridMap& map) {
   return starts;
 }
 
-std::vector<TStart> SampleStarts(const GridMap& map, std::size_t count, uint64_t seed) {
-  const std::vector<TStart> all = FreePixelStarts(map);
+std::vector<RouteStart> SampleStarts(const GridMap& map, std::size_t count, uint64_t seed) {
+  const std::vector<RouteStart> all = FreePixelStarts(map);
   count = std::min(count, all.size());
   std::vector<std::size_t> order(all.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -121,16 +121,16 @@ std::vector<TStart> SampleStarts(const GridMap& map, std::size_t count, uint64_t
   }
   order.resize(count);
   std::sort(order.begin(), order.end());
-  std::vector<TStart> starts;
+  std::vector<RouteStart> starts;
   starts.reserve(count);
   for (std::size_t i : order) starts.push_back(all[i]);
   return starts;
 }
 
-std::vector<TStartResult> EvaluateRoutes(const GridMap& map, std::span<const TStart> starts,
-                                         unsigned threads, const TProgressFn& progress) {
+std::vector<StartResult> EvaluateRoutes(const GridMap& map, std::span<const RouteStart> starts,
+                                        unsigned threads, const ProgressFn& progress) {
   const std::vector<int32_t> shortest = ShortestStepsToArrival(map, map.TargetX, map.TargetY);
-  std::vector<TStartResult> results(starts.size());
+  std::vector<StartResult> results(starts.size());
   const std::size_t total = starts.size();
   constexpr std::size_t kChunk = 8;  // starts taken at a time by a worker
   std::atomic<std::size_t> next{0};
@@ -145,8 +145,8 @@ std::vector<TStartResult> EvaluateRoutes(const GridMap& map, std::span<const TSt
       if (begin >= total) break;
       const std::size_t end = std::min(total, begin + kChunk);
       for (std::size_t i = begin; i < end; ++i) {
-        const TStart s = starts[i];
-        const TWalkResult walk = WalkUntilRepeat(map, s.x, s.y);
+        const RouteStart s = starts[i];
+        const WalkResult walk = WalkUntilRepeat(map, s.x, s.y);
         results[i] = {s, walk.outcome, walk.steps, shortest[PixelVertex(s.x, s.y)]};
       }
       done.fetch_add(end - begin);
@@ -168,11 +168,11 @@ std::vector<TStartResult> EvaluateRoutes(const GridMap& map, std::span<const TSt
   return results;
 }
 
-bool HasLengthRatio(const TStartResult& r) {
-  return r.outcome == TRouteOutcome::Arrived && r.shortest != kNoRoute;
+bool HasLengthRatio(const StartResult& r) {
+  return r.outcome == RouteOutcome::Arrived && r.shortest != kNoRoute;
 }
 
-double LengthRatio(const TStartResult& r) {
+double LengthRatio(const StartResult& r) {
   if (r.shortest == 0) return 1.0;  // a start inside the arrival box walks 0 steps
   return static_cast<double>(r.steps) / static_cast<double>(r.shortest);
 }
@@ -183,19 +183,19 @@ double NearestRank(std::span<const double> sorted, double q) {
   return sorted[std::min(rank, sorted.size()) - 1];
 }
 
-TSummary Summarise(std::span<const TStartResult> results) {
-  TSummary s;
+Summary Summarise(std::span<const StartResult> results) {
+  Summary s;
   s.starts = results.size();
   std::vector<double> ratios;
-  for (const TStartResult& r : results) {
+  for (const StartResult& r : results) {
     switch (r.outcome) {
-      case TRouteOutcome::Arrived:
+      case RouteOutcome::Arrived:
         ++s.arrived;
         break;
-      case TRouteOutcome::GaveUp:
+      case RouteOutcome::GaveUp:
         ++s.gaveUp;
         break;
-      case TRouteOutcome::Stopped:
+      case RouteOutcome::Stopped:
         ++s.stopped;
         break;
     }

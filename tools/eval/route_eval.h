@@ -18,26 +18,26 @@
 
 namespace contournav::eval {
 
-enum class TRouteOutcome : uint8_t {
+enum class RouteOutcome : uint8_t {
   Arrived,  // NavigateStep answered skNone: within 7 px of the target on both axes
   GaveUp,   // cut after kRouteStepLimit steps
   Stopped,  // any other zero step (skBlind, or no free neighbour to turn to)
 };
 
-struct TWalkResult {
-  TRouteOutcome outcome = TRouteOutcome::Stopped;
+struct WalkResult {
+  RouteOutcome outcome = RouteOutcome::Stopped;
   int32_t steps = 0;  // steps taken, 0..kRouteStepLimit, as WalkRoute counts them
 };
 
 // The route walk from map pixel (px, py) to the map's target, without drawing: WalkRoute's loop,
 // step for step. The map must have a target and computed records.
-TWalkResult WalkWithoutDrawing(const GridMap& map, int32_t px, int32_t py);
+WalkResult WalkWithoutDrawing(const GridMap& map, int32_t px, int32_t py);
 
 // The same result as WalkWithoutDrawing, found faster for walks that cycle. A walk's next position
 // depends only on its position, so once a position comes back the walk repeats forever and can
 // only end at the step limit. Brent's cycle finding notices the repeat after at most about
 // (steps before the cycle + 2 x cycle length) steps, with constant memory.
-TWalkResult WalkUntilRepeat(const GridMap& map, int32_t px, int32_t py);
+WalkResult WalkUntilRepeat(const GridMap& map, int32_t px, int32_t py);
 
 // True when the walk counts the position as arrival at (tx, ty).
 constexpr bool InArrivalBox(int32_t px, int32_t py, int32_t tx, int32_t ty) {
@@ -51,48 +51,48 @@ inline constexpr int32_t kNoRoute = -1;
 // pixels and pixels that cannot reach the box.
 std::vector<int32_t> ShortestStepsToArrival(const GridMap& map, int32_t tx, int32_t ty);
 
-struct TStart {
+struct RouteStart {
   int32_t x = 0;  // [Units: map px]
   int32_t y = 0;
-  friend bool operator==(const TStart&, const TStart&) = default;
+  friend bool operator==(const RouteStart&, const RouteStart&) = default;
 };
 
 // Pixel (8x + 4, 8y + 4) of every free cell, cells in x-major order.
-std::vector<TStart> CellCentreStarts(const GridMap& map);
+std::vector<RouteStart> CellCentreStarts(const GridMap& map);
 
 // Every free pixel, in x-major order of cells and then pixels.
-std::vector<TStart> FreePixelStarts(const GridMap& map);
+std::vector<RouteStart> FreePixelStarts(const GridMap& map);
 
 // `count` different free pixels drawn with a 64-bit Mersenne twister seeded with `seed` (partial
 // Fisher-Yates shuffle), returned in the order of FreePixelStarts. The same map, count and seed
 // give the same starts on every platform. [Limit: count <= number of free pixels]
-std::vector<TStart> SampleStarts(const GridMap& map, std::size_t count, uint64_t seed);
+std::vector<RouteStart> SampleStarts(const GridMap& map, std::size_t count, uint64_t seed);
 
-struct TStartResult {
-  TStart start;
-  TRouteOutcome outcome = TRouteOutcome::Stopped;
+struct StartResult {
+  RouteStart start;
+  RouteOutcome outcome = RouteOutcome::Stopped;
   int32_t steps = 0;            // the walk's step count
   int32_t shortest = kNoRoute;  // fewest steps to the arrival box, or kNoRoute
 };
 
 // Called on the calling thread about ten times a second while the walks run, and once at the end
 // with done == total.
-using TProgressFn = std::function<void(std::size_t done, std::size_t total)>;
+using ProgressFn = std::function<void(std::size_t done, std::size_t total)>;
 
 // Walks from every start to the map's target on `threads` threads (at least one) and adds the
 // shortest lengths. Result i belongs to starts[i]; the results do not depend on `threads`.
-std::vector<TStartResult> EvaluateRoutes(const GridMap& map, std::span<const TStart> starts,
-                                         unsigned threads, const TProgressFn& progress = {});
+std::vector<StartResult> EvaluateRoutes(const GridMap& map, std::span<const RouteStart> starts,
+                                        unsigned threads, const ProgressFn& progress = {});
 
 // Route length over shortest length of an arrived route with a known shortest length; 1 when both
 // are 0. A route that cut through a wall pixel into the arrival box can be shorter than the
 // shortest route over free pixels, so the ratio can fall below 1.
-double LengthRatio(const TStartResult& r);
+double LengthRatio(const StartResult& r);
 
 // True when LengthRatio applies: the walk arrived and a shortest route exists.
-bool HasLengthRatio(const TStartResult& r);
+bool HasLengthRatio(const StartResult& r);
 
-struct TSummary {
+struct Summary {
   std::size_t starts = 0;
   std::size_t arrived = 0;
   std::size_t gaveUp = 0;
@@ -104,7 +104,7 @@ struct TSummary {
   double max = 0;
 };
 
-TSummary Summarise(std::span<const TStartResult> results);
+Summary Summarise(std::span<const StartResult> results);
 
 // The q-quantile by nearest rank of a sorted, non-empty list: element ceil(q * n) - 1, at least 0.
 double NearestRank(std::span<const double> sorted, double q);
