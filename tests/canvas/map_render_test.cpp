@@ -75,9 +75,7 @@ TEST(DrawMapTest, AllWallMapIsGreyCellsOnBlackGridLines) {
 // lie on the outer ring and get a line only on their inner side.
 TEST(DrawMapTest, CornerCellGetsFourLinesColouredByAngle) {
   auto map = std::make_unique<GridMap>(MapFromRows({"##", "#."}));
-  ASSERT_EQ(CheckSimplyConnected(*map), Connectivity::Passes);
-  TraceContour(*map);
-  map->MarksPending = false;
+  ASSERT_TRUE(testing::Precalculate(*map));
 
   RasterCanvas expected = ExpectedCells(*map);
   Column8(expected, 24, 24, 0xE01F00);  // east side of (0, 1): c = (8191 + 0) / 256 = 31
@@ -180,9 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawMapCrossTest,
 // from the pre-calculation still give the other walls theirs.
 TEST(DrawMapTest, PaintedOverMapUsesTheOldRecords) {
   auto map = std::make_unique<GridMap>(MapFromRows({"###", "#.."}));
-  ASSERT_EQ(CheckSimplyConnected(*map), Connectivity::Passes);
-  TraceContour(*map);
-  map->MarksPending = false;
+  ASSERT_TRUE(testing::Precalculate(*map));
   map->Map[3][1] = csSpace;
 
   RasterCanvas expected = ExpectedCells(*map);

@@ -4,8 +4,6 @@
 #include <memory>
 
 #include "map/grid_map.h"
-#include "precalc/connectivity.h"
-#include "precalc/contour.h"
 #include "support/ascii_map.h"
 
 namespace contournav::eval::testing {
@@ -13,8 +11,7 @@ namespace contournav::eval::testing {
 // The map after the pre-calculation, with the target at map pixel (tx, ty).
 inline std::unique_ptr<GridMap> Prepared(const GridMap& source, int tx, int ty) {
   auto map = std::make_unique<GridMap>(source);
-  if (CheckSimplyConnected(*map) != Connectivity::Passes) return nullptr;
-  TraceContour(*map);
+  if (!contournav::testing::Precalculate(*map)) return nullptr;
   map->TargetX = tx;
   map->TargetY = ty;
   return map;

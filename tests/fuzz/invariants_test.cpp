@@ -7,8 +7,6 @@
 
 #include "canvas/raster_canvas.h"
 #include "fuzz/session_check.h"
-#include "precalc/connectivity.h"
-#include "precalc/contour.h"
 #include "support/ascii_map.h"
 #include "support/map_kinds.h"
 
@@ -17,8 +15,7 @@ namespace {
 
 std::unique_ptr<GridMap> TracedComb() {
   auto map = std::make_unique<GridMap>(testing::Comb(6, 4));
-  EXPECT_EQ(CheckSimplyConnected(*map), Connectivity::Passes);
-  TraceContour(*map);
+  EXPECT_TRUE(testing::Precalculate(*map));
   return map;
 }
 
@@ -26,8 +23,7 @@ TEST(FuzzInvariantsTest, TracedMapsPass) {
   for (GridMap kind : {testing::OpenRoom(), testing::SingleCell(66, 1), testing::Spiral(),
                        testing::Maze(3), testing::PillarField(5, 4)}) {
     auto map = std::make_unique<GridMap>(kind);
-    ASSERT_EQ(CheckSimplyConnected(*map), Connectivity::Passes);
-    TraceContour(*map);
+    ASSERT_TRUE(testing::Precalculate(*map));
     EXPECT_EQ(CheckPrecalculated(*map), "");
   }
 }

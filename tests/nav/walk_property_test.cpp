@@ -9,8 +9,6 @@
 
 #include "nav/recording_canvas.h"
 #include "nav/route.h"
-#include "precalc/connectivity.h"
-#include "precalc/contour.h"
 #include "support/ascii_map.h"
 #include "support/random_maps.h"
 
@@ -38,8 +36,7 @@ TEST(WalkPropertyTest, UnitStepsDecidedInFreeCells) {
   auto map = std::make_unique<GridMap>();
   for (int m = 0; m < 100; ++m) {
     *map = testing::RandomSimplyConnectedMap(rng, 60 + 20 * (m % 8), 6 + m % 6);
-    ASSERT_EQ(CheckSimplyConnected(*map), Connectivity::Passes) << testing::MapToText(*map);
-    TraceContour(*map);
+    ASSERT_TRUE(testing::Precalculate(*map)) << testing::MapToText(*map);
     std::vector<std::pair<int, int>> free;
     for (int x = 0; x < MapSize; ++x) {
       for (int y = 0; y < MapSize; ++y) {

@@ -23,9 +23,7 @@ using testing::MapToText;
 // Runs the pre-calculation as the mode switch does and returns the map.
 std::unique_ptr<GridMap> Precalc(GridMap built) {
   auto map = std::make_unique<GridMap>(built);
-  EXPECT_EQ(CheckSimplyConnected(*map), Connectivity::Passes) << MapToText(*map);
-  map->ContourLength = 0;
-  TraceContour(*map);
+  EXPECT_TRUE(testing::Precalculate(*map)) << MapToText(*map);
   return map;
 }
 
