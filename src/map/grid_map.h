@@ -15,6 +15,11 @@ namespace contournav {
 // A colour laid out 0x00BBGGRR (red in the low byte).
 using TColor = uint32_t;
 
+// The colour as 0x00RRGGBB, the channel order of image formats such as QImage's RGB32.
+constexpr uint32_t TColorToRgb(TColor c) {
+  return (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+}
+
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clYellow = 0x00FFFF;

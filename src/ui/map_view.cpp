@@ -12,7 +12,7 @@ namespace {
 
 // TColor 0x00BBGGRR as QImage's opaque 0xffRRGGBB.
 constexpr QRgb ToQRgb(TColor c) {
-  return 0xff000000u | (c & 0xffu) << 16 | (c & 0xff00u) | (c >> 16 & 0xffu);
+  return 0xff000000u | TColorToRgb(c);
 }
 
 // A logical position [Units: px, fractional] as the client pixel that contains it.

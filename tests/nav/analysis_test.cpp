@@ -28,12 +28,6 @@ void Segment(RasterCanvas& picture, int x0, int y0, int x1, int y1, TColor color
   }
 }
 
-void Dot(RasterCanvas& picture, int x, int y, TColor color) {
-  for (int i = -1; i <= 1; ++i) {
-    for (int j = -1; j <= 1; ++j) picture.SetPixel(x + i, y + j, color);
-  }
-}
-
 TEST(AnalysePlaceTest, WallCellSeesNothing) {
   auto map = testing::PrecalculatedOpenInterior();
   RasterCanvas canvas(kSize, kSize, kPaper);
@@ -75,7 +69,7 @@ TEST(AnalysePlaceTest, WestWallPictureAndTrail) {
   Segment(expected, x, y, 21, y, clRed);              // WallW 0: to (20, 216)
   Segment(expected, x, y, 555, y, clRed);             // WallE 67: to (556, 216)
   Segment(expected, x, y, 22, y, kNearestLineColor);  // to the point (21, 216), level
-  Dot(expected, 21, 216, kNearestDotColor);
+  testing::Dot(expected, 21, 216, kNearestDotColor);
   Segment(expected, 116, 216, 116, 115, clFuchsia);  // second pixel (116, 215)
   Segment(expected, 116, 115, 461, 115, clFuchsia);
   Segment(expected, 461, 115, 461, 462, clFuchsia);
@@ -112,7 +106,7 @@ TEST(AnalysePlaceTest, SliceLinesAimAtThePlaceOffsetInTheWallCell) {
     expected.SetPixel(99 - i, 102 - i, clRed);  // to (75, 78) in cell (7, 7)
   }
   Segment(expected, 99, 102, 99, 105, kNearestLineColor);
-  Dot(expected, 99, 106, kNearestDotColor);
+  testing::Dot(expected, 99, 106, kNearestDotColor);
   Segment(expected, 99, 102, 96, 102, clFuchsia);
   EXPECT_EQ(CompareRasters(canvas, expected, "analysis_slice_ends"), "");
 }

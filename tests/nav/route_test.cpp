@@ -22,12 +22,6 @@ using testing::RecordingCanvas;
 constexpr TColor kPaper = 0xFFFFFF;
 constexpr TColor kDarkRed = 0x0000C0;
 
-void Dot(RasterCanvas& picture, int x, int y, TColor color) {
-  for (int i = -1; i <= 1; ++i) {
-    for (int j = -1; j <= 1; ++j) picture.SetPixel(x + i, y + j, color);
-  }
-}
-
 // A start that gets a zero step at once: 0 steps and one black dot at origin + start.
 struct ZeroCase {
   std::string name;
@@ -45,7 +39,7 @@ TEST_P(WalkRouteZeroTest, DrawsOneBlackDotAndReturnsZero) {
   RasterCanvas canvas(60, 60, kPaper);
   EXPECT_EQ(WalkRoute(*map, canvas, c.originX, c.originY, c.startX, c.startY, true), 0);
   RasterCanvas expected(60, 60, kPaper);
-  Dot(expected, c.originX + c.startX, c.originY + c.startY, clBlack);
+  testing::Dot(expected, c.originX + c.startX, c.originY + c.startY, clBlack);
   EXPECT_EQ(CompareRasters(canvas, expected, c.name), "");
   EXPECT_EQ(canvas.PenColor(), clYellow);
 }
@@ -81,8 +75,8 @@ TEST(WalkRouteTest, CandidateDecisionDrawsSliceLineOnlyWhenAsked) {
     if (showSlices) {
       for (int i = 0; i < 49; ++i) expected.SetPixel(96 - i, 96 - i, clYellow);  // to (47, 47)
     }
-    Dot(expected, 96, 96, kDarkRed);
-    Dot(expected, 95, 95, clBlack);
+    testing::Dot(expected, 96, 96, kDarkRed);
+    testing::Dot(expected, 95, 95, clBlack);
     EXPECT_EQ(CompareRasters(canvas, expected, showSlices ? "slice_line" : "no_slice_line"), "");
   }
 }

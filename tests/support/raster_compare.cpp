@@ -14,6 +14,12 @@ std::string OutputPath(const std::string& file) {
 
 }  // namespace
 
+void Dot(RasterCanvas& picture, int x, int y, TColor color) {
+  for (int i = -1; i <= 1; ++i) {
+    for (int j = -1; j <= 1; ++j) picture.SetPixel(x + i, y + j, color);
+  }
+}
+
 bool WritePpm(const RasterCanvas& canvas, const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (f == nullptr) return false;

@@ -8,6 +8,9 @@
 
 namespace contournav::testing {
 
+// Sets the 3 x 3 pixels centred on (x, y): the dot of a route decision or of a nearest point.
+void Dot(RasterCanvas& picture, int x, int y, TColor color);
+
 // Writes the raster as a binary PPM (P6). Returns false when the file cannot be written.
 bool WritePpm(const RasterCanvas& canvas, const std::string& path);
 

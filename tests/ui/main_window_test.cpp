@@ -152,9 +152,7 @@ TEST_F(FormTest, ViewShowsTheRetainedImage) {
   int mismatches = 0;
   for (int y = 0; y < 560; ++y) {
     for (int x = 0; x < 560; ++x) {
-      const TColor c = raster.Pixel(x, y);
-      const QRgb expected = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                                 static_cast<int>((c >> 16) & 0xFF));
+      const QRgb expected = 0xff000000u | TColorToRgb(raster.Pixel(x, y));
       if (shown.pixel(x, y) != expected && ++mismatches < 5) {
         ADD_FAILURE() << "pixel " << x << "," << y << " shown " << std::hex << shown.pixel(x, y)
                       << " raster " << expected;

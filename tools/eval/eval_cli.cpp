@@ -19,24 +19,16 @@ namespace {
 constexpr const char* kProgram = "contournav-eval";
 constexpr unsigned kMaxThreads = 256;
 
-// A whole-string unsigned decimal number in [lo, hi].
-template <typename T>
-bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
-  T v{};
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, v);
-  if (ec != std::errc() || ptr != end || v < lo || v > hi) return false;
-  value = v;
-  return true;
-}
+}  // namespace
 
-// "X,Y" with both in 0..543.
-bool ParseTarget(const std::string& text, RouteStart& target) {
+bool ParseTarget(std::string_view text, RouteStart& target) {
   const std::size_t comma = text.find(',');
-  if (comma == std::string::npos) return false;
+  if (comma == std::string_view::npos) return false;
   return ParseNumber<int32_t>(text.substr(0, comma), 0, kMapPx - 1, target.x) &&
          ParseNumber<int32_t>(text.substr(comma + 1), 0, kMapPx - 1, target.y);
 }
+
+namespace {
 
 ParseResult Fail(std::string message) {
   return {std::nullopt, std::move(message)};

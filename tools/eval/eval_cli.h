@@ -5,10 +5,12 @@
 // heat map), 2 bad usage. On a non-zero status nothing is printed on stdout and no file is written.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "eval/route_eval.h"
@@ -16,6 +18,20 @@
 #include "map/map_file.h"
 
 namespace contournav::eval {
+
+// A whole-string decimal number in [lo, hi] into `value`; false (value unchanged) otherwise.
+template <typename T>
+bool ParseNumber(std::string_view text, T lo, T hi, T& value) {
+  T v{};
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || ptr != end || v < lo || v > hi) return false;
+  value = v;
+  return true;
+}
+
+// "X,Y" with both in 0..543 (a map pixel).
+bool ParseTarget(std::string_view text, RouteStart& target);
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 1;

@@ -59,9 +59,7 @@ QImage DrawMapPicture(const GridMap& map, int width, int height) {
   for (int y = 0; y < height; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < width; ++x) {
-      const TColor c = canvas.Pixel(x, y);
-      line[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                     static_cast<int>((c >> 16) & 0xFF));
+      line[x] = 0xff000000u | TColorToRgb(canvas.Pixel(x, y));
     }
   }
   return image;

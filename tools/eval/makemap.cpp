@@ -5,12 +5,12 @@
 //
 // The file is what the window's Save writes in move mode: the map, its computed records and the
 // target (by default the middle target of MakeExampleMap).
-#include <charconv>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "eval/eval_cli.h"
 #include "eval/example_maps.h"
 #include "map/map_file.h"
 
@@ -24,20 +24,6 @@ void PrintUsage() {
   std::cerr << "\n(maze and random use --seed, default 1)\n";
 }
 
-template <typename T>
-bool ParseNumber(std::string_view text, T lo, T hi, T& value) {
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && ptr == text.data() + text.size() && value >= lo && value <= hi;
-}
-
-bool ParseTarget(std::string_view text, int& x, int& y) {
-  const std::size_t comma = text.find(',');
-  if (comma == std::string_view::npos) return false;
-  const int last = contournav::kMapPx - 1;
-  return ParseNumber(text.substr(0, comma), 0, last, x) &&
-         ParseNumber(text.substr(comma + 1), 0, last, y);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,14 +34,14 @@ int main(int argc, char** argv) {
   const std::string_view kind = argv[1];
   const std::string path = argv[2];
   uint32_t seed = 1;
-  int targetX = -1;
-  int targetY = -1;
+  contournav::eval::RouteStart target{-1, -1};
   for (int i = 3; i < argc; ++i) {
     const std::string_view a = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (a == "--seed" && hasValue && ParseNumber<uint32_t>(argv[i + 1], 0, UINT32_MAX, seed)) {
+    if (a == "--seed" && hasValue &&
+        contournav::eval::ParseNumber<uint32_t>(argv[i + 1], 0, UINT32_MAX, seed)) {
       ++i;
-    } else if (a == "--target" && hasValue && ParseTarget(argv[i + 1], targetX, targetY)) {
+    } else if (a == "--target" && hasValue && contournav::eval::ParseTarget(argv[i + 1], target)) {
       ++i;
     } else {
       std::cerr << "contournav-makemap: bad argument '" << a << "'\n";
@@ -70,9 +56,9 @@ int main(int argc, char** argv) {
     PrintUsage();
     return 2;
   }
-  if (targetX >= 0) {
-    map->TargetX = targetX;
-    map->TargetY = targetY;
+  if (target.x >= 0) {
+    map->TargetX = target.x;
+    map->TargetY = target.y;
   }
   if (contournav::SaveMapFile(*map, path) != contournav::SaveResult::Saved) {
     std::cerr << "contournav-makemap: cannot write '" << path << "'\n";
