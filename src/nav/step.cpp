@@ -51,6 +51,41 @@ void AvoidWalls(const GridMap& map, int32_t px, int32_t py, int32_t turn, TProbe
   d.FwdY = 0;
 }
 
+// The candidate to head for: the eligible one whose angle lies strictly closer to the goal than
+// the nearest candidate's gap `nearestGap`, the earliest of equals; Nearest when there is none.
+// An axis candidate is eligible only when the cell one step toward it is free.
+int32_t BestCandidate(const GridMap& map, const TProbeResult& d, int32_t px, int32_t py,
+                      int32_t nearestGap, int32_t goal) {
+  int32_t best = d.Nearest;
+  int32_t bestGap = nearestGap;
+  for (int32_t i = 0; i < d.Count; ++i) {
+    const int32_t gap = AngleGap(d.CandAngle[i], goal);
+    if (gap >= bestGap) continue;
+    const bool diagonal = d.TowardX[i] != 0 && d.TowardY[i] != 0;
+    if (diagonal || ReachesFree(map, px, py, d.TowardX[i], d.TowardY[i])) {
+      best = i;
+      bestGap = gap;
+    }
+  }
+  return best;
+}
+
+// Sets an skCandidate step toward candidate `best`: along the axis on which its point lies
+// farther, unless that cell is a wall; diagonally when both distances are equal.
+void HeadForCandidate(const GridMap& map, int32_t px, int32_t py, int32_t best, TProbeResult& d) {
+  d.Angle = skCandidate;
+  d.BackX = d.PointX[best];
+  d.BackY = d.PointY[best];
+  const int32_t ux = d.TowardX[best];
+  const int32_t uy = d.TowardY[best];
+  const int32_t a = std::abs(d.BackX - px);
+  const int32_t b = std::abs(d.BackY - py);
+  d.FwdX = ux;
+  d.FwdY = uy;
+  if (a > b && ReachesFree(map, px, py, ux, 0)) d.FwdY = 0;
+  if (a < b && ReachesFree(map, px, py, 0, uy)) d.FwdX = 0;
+}
+
 }  // namespace
 
 int32_t AngleGap(int32_t a, int32_t b) {
@@ -94,20 +129,7 @@ TProbeResult NavigateStep(const GridMap& map, const TProbeResult& target, int32_
     return d;
   }
 
-  int32_t best = d.Nearest;
-  int32_t bestGap = AngleGap(here, goal);
-  bool candAhead[8] = {};
-  for (int32_t i = 0; i < d.Count; ++i) {
-    candAhead[i] = AngleAhead(d.CandAngle[i], goal);
-    const int32_t gap = AngleGap(d.CandAngle[i], goal);
-    if (gap >= bestGap) continue;
-    const bool diagonal = d.TowardX[i] != 0 && d.TowardY[i] != 0;
-    if (diagonal || ReachesFree(map, px, py, d.TowardX[i], d.TowardY[i])) {
-      best = i;
-      bestGap = gap;
-    }
-  }
-
+  const int32_t best = BestCandidate(map, d, px, py, AngleGap(here, goal), goal);
   int32_t turn = 0;
   if (best == d.Nearest) {
     d.Angle = skContour;
@@ -115,18 +137,8 @@ TProbeResult NavigateStep(const GridMap& map, const TProbeResult& target, int32_
     d.FwdY = forward ? contourY : -contourY;
     turn = forward ? 1 : -1;
   } else {
-    d.Angle = skCandidate;
-    d.BackX = d.PointX[best];
-    d.BackY = d.PointY[best];
-    const int32_t ux = d.TowardX[best];
-    const int32_t uy = d.TowardY[best];
-    const int32_t a = std::abs(d.BackX - px);
-    const int32_t b = std::abs(d.BackY - py);
-    d.FwdX = ux;
-    d.FwdY = uy;
-    if (a > b && ReachesFree(map, px, py, ux, 0)) d.FwdY = 0;
-    if (a < b && ReachesFree(map, px, py, 0, uy)) d.FwdX = 0;
-    turn = candAhead[best] ? 1 : -1;
+    HeadForCandidate(map, px, py, best, d);
+    turn = AngleAhead(d.CandAngle[best], goal) ? 1 : -1;
   }
   AvoidWalls(map, px, py, turn, d);
   return d;

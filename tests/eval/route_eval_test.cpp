@@ -69,6 +69,7 @@ TEST(WalkTest, GiveUpFixtureCyclesUntilTheLimit) {
 
 TEST(WalkTest, StartInsideTheArrivalBoxArrivesWithNoStep) {
   auto map = Prepared(SmallRoom(), 28, 28);
+  ASSERT_NE(map, nullptr);
   const WalkResult w = WalkWithoutDrawing(*map, 35, 21);
   EXPECT_EQ(w.outcome, RouteOutcome::Arrived);
   EXPECT_EQ(w.steps, 0);
@@ -76,6 +77,7 @@ TEST(WalkTest, StartInsideTheArrivalBoxArrivesWithNoStep) {
 
 TEST(WalkTest, TargetInAWallStopsEveryWalk) {
   auto map = Prepared(SmallRoom(), 4, 4);  // cell (0, 0) of the ring
+  ASSERT_NE(map, nullptr);
   const WalkResult w = WalkWithoutDrawing(*map, 44, 36);
   EXPECT_EQ(w.outcome, RouteOutcome::Stopped);
   EXPECT_EQ(w.steps, 0);
@@ -150,6 +152,7 @@ TEST(ShortestTest, LCorridorHandCounted) {
 
 TEST(ShortestTest, ArrivalBoxWithoutFreePixelsReachesNothing) {
   auto map = Prepared(SmallRoom(), 300, 300);
+  ASSERT_NE(map, nullptr);
   const std::vector<int32_t> d = ShortestStepsToArrival(*map, 300, 300);
   for (int32_t v : d) ASSERT_EQ(v, kNoRoute);
 }
@@ -196,6 +199,7 @@ TEST(ShortestTest, GraphSearchMatchesAPlainQueueOnRandomMaps) {
 
 TEST(StartsTest, CellCentresAndFreePixels) {
   auto map = Prepared(SmallRoom(), 28, 28);
+  ASSERT_NE(map, nullptr);
   const std::vector<RouteStart> centres = CellCentreStarts(*map);
   EXPECT_EQ(centres.front(), (RouteStart{12, 12}));
   EXPECT_EQ(centres[1], (RouteStart{12, 20}));  // x-major: the next cell down
@@ -207,6 +211,7 @@ TEST(StartsTest, CellCentresAndFreePixels) {
 
 TEST(StartsTest, SampleIsSeededDistinctAndFree) {
   auto map = Prepared(SmallRoom(), 28, 28);
+  ASSERT_NE(map, nullptr);
   const std::vector<RouteStart> a = SampleStarts(*map, 100, 7);
   ASSERT_EQ(a.size(), 100u);
   EXPECT_EQ(SampleStarts(*map, 100, 7), a);
@@ -222,6 +227,7 @@ TEST(StartsTest, SampleIsSeededDistinctAndFree) {
 
 TEST(EvaluateTest, ResultsDoNotDependOnThreads) {
   auto map = Prepared(GiveUpTriangle(), kGiveUpTargetX, kGiveUpTargetY);
+  ASSERT_NE(map, nullptr);
   const std::vector<RouteStart> starts = FreePixelStarts(*map);
   std::size_t lastDone = 0;
   std::size_t lastTotal = 0;

@@ -377,8 +377,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CandidateStepTest, ::testing::ValuesIn(kCandidat
 
 // ---- the edges of the grid ----
 
-// A foreign map whose outer ring holds free cells. Every record is first filled with 0xFF bytes,
-// so that a read past the map's last column would find "free" bytes rather than walls.
+// A map whose outer ring holds free cells (the loader refuses such a file; this is defence in
+// depth). Every record is first filled with 0xFF bytes, so that a read past the map's last column
+// would find "free" bytes rather than walls.
 std::unique_ptr<GridMap> RingMap(uint16_t goal) {
   auto map = std::make_unique<GridMap>();
   ResetMap(*map);

@@ -160,8 +160,9 @@ TEST(TraceContourTest, LaterFanReplacesOnlyFartherCorners) {
   EXPECT_EQ(far.CornerNWAngle, 9715);
 }
 
-// Maps loaded from a file need not keep the ring wall. The walk, rays and fans must stay inside
-// the grid (the sanitizers watch every access) and stop within the longest possible contour.
+// The loader refuses maps whose ring is not wall, but the walk, rays and fans must stay inside the
+// grid on such a map all the same (the sanitizers watch every access) and stop within the longest
+// possible contour.
 TEST(TraceContourTest, BrokenRingStaysInsideTheGrid) {
   struct RingCase {
     std::string name;
