@@ -95,6 +95,14 @@ TForm1::TForm1(QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
+  CreateDrawControls();
+  CreateMoveControls();
+  SetTabOrder();
+  ConnectHandlers();
+  SetModeControls();  // draw mode: the move-mode controls start disabled
+}
+
+void TForm1::CreateDrawControls() {
   GB_Tools = Place(new QGroupBox(QStringLiteral("Что делаем:"), this), "GB_Tools",
                    kClientWidth - kPanelWidth, 0, kPanelWidth, kClientHeight);
   QWidget* panel = GB_Tools;
@@ -129,7 +137,10 @@ void TForm1::CreateControls() {
       Place(new QPushButton(QStringLiteral("Save (wendmap.dat)"), panel), "B_Save", 8, 184, 97, 17);
   B_Load =
       Place(new QPushButton(QStringLiteral("Load (wendmap.dat)"), panel), "B_Load", 8, 208, 97, 17);
+}
 
+void TForm1::CreateMoveControls() {
+  QWidget* panel = GB_Tools;
   RB_ModeMove =
       Place(new QRadioButton(QStringLiteral("Ходим"), panel), "RB_ModeMove", 8, 336, 97, 17);
   // Explicit groups: auto-exclusive radio buttons would search the whole panel, the brush's radio
@@ -157,13 +168,9 @@ void TForm1::CreateControls() {
   QFont bold = L_CopyLeft->font();
   bold.setBold(true);
   L_CopyLeft->setFont(bold);
+}
 
-  // The move-mode controls start disabled.
-  for (QWidget* w : std::initializer_list<QWidget*>{Label1, L_LKM, CB_DrawSrez, CB_Report,
-                                                    CB_Analyze, Label2, Label3, Label4}) {
-    w->setEnabled(false);
-  }
-
+void TForm1::SetTabOrder() {
   QWidget::setTabOrder(RB_ModeDraw, RB_ModeMove);
   QWidget::setTabOrder(RB_ModeMove, RG_Walls);
   QWidget::setTabOrder(RG_Walls, RG_Space);
@@ -174,7 +181,9 @@ void TForm1::CreateControls() {
   QWidget::setTabOrder(B_Load, CB_Analyze);
   QWidget::setTabOrder(CB_Analyze, CB_DrawSrez);
   QWidget::setTabOrder(CB_DrawSrez, CB_Report);
+}
 
+void TForm1::ConnectHandlers() {
   // Both radio buttons share one handler, run when either of them becomes checked.
   connect(RB_ModeDraw, &QRadioButton::toggled, this, [this](bool on) {
     if (on) RB_ModeMoveClick();

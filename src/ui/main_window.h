@@ -72,6 +72,10 @@ class TForm1 : public QWidget {
 
  private:
   void CreateControls();
+  void CreateDrawControls();
+  void CreateMoveControls();
+  void SetTabOrder();
+  void ConnectHandlers();
   void SetModeControls();
   void MoveClick(Qt::MouseButton button, int x, int y);
   void StampAt(int x, int y);
