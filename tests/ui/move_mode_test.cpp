@@ -24,6 +24,20 @@ GridMap RoomWithBlock() {
   return map;
 }
 
+// The picture a left click at client (x, y) should leave: the form's map freshly drawn on the
+// window's background, then the walk from there drawn over it. `length` receives the walk's count.
+RasterCanvas ExpectedRoute(const RecordingForm& form, int x, int y, bool slices,
+                           int32_t* length = nullptr) {
+  auto map = std::make_unique<GridMap>(form.Map());
+  const RasterCanvas& shown = form.Raster();
+  RasterCanvas expected(shown.Width(), shown.Height(), shown.Pixel(2, 2));
+  DrawMap(*map, expected, MapOrigin, MapOrigin);
+  const int32_t count =
+      WalkRoute(*map, expected, MapOrigin, MapOrigin, x - MapOrigin, y - MapOrigin, slices);
+  if (length != nullptr) *length = count;
+  return expected;
+}
+
 TEST_F(FormTest, RightClickSetsTheTarget) {
   EnterMoveMode(OpenInterior());
   struct Case {
@@ -56,11 +70,8 @@ TEST_F(FormTest, LeftClickWalksAndReportsTheRoute) {
   Click(Qt::LeftButton, 60, 300);
 
   // The same walk on a copy of the map, drawn onto a fresh picture of it.
-  auto expectedMap = std::make_unique<GridMap>(Map());
-  RasterCanvas expected(Form().Raster().Width(), Form().Raster().Height(), Pixel(2, 2));
-  DrawMap(*expectedMap, expected, MapOrigin, MapOrigin);
-  const int32_t length =
-      WalkRoute(*expectedMap, expected, MapOrigin, MapOrigin, 60 - 16, 300 - 16, false);
+  int32_t length = 0;
+  const RasterCanvas expected = ExpectedRoute(Form(), 60, 300, false, &length);
   ASSERT_GT(length, 0);
   ASSERT_LT(length, kRouteStepLimit);
 
@@ -80,10 +91,7 @@ TEST_F(FormTest, NextLeftClickWipesThePreviousRoute) {
   Click(Qt::RightButton, 500, 300);
   Click(Qt::LeftButton, 60, 300);
   Click(Qt::LeftButton, 60, 500);
-  auto expectedMap = std::make_unique<GridMap>(Map());
-  RasterCanvas expected(Form().Raster().Width(), Form().Raster().Height(), Pixel(2, 2));
-  DrawMap(*expectedMap, expected, MapOrigin, MapOrigin);
-  WalkRoute(*expectedMap, expected, MapOrigin, MapOrigin, 60 - 16, 500 - 16, false);
+  const RasterCanvas expected = ExpectedRoute(Form(), 60, 500, false);
   EXPECT_EQ(CompareRasters(Form().Raster(), expected, "second_route"), "");
 }
 
@@ -127,10 +135,7 @@ TEST_F(FormTest, SlicesCheckBoxDrawsTheAimLines) {
   EXPECT_TRUE(Form().ShowSlices);
   Click(Qt::RightButton, 500, 300);
   Click(Qt::LeftButton, 60, 300);
-  auto expectedMap = std::make_unique<GridMap>(Map());
-  RasterCanvas expected(Form().Raster().Width(), Form().Raster().Height(), Pixel(2, 2));
-  DrawMap(*expectedMap, expected, MapOrigin, MapOrigin);
-  WalkRoute(*expectedMap, expected, MapOrigin, MapOrigin, 60 - 16, 300 - 16, true);
+  const RasterCanvas expected = ExpectedRoute(Form(), 60, 300, true);
   EXPECT_EQ(CompareRasters(Form().Raster(), expected, "route_with_slices"), "");
 }
 
