@@ -3,7 +3,7 @@
 //
 // Per map kind (the example maps of contournav-makemap, target in the middle) 32 starts are drawn
 // from the free pixels with a fixed seed. One iteration walks every pair with the NavigateStep loop
-// (WalkWithoutDrawing, the window's walk without drawing) and searches every pair with A* on the
+// (WalkRoute without drawing, the window's walk) and searches every pair with A* on the
 // implicit 8-connected free pixel graph, to any free pixel of the arrival box; the heuristic is the
 // Chebyshev distance to the box, which no move can shrink by more than 1, so it is admissible
 // and consistent and the first box pixel taken from the queue ends an optimal route.
@@ -155,9 +155,9 @@ void BM_WalkVsAStar(benchmark::State& state, const std::string& kind) {
       state.SkipWithError("A* length differs from the breadth-first search");
       return;
     }
-    const WalkResult w = WalkWithoutDrawing(*m.map, s.x, s.y);
-    if (w.outcome == RouteOutcome::Arrived) {
-      lengthRatios.push_back(LengthRatio({s, w.outcome, w.steps, shortest[PixelVertex(s.x, s.y)]}));
+    const RouteResult w = WalkRoute(*m.map, s.x, s.y);
+    if (w.Outcome == RouteOutcome::Arrived) {
+      lengthRatios.push_back(LengthRatio({s, w.Outcome, w.Steps, shortest[PixelVertex(s.x, s.y)]}));
     }
   }
 
@@ -168,7 +168,7 @@ void BM_WalkVsAStar(benchmark::State& state, const std::string& kind) {
   for (auto _ : state) {
     for (const RouteStart& s : m.starts) {
       const double t0 = ThreadCpuNs();
-      const WalkResult w = WalkWithoutDrawing(*m.map, s.x, s.y);
+      const RouteResult w = WalkRoute(*m.map, s.x, s.y);
       const double t1 = ThreadCpuNs();
       const int32_t steps = astar.Search(s.x, s.y);
       const double t2 = ThreadCpuNs();
@@ -178,7 +178,7 @@ void BM_WalkVsAStar(benchmark::State& state, const std::string& kind) {
       const double search = t2 - t1;
       walkNs += walk;
       astarNs += search;
-      if (w.outcome == RouteOutcome::Arrived) {
+      if (w.Outcome == RouteOutcome::Arrived) {
         walkArrivedNs += walk;
         astarArrivedNs += search;
       }

@@ -11,6 +11,7 @@
 #include "nav/probe.h"
 #include "nav/route.h"
 #include "nav/step.h"
+#include "precalc/precalc.h"
 #include "support/ascii_map.h"
 #include "support/map_kinds.h"
 
@@ -20,7 +21,7 @@ namespace {
 // Pillars on all sides: every free cell sees axis walls and many see corners too.
 std::unique_ptr<GridMap> PillarMap() {
   auto map = std::make_unique<GridMap>(testing::PillarField(6, 5));
-  testing::Precalculate(*map);
+  Precalculate(*map);
   map->TargetX = 300;
   map->TargetY = 280;
   return map;
@@ -68,8 +69,9 @@ void BM_WalkRouteCutAtLimit(benchmark::State& state) {
   RasterCanvas canvas(800, 590);
   const bool showSlices = state.range(0) != 0;
   for (auto _ : state) {
-    const int steps = WalkRoute(*map, canvas, MapOrigin, MapOrigin, testing::kCyclingStartX,
-                                testing::kCyclingStartY, showSlices);
+    const int steps = WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY,
+                                RouteDrawing{canvas, MapOrigin, MapOrigin, showSlices})
+                          .Steps;
     if (steps != kRouteStepLimit) state.SkipWithError("the walk was not cut at its limit");
   }
   state.SetItemsProcessed(state.iterations() * kRouteStepLimit);

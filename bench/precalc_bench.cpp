@@ -6,8 +6,8 @@
 #include <cstring>
 #include <memory>
 
-#include "precalc/connectivity.h"
 #include "precalc/contour.h"
+#include "precalc/precalc.h"
 #include "support/map_kinds.h"
 
 namespace contournav {
@@ -19,11 +19,10 @@ enum class Stage { Whole, CheckOnly, TraceOnly };
 // check clears and sets marks, the tracing clears them and rewrites every record it uses.
 void RunPrecalc(benchmark::State& state, const GridMap& built, Stage stage) {
   auto map = std::make_unique<GridMap>(built);
-  if (CheckSimplyConnected(*map) != Connectivity::Passes) {
+  if (Precalculate(*map) != Connectivity::Passes) {
     state.SkipWithError("map is not simply connected");
     return;
   }
-  TraceContour(*map);
   const int32_t length = map->ContourLength;
   for (auto _ : state) {
     std::memcpy(map->Map, built.Map, sizeof map->Map);

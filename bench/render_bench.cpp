@@ -3,10 +3,11 @@
 
 #include <memory>
 
+#include "canvas/map_render.h"
 #include "canvas/raster_canvas.h"
+#include "precalc/precalc.h"
 #include "support/ascii_map.h"
 #include "support/map_kinds.h"
-#include "ui/map_render.h"
 
 namespace contournav {
 namespace {
@@ -18,7 +19,7 @@ std::unique_ptr<GridMap> RenderMap(int64_t kind) {
   ResetMap(*map);
   if (kind == 1) {
     *map = testing::Maze(7);
-    testing::Precalculate(*map);
+    Precalculate(*map);
     map->TargetX = 271;
     map->TargetY = 300;
   }

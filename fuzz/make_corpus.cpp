@@ -11,8 +11,7 @@
 
 #include "fuzz/session_input.h"
 #include "map/map_file.h"
-#include "precalc/connectivity.h"
-#include "precalc/contour.h"
+#include "precalc/precalc.h"
 #include "support/ascii_map.h"
 #include "support/map_kinds.h"
 #include "support/random_maps.h"
@@ -135,9 +134,7 @@ std::vector<uint8_t> SessionFor(const GridMap& map) {
 // A traced copy of the map with a target in its last free cell, as a save in move mode writes it.
 GridMap Traced(const GridMap& map) {
   GridMap traced = map;
-  contournav::CheckSimplyConnected(traced);
-  traced.ContourLength = 0;
-  contournav::TraceContour(traced);
+  contournav::Precalculate(traced);
   const auto [first, last] = FirstAndLastFree(traced);
   traced.TargetX = last.first;
   traced.TargetY = last.second;

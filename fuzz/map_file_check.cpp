@@ -4,15 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "canvas/map_render.h"
 #include "canvas/raster_canvas.h"
 #include "fuzz/invariants.h"
 #include "fuzz/session_check.h"
 #include "map/grid_map.h"
 #include "map/map_file.h"
-#include "precalc/connectivity.h"
-#include "precalc/contour.h"
+#include "precalc/precalc.h"
 #include "support/map_kinds.h"
-#include "ui/map_render.h"
 
 namespace contournav::fuzz {
 namespace {
@@ -22,8 +21,7 @@ namespace {
 const GridMap& StateBeforeLoad() {
   static const std::unique_ptr<GridMap> state = [] {
     auto map = std::make_unique<GridMap>(testing::Comb(5, 3));
-    CheckSimplyConnected(*map);
-    TraceContour(*map);
+    Precalculate(*map);
     map->TargetX = 123;
     map->TargetY = 456;
     return map;

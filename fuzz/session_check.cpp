@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "canvas/map_render.h"
 #include "canvas/raster_canvas.h"
 #include "fuzz/invariants.h"
 #include "fuzz/session_input.h"
@@ -10,9 +11,8 @@
 #include "map/map_file.h"
 #include "nav/analysis.h"
 #include "nav/route.h"
-#include "precalc/connectivity.h"
 #include "precalc/contour.h"
-#include "ui/map_render.h"
+#include "precalc/precalc.h"
 
 namespace contournav::fuzz {
 namespace {
@@ -20,24 +20,6 @@ namespace {
 // The window's client area, which its retained raster covers.
 constexpr int kClientWidth = 800;
 constexpr int kClientHeight = 590;
-
-// The text AnalysePlace gives the angle label: "Угол неопределим" or "Угол: a/65535", a in
-// 0..65535.
-std::string CheckLabel(const std::string& text) {
-  if (text == "Угол неопределим") return {};
-  const std::string prefix = "Угол: ";
-  const std::string suffix = "/65535";
-  if (text.size() > prefix.size() + suffix.size() && text.starts_with(prefix) &&
-      text.ends_with(suffix)) {
-    const std::string number =
-        text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
-    if (number.size() <= 5 && number.find_first_not_of("0123456789") == std::string::npos &&
-        std::stol(number) <= 65535) {
-      return {};
-    }
-  }
-  return "analysis label \"" + text + "\"";
-}
 
 bool ValidTarget(const GridMap& map) {
   if (map.TargetX == -1) return true;
@@ -181,13 +163,15 @@ class Session {
     if (drawMode_ || ++walks_ > kMaxWalks) return {};
     Paint();
     if (flags & kFlagAnalyse) {
-      std::string label;
-      AnalysePlace(*map_, canvas_, MapOrigin, MapOrigin, px, py,
-                   [&label](const std::string& text) { label = text; });
-      return CheckLabel(label);
+      const std::optional<int32_t> angle =
+          AnalysePlace(*map_, canvas_, MapOrigin, MapOrigin, px, py);
+      if (angle && (*angle < 0 || *angle > 65535)) return "analysis angle out of range";
+      return {};
     }
     const int32_t steps =
-        WalkRoute(*map_, canvas_, MapOrigin, MapOrigin, px, py, (flags & kFlagShowSlices) != 0);
+        WalkRoute(*map_, px, py,
+                  RouteDrawing{canvas_, MapOrigin, MapOrigin, (flags & kFlagShowSlices) != 0})
+            .Steps;
     if (steps < 0 || steps > kRouteStepLimit) {
       return "route of " + std::to_string(steps) + " steps";
     }
@@ -258,7 +242,8 @@ std::string SwitchToMoveMode(GridMap& map, Canvas& canvas, bool& entered) {
   } else if (result == Connectivity::AllWalls) {
     if (std::string marks = CheckNoMarks(map); !marks.empty()) return "all walls: " + marks;
   } else {
-    DrawMap(map, canvas, MapOrigin, MapOrigin);  // shows the marks, then clears them
+    DrawMap(map, canvas, MapOrigin, MapOrigin);  // shows the marks
+    ClearPendingMarks(map);
     if (std::string marks = CheckNoMarks(map); !marks.empty()) {
       return "after the paint of a refused map: " + marks;
     }

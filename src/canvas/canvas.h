@@ -2,7 +2,7 @@
 // Implementations clip every operation to their size.
 #pragma once
 
-#include "map/grid_map.h"
+#include "canvas/color.h"
 
 namespace contournav {
 

@@ -10,29 +10,15 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "canvas/color.h"
+
 namespace contournav {
-
-// A colour laid out 0x00BBGGRR (red in the low byte).
-using TColor = uint32_t;
-
-// The colour as 0x00RRGGBB, the channel order of image formats such as QImage's RGB32.
-constexpr uint32_t TColorToRgb(TColor c) {
-  return (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
-}
-
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clRed = 0x0000FF;
-inline constexpr TColor clYellow = 0x00FFFF;
-inline constexpr TColor clFuchsia = 0xFF00FF;
-inline constexpr TColor clGray = 0x808080;
-inline constexpr TColor clSilver = 0xC0C0C0;
-inline constexpr TColor clGreen = 0x008000;
-inline constexpr TColor clLime = 0x00FF00;
 
 inline constexpr int MapSize = 68;               // [Units: cells] per side
 inline constexpr int CellPx = 8;                 // [Units: px] per cell side
 inline constexpr int MapOrigin = 16;             // client pixel of map pixel (0, 0), on both axes
 inline constexpr int kMapPx = MapSize * CellPx;  // 544: map pixels per side
+inline constexpr int kMapEnd = MapOrigin + kMapPx;  // 560: first client pixel past the map
 
 // Cell states. The low bit tells free (1) from wall (0); marks live only between the
 // connectivity check and the next ClearMarks.

@@ -20,10 +20,14 @@
 namespace contournav {
 
 inline constexpr const char* kMapFileName = "wendmap.dat";
-inline constexpr std::size_t kMapFileSize = 226584;  // [Units: bytes]
-inline constexpr std::size_t kMapImageOffset = 8;
-inline constexpr std::size_t kCellsImageOffset = 4632;
-inline constexpr std::size_t kCellRecordSize = 48;
+// [Units: bytes] The two target coordinates, then one byte per cell, then one record per cell.
+inline constexpr std::size_t kMapImageOffset = 2 * sizeof(int32_t);
+inline constexpr std::size_t kCellCount = std::size_t{MapSize} * MapSize;
+inline constexpr std::size_t kCellsImageOffset = kMapImageOffset + kCellCount;
+inline constexpr std::size_t kCellRecordSize = sizeof(TCellSlices);
+inline constexpr std::size_t kMapFileSize = kCellsImageOffset + kCellCount * kCellRecordSize;
+static_assert(kCellsImageOffset == 4632 && kMapFileSize == 226584,
+              "the map file layout is fixed: files written by any build must load in any other");
 
 enum class SaveResult {
   Saved,      // every byte written and the file in place

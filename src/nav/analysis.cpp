@@ -24,8 +24,8 @@ void DrawSliceLines(const TCellSlices& c, Canvas& canvas, int x, int y, int cx, 
 
 }  // namespace
 
-void AnalysePlace(const GridMap& map, Canvas& canvas, int originX, int originY, int32_t px,
-                  int32_t py, const LabelSink& setLabel) {
+std::optional<int32_t> AnalysePlace(const GridMap& map, Canvas& canvas, int originX, int originY,
+                                    int32_t px, int32_t py) {
   const int32_t cx = px / CellPx;
   const int32_t cy = py / CellPx;
   const int x = originX + px;
@@ -33,10 +33,7 @@ void AnalysePlace(const GridMap& map, Canvas& canvas, int originX, int originY, 
   if (InGrid(cx, cy)) DrawSliceLines(map.Cells[cx][cy], canvas, x, y, cx, cy);
 
   TProbeResult r = ProbePlace(map, px, py);
-  if (r.Angle == -1) {
-    setLabel("Угол неопределим");
-    return;
-  }
+  if (r.Angle == -1) return std::nullopt;
   const int pointX = originX + r.PointX[r.Nearest];
   const int pointY = originY + r.PointY[r.Nearest];
   canvas.SetPenColor(kNearestLineColor);
@@ -45,7 +42,6 @@ void AnalysePlace(const GridMap& map, Canvas& canvas, int originX, int originY, 
   for (int i = -1; i <= 1; ++i) {
     for (int j = -1; j <= 1; ++j) canvas.SetPixel(pointX + i, pointY + j, kNearestDotColor);
   }
-  setLabel("Угол: " + std::to_string(r.Angle) + "/65535");
 
   // The trail: follow the nearest candidate's forward step until the angle has changed and come
   // back to its start, the place sees nothing, or 65537 pixels are drawn.
@@ -63,6 +59,7 @@ void AnalysePlace(const GridMap& map, Canvas& canvas, int originX, int originY, 
     if (left && r.Angle == start) break;
     if (n > kTrailLimit) break;
   }
+  return start;
 }
 
 }  // namespace contournav

@@ -2,8 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
+#include <optional>
 
 #include "canvas/canvas.h"
 #include "map/grid_map.h"
@@ -14,14 +13,11 @@ inline constexpr TColor kNearestLineColor = 0x404000;  // dark teal
 inline constexpr TColor kNearestDotColor = 0x004000;   // dark green
 inline constexpr int32_t kTrailLimit = 65535;
 
-// Receives the text for the window's angle label.
-using LabelSink = std::function<void(const std::string& text)>;
-
 // Draws, for map pixel (px, py) in 0..543: red lines to every slice of its cell, a teal line and a
 // green dot at the nearest boundary point, and a magenta trail following the boundary (angle
-// increasing) until the angle comes back to its start; sets the label to "Угол: a/65535" or
-// "Угол неопределим" when the place sees no boundary.
-void AnalysePlace(const GridMap& map, Canvas& canvas, int originX, int originY, int32_t px,
-                  int32_t py, const LabelSink& setLabel);
+// increasing) until the angle comes back to its start. Returns the contour angle of the nearest
+// boundary point, 0..65535, or nothing when the place sees no boundary.
+std::optional<int32_t> AnalysePlace(const GridMap& map, Canvas& canvas, int originX, int originY,
+                                    int32_t px, int32_t py);
 
 }  // namespace contournav

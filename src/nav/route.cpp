@@ -1,8 +1,26 @@
 #include "nav/route.h"
 
+#include <cassert>
+
 #include "nav/step.h"
 
 namespace contournav {
+namespace {
+
+void DrawDecision(const RouteDrawing& d, int32_t px, int32_t py, const TProbeResult& step) {
+  const int x = d.OriginX + px;
+  const int y = d.OriginY + py;
+  if (step.Angle == skCandidate && d.ShowSlices) {
+    d.Surface.MoveTo(x, y);
+    d.Surface.LineTo(d.OriginX + step.BackX, d.OriginY + step.BackY);
+  }
+  const TColor dot = StepKindColor(step.Angle);
+  for (int i = -1; i <= 1; ++i) {
+    for (int j = -1; j <= 1; ++j) d.Surface.SetPixel(x + i, y + j, dot);
+  }
+}
+
+}  // namespace
 
 TColor StepKindColor(int32_t kind) {
   switch (kind) {
@@ -17,28 +35,35 @@ TColor StepKindColor(int32_t kind) {
   }
 }
 
-int32_t WalkRoute(const GridMap& map, Canvas& canvas, int originX, int originY, int32_t px,
-                  int32_t py, bool showSlices) {
-  canvas.SetPenColor(clYellow);
+RouteResult WalkRoute(const GridMap& map, int32_t px, int32_t py,
+                      const std::optional<RouteDrawing>& drawing, bool stopAtRepeat) {
+  assert(!(drawing && stopAtRepeat));
+  if (drawing) drawing->Surface.SetPenColor(clYellow);
   // The target and the map stay fixed during a walk, so the target is probed once.
   const TProbeResult target = ProbePlace(map, map.TargetX, map.TargetY);
   int32_t count = 0;
+  int32_t markX = px;  // a position held earlier; coming back to it proves a cycle
+  int32_t markY = py;
+  int32_t power = 1;  // the mark moves on after 1, 2, 4, ... steps
+  int32_t sinceMark = 0;
   for (;;) {
     const TProbeResult d = NavigateStep(map, target, px, py);
-    const TColor dot = StepKindColor(d.Angle);
-    if (d.Angle == skCandidate && showSlices) {
-      canvas.MoveTo(originX + px, originY + py);
-      canvas.LineTo(originX + d.BackX, originY + d.BackY);
+    if (drawing) DrawDecision(*drawing, px, py, d);
+    if (d.FwdX == 0 && d.FwdY == 0) {
+      return {d.Angle == skNone ? RouteOutcome::Arrived : RouteOutcome::Stopped, count};
     }
-    for (int i = -1; i <= 1; ++i) {
-      for (int j = -1; j <= 1; ++j) canvas.SetPixel(originX + px + i, originY + py + j, dot);
-    }
-    if (d.FwdX == 0 && d.FwdY == 0) break;
     px += d.FwdX;
     py += d.FwdY;
-    if (++count == kRouteStepLimit) break;
+    if (++count == kRouteStepLimit) return {RouteOutcome::GaveUp, count};
+    if (!stopAtRepeat) continue;
+    if (px == markX && py == markY) return {RouteOutcome::GaveUp, kRouteStepLimit};
+    if (++sinceMark == power) {
+      markX = px;
+      markY = py;
+      power *= 2;
+      sinceMark = 0;
+    }
   }
-  return count;
 }
 
 }  // namespace contournav

@@ -1,7 +1,16 @@
-// Route walk: from a start pixel toward the target, one NavigateStep per pixel, drawn as it goes.
+// Route walk: from a start pixel toward the target, one NavigateStep per pixel, optionally drawn
+// as it goes.
+//
+// The walk is memoryless: every step is decided afresh from the position alone (the map and the
+// target stay fixed), and the walk ends at the first zero step or after kRouteStepLimit steps.
+// Cost: one probe and one step decision per pixel walked, at most kRouteStepLimit of them. Since
+// the next position depends only on the position, a walk that comes back to a position it held
+// repeats forever; a walk that is not drawn may stop there (Brent's cycle finding, constant memory)
+// and report the same result the full walk would.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "canvas/canvas.h"
 #include "map/grid_map.h"
@@ -13,11 +22,33 @@ inline constexpr int32_t kRouteStepLimit = 65535;
 // Dot colour of a step kind: skContour red, skDirect fuchsia, skCandidate dark red, else black.
 TColor StepKindColor(int32_t kind);
 
-// Walks from map pixel (px, py), drawing a 3 x 3 dot per decision at (origin + position) and, when
-// showSlices, a yellow line to the aim point of every skCandidate decision. Returns the steps
-// taken: 0..65534 when a zero step ended the walk, exactly kRouteStepLimit when the limit cut it.
-// Leaves the pen yellow.
-int32_t WalkRoute(const GridMap& map, Canvas& canvas, int originX, int originY, int32_t px,
-                  int32_t py, bool showSlices);
+enum class RouteOutcome : uint8_t {
+  Arrived,  // the last decision was skNone: within 7 px of the target on both axes (or no target)
+  Stopped,  // any other zero step (skBlind, or no free neighbour to turn to)
+  GaveUp,   // cut after kRouteStepLimit steps
+};
+
+struct RouteResult {
+  RouteOutcome Outcome = RouteOutcome::Stopped;
+  int32_t Steps = 0;  // one-pixel steps taken: 0..kRouteStepLimit, kRouteStepLimit iff GaveUp
+  friend bool operator==(const RouteResult&, const RouteResult&) = default;
+};
+
+// Where and how a walk is drawn: a 3 x 3 dot in the step kind's colour at (origin + position) per
+// decision and, when ShowSlices, a yellow line to the aim point of every skCandidate decision. The
+// pen is left yellow.
+struct RouteDrawing {
+  Canvas& Surface;
+  int OriginX = 0;  // [Units: client px] client pixel of map pixel (0, 0)
+  int OriginY = 0;
+  bool ShowSlices = false;
+};
+
+// Walks from map pixel (px, py) toward the map's target, drawing when `drawing` is given.
+// stopAtRepeat (only without drawing) ends a cycling walk as soon as the cycle is proved, with the
+// result of the full walk: GaveUp after kRouteStepLimit steps.
+RouteResult WalkRoute(const GridMap& map, int32_t px, int32_t py,
+                      const std::optional<RouteDrawing>& drawing = std::nullopt,
+                      bool stopAtRepeat = false);
 
 }  // namespace contournav

@@ -1,5 +1,24 @@
 // Navigation step: one pixel step from the current position toward the target, decided afresh
 // from the probes of the position and of the target, by comparing contour angles on the ring.
+//
+// The idea: the boundary contour is one closed loop, and its angle says where along the loop a
+// boundary point lies. The target's nearest boundary point gives the goal angle; the position's
+// nearest boundary point gives its own. The step makes one of four decisions:
+//   - none: no target, or already within 7 px of it on both axes: stop;
+//   - blind: the position or the target sees no boundary: stop;
+//   - direct: both see the same angle, so nothing of the boundary lies between them: step straight
+//     at the target, with no wall test;
+//   - contour or candidate: of the boundary points the position sees (at most eight, along the
+//     slices of its cell), head for the one whose angle is strictly closest to the goal on the
+//     ring (candidate, dark red); when that is the nearest one, follow the boundary from it in the
+//     direction of the goal (contour).
+// A step that would enter a wall is turned away from it: a candidate step first tries its vertical,
+// then its horizontal part; then every step turns 45 degrees at a time, clockwise when the goal
+// lies ahead on the ring and counter-clockwise otherwise, up to seven times; a step with no free
+// turn becomes zero.
+//
+// Cost: two probes (each one TCellSlices record, constant time; the target's can be made once per
+// walk) and at most nine cell tests; no memory beyond the result.
 #pragma once
 
 #include <cstdint>

@@ -12,19 +12,11 @@
 #include <QSpinBox>
 #include <string>
 
-#include "map/map_file.h"
-#include "nav/analysis.h"
-#include "nav/route.h"
-#include "precalc/connectivity.h"
-#include "precalc/contour.h"
-#include "ui/map_render.h"
 #include "ui/map_view.h"
 
 namespace contournav {
 
 namespace {
-
-constexpr int kMapEnd = MapOrigin + kMapPx;  // 560: first client pixel past the map
 
 TColor ToTColor(const QColor& c) {
   return static_cast<TColor>(c.red()) | static_cast<TColor>(c.green()) << 8 |
@@ -61,12 +53,22 @@ Control* Place(Control* control, const char* name, int left, int top, int width,
   return control;
 }
 
+MouseButton ToMouseButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return MouseButton::Left;
+    case Qt::RightButton:
+      return MouseButton::Right;
+    default:
+      return MouseButton::Middle;
+  }
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      map_(std::make_unique<GridMap>()),
-      raster_(kClientWidth, kClientHeight, ToTColor(palette().color(QPalette::Window))) {
+      session_(std::make_unique<EditingSession>(ToTColor(palette().color(QPalette::Window)))) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(
       QStringLiteral("Демонстрация нового прогрессивного алгоритма нафигации, фаза I "
@@ -77,7 +79,7 @@ TForm1::TForm1(QWidget* parent)
   panelFont.setStretch(QFont::Condensed);
   setFont(panelFont);
 
-  view_ = new MapView(raster_, this);
+  view_ = new MapView(session_->Image(), this);
   view_->setObjectName(QStringLiteral("MapView"));
   view_->SetMouseHandlers(
       [this](Qt::MouseButton button, int x, int y) { FormMouseDown(button, x, y); },
@@ -87,9 +89,6 @@ TForm1::TForm1(QWidget* parent)
 
   move(192, 107);
   resize(kClientWidth, kClientHeight);
-
-  ResetMap(*map_);
-  FormPaint();
 }
 
 TForm1::~TForm1() = default;
@@ -100,6 +99,7 @@ void TForm1::CreateControls() {
   SetTabOrder();
   ConnectHandlers();
   SetModeControls();  // draw mode: the move-mode controls start disabled
+  UpdateBrush();
 }
 
 void TForm1::CreateDrawControls() {
@@ -191,6 +191,8 @@ void TForm1::ConnectHandlers() {
   connect(RB_ModeMove, &QRadioButton::toggled, this, [this](bool on) {
     if (on) RB_ModeMoveClick();
   });
+  connect(RG_Walls, &QRadioButton::toggled, this, &TForm1::UpdateBrush);
+  connect(E_BrushSize, &QSpinBox::valueChanged, this, &TForm1::UpdateBrush);
   connect(B_ClearMap, &QPushButton::clicked, this, &TForm1::B_ClearMapClick);
   connect(B_Save, &QPushButton::clicked, this, &TForm1::B_SaveClick);
   connect(B_Load, &QPushButton::clicked, this, &TForm1::B_LoadClick);
@@ -211,76 +213,55 @@ void TForm1::ShowMessage(const QString& text, const QString& caption) {
 }
 
 void TForm1::FormPaint() {
-  DrawMap(*map_, raster_, MapOrigin, MapOrigin);
+  session_->Repaint();
   view_->update();
 }
 
-void TForm1::StampAt(int x, int y) {
-  // Truncating division: positions 9..15 left of or above the map still give cell 0.
-  const int cellX = (x - MapOrigin) / CellPx;
-  const int cellY = (y - MapOrigin) / CellPx;
-  StampBrush(*map_, cellX, cellY, E_BrushSize->value(), !RG_Walls->isChecked());
-  FormPaint();
-}
-
 void TForm1::FormMouseDown(Qt::MouseButton button, int x, int y) {
-  if (x < MapOrigin || y < MapOrigin || x >= kMapEnd || y >= kMapEnd) return;
-  if (!DrawMode) {
-    MoveClick(button, x, y);
-    return;
+  const PressResult result = session_->Press(ToMouseButton(button), x, y);
+  if (result.What == PressResult::Kind::Nothing) return;
+  view_->update();
+  if (result.What == PressResult::Kind::Analysed) {
+    L_LKM->setText(result.Angle ? QStringLiteral("Угол: %1/65535").arg(*result.Angle)
+                                : QStringLiteral("Угол неопределим"));
+  } else if (result.What == PressResult::Kind::Walked) {
+    ReportRoute(result.Route);
   }
-  if (button != Qt::LeftButton) return;
-  Painting = true;
-  StampAt(x, y);
 }
 
 void TForm1::FormMouseMove(Qt::MouseButtons buttons, int x, int y) {
-  if (!DrawMode || !Painting) return;
-  if (buttons.testFlag(Qt::LeftButton)) {
-    StampAt(x, y);
-  } else {
-    Painting = false;
-  }
+  if (!session_->Painting()) return;
+  session_->Move(buttons.testFlag(Qt::LeftButton), x, y);
+  view_->update();
 }
 
 void TForm1::FormMouseUp(Qt::MouseButton /*button*/, int /*x*/, int /*y*/) {
-  Painting = false;
+  session_->Release();
 }
 
-void TForm1::MoveClick(Qt::MouseButton button, int x, int y) {
-  const int px = x - MapOrigin;
-  const int py = y - MapOrigin;
-  if (button == Qt::RightButton) {
-    map_->TargetX = px;
-    map_->TargetY = py;
-    FormPaint();
-    return;
+void TForm1::ReportRoute(const RouteResult& route) {
+  if (!session_->ShowReport()) return;
+  QString report;
+  switch (ReportOf(route)) {
+    case RouteReport::Found:
+      report = QStringLiteral("Нашёл дорогу! Длина = %1 пикселей").arg(route.Steps);
+      break;
+    case RouteReport::NoRoad:
+      report = QStringLiteral("Не вижу дороги, товарисч...");
+      break;
+    case RouteReport::GaveUp:
+      report = QStringLiteral("Дорога есть, но не нашёл. Сдаюсь! :(");
+      break;
   }
-  if (button != Qt::LeftButton) return;
-
-  FormPaint();
-  if (AnalyzeMode) {
-    AnalysePlace(*map_, raster_, MapOrigin, MapOrigin, px, py,
-                 [this](const std::string& text) { L_LKM->setText(QString::fromStdString(text)); });
-    return;
-  }
-  const int32_t length = WalkRoute(*map_, raster_, MapOrigin, MapOrigin, px, py, ShowSlices);
-  QString report = length != 0 ? QStringLiteral("Нашёл дорогу! Длина = %1 пикселей").arg(length)
-                               : QStringLiteral("Не вижу дороги, товарисч...");
-  if (length == kRouteStepLimit) report = QStringLiteral("Дорога есть, но не нашёл. Сдаюсь! :(");
-  if (ShowReport) {
-    ShowMessage(report, QStringLiteral("Комментарий (уберите галочку, шоб не выскакивал)"));
-  }
+  ShowMessage(report, QStringLiteral("Комментарий (уберите галочку, шоб не выскакивал)"));
 }
 
 void TForm1::B_ClearMapClick() {
-  if (!DrawMode) return;
-  ResetMap(*map_);
-  FormPaint();
+  if (session_->NewMap()) view_->update();
 }
 
 void TForm1::B_SaveClick() {
-  switch (SaveMapFile(*map_, kMapFileName)) {
+  switch (session_->Save()) {
     case SaveResult::Saved:
       ShowMessage(QStringLiteral("Saved OK"), QStringLiteral("Save"));
       break;
@@ -294,66 +275,66 @@ void TForm1::B_SaveClick() {
 }
 
 void TForm1::B_LoadClick() {
-  if (!DrawMode) return;
-  const LoadResult result = LoadMapFile(*map_, kMapFileName);
-  if (result == LoadResult::Loaded) {
-    FormPaint();
-  } else if (result != LoadResult::NotOpened) {
-    ShowMessage(LoadRefusal(result), QStringLiteral("Error"));
+  const std::optional<LoadResult> result = session_->Load();
+  if (!result) return;
+  if (*result == LoadResult::Loaded) {
+    view_->update();
+  } else if (*result != LoadResult::NotOpened) {
+    ShowMessage(LoadRefusal(*result), QStringLiteral("Error"));
   }
 }
 
 void TForm1::RB_ModeMoveClick() {
-  if (DrawMode && RB_ModeMove->isChecked()) {
-    const Connectivity connectivity = CheckSimplyConnected(*map_);
-    if (connectivity == Connectivity::Passes) {
-      map_->ContourLength = 0;
-      TraceContour(*map_);
-      ShowMessage(QStringLiteral("Длина контура: %1").arg(map_->ContourLength),
+  if (session_->DrawMode() && RB_ModeMove->isChecked()) {
+    const MoveModeResult result = session_->PrepareMoveMode();
+    if (result.Check == Connectivity::Passes) {
+      ShowMessage(QStringLiteral("Длина контура: %1").arg(result.ContourLength),
                   QStringLiteral("Предрасчёты сделаны!"));
     } else {
-      if (connectivity == Connectivity::AllWalls) {
-        ShowMessage(QStringLiteral("Сплошные стены, нет пустого пространства!"),
-                    QStringLiteral("Error"));
-      } else {
-        // Shows the flood marks (and clears them from the map) while the box is open.
-        FormPaint();
-        ShowMessage(QStringLiteral("Пустое пространство не односвязно!"), QStringLiteral("Error"));
-      }
+      // A map that is not simply connected shows its flood marks while the box is open.
+      view_->update();
+      ShowMessage(result.Check == Connectivity::AllWalls
+                      ? QStringLiteral("Сплошные стены, нет пустого пространства!")
+                      : QStringLiteral("Пустое пространство не односвязно!"),
+                  QStringLiteral("Error"));
       // Back to draw mode without raising this handler again; the steps below finish the run.
       const QSignalBlocker blockDraw(RB_ModeDraw);
       const QSignalBlocker blockMove(RB_ModeMove);
       RB_ModeDraw->setChecked(true);
     }
   }
-  DrawMode = RB_ModeDraw->isChecked();
+  session_->SetDrawMode(RB_ModeDraw->isChecked());
   SetModeControls();
-  FormPaint();
+  view_->update();
 }
 
 void TForm1::SetModeControls() {
   for (QWidget* w : std::initializer_list<QWidget*>{RG_WallOrSpace, L_BrushSize, E_BrushSize,
                                                     B_ClearMap, B_Load}) {
-    w->setEnabled(DrawMode);
+    w->setEnabled(session_->DrawMode());
   }
   for (QWidget* w : std::initializer_list<QWidget*>{Label1, L_LKM, CB_DrawSrez, CB_Report,
                                                     CB_Analyze, Label2, Label3, Label4}) {
-    w->setEnabled(!DrawMode);
+    w->setEnabled(!session_->DrawMode());
   }
 }
 
 void TForm1::CB_AnalyzeClick() {
-  AnalyzeMode = CB_Analyze->isChecked();
-  L_LKM->setText(AnalyzeMode ? QStringLiteral("ЛКМ = анализ места")
-                             : QStringLiteral("ЛКМ = старт"));
+  session_->SetAnalyzeMode(CB_Analyze->isChecked());
+  L_LKM->setText(session_->AnalyzeMode() ? QStringLiteral("ЛКМ = анализ места")
+                                         : QStringLiteral("ЛКМ = старт"));
 }
 
 void TForm1::CB_DrawSrezClick() {
-  ShowSlices = CB_DrawSrez->isChecked();
+  session_->SetShowSlices(CB_DrawSrez->isChecked());
 }
 
 void TForm1::CB_ReportClick() {
-  ShowReport = CB_Report->isChecked();
+  session_->SetShowReport(CB_Report->isChecked());
+}
+
+void TForm1::UpdateBrush() {
+  session_->SetBrush(E_BrushSize->value(), RG_Walls->isChecked());
 }
 
 }  // namespace contournav

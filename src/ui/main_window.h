@@ -1,10 +1,11 @@
 // The program's one window: the map view at the top left and the tool panel along the right edge.
 //
-// TForm1 owns the map state (one GridMap), the retained image (one RasterCanvas the size of the
-// client area, 800 x 590) and the window-state flags. Every event handler is a method named after
-// its control and event; each redraw of the map is DrawMap into the retained image followed by an
-// update of the view, so route and analysis drawings stay until the next redraw. Every message box
-// goes through ShowMessage, which tests override.
+// TForm1 owns one EditingSession, which holds the map, the retained image (the client area,
+// 800 x 590) and the window-state flags and decides every redraw. The window keeps what needs Qt:
+// the controls with their geometry, fonts, tab order and enabled states; it turns Qt events into
+// session calls (each handler a method named after its control and event) and the session's
+// outcomes into the exact texts and message boxes, and shows the image. Every message box goes
+// through ShowMessage, which tests override.
 #pragma once
 
 #include <QString>
@@ -12,7 +13,7 @@
 #include <memory>
 
 #include "canvas/raster_canvas.h"
-#include "map/grid_map.h"
+#include "session/editing_session.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -29,26 +30,20 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kClientWidth = 800;   // [Units: px]
-  static constexpr int kClientHeight = 590;  // [Units: px]
-  static constexpr int kPanelWidth = 128;    // [Units: px] GB_Tools, along the right edge
+  static constexpr int kClientWidth = EditingSession::kClientWidth;    // [Units: px]
+  static constexpr int kClientHeight = EditingSession::kClientHeight;  // [Units: px]
+  static constexpr int kPanelWidth = 128;  // [Units: px] GB_Tools, along the right edge
 
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  GridMap& Map() { return *map_; }
-  const GridMap& Map() const { return *map_; }
-  const RasterCanvas& Raster() const { return raster_; }
+  EditingSession& Session() { return *session_; }
+  const EditingSession& Session() const { return *session_; }
+  const GridMap& Map() const { return session_->Map(); }
+  const RasterCanvas& Raster() const { return session_->Image(); }
   MapView* View() const { return view_; }
 
-  // Window-state flags.
-  bool DrawMode = true;
-  bool AnalyzeMode = false;
-  bool ShowSlices = false;
-  bool ShowReport = true;
-  bool Painting = false;
-
-  // Redraws the map into the retained image.
+  // Redraws the map into the retained image and shows it.
   void FormPaint();
   // Mouse handlers, in client pixels [Units: logical px].
   void FormMouseDown(Qt::MouseButton button, int x, int y);
@@ -77,11 +72,10 @@ class TForm1 : public QWidget {
   void SetTabOrder();
   void ConnectHandlers();
   void SetModeControls();
-  void MoveClick(Qt::MouseButton button, int x, int y);
-  void StampAt(int x, int y);
+  void UpdateBrush();
+  void ReportRoute(const RouteResult& route);
 
-  std::unique_ptr<GridMap> map_;
-  RasterCanvas raster_;
+  std::unique_ptr<EditingSession> session_;
   MapView* view_ = nullptr;
 
   QGroupBox* GB_Tools = nullptr;

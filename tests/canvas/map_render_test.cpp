@@ -1,4 +1,4 @@
-#include "ui/map_render.h"
+#include "canvas/map_render.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "canvas/raster_canvas.h"
 #include "precalc/connectivity.h"
 #include "precalc/contour.h"
+#include "precalc/precalc.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
 
@@ -52,7 +53,7 @@ void Column8(RasterCanvas& picture, int x, int y, TColor color) {
   for (int i = 0; i < 8; ++i) picture.SetPixel(x, y + i, color);
 }
 
-RasterCanvas Draw(GridMap& map) {
+RasterCanvas Draw(const GridMap& map) {
   RasterCanvas canvas(kSize, kSize, kPaper);
   DrawMap(map, canvas, 16, 16);
   return canvas;
@@ -75,7 +76,7 @@ TEST(DrawMapTest, AllWallMapIsGreyCellsOnBlackGridLines) {
 // lie on the outer ring and get a line only on their inner side.
 TEST(DrawMapTest, CornerCellGetsFourLinesColouredByAngle) {
   auto map = std::make_unique<GridMap>(MapFromRows({"##", "#."}));
-  ASSERT_TRUE(testing::Precalculate(*map));
+  ASSERT_EQ(Precalculate(*map), Connectivity::Passes);
 
   RasterCanvas expected = ExpectedCells(*map);
   Column8(expected, 24, 24, 0xE01F00);  // east side of (0, 1): c = (8191 + 0) / 256 = 31
@@ -119,9 +120,10 @@ TEST(DrawMapTest, SidesTakeTheirColourFromTheNeighbourAndNorthOverdrawsWest) {
   EXPECT_EQ(CompareRasters(Draw(*map), expected, "hand_set_sides"), "");
 }
 
-// Flood marks are shown once: walls green, reached space lime, unreached space silver, and no
-// line on a marked wall; the draw clears the flag and the marks, and the next one is ordinary.
-TEST(DrawMapTest, MarksAreShownOnceThenCleared) {
+// Flood marks are shown until cleared: walls green, reached space lime, unreached space silver, and
+// no line on a marked wall; drawing leaves the map as it was, and once the marks are cleared the
+// next draw is ordinary.
+TEST(DrawMapTest, MarksAreShownUntilCleared) {
   auto map = WallMap();
   map->Map[10][3] = csSpace;
   map->Map[4][20] = csSpace;
@@ -136,6 +138,9 @@ TEST(DrawMapTest, MarksAreShownOnceThenCleared) {
   EXPECT_EQ(marked.Pixel(16 + 8 * 10 + 3, 16 + 8 * 3 + 3), clSilver);
   EXPECT_EQ(marked.Pixel(16 + 3, 16 + 3), clGreen);
   EXPECT_EQ(CompareRasters(Draw(*map), marked, "marks_shown"), "");
+  EXPECT_TRUE(map->MarksPending);
+  EXPECT_EQ(map->Map[4][20], csSpaceMark);
+  ClearPendingMarks(*map);
   EXPECT_FALSE(map->MarksPending);
   EXPECT_EQ(map->Map[4][20], csSpace);
   EXPECT_EQ(map->Map[0][0], csWall);
@@ -178,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawMapCrossTest,
 // from the pre-calculation still give the other walls theirs.
 TEST(DrawMapTest, PaintedOverMapUsesTheOldRecords) {
   auto map = std::make_unique<GridMap>(MapFromRows({"###", "#.."}));
-  ASSERT_TRUE(testing::Precalculate(*map));
+  ASSERT_EQ(Precalculate(*map), Connectivity::Passes);
   map->Map[3][1] = csSpace;
 
   RasterCanvas expected = ExpectedCells(*map);

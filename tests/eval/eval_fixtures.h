@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "map/grid_map.h"
+#include "precalc/precalc.h"
 #include "support/ascii_map.h"
 
 namespace contournav::eval::testing {
@@ -11,7 +12,7 @@ namespace contournav::eval::testing {
 // The map after the pre-calculation, with the target at map pixel (tx, ty).
 inline std::unique_ptr<GridMap> Prepared(const GridMap& source, int tx, int ty) {
   auto map = std::make_unique<GridMap>(source);
-  if (!contournav::testing::Precalculate(*map)) return nullptr;
+  if (Precalculate(*map) != Connectivity::Passes) return nullptr;
   map->TargetX = tx;
   map->TargetY = ty;
   return map;

@@ -31,7 +31,7 @@ using testing::SmallRoom;
 
 int32_t DrawnWalk(const GridMap& map, int32_t px, int32_t py) {
   static RasterCanvas canvas(kMapPx + 2 * MapOrigin, kMapPx + 2 * MapOrigin);
-  return WalkRoute(map, canvas, MapOrigin, MapOrigin, px, py, false);
+  return WalkRoute(map, px, py, RouteDrawing{canvas, MapOrigin, MapOrigin, false}).Steps;
 }
 
 TEST(WalkTest, OpenRoomEveryStartArrives) {
@@ -54,12 +54,13 @@ TEST(WalkTest, OpenRoomEveryStartArrives) {
 TEST(WalkTest, GiveUpFixtureCyclesUntilTheLimit) {
   auto map = Prepared(GiveUpTriangle(), kGiveUpTargetX, kGiveUpTargetY);
   ASSERT_NE(map, nullptr);
-  const WalkResult plain = WalkWithoutDrawing(*map, kGiveUpStartX, kGiveUpStartY);
-  EXPECT_EQ(plain.outcome, RouteOutcome::GaveUp);
-  EXPECT_EQ(plain.steps, kRouteStepLimit);
-  const WalkResult fast = WalkUntilRepeat(*map, kGiveUpStartX, kGiveUpStartY);
-  EXPECT_EQ(fast.outcome, RouteOutcome::GaveUp);
-  EXPECT_EQ(fast.steps, kRouteStepLimit);
+  const RouteResult plain = WalkRoute(*map, kGiveUpStartX, kGiveUpStartY);
+  EXPECT_EQ(plain.Outcome, RouteOutcome::GaveUp);
+  EXPECT_EQ(plain.Steps, kRouteStepLimit);
+  const RouteResult fast =
+      WalkRoute(*map, kGiveUpStartX, kGiveUpStartY, std::nullopt, /*stopAtRepeat=*/true);
+  EXPECT_EQ(fast.Outcome, RouteOutcome::GaveUp);
+  EXPECT_EQ(fast.Steps, kRouteStepLimit);
   EXPECT_EQ(DrawnWalk(*map, kGiveUpStartX, kGiveUpStartY), kRouteStepLimit);
   // Its shortest route exists: the walk fails, not the map.
   EXPECT_GT(ShortestStepsToArrival(*map, kGiveUpTargetX,
@@ -70,17 +71,17 @@ TEST(WalkTest, GiveUpFixtureCyclesUntilTheLimit) {
 TEST(WalkTest, StartInsideTheArrivalBoxArrivesWithNoStep) {
   auto map = Prepared(SmallRoom(), 28, 28);
   ASSERT_NE(map, nullptr);
-  const WalkResult w = WalkWithoutDrawing(*map, 35, 21);
-  EXPECT_EQ(w.outcome, RouteOutcome::Arrived);
-  EXPECT_EQ(w.steps, 0);
+  const RouteResult w = WalkRoute(*map, 35, 21);
+  EXPECT_EQ(w.Outcome, RouteOutcome::Arrived);
+  EXPECT_EQ(w.Steps, 0);
 }
 
 TEST(WalkTest, TargetInAWallStopsEveryWalk) {
   auto map = Prepared(SmallRoom(), 4, 4);  // cell (0, 0) of the ring
   ASSERT_NE(map, nullptr);
-  const WalkResult w = WalkWithoutDrawing(*map, 44, 36);
-  EXPECT_EQ(w.outcome, RouteOutcome::Stopped);
-  EXPECT_EQ(w.steps, 0);
+  const RouteResult w = WalkRoute(*map, 44, 36);
+  EXPECT_EQ(w.Outcome, RouteOutcome::Stopped);
+  EXPECT_EQ(w.Steps, 0);
 }
 
 // The cycle finder must give exactly what the plain loop gives, on maps where walks arrive, stop
@@ -110,13 +111,13 @@ TEST(WalkTest, CycleFinderAndPlainLoopAgreeWithWalkRoute) {
     int gaveUp = 0;
     for (const RouteStart& s : SampleStarts(*map, 40, 5)) {
       SCOPED_TRACE(std::to_string(s.x) + "," + std::to_string(s.y));
-      const WalkResult plain = WalkWithoutDrawing(*map, s.x, s.y);
-      const WalkResult fast = WalkUntilRepeat(*map, s.x, s.y);
-      EXPECT_EQ(fast.outcome, plain.outcome);
-      EXPECT_EQ(fast.steps, plain.steps);
-      gaveUp += plain.outcome == RouteOutcome::GaveUp;
-      if (plain.outcome != RouteOutcome::GaveUp || gaveUp <= 2) {
-        EXPECT_EQ(plain.steps, DrawnWalk(*map, s.x, s.y));
+      const RouteResult plain = WalkRoute(*map, s.x, s.y);
+      const RouteResult fast = WalkRoute(*map, s.x, s.y, std::nullopt, /*stopAtRepeat=*/true);
+      EXPECT_EQ(fast.Outcome, plain.Outcome);
+      EXPECT_EQ(fast.Steps, plain.Steps);
+      gaveUp += plain.Outcome == RouteOutcome::GaveUp;
+      if (plain.Outcome != RouteOutcome::GaveUp || gaveUp <= 2) {
+        EXPECT_EQ(plain.Steps, DrawnWalk(*map, s.x, s.y));
       }
     }
   }

@@ -7,6 +7,7 @@
 
 #include "canvas/raster_canvas.h"
 #include "fuzz/session_check.h"
+#include "precalc/precalc.h"
 #include "support/ascii_map.h"
 #include "support/map_kinds.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 std::unique_ptr<GridMap> TracedComb() {
   auto map = std::make_unique<GridMap>(testing::Comb(6, 4));
-  EXPECT_TRUE(testing::Precalculate(*map));
+  EXPECT_EQ(Precalculate(*map), Connectivity::Passes);
   return map;
 }
 
@@ -23,7 +24,7 @@ TEST(FuzzInvariantsTest, TracedMapsPass) {
   for (GridMap kind : {testing::OpenRoom(), testing::SingleCell(66, 1), testing::Spiral(),
                        testing::Maze(3), testing::PillarField(5, 4)}) {
     auto map = std::make_unique<GridMap>(kind);
-    ASSERT_TRUE(testing::Precalculate(*map));
+    ASSERT_EQ(Precalculate(*map), Connectivity::Passes);
     EXPECT_EQ(CheckPrecalculated(*map), "");
   }
 }

@@ -31,13 +31,11 @@ void Segment(RasterCanvas& picture, int x0, int y0, int x1, int y1, TColor color
 TEST(AnalysePlaceTest, WallCellSeesNothing) {
   auto map = testing::PrecalculatedOpenInterior();
   RasterCanvas canvas(kSize, kSize, kPaper);
-  std::string label = "unchanged";
-  AnalysePlace(*map, canvas, 16, 16, 4, 300, [&](const std::string& text) { label = text; });
-  EXPECT_EQ(label, "Угол неопределим");
+  EXPECT_EQ(AnalysePlace(*map, canvas, 16, 16, 4, 300), std::nullopt);
   EXPECT_EQ(CompareRasters(canvas, RasterCanvas(kSize, kSize, kPaper), "analysis_wall_cell"), "");
 }
 
-TEST(AnalysePlaceTest, LabelShowsAngleZero) {
+TEST(AnalysePlaceTest, ReturnsAngleZero) {
   auto map = std::make_unique<GridMap>();
   ResetMap(*map);
   map->Cells[4][4].CornerNW = {3, 3};  // point (31, 31), 1 from the place
@@ -45,9 +43,7 @@ TEST(AnalysePlaceTest, LabelShowsAngleZero) {
   map->Cells[4][4].WallW = 1;
   map->Cells[4][4].WallWAngleN = map->Cells[4][4].WallWAngleS = 900;
   RasterCanvas canvas(kSize, kSize, kPaper);
-  std::string label;
-  AnalysePlace(*map, canvas, 16, 16, 32, 32, [&](const std::string& text) { label = text; });
-  EXPECT_EQ(label, "Угол: 0/65535");
+  EXPECT_EQ(AnalysePlace(*map, canvas, 16, 16, 32, 32), 0);
 }
 
 // In the open interior the place (100, 200) sees the ring's west wall nearest, 95 pixels away.
@@ -56,10 +52,9 @@ TEST(AnalysePlaceTest, LabelShowsAngleZero) {
 TEST(AnalysePlaceTest, WestWallPictureAndTrail) {
   auto map = testing::PrecalculatedOpenInterior();
   RasterCanvas canvas(kSize, kSize, kPaper);
-  std::string label;
-  AnalysePlace(*map, canvas, 16, 16, 100, 200, [&](const std::string& text) { label = text; });
+  const std::optional<int32_t> angle = AnalysePlace(*map, canvas, 16, 16, 100, 200);
   // West side of (1, 25) is edge 240 of 264: angles 59577 (south end) and 59825 (north end).
-  EXPECT_EQ(label, "Угол: 59701/65535");
+  EXPECT_EQ(angle, 59701);
 
   RasterCanvas expected(kSize, kSize, kPaper);
   const int x = 116;
@@ -94,9 +89,7 @@ TEST(AnalysePlaceTest, SliceLinesAimAtThePlaceOffsetInTheWallCell) {
   c.CornerNW = {7, 7};  // point (63, 63)
   c.CornerNWAngle = 60;
   RasterCanvas canvas(200, 200, kPaper);
-  std::string label;
-  AnalysePlace(*map, canvas, 16, 16, 83, 86, [&](const std::string& text) { label = text; });
-  EXPECT_EQ(label, "Угол: 600/65535");
+  EXPECT_EQ(AnalysePlace(*map, canvas, 16, 16, 83, 86), 600);
 
   RasterCanvas expected(200, 200, kPaper);
   Segment(expected, 99, 102, 99, 109, clRed);  // to (99, 110): offset (3, 6) in cell (10, 11)
@@ -130,7 +123,7 @@ TEST(AnalysePlaceTest, TrailStopsAfter65537Pixels) {
     s.WallNAngleW = s.WallNAngleE = s.WallSAngleW = s.WallSAngleE = cell.angle;
   }
   testing::RecordingCanvas canvas;
-  AnalysePlace(*map, canvas, 16, 16, 70, 44, [](const std::string&) {});
+  AnalysePlace(*map, canvas, 16, 16, 70, 44);
   int trail = 0;
   for (const auto& p : canvas.pixels) trail += p.color == clFuchsia ? 1 : 0;
   EXPECT_EQ(trail, 65537);

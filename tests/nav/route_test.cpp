@@ -37,7 +37,9 @@ TEST_P(WalkRouteZeroTest, DrawsOneBlackDotAndReturnsZero) {
   map->TargetX = c.targetX;
   map->TargetY = c.targetY;
   RasterCanvas canvas(60, 60, kPaper);
-  EXPECT_EQ(WalkRoute(*map, canvas, c.originX, c.originY, c.startX, c.startY, true), 0);
+  EXPECT_EQ(
+      WalkRoute(*map, c.startX, c.startY, RouteDrawing{canvas, c.originX, c.originY, true}).Steps,
+      0);
   RasterCanvas expected(60, 60, kPaper);
   testing::Dot(expected, c.originX + c.startX, c.originY + c.startY, clBlack);
   EXPECT_EQ(CompareRasters(canvas, expected, c.name), "");
@@ -70,7 +72,7 @@ TEST(WalkRouteTest, CandidateDecisionDrawsSliceLineOnlyWhenAsked) {
     map->TargetY = 324;
 
     RasterCanvas canvas(120, 120, kPaper);
-    EXPECT_EQ(WalkRoute(*map, canvas, 16, 16, 80, 80, showSlices), 1);
+    EXPECT_EQ(WalkRoute(*map, 80, 80, RouteDrawing{canvas, 16, 16, showSlices}).Steps, 1);
     RasterCanvas expected(120, 120, kPaper);
     if (showSlices) {
       for (int i = 0; i < 49; ++i) expected.SetPixel(96 - i, 96 - i, clYellow);  // to (47, 47)
@@ -86,7 +88,7 @@ TEST(WalkRouteTest, ArrivalEndsWithBlackDotAndCountsTheSteps) {
   map->TargetX = 300;
   map->TargetY = 300;
   RecordingCanvas canvas;
-  const int steps = WalkRoute(*map, canvas, 16, 16, 60, 420, false);
+  const int steps = WalkRoute(*map, 60, 420, RouteDrawing{canvas, 16, 16, false}).Steps;
   const auto dots = canvas.DotCentres();
   ASSERT_GT(steps, 0);
   ASSERT_EQ(dots.size(), static_cast<std::size_t>(steps) + 1);
@@ -109,7 +111,9 @@ TEST(WalkRouteTest, ArrivalEndsWithBlackDotAndCountsTheSteps) {
 TEST(WalkRouteTest, CycleIsCutAtTheStepLimit) {
   auto map = testing::CyclingMap();
   RecordingCanvas canvas;
-  EXPECT_EQ(WalkRoute(*map, canvas, 16, 16, testing::kCyclingStartX, testing::kCyclingStartY, true),
+  EXPECT_EQ(WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY,
+                      RouteDrawing{canvas, 16, 16, true})
+                .Steps,
             65535);
   const auto dots = canvas.DotCentres();
   ASSERT_EQ(dots.size(), 65535u);

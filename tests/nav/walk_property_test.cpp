@@ -9,6 +9,7 @@
 
 #include "nav/recording_canvas.h"
 #include "nav/route.h"
+#include "precalc/precalc.h"
 #include "support/ascii_map.h"
 #include "support/random_maps.h"
 
@@ -36,7 +37,7 @@ TEST(WalkPropertyTest, UnitStepsDecidedInFreeCells) {
   auto map = std::make_unique<GridMap>();
   for (int m = 0; m < 100; ++m) {
     *map = testing::RandomSimplyConnectedMap(rng, 60 + 20 * (m % 8), 6 + m % 6);
-    ASSERT_TRUE(testing::Precalculate(*map)) << testing::MapToText(*map);
+    ASSERT_EQ(Precalculate(*map), Connectivity::Passes) << testing::MapToText(*map);
     std::vector<std::pair<int, int>> free;
     for (int x = 0; x < MapSize; ++x) {
       for (int y = 0; y < MapSize; ++y) {
@@ -49,7 +50,7 @@ TEST(WalkPropertyTest, UnitStepsDecidedInFreeCells) {
       map->TargetX = tx;
       map->TargetY = ty;
       testing::RecordingCanvas canvas;
-      const int steps = WalkRoute(*map, canvas, 16, 16, sx, sy, true);
+      const int steps = WalkRoute(*map, sx, sy, RouteDrawing{canvas, 16, 16, true}).Steps;
       SCOPED_TRACE(::testing::Message() << "map " << m << ", target " << tx << ", " << ty
                                         << ", start " << sx << ", " << sy << "\n"
                                         << testing::MapToText(*map));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "precalc/connectivity.h"
+#include "precalc/precalc.h"
 #include "precalc/slices.h"
 #include "support/ascii_map.h"
 #include "support/map_kinds.h"
@@ -23,7 +24,7 @@ using testing::MapToText;
 // Runs the pre-calculation as the mode switch does and returns the map.
 std::unique_ptr<GridMap> Precalc(GridMap built) {
   auto map = std::make_unique<GridMap>(built);
-  EXPECT_TRUE(testing::Precalculate(*map)) << MapToText(*map);
+  EXPECT_EQ(Precalculate(*map), Connectivity::Passes) << MapToText(*map);
   return map;
 }
 

@@ -1,7 +1,6 @@
 #include "support/ascii_map.h"
 
-#include "precalc/connectivity.h"
-#include "precalc/contour.h"
+#include "precalc/precalc.h"
 
 namespace contournav::testing {
 
@@ -23,14 +22,6 @@ GridMap OpenInterior() {
   ResetMap(map);
   FillCells(map, 1, 1, MapSize - 2, MapSize - 2, csSpace);
   return map;
-}
-
-bool Precalculate(GridMap& map) {
-  if (CheckSimplyConnected(map) != Connectivity::Passes) return false;
-  map.ContourLength = 0;
-  TraceContour(map);
-  map.MarksPending = false;
-  return true;
 }
 
 std::unique_ptr<GridMap> PrecalculatedOpenInterior() {

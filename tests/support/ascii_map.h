@@ -18,11 +18,6 @@ GridMap MapFromRows(const std::vector<std::string_view>& rows, int left = 0, int
 // A fresh map with the whole interior 1..66 x 1..66 free.
 GridMap OpenInterior();
 
-// Runs the pre-calculation as entering move mode does (the check, then the contour tracing) and
-// clears the pending marks as the first paint would. False, with the map left marked, when the
-// check refuses the map.
-bool Precalculate(GridMap& map);
-
 // The open interior with its pre-calculation done, on the heap.
 std::unique_ptr<GridMap> PrecalculatedOpenInterior();
 

@@ -24,12 +24,20 @@ class FormTest : public ::testing::Test {
 
   RecordingForm& Form() { return *form_; }
   QWidget* View() { return form_->View(); }
-  GridMap& Map() { return form_->Map(); }
+  const GridMap& Map() const { return form_->Map(); }
+  EditingSession& Session() { return form_->Session(); }
 
-  // Replaces the map and redraws it, as a load would.
+  // Replaces the map and redraws it, as a load would (draw mode).
   void SetMap(const GridMap& map) {
-    form_->Map() = map;
-    form_->FormPaint();
+    ASSERT_TRUE(Session().ReplaceMap(map));
+    View()->update();
+  }
+  // Sets the target of the map in draw mode and redraws.
+  void SetTarget(int32_t x, int32_t y) {
+    auto map = std::make_unique<GridMap>(Map());
+    map->TargetX = x;
+    map->TargetY = y;
+    SetMap(*map);
   }
 
   void Press(Qt::MouseButton button, int x, int y) {
@@ -62,7 +70,7 @@ class FormTest : public ::testing::Test {
   void EnterMoveMode(const GridMap& map) {
     SetMap(map);
     ClickRadio("RB_ModeMove");
-    ASSERT_FALSE(form_->DrawMode);
+    ASSERT_FALSE(Session().DrawMode());
     form_->messages.clear();
   }
 

@@ -27,11 +27,11 @@ TEST_F(FormTest, StartsWithAllWallsAndNoTarget) {
   EXPECT_EQ(Map().TargetX, -1);
   // Where a cross at map pixel (0, 0) would reach outside the map: plain window background.
   EXPECT_EQ(Pixel(10, 10), Pixel(2, 2));
-  EXPECT_TRUE(Form().DrawMode);
-  EXPECT_FALSE(Form().Painting);
-  EXPECT_FALSE(Form().AnalyzeMode);
-  EXPECT_FALSE(Form().ShowSlices);
-  EXPECT_TRUE(Form().ShowReport);
+  EXPECT_TRUE(Form().Session().DrawMode());
+  EXPECT_FALSE(Form().Session().Painting());
+  EXPECT_FALSE(Form().Session().AnalyzeMode());
+  EXPECT_FALSE(Form().Session().ShowSlices());
+  EXPECT_TRUE(Form().Session().ShowReport());
   EXPECT_TRUE(Form().messages.empty());
 }
 
@@ -143,9 +143,7 @@ TEST_F(FormTest, PanelFollowsTheRightEdge) {
 // The pixels the tests read are the pixels the user sees: the view shows the raster unchanged.
 TEST_F(FormTest, ViewShowsTheRetainedImage) {
   SetMap(MapFromRows({"...", ".#.", "..."}, 30, 30));
-  Map().TargetX = 200;
-  Map().TargetY = 100;
-  Form().FormPaint();
+  SetTarget(200, 100);
   const QImage shown = View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(shown.size(), QSize(800, 590));
   const RasterCanvas& raster = Form().Raster();
@@ -166,14 +164,14 @@ TEST_F(FormTest, ViewShowsTheRetainedImage) {
 
 TEST_F(FormTest, LeftPressAndDragPaintOnlyAtReportedPositions) {
   Press(Qt::LeftButton, CellCentre(10), CellCentre(10));
-  EXPECT_TRUE(Form().Painting);
+  EXPECT_TRUE(Form().Session().Painting());
   EXPECT_EQ(Map().Map[10][10], csSpace);
   EXPECT_EQ(Cell(10, 10), clSilver);
 
   Drag(CellCentre(20), CellCentre(10));
   Drag(CellCentre(20), CellCentre(30));
   Release(Qt::LeftButton, CellCentre(20), CellCentre(30));
-  EXPECT_FALSE(Form().Painting);
+  EXPECT_FALSE(Form().Session().Painting());
   EXPECT_EQ(Map().Map[20][10], csSpace);
   EXPECT_EQ(Map().Map[20][30], csSpace);
   EXPECT_EQ(Cell(20, 30), clSilver);
@@ -201,7 +199,7 @@ TEST_F(FormTest, PressesThatPaintNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Press(c.button, c.x, c.y);
-    EXPECT_FALSE(Form().Painting);
+    EXPECT_FALSE(Form().Session().Painting());
     // A drag that starts there paints nothing, even inside the map.
     Drag(CellCentre(30), CellCentre(30));
     Release(c.button, CellCentre(30), CellCentre(30));
@@ -212,7 +210,7 @@ TEST_F(FormTest, PressesThatPaintNothing) {
 TEST_F(FormTest, StrokeEndsWhenAMoveReportsNoLeftButton) {
   Press(Qt::LeftButton, CellCentre(10), CellCentre(10));
   HoverMove(CellCentre(12), CellCentre(10));
-  EXPECT_FALSE(Form().Painting);
+  EXPECT_FALSE(Form().Session().Painting());
   EXPECT_EQ(Map().Map[12][10], csWall);
   Drag(CellCentre(14), CellCentre(10));
   Release(Qt::LeftButton, CellCentre(14), CellCentre(10));
@@ -222,9 +220,9 @@ TEST_F(FormTest, StrokeEndsWhenAMoveReportsNoLeftButton) {
 TEST_F(FormTest, RightPressAndReleaseEndTheStroke) {
   Press(Qt::LeftButton, CellCentre(10), CellCentre(10));
   Press(Qt::RightButton, CellCentre(11), CellCentre(10));
-  EXPECT_TRUE(Form().Painting);
+  EXPECT_TRUE(Form().Session().Painting());
   Release(Qt::RightButton, CellCentre(11), CellCentre(10));
-  EXPECT_FALSE(Form().Painting);
+  EXPECT_FALSE(Form().Session().Painting());
   Drag(CellCentre(14), CellCentre(10));
   Release(Qt::LeftButton, CellCentre(14), CellCentre(10));
   EXPECT_EQ(Map().Map[11][10], csWall);
@@ -285,8 +283,7 @@ TEST_F(FormTest, BrushSizeKeepsTheLastValidNumber) {
 
 TEST_F(FormTest, NewMapClearsMapAndTarget) {
   SetMap(OpenInterior());
-  Map().TargetX = 100;
-  Map().TargetY = 100;
+  SetTarget(100, 100);
   Find<QPushButton>(Form(), "B_ClearMap")->click();
   EXPECT_EQ(Cell(30, 30), clGray);
   EXPECT_EQ(Map().Map[30][30], csWall);

@@ -67,7 +67,7 @@ TEST_F(MapFileButtonsTest, SaveThenLoadRestoresMapTargetAndPicture) {
   EXPECT_EQ(Form().messages.size(), 1u);
   EXPECT_TRUE(SameMap(Map(), *saved));
   EXPECT_TRUE(Form().Raster().Pixels() == savedPicture);
-  EXPECT_TRUE(Form().DrawMode);
+  EXPECT_TRUE(Form().Session().DrawMode());
 }
 
 TEST_F(MapFileButtonsTest, LoadDoesNothingInMoveMode) {
@@ -125,9 +125,7 @@ TEST_F(MapFileButtonsTest, RefusedFileLeavesTheMapAsItWas) {
   cases.push_back({"target outside the map", badTarget});
 
   SetMap(MapFromRows({"..."}, 5, 5));
-  Map().TargetX = 30;
-  Map().TargetY = 40;
-  Form().FormPaint();
+  SetTarget(30, 40);
   const auto before = std::make_unique<GridMap>(Map());
   const std::vector<TColor> picture = Form().Raster().Pixels();
   QStringList texts;

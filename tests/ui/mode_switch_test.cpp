@@ -17,7 +17,7 @@ const char* const kMoveControls[] = {"Label1",     "L_LKM",  "CB_DrawSrez", "CB_
                                      "CB_Analyze", "Label2", "Label3",      "Label4"};
 
 void ExpectMode(const RecordingForm& form, bool drawMode) {
-  EXPECT_EQ(form.DrawMode, drawMode);
+  EXPECT_EQ(form.Session().DrawMode(), drawMode);
   EXPECT_EQ(Find<QRadioButton>(form, "RB_ModeDraw")->isChecked(), drawMode);
   EXPECT_EQ(Find<QRadioButton>(form, "RB_ModeMove")->isChecked(), !drawMode);
   for (const char* name : kDrawControls) {
@@ -96,8 +96,10 @@ TEST_F(FormTest, ValidSwitchReportsTheContourLengthAndSwapsControls) {
 TEST_F(FormTest, EnteringMoveModeAgainRecomputes) {
   EnterMoveMode(OpenInterior());
   ClickRadio("RB_ModeDraw");
-  Map().ContourLength = 7;
-  Map().Cells[30][30].WallN = -1;
+  auto stale = std::make_unique<GridMap>(Map());
+  stale->ContourLength = 7;
+  stale->Cells[30][30].WallN = -1;
+  SetMap(*stale);
   ClickRadio("RB_ModeMove");
   ASSERT_EQ(Form().messages.size(), 1u);
   EXPECT_EQ(Form().messages[0].text, QStringLiteral("Длина контура: 264"));
@@ -115,7 +117,7 @@ TEST_F(FormTest, MoveModeKeepsTheMapFromPaintingAndNewMap) {
   Form().B_ClearMapClick();
   EXPECT_EQ(Map().Map[30][30], csSpace);
   EXPECT_EQ(Map().Map[31][30], csSpace);
-  EXPECT_FALSE(Form().Painting);
+  EXPECT_FALSE(Form().Session().Painting());
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <memory>
 
+#include "canvas/map_render.h"
 #include "form_fixture.h"
 #include "nav/fixtures/cycling_map.h"
 #include "nav/route.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
-#include "ui/map_render.h"
 
 namespace contournav::testing {
 namespace {
@@ -32,8 +32,9 @@ RasterCanvas ExpectedRoute(const RecordingForm& form, int x, int y, bool slices,
   const RasterCanvas& shown = form.Raster();
   RasterCanvas expected(shown.Width(), shown.Height(), shown.Pixel(2, 2));
   DrawMap(*map, expected, MapOrigin, MapOrigin);
-  const int32_t count =
-      WalkRoute(*map, expected, MapOrigin, MapOrigin, x - MapOrigin, y - MapOrigin, slices);
+  const int32_t count = WalkRoute(*map, x - MapOrigin, y - MapOrigin,
+                                  RouteDrawing{expected, MapOrigin, MapOrigin, slices})
+                            .Steps;
   if (length != nullptr) *length = count;
   return expected;
 }
@@ -121,7 +122,7 @@ TEST_F(FormTest, ReportCheckBoxSilencesTheBox) {
   auto* report = Find<QCheckBox>(Form(), "CB_Report");
   report->click();
   EXPECT_FALSE(report->isChecked());
-  EXPECT_FALSE(Form().ShowReport);
+  EXPECT_FALSE(Form().Session().ShowReport());
   Click(Qt::RightButton, 500, 300);
   const std::vector<TColor> before = Form().Raster().Pixels();
   Click(Qt::LeftButton, 60, 300);
@@ -132,7 +133,7 @@ TEST_F(FormTest, ReportCheckBoxSilencesTheBox) {
 TEST_F(FormTest, SlicesCheckBoxDrawsTheAimLines) {
   EnterMoveMode(RoomWithBlock());
   Find<QCheckBox>(Form(), "CB_DrawSrez")->click();
-  EXPECT_TRUE(Form().ShowSlices);
+  EXPECT_TRUE(Form().Session().ShowSlices());
   Click(Qt::RightButton, 500, 300);
   Click(Qt::LeftButton, 60, 300);
   const RasterCanvas expected = ExpectedRoute(Form(), 60, 300, true);
@@ -144,7 +145,7 @@ TEST_F(FormTest, AnalysisClickSetsTheLabelAndShowsNoBox) {
   auto* analyze = Find<QCheckBox>(Form(), "CB_Analyze");
   auto* label = Find<QLabel>(Form(), "L_LKM");
   analyze->click();
-  EXPECT_TRUE(Form().AnalyzeMode);
+  EXPECT_TRUE(Form().Session().AnalyzeMode());
   EXPECT_EQ(label->text(), QStringLiteral("ЛКМ = анализ места"));
 
   Click(Qt::RightButton, 500, 300);
@@ -158,7 +159,7 @@ TEST_F(FormTest, AnalysisClickSetsTheLabelAndShowsNoBox) {
   EXPECT_EQ(label->text(), QStringLiteral("Угол неопределим"));
 
   analyze->click();
-  EXPECT_FALSE(Form().AnalyzeMode);
+  EXPECT_FALSE(Form().Session().AnalyzeMode());
   EXPECT_EQ(label->text(), QStringLiteral("ЛКМ = старт"));
 }
 

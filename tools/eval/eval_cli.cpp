@@ -10,8 +10,7 @@
 
 #include "eval/heatmap.h"
 #include "eval/pixel_graph.h"
-#include "precalc/connectivity.h"
-#include "precalc/contour.h"
+#include "precalc/precalc.h"
 
 namespace contournav::eval {
 namespace {
@@ -255,7 +254,7 @@ std::string PrepareMap(const EvalOptions& options, GridMap& map) {
     map.TargetY = options.target->y;
   }
   if (map.TargetX == -1) return options.mapPath + ": no target set; give one with --target X,Y";
-  switch (CheckSimplyConnected(map)) {
+  switch (Precalculate(map)) {
     case Connectivity::AllWalls:
       return options.mapPath + ": Сплошные стены, нет пустого пространства!";
     case Connectivity::NotSimplyConnected:
@@ -263,7 +262,6 @@ std::string PrepareMap(const EvalOptions& options, GridMap& map) {
     case Connectivity::Passes:
       break;
   }
-  TraceContour(map);
   return {};
 }
 

@@ -2,8 +2,7 @@
 
 #include <random>
 
-#include "precalc/connectivity.h"
-#include "precalc/contour.h"
+#include "precalc/precalc.h"
 #include "support/map_kinds.h"
 #include "support/random_maps.h"
 
@@ -43,10 +42,8 @@ bool MakeExampleMap(std::string_view kind, uint32_t seed, GridMap& map) {
   for (std::string_view k : kExampleKinds) known = known || k == kind;
   if (!known) return false;
   map = KindMap(kind, seed);
-  // The generators promise a map that passes; the check also leaves the marks that TraceContour
-  // clears, as on entering move mode.
-  if (CheckSimplyConnected(map) != Connectivity::Passes) return false;
-  TraceContour(map);
+  // The generators promise a map that passes.
+  if (Precalculate(map) != Connectivity::Passes) return false;
   SetMiddleTarget(map);
   return true;
 }

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "canvas/map_render.h"
 #include "canvas/raster_canvas.h"
-#include "ui/map_render.h"
 
 namespace contournav::eval {
 namespace {

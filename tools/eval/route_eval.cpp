@@ -19,45 +19,6 @@
 
 namespace contournav::eval {
 
-WalkResult WalkWithoutDrawing(const GridMap& map, int32_t px, int32_t py) {
-  const TProbeResult target = ProbePlace(map, map.TargetX, map.TargetY);
-  int32_t count = 0;
-  for (;;) {
-    const TProbeResult d = NavigateStep(map, target, px, py);
-    if (d.FwdX == 0 && d.FwdY == 0) {
-      return {d.Angle == skNone ? RouteOutcome::Arrived : RouteOutcome::Stopped, count};
-    }
-    px += d.FwdX;
-    py += d.FwdY;
-    if (++count == kRouteStepLimit) return {RouteOutcome::GaveUp, count};
-  }
-}
-
-WalkResult WalkUntilRepeat(const GridMap& map, int32_t px, int32_t py) {
-  int32_t count = 0;
-  int32_t markX = px;  // a position seen earlier; a repeat of it proves a cycle
-  int32_t markY = py;
-  int32_t power = 1;  // the mark moves forward after 1, 2, 4, ... steps
-  int32_t sinceMark = 0;
-  const TProbeResult target = ProbePlace(map, map.TargetX, map.TargetY);
-  for (;;) {
-    const TProbeResult d = NavigateStep(map, target, px, py);
-    if (d.FwdX == 0 && d.FwdY == 0) {
-      return {d.Angle == skNone ? RouteOutcome::Arrived : RouteOutcome::Stopped, count};
-    }
-    px += d.FwdX;
-    py += d.FwdY;
-    if (++count == kRouteStepLimit) return {RouteOutcome::GaveUp, count};
-    if (px == markX && py == markY) return {RouteOutcome::GaveUp, kRouteStepLimit};
-    if (++sinceMark == power) {
-      markX = px;
-      markY = py;
-      power *= 2;
-      sinceMark = 0;
-    }
-  }
-}
-
 std::vector<int32_t> ShortestStepsToArrival(const GridMap& map, int32_t tx, int32_t ty) {
   std::vector<int32_t> dist(kPixelCount, kNoRoute);
   std::vector<uint32_t> sources;
@@ -146,8 +107,8 @@ std::vector<StartResult> EvaluateRoutes(const GridMap& map, std::span<const Rout
       const std::size_t end = std::min(total, begin + kChunk);
       for (std::size_t i = begin; i < end; ++i) {
         const RouteStart s = starts[i];
-        const WalkResult walk = WalkUntilRepeat(map, s.x, s.y);
-        results[i] = {s, walk.outcome, walk.steps, shortest[PixelVertex(s.x, s.y)]};
+        const RouteResult walk = WalkRoute(map, s.x, s.y, std::nullopt, /*stopAtRepeat=*/true);
+        results[i] = {s, walk.Outcome, walk.Steps, shortest[PixelVertex(s.x, s.y)]};
       }
       done.fetch_add(end - begin);
     }

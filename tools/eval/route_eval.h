@@ -15,29 +15,9 @@
 #include <vector>
 
 #include "map/grid_map.h"
+#include "nav/route.h"
 
 namespace contournav::eval {
-
-enum class RouteOutcome : uint8_t {
-  Arrived,  // NavigateStep answered skNone: within 7 px of the target on both axes
-  GaveUp,   // cut after kRouteStepLimit steps
-  Stopped,  // any other zero step (skBlind, or no free neighbour to turn to)
-};
-
-struct WalkResult {
-  RouteOutcome outcome = RouteOutcome::Stopped;
-  int32_t steps = 0;  // steps taken, 0..kRouteStepLimit, as WalkRoute counts them
-};
-
-// The route walk from map pixel (px, py) to the map's target, without drawing: WalkRoute's loop,
-// step for step. The map must have a target and computed records.
-WalkResult WalkWithoutDrawing(const GridMap& map, int32_t px, int32_t py);
-
-// The same result as WalkWithoutDrawing, found faster for walks that cycle. A walk's next position
-// depends only on its position, so once a position comes back the walk repeats forever and can
-// only end at the step limit. Brent's cycle finding notices the repeat after at most about
-// (steps before the cycle + 2 x cycle length) steps, with constant memory.
-WalkResult WalkUntilRepeat(const GridMap& map, int32_t px, int32_t py);
 
 // True when the walk counts the position as arrival at (tx, ty).
 constexpr bool InArrivalBox(int32_t px, int32_t py, int32_t tx, int32_t ty) {

@@ -1,4 +1,4 @@
-#include "ui/map_render.h"
+#include "canvas/map_render.h"
 
 namespace contournav {
 namespace {
@@ -49,7 +49,7 @@ void DrawBoundaryLines(const GridMap& map, Canvas& canvas, int originX, int orig
 
 }  // namespace
 
-void DrawMap(GridMap& map, Canvas& canvas, int originX, int originY) {
+void DrawMap(const GridMap& map, Canvas& canvas, int originX, int originY) {
   canvas.SetPenColor(clBlack);
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
@@ -61,10 +61,6 @@ void DrawMap(GridMap& map, Canvas& canvas, int originX, int originY) {
     }
   }
   DrawBoundaryLines(map, canvas, originX, originY);
-  if (map.MarksPending) {
-    map.MarksPending = false;
-    ClearMarks(map);
-  }
   if (map.TargetX != -1) {
     canvas.SetPenColor(clRed);
     const int tx = originX + map.TargetX;

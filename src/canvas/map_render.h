@@ -7,10 +7,11 @@
 namespace contournav {
 
 // Draws every cell as a 9 x 9 square sharing black grid lines on every 8th pixel, a line coloured
-// by the contour angle on every wall side whose free neighbour records that wall, then (once, if
-// map.MarksPending) clears the flood marks, then the target cross. (originX, originY): client
-// pixel of map pixel (0, 0). The pen keeps its last colour.
-void DrawMap(GridMap& map, Canvas& canvas, int originX, int originY);
+// by the contour angle on every wall side whose free neighbour records that wall, then the target
+// cross. Flood marks are drawn in their own colours; clearing them after the paint that shows them
+// is the caller's job. (originX, originY): client pixel of map pixel (0, 0). The pen keeps its last
+// colour.
+void DrawMap(const GridMap& map, Canvas& canvas, int originX, int originY);
 
 // Colour of a boundary line whose edge ends carry angles a and b: red 0, green c, blue 255 - c,
 // with c = (a / 2 + b / 2) / 256.

@@ -1,0 +1,152 @@
+#include "session/editing_session.h"
+
+#include <algorithm>
+
+#include "canvas/map_render.h"
+#include "nav/analysis.h"
+#include "precalc/precalc.h"
+
+namespace contournav {
+namespace {
+
+bool InsideMap(int x, int y) {
+  return x >= MapOrigin && y >= MapOrigin && x < kMapEnd && y < kMapEnd;
+}
+
+// The cell of a client position; the division truncates toward zero, so positions 9..15 left of
+// or above the map still give cell 0.
+int CellOf(int clientPx) {
+  return (clientPx - MapOrigin) / CellPx;
+}
+
+}  // namespace
+
+RouteReport ReportOf(const RouteResult& route) {
+  if (route.Steps == kRouteStepLimit) return RouteReport::GaveUp;
+  return route.Steps == 0 ? RouteReport::NoRoad : RouteReport::Found;
+}
+
+EditingSession::EditingSession(TColor background)
+    : map_(std::make_unique<GridMap>()),
+      background_(background),
+      image_(kClientWidth, kClientHeight, background) {
+  ResetMap(*map_);
+  Repaint();
+}
+
+EditingSession::~EditingSession() = default;
+
+void EditingSession::SetBrush(int size, bool wall) {
+  brushSize_ = std::clamp(size, kMinBrushSize, kMaxBrushSize);
+  brushWall_ = wall;
+}
+
+PressResult EditingSession::Press(MouseButton button, int x, int y) {
+  PressResult result;
+  if (!InsideMap(x, y)) return result;
+  if (drawMode_) {
+    if (button != MouseButton::Left) return result;
+    painting_ = true;
+    Stamp(x, y);
+    result.What = PressResult::Kind::Painted;
+    return result;
+  }
+  const int32_t px = x - MapOrigin;
+  const int32_t py = y - MapOrigin;
+  if (button == MouseButton::Right) {
+    map_->TargetX = px;
+    map_->TargetY = py;
+    Repaint();
+    result.What = PressResult::Kind::TargetSet;
+    return result;
+  }
+  if (button != MouseButton::Left) return result;
+  Repaint();  // the previous route or analysis vanishes first
+  if (analyzeMode_) {
+    result.What = PressResult::Kind::Analysed;
+    result.Angle = AnalysePlace(*map_, image_, MapOrigin, MapOrigin, px, py);
+    return result;
+  }
+  result.What = PressResult::Kind::Walked;
+  result.Route = WalkRoute(*map_, px, py, RouteDrawing{image_, MapOrigin, MapOrigin, showSlices_});
+  return result;
+}
+
+void EditingSession::Move(bool leftHeld, int x, int y) {
+  if (!drawMode_ || !painting_) return;
+  if (leftHeld) {
+    Stamp(x, y);
+  } else {
+    painting_ = false;
+  }
+}
+
+void EditingSession::Release() {
+  painting_ = false;
+}
+
+void EditingSession::Stamp(int x, int y) {
+  StampBrush(*map_, CellOf(x), CellOf(y), brushSize_, !brushWall_);
+  moveReady_ = false;
+  Repaint();
+}
+
+bool EditingSession::NewMap() {
+  if (!drawMode_) return false;
+  ResetMap(*map_);
+  moveReady_ = false;
+  Repaint();
+  return true;
+}
+
+MoveModeResult EditingSession::PrepareMoveMode() {
+  if (!drawMode_) return {Connectivity::Passes, map_->ContourLength};
+  const Connectivity check = Precalculate(*map_);
+  moveReady_ = check == Connectivity::Passes;
+  if (check == Connectivity::NotSimplyConnected) Repaint();  // the marks stay until the next one
+  ClearPendingMarks(*map_);
+  return {check, map_->ContourLength};
+}
+
+void EditingSession::SetDrawMode(bool draw) {
+  drawMode_ = draw || !moveReady_;
+  moveReady_ = false;
+  painting_ = false;
+  Repaint();
+}
+
+SaveResult EditingSession::Save() const {
+  return SaveMapFile(*map_, mapFile_);
+}
+
+std::optional<LoadResult> EditingSession::Load() {
+  if (!drawMode_) return std::nullopt;
+  const LoadResult result = LoadMapFile(*map_, mapFile_);
+  if (result == LoadResult::Loaded) {
+    moveReady_ = false;
+    Repaint();
+  }
+  return result;
+}
+
+bool EditingSession::ReplaceMap(const GridMap& map) {
+  if (!drawMode_) return false;
+  *map_ = map;
+  moveReady_ = false;
+  Repaint();
+  return true;
+}
+
+void EditingSession::Repaint() {
+  // The frame around the map: overlays (the target cross, dots at the map's edge) may reach into
+  // it, and nothing of an earlier picture may survive a redraw. DrawMap covers the map's square.
+  image_.SetBrushColor(background_);
+  const int mapEnd = kMapEnd + 1;  // the last grid line lies on client pixel 560
+  image_.FillRect(0, 0, kClientWidth, MapOrigin);
+  image_.FillRect(0, mapEnd, kClientWidth, kClientHeight);
+  image_.FillRect(0, MapOrigin, MapOrigin, mapEnd);
+  image_.FillRect(mapEnd, MapOrigin, kClientWidth, mapEnd);
+  DrawMap(*map_, image_, MapOrigin, MapOrigin);
+}
+
+}  // namespace contournav

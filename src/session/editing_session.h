@@ -1,0 +1,146 @@
+// The editing session: everything the window does, without the window.
+//
+// A session owns the map (one GridMap), the retained image of the window's client area (one
+// RasterCanvas, 800 x 590) and the window-state flags. Each user action is one function taking
+// client pixels; it changes the map and the flags, decides what is redrawn, and returns what
+// happened as a value for the window to tell the user. The session never shows a text: the window
+// turns outcomes into texts and message boxes, and shows the image.
+//
+// Modes: the session starts in draw mode with a map of walls only. In draw mode a left press
+// inside the map starts a stroke that stamps the brush at every reported position until a release
+// or a move without the left button. Entering move mode runs the pre-calculation; it is refused
+// when the free area is empty or not simply connected. In move mode the map is fixed: a right
+// press sets the target, a left press walks a route or, in analysis mode, analyses the place.
+// Every redraw repaints the whole image from the window's background, so route and analysis
+// drawings last exactly until the next redraw.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "canvas/raster_canvas.h"
+#include "map/grid_map.h"
+#include "map/map_file.h"
+#include "nav/route.h"
+#include "precalc/connectivity.h"
+
+namespace contournav {
+
+enum class MouseButton : uint8_t { Left, Right, Middle };
+
+// How a left press in move mode ended, as the user is told it: the step count decides, as the
+// report texts need it.
+enum class RouteReport : uint8_t {
+  Found,   // 1..kRouteStepLimit - 1 steps (whatever stopped the walk)
+  NoRoad,  // 0 steps: the very first decision was to stay
+  GaveUp,  // cut at kRouteStepLimit steps
+};
+
+RouteReport ReportOf(const RouteResult& route);
+
+// What a mouse press did.
+struct PressResult {
+  enum class Kind : uint8_t {
+    Nothing,    // outside the map, or a button that does nothing here
+    Painted,    // draw mode: a stroke started with one stamp
+    TargetSet,  // move mode, right button
+    Walked,     // move mode, left button: `Route` holds the walk
+    Analysed,   // move mode, left button in analysis mode: `Angle` holds the result
+  };
+  Kind What = Kind::Nothing;
+  RouteResult Route;             // Walked only
+  std::optional<int32_t> Angle;  // Analysed only: 0..65535, empty when the place sees no boundary
+};
+
+// What asking for move mode did.
+struct MoveModeResult {
+  Connectivity Check = Connectivity::Passes;
+  int32_t ContourLength = 0;  // Passes only: boundary edges of the traced contour
+};
+
+class EditingSession {
+ public:
+  static constexpr int kClientWidth = 800;   // [Units: px] the retained image
+  static constexpr int kClientHeight = 590;  // [Units: px]
+  static constexpr int kMinBrushSize = 1;    // [Units: cells]
+  static constexpr int kMaxBrushSize = 11;
+
+  // A session in draw mode with a map of walls only, drawn on `background` (the window's colour).
+  explicit EditingSession(TColor background);
+  ~EditingSession();
+  EditingSession(const EditingSession&) = delete;
+  EditingSession& operator=(const EditingSession&) = delete;
+
+  const GridMap& Map() const { return *map_; }
+  const RasterCanvas& Image() const { return image_; }
+  TColor Background() const { return background_; }
+
+  bool DrawMode() const { return drawMode_; }
+  bool AnalyzeMode() const { return analyzeMode_; }
+  bool ShowSlices() const { return showSlices_; }
+  bool ShowReport() const { return showReport_; }
+  bool Painting() const { return painting_; }
+  int BrushSize() const { return brushSize_; }
+  bool BrushPaintsWall() const { return brushWall_; }
+
+  // The brush of later stamps. [Limit: size 1..11, clamped]
+  void SetBrush(int size, bool wall);
+  void SetAnalyzeMode(bool on) { analyzeMode_ = on; }
+  void SetShowSlices(bool on) { showSlices_ = on; }
+  void SetShowReport(bool on) { showReport_ = on; }
+
+  // Mouse, in client pixels [Units: px]. A press acts only inside the map (client 16..559 on both
+  // axes); moves and releases may come from anywhere, also far outside the window.
+  PressResult Press(MouseButton button, int x, int y);
+  void Move(bool leftHeld, int x, int y);
+  void Release();
+
+  // "Новая карта": in draw mode, a map of walls only without a target, redrawn. False (nothing
+  // done) in move mode.
+  bool NewMap();
+
+  // First half of checking "Ходим" in draw mode: the pre-calculation. When it passes, the map is
+  // ready to navigate; when the free area is not simply connected, the image shows the flood marks
+  // (and the map no longer holds them) until the next redraw. The mode itself changes in
+  // SetDrawMode, which the window calls after telling the outcome. Ignored in move mode (returns
+  // Passes with the current contour length).
+  MoveModeResult PrepareMoveMode();
+  // Second half of every mode switch: draw mode when `draw`, else move mode if the last
+  // PrepareMoveMode passed since draw mode was entered (otherwise draw mode stays). Ends any stroke
+  // and redraws.
+  void SetDrawMode(bool draw);
+
+  // The map file that Save and Load use.
+  const std::filesystem::path& MapFile() const { return mapFile_; }
+  void SetMapFile(std::filesystem::path path) { mapFile_ = std::move(path); }
+  // Writes the map, its records and the target to MapFile(). Changes nothing else, draws nothing.
+  SaveResult Save() const;
+  // In draw mode, reads MapFile() and redraws when it was loaded; a refused file changes nothing.
+  // Empty in move mode (nothing is read).
+  std::optional<LoadResult> Load();
+  // Replaces the map as a successful Load would (draw mode only; false otherwise) and redraws.
+  bool ReplaceMap(const GridMap& map);
+
+  // Redraws the map into the image: the window's background, then the map and the target cross.
+  void Repaint();
+
+ private:
+  void Stamp(int x, int y);
+
+  std::unique_ptr<GridMap> map_;
+  TColor background_;
+  RasterCanvas image_;
+  std::filesystem::path mapFile_ = kMapFileName;
+  bool drawMode_ = true;
+  bool analyzeMode_ = false;
+  bool showSlices_ = false;
+  bool showReport_ = true;
+  bool painting_ = false;
+  bool moveReady_ = false;  // PrepareMoveMode passed since draw mode was last entered
+  int brushSize_ = kMinBrushSize;
+  bool brushWall_ = false;
+};
+
+}  // namespace contournav
