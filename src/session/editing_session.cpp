@@ -14,9 +14,9 @@ bool InsideMap(int x, int y) {
 }
 
 // The cell of a client position; the division truncates toward zero, so positions 9..15 left of
-// or above the map still give cell 0.
-int CellOf(int clientPx) {
-  return (clientPx - MapOrigin) / CellPx;
+// or above the map still give cell 0. In 64 bits: a drag may report any position.
+int32_t CellOf(int clientPx) {
+  return static_cast<int32_t>((int64_t{clientPx} - MapOrigin) / CellPx);
 }
 
 }  // namespace
