@@ -214,13 +214,17 @@ void TForm1::ShowMessage(const QString& text, const QString& caption) {
 
 void TForm1::FormPaint() {
   session_->Repaint();
+  ShowChanges();
+}
+
+void TForm1::ShowChanges() {
   view_->update();
 }
 
 void TForm1::FormMouseDown(Qt::MouseButton button, int x, int y) {
   const PressResult result = session_->Press(ToMouseButton(button), x, y);
   if (result.What == PressResult::Kind::Nothing) return;
-  view_->update();
+  ShowChanges();
   if (result.What == PressResult::Kind::Analysed) {
     L_LKM->setText(result.Angle ? QStringLiteral("Угол: %1/65535").arg(*result.Angle)
                                 : QStringLiteral("Угол неопределим"));
@@ -232,7 +236,7 @@ void TForm1::FormMouseDown(Qt::MouseButton button, int x, int y) {
 void TForm1::FormMouseMove(Qt::MouseButtons buttons, int x, int y) {
   if (!session_->Painting()) return;
   session_->Move(buttons.testFlag(Qt::LeftButton), x, y);
-  view_->update();
+  ShowChanges();
 }
 
 void TForm1::FormMouseUp(Qt::MouseButton /*button*/, int /*x*/, int /*y*/) {
@@ -257,7 +261,7 @@ void TForm1::ReportRoute(const RouteResult& route) {
 }
 
 void TForm1::B_ClearMapClick() {
-  if (session_->NewMap()) view_->update();
+  if (session_->NewMap()) ShowChanges();
 }
 
 void TForm1::B_SaveClick() {
@@ -278,7 +282,7 @@ void TForm1::B_LoadClick() {
   const std::optional<LoadResult> result = session_->Load();
   if (!result) return;
   if (*result == LoadResult::Loaded) {
-    view_->update();
+    ShowChanges();
   } else if (*result != LoadResult::NotOpened) {
     ShowMessage(LoadRefusal(*result), QStringLiteral("Error"));
   }
@@ -292,7 +296,7 @@ void TForm1::RB_ModeMoveClick() {
                   QStringLiteral("Предрасчёты сделаны!"));
     } else {
       // A map that is not simply connected shows its flood marks while the box is open.
-      view_->update();
+      ShowChanges();
       ShowMessage(result.Check == Connectivity::AllWalls
                       ? QStringLiteral("Сплошные стены, нет пустого пространства!")
                       : QStringLiteral("Пустое пространство не односвязно!"),
@@ -305,7 +309,7 @@ void TForm1::RB_ModeMoveClick() {
   }
   session_->SetDrawMode(RB_ModeDraw->isChecked());
   SetModeControls();
-  view_->update();
+  ShowChanges();
 }
 
 void TForm1::SetModeControls() {

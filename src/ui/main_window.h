@@ -73,6 +73,8 @@ class TForm1 : public QWidget {
   void ConnectHandlers();
   void SetModeControls();
   void UpdateBrush();
+  // Has the view show what the last session calls drew into the image.
+  void ShowChanges();
   void ReportRoute(const RouteResult& route);
 
   std::unique_ptr<EditingSession> session_;
