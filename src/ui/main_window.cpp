@@ -18,6 +18,9 @@ namespace contournav {
 
 namespace {
 
+// Text of disabled controls.
+const QColor kDisabledText(0x6e, 0x6e, 0x6e);
+
 TColor ToTColor(const QColor& c) {
   return static_cast<TColor>(c.red()) | static_cast<TColor>(c.green()) << 8 |
          static_cast<TColor>(c.blue()) << 16;
@@ -106,6 +109,15 @@ void TForm1::CreateDrawControls() {
   GB_Tools = Place(new QGroupBox(QStringLiteral("Что делаем:"), this), "GB_Tools",
                    kClientWidth - kPanelWidth, 0, kPanelWidth, kClientHeight);
   QWidget* panel = GB_Tools;
+  // The panel paints its own background, so that in a window narrower than 800 px the map does not
+  // show through its texts; disabled texts stay grey but readable (about 4.5 : 1 on the panel).
+  GB_Tools->setAutoFillBackground(true);
+  QPalette colours = GB_Tools->palette();
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    colours.setColor(QPalette::Disabled, role, kDisabledText);
+  }
+  GB_Tools->setPalette(colours);
 
   RB_ModeDraw =
       Place(new QRadioButton(QStringLiteral("Рисуем"), panel), "RB_ModeDraw", 8, 24, 97, 17);

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "form_fixture.h"
 #include "support/ascii_map.h"
@@ -138,6 +140,62 @@ TEST_F(FormTest, PanelFollowsTheRightEdge) {
   Form().resize(900, 650);
   EXPECT_EQ(Find<QGroupBox>(Form(), "GB_Tools")->geometry(), QRect(772, 0, 128, 650));
   EXPECT_EQ(View()->geometry(), QRect(0, 0, 900, 650));
+}
+
+// In a window narrower than the map and the panel together, the panel covers the map: none of the
+// map's grid lines may show through between its controls.
+TEST_F(FormTest, NarrowWindowPanelIsOpaque) {
+  auto* panel = Find<QGroupBox>(Form(), "GB_Tools");
+  // At full width the panel lies beside the map, over plain background.
+  const QImage beside = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  Form().resize(600, 590);
+  ASSERT_EQ(panel->geometry(), QRect(472, 0, 128, 590));
+  const QImage shown = Form().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < 590; ++y) {
+    for (int x = 0; x < 128; ++x) {
+      ASSERT_EQ(shown.pixel(472 + x, y), beside.pixel(x, y)) << "panel pixel " << x << "," << y;
+    }
+  }
+}
+
+double RelativeLuminance(const QColor& c) {
+  const auto channel = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = RelativeLuminance(a);
+  const double lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The move-mode texts are disabled in draw mode: still grey, but readable at 3 : 1 or better, as
+// drawn (the darkest pixel of each text against the panel).
+TEST_F(FormTest, DisabledTextsAreReadable) {
+  const QColor background = Find<QGroupBox>(Form(), "GB_Tools")->palette().color(QPalette::Window);
+  for (const char* name : {"Label1", "L_LKM", "Label2", "Label3", "Label4"}) {
+    SCOPED_TRACE(name);
+    auto* label = Find<QLabel>(Form(), name);
+    ASSERT_FALSE(label->isEnabled());
+    const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QColor darkest = background;
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) {
+        const QColor c = drawn.pixelColor(x, y);
+        if (RelativeLuminance(c) < RelativeLuminance(darkest)) darkest = c;
+      }
+    }
+    EXPECT_GE(Contrast(darkest, background), 3.0);
+    // Visibly disabled: lighter than the enabled text.
+    EXPECT_GT(RelativeLuminance(darkest),
+              RelativeLuminance(label->palette().color(QPalette::Active, QPalette::WindowText)));
+  }
+  auto* analyze = Find<QCheckBox>(Form(), "CB_Analyze");
+  EXPECT_GE(
+      Contrast(analyze->palette().color(QPalette::Disabled, QPalette::WindowText), background),
+      3.0);
 }
 
 // The pixels the tests read are the pixels the user sees: the view shows the raster unchanged.
