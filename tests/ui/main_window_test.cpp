@@ -248,9 +248,8 @@ TEST_F(FormTest, PressesThatPaintNothing) {
     int x, y;
   };
   const Case cases[] = {
-      {"right button", Qt::RightButton, 100, 100},    {"middle button", Qt::MiddleButton, 100, 100},
-      {"last grid column", Qt::LeftButton, 560, 100}, {"last grid row", Qt::LeftButton, 100, 560},
-      {"left of the map", Qt::LeftButton, 15, 100},   {"above the map", Qt::LeftButton, 100, 15},
+      {"right button", Qt::RightButton, 100, 100},
+      {"middle button", Qt::MiddleButton, 100, 100},
       {"tool panel", Qt::LeftButton, 700, 300},
   };
   const auto before = std::make_unique<GridMap>(Map());
@@ -285,19 +284,6 @@ TEST_F(FormTest, RightPressAndReleaseEndTheStroke) {
   Release(Qt::LeftButton, CellCentre(14), CellCentre(10));
   EXPECT_EQ(Map().Map[11][10], csWall);
   EXPECT_EQ(Map().Map[14][10], csWall);
-}
-
-TEST_F(FormTest, DragBeyondTheMapPaintsTheNearestInnerCells) {
-  Press(Qt::LeftButton, CellCentre(5), CellCentre(30));
-  Drag(-20, CellCentre(31));  // cell -4: clamped to column 1
-  Drag(12, CellCentre(32));   // (12 - 16) / 8 truncates to cell 0
-  Drag(700, 2000);            // far beyond the bottom-right corner
-  Release(Qt::LeftButton, 700, 2000);
-  EXPECT_EQ(Map().Map[1][31], csSpace);
-  EXPECT_EQ(Map().Map[1][32], csSpace);
-  EXPECT_EQ(Map().Map[66][66], csSpace);
-  EXPECT_EQ(Map().Map[0][31], csWall);
-  EXPECT_EQ(Map().Map[67][67], csWall);
 }
 
 TEST_F(FormTest, BrushValueAndSizeComeFromThePanel) {

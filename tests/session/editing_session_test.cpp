@@ -1,0 +1,383 @@
+// The editing session without a window: strokes, mode switches, move-mode presses, New map, the map
+// file, and what each redraw leaves in the image.
+#include "session/editing_session.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "canvas/map_render.h"
+#include "support/ascii_map.h"
+#include "support/raster_compare.h"
+#include "support/temp_dir.h"
+
+namespace contournav::testing {
+namespace {
+
+constexpr TColor kBackground = 0xEFEFEF;
+
+// Client pixel of the middle of cell c.
+int CellPixel(int c) {
+  return MapOrigin + CellPx * c + 4;
+}
+
+std::unique_ptr<EditingSession> NewSession() {
+  return std::make_unique<EditingSession>(kBackground);
+}
+
+// The image a full redraw of `map` gives: background, then the map.
+RasterCanvas FullPicture(const GridMap& map) {
+  RasterCanvas picture(EditingSession::kClientWidth, EditingSession::kClientHeight, kBackground);
+  DrawMap(map, picture, MapOrigin, MapOrigin);
+  return picture;
+}
+
+// The free cells of the map, as text, for comparing painted maps.
+std::string FreeCells(const GridMap& map) {
+  return MapToText(map);
+}
+
+// Strokes in draw mode: a sequence of mouse events and the free cells it leaves.
+struct StrokeCase {
+  std::string name;
+  std::function<void(EditingSession&)> events;
+  std::vector<std::pair<int, int>> freeCells;  // every other cell stays wall
+  bool painting = false;                       // a stroke is still in progress
+};
+
+class StrokeTest : public ::testing::TestWithParam<StrokeCase> {};
+
+TEST_P(StrokeTest, PaintsExactlyTheseCells) {
+  const StrokeCase& c = GetParam();
+  auto session = NewSession();
+  c.events(*session);
+  GridMap expected = MapFromRows({});
+  for (const auto& [x, y] : c.freeCells) expected.Map[x][y] = csSpace;
+  EXPECT_EQ(FreeCells(session->Map()), FreeCells(expected));
+  EXPECT_EQ(session->Painting(), c.painting);
+  EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "stroke_" + c.name), "");
+}
+
+const StrokeCase kStrokeCases[] = {
+    {"PressPaintsItsCell",
+     [](EditingSession& s) { s.Press(MouseButton::Left, CellPixel(10), CellPixel(12)); },
+     {{10, 12}},
+     true},
+    {"DragPaintsEveryReportedCellOnly",
+     [](EditingSession& s) {
+       s.Press(MouseButton::Left, CellPixel(10), CellPixel(10));
+       s.Move(true, CellPixel(13), CellPixel(10));
+       s.Move(true, CellPixel(13), CellPixel(14));
+       s.Release();
+     },
+     {{10, 10}, {13, 10}, {13, 14}}},
+    {"PressesOutsideTheMapDoNothingAndNorDoTheirDrags",
+     [](EditingSession& s) {
+       // The last grid column and row, just left of and above the map, far away.
+       const std::pair<int, int> outside[] = {{560, 100}, {100, 560}, {15, 100},
+                                              {100, 15},  {700, 300}, {-5, -5}};
+       for (const auto& [x, y] : outside) {
+         s.Press(MouseButton::Left, x, y);
+         s.Move(true, CellPixel(10), CellPixel(10));
+         s.Release();
+       }
+     },
+     {}},
+    {"RightAndMiddlePressesDoNotPaint",
+     [](EditingSession& s) {
+       s.Press(MouseButton::Right, CellPixel(10), CellPixel(10));
+       s.Press(MouseButton::Middle, CellPixel(11), CellPixel(10));
+       s.Move(true, CellPixel(12), CellPixel(10));
+     },
+     {}},
+    {"MoveWithoutTheLeftButtonEndsTheStroke",
+     [](EditingSession& s) {
+       s.Press(MouseButton::Left, CellPixel(10), CellPixel(10));
+       s.Move(false, CellPixel(11), CellPixel(10));
+       s.Move(true, CellPixel(12), CellPixel(10));
+     },
+     {{10, 10}}},
+    {"ReleaseEndsTheStroke",
+     [](EditingSession& s) {
+       s.Press(MouseButton::Left, CellPixel(10), CellPixel(10));
+       s.Release();
+       s.Move(true, CellPixel(12), CellPixel(10));
+     },
+     {{10, 10}}},
+    {"PressAtTheMapCornerPaintsTheFirstInnerCell",
+     [](EditingSession& s) { s.Press(MouseButton::Left, 16, 16); },
+     {{1, 1}},
+     true},
+    // Positions 9..15 left of the map still give cell 0 (truncating division); farther ones are
+    // clamped by the brush into the inner cells: column 1 at the pointer's row.
+    {"DragPastTheLeftEdgePaintsColumnOne",
+     [](EditingSession& s) {
+       s.Press(MouseButton::Left, CellPixel(3), CellPixel(20));
+       s.Move(true, 12, CellPixel(20));
+       s.Move(true, -300, CellPixel(21));
+     },
+     {{3, 20}, {1, 20}, {1, 21}},
+     true},
+    {"DragsFarOutsideTheWindowClampToTheCornerCells",
+     [](EditingSession& s) {
+       s.Press(MouseButton::Left, CellPixel(30), CellPixel(30));
+       s.Move(true, INT_MIN, INT_MIN);
+       s.Move(true, INT_MAX, INT_MAX);
+     },
+     {{30, 30}, {1, 1}, {66, 66}},
+     true},
+    {"BigBrushPaintsItsSquareAndWallBrushTakesBack",
+     [](EditingSession& s) {
+       s.SetBrush(3, false);
+       s.Press(MouseButton::Left, CellPixel(20), CellPixel(20));
+       s.Release();
+       s.SetBrush(1, true);
+       s.Press(MouseButton::Left, CellPixel(20), CellPixel(20));
+       s.Release();
+     },
+     {{19, 19}, {19, 20}, {19, 21}, {20, 19}, {20, 21}, {21, 19}, {21, 20}, {21, 21}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, StrokeTest, ::testing::ValuesIn(kStrokeCases),
+                         [](const ::testing::TestParamInfo<StrokeCase>& param) {
+                           return param.param.name;
+                         });
+
+TEST(EditingSessionTest, StartsInDrawModeWithWallsOnly) {
+  auto session = NewSession();
+  EXPECT_TRUE(session->DrawMode());
+  EXPECT_FALSE(session->AnalyzeMode());
+  EXPECT_FALSE(session->ShowSlices());
+  EXPECT_TRUE(session->ShowReport());
+  EXPECT_EQ(session->Map().TargetX, -1);
+  EXPECT_EQ(FreeCells(session->Map()), FreeCells(MapFromRows({})));
+  EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "start"), "");
+}
+
+// A map whose free area is not one piece: area A holds a wall island, area B lies apart.
+GridMap TwoAreasWithIsland() {
+  GridMap map = MapFromRows({"........", "........", "........", "...#....", "........"}, 2, 2);
+  FillCells(map, 20, 20, 25, 25, csSpace);
+  return map;
+}
+
+TEST(EditingSessionModeTest, RefusalsKeepDrawMode) {
+  struct Case {
+    std::string name;
+    GridMap map;
+    Connectivity check;
+  };
+  const std::vector<Case> cases = {
+      {"all walls", MapFromRows({}), Connectivity::AllWalls},
+      {"two areas", TwoAreasWithIsland(), Connectivity::NotSimplyConnected}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto session = NewSession();
+    ASSERT_TRUE(session->ReplaceMap(c.map));
+    EXPECT_EQ(session->PrepareMoveMode().Check, c.check);
+    // The map holds walls and free cells only; a refusal of a split map shows its marks until
+    // the redraw that ends the switch.
+    EXPECT_EQ(FreeCells(session->Map()), FreeCells(c.map));
+    EXPECT_FALSE(session->Map().MarksPending);
+    if (c.check == Connectivity::NotSimplyConnected) {
+      EXPECT_EQ(session->Image().Pixel(CellPixel(0), CellPixel(0)), clGreen);
+      EXPECT_EQ(session->Image().Pixel(CellPixel(2), CellPixel(2)), clLime);
+      EXPECT_EQ(session->Image().Pixel(CellPixel(5), CellPixel(5)), clGray);
+      EXPECT_EQ(session->Image().Pixel(CellPixel(20), CellPixel(20)), clSilver);
+    }
+    session->SetDrawMode(false);  // what the window asks for; refused, so draw mode stays
+    EXPECT_TRUE(session->DrawMode());
+    EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "refused"), "");
+  }
+}
+
+TEST(EditingSessionModeTest, PassingMapEntersMoveModeWithItsContour) {
+  auto session = NewSession();
+  ASSERT_TRUE(session->ReplaceMap(OpenInterior()));
+  const MoveModeResult result = session->PrepareMoveMode();
+  EXPECT_EQ(result.Check, Connectivity::Passes);
+  EXPECT_EQ(result.ContourLength, 264);
+  EXPECT_TRUE(session->DrawMode());  // until the window finishes the switch
+  session->SetDrawMode(false);
+  EXPECT_FALSE(session->DrawMode());
+  EXPECT_EQ(session->Map().Cells[30][30].WallN, 0);
+  EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "entered"), "");
+
+  // In move mode the map is fixed: no stroke, no New map, no Load, no second pre-calculation.
+  const std::string before = FreeCells(session->Map());
+  session->SetBrush(5, true);
+  EXPECT_EQ(session->Press(MouseButton::Left, CellPixel(30), CellPixel(30)).What,
+            PressResult::Kind::Walked);
+  session->Move(true, CellPixel(31), CellPixel(30));
+  EXPECT_FALSE(session->NewMap());
+  EXPECT_EQ(session->Load(), std::nullopt);
+  EXPECT_FALSE(session->ReplaceMap(MapFromRows({})));
+  EXPECT_EQ(FreeCells(session->Map()), before);
+  EXPECT_FALSE(session->Painting());
+}
+
+TEST(EditingSessionModeTest, LeavingAndEnteringAgainRecomputes) {
+  auto session = NewSession();
+  ASSERT_TRUE(session->ReplaceMap(OpenInterior()));
+  session->PrepareMoveMode();
+  session->SetDrawMode(false);
+  session->SetDrawMode(true);
+  EXPECT_TRUE(session->DrawMode());
+  // A stale record and contour length, as a load could bring in.
+  auto stale = std::make_unique<GridMap>(session->Map());
+  stale->Cells[30][30].WallN = -1;
+  stale->ContourLength = 7;
+  ASSERT_TRUE(session->ReplaceMap(*stale));
+  EXPECT_EQ(session->PrepareMoveMode().ContourLength, 264);
+  EXPECT_EQ(session->Map().Cells[30][30].WallN, 0);
+}
+
+TEST(EditingSessionModeTest, AnEditAfterThePreCalculationCancelsTheSwitch) {
+  auto session = NewSession();
+  ASSERT_TRUE(session->ReplaceMap(OpenInterior()));
+  ASSERT_EQ(session->PrepareMoveMode().Check, Connectivity::Passes);
+  session->SetBrush(1, true);
+  session->Press(MouseButton::Left, CellPixel(30), CellPixel(30));
+  session->Release();
+  session->SetDrawMode(false);
+  EXPECT_TRUE(session->DrawMode());
+}
+
+TEST(EditingSessionTest, ReportOfAWalkComesFromItsStepCount) {
+  struct Case {
+    RouteResult route;
+    RouteReport report;
+  };
+  const Case cases[] = {
+      {{RouteOutcome::Arrived, 0}, RouteReport::NoRoad},
+      {{RouteOutcome::Stopped, 0}, RouteReport::NoRoad},
+      {{RouteOutcome::Arrived, 1}, RouteReport::Found},
+      {{RouteOutcome::Stopped, 1234}, RouteReport::Found},
+      {{RouteOutcome::Arrived, kRouteStepLimit - 1}, RouteReport::Found},
+      {{RouteOutcome::GaveUp, kRouteStepLimit}, RouteReport::GaveUp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.route.Steps);
+    EXPECT_EQ(ReportOf(c.route), c.report);
+  }
+}
+
+// A session in move mode on the open interior.
+std::unique_ptr<EditingSession> MoveModeSession(const GridMap& map = OpenInterior()) {
+  auto session = NewSession();
+  EXPECT_TRUE(session->ReplaceMap(map));
+  EXPECT_EQ(session->PrepareMoveMode().Check, Connectivity::Passes);
+  session->SetDrawMode(false);
+  return session;
+}
+
+TEST(EditingSessionMoveTest, PressesSetTheTargetWalkAndAnalyse) {
+  auto session = MoveModeSession();
+  // No target yet: the walk stays where it is.
+  PressResult r = session->Press(MouseButton::Left, 300, 300);
+  EXPECT_EQ(r.What, PressResult::Kind::Walked);
+  EXPECT_EQ(ReportOf(r.Route), RouteReport::NoRoad);
+
+  EXPECT_EQ(session->Press(MouseButton::Right, 16, 16).What, PressResult::Kind::TargetSet);
+  EXPECT_EQ(session->Map().TargetX, 0);
+  EXPECT_EQ(session->Press(MouseButton::Right, 559, 559).What, PressResult::Kind::TargetSet);
+  EXPECT_EQ(session->Map().TargetY, 543);
+  EXPECT_EQ(session->Press(MouseButton::Right, 560, 300).What, PressResult::Kind::Nothing);
+  EXPECT_EQ(session->Press(MouseButton::Middle, 300, 300).What, PressResult::Kind::Nothing);
+  EXPECT_EQ(session->Press(MouseButton::Right, 100, 200).What, PressResult::Kind::TargetSet);
+  EXPECT_EQ(session->Map().TargetX, 84);
+  EXPECT_EQ(session->Map().TargetY, 184);
+
+  r = session->Press(MouseButton::Left, 400, 450);
+  EXPECT_EQ(r.What, PressResult::Kind::Walked);
+  EXPECT_EQ(r.Route.Outcome, RouteOutcome::Arrived);
+  EXPECT_EQ(ReportOf(r.Route), RouteReport::Found);
+  // The image is the fresh map with the walk drawn over it.
+  RasterCanvas expected = FullPicture(session->Map());
+  WalkRoute(session->Map(), 400 - MapOrigin, 450 - MapOrigin,
+            RouteDrawing{expected, MapOrigin, MapOrigin, false});
+  EXPECT_EQ(CompareRasters(session->Image(), expected, "walk"), "");
+
+  session->SetAnalyzeMode(true);
+  r = session->Press(MouseButton::Left, 32 + MapOrigin, 300);
+  EXPECT_EQ(r.What, PressResult::Kind::Analysed);
+  ASSERT_TRUE(r.Angle.has_value());
+  EXPECT_GE(*r.Angle, 0);
+  EXPECT_LE(*r.Angle, 65535);
+  // A place in a wall cell sees nothing.
+  r = session->Press(MouseButton::Left, MapOrigin + 2, 300);
+  EXPECT_EQ(r.What, PressResult::Kind::Analysed);
+  EXPECT_EQ(r.Angle, std::nullopt);
+}
+
+// Nothing drawn outside the map survives a redraw: the arms of a cross at the map's corner and the
+// edge of a dot at its first pixel lie in the frame around the map.
+TEST(EditingSessionRedrawTest, NothingStaleSurvivesOutsideTheMap) {
+  auto session = MoveModeSession();
+  session->Press(MouseButton::Right, 16, 16);  // cross arms reach client 8..15
+  ASSERT_EQ(session->Image().Pixel(10, 10), clRed);
+  session->Press(MouseButton::Right, 559, 559);  // and 561..567
+  ASSERT_EQ(session->Image().Pixel(565, 565), clRed);
+  EXPECT_EQ(session->Image().Pixel(10, 10), kBackground);
+  session->Press(MouseButton::Left, 16, 300);  // a dot at map pixel 0 reaches client 15
+  ASSERT_NE(session->Image().Pixel(15, 300), kBackground);
+
+  const std::vector<std::pair<std::string, std::function<void(EditingSession&)>>> redraws = {
+      {"target elsewhere", [](EditingSession& s) { s.Press(MouseButton::Right, 300, 300); }},
+      {"leaving move mode", [](EditingSession& s) { s.SetDrawMode(true); }},
+      {"new map", [](EditingSession& s) { s.NewMap(); }},
+      {"refused switch", [](EditingSession& s) {
+         s.PrepareMoveMode();
+         s.SetDrawMode(false);
+       }}};
+  for (const auto& [name, redraw] : redraws) {
+    SCOPED_TRACE(name);
+    redraw(*session);
+    EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "stale"), "");
+    session->Press(MouseButton::Right, 16, 16);  // nothing in draw mode; the cross again in move
+  }
+}
+
+TEST(EditingSessionFileTest, SaveThenLoadRestoresTheMap) {
+  ScopedTempDir dir;
+  auto session = MoveModeSession();
+  session->SetMapFile(dir.Path() / "room.dat");
+  session->Press(MouseButton::Right, 200, 210);
+  const auto saved = std::make_unique<GridMap>(session->Map());
+  ASSERT_EQ(session->Save(), SaveResult::Saved);
+  EXPECT_EQ(std::filesystem::file_size(dir.Path() / "room.dat"), kMapFileSize);
+
+  EXPECT_EQ(session->Load(), std::nullopt);  // move mode: nothing is read
+  session->SetDrawMode(true);
+  session->NewMap();
+  ASSERT_EQ(session->Load(), LoadResult::Loaded);
+  EXPECT_EQ(EncodeMapImage(session->Map()), EncodeMapImage(*saved));
+  EXPECT_TRUE(session->DrawMode());
+  EXPECT_EQ(CompareRasters(session->Image(), FullPicture(*saved), "loaded"), "");
+}
+
+TEST(EditingSessionFileTest, MissingOrRefusedFilesChangeNothing) {
+  ScopedTempDir dir;
+  auto session = NewSession();
+  ASSERT_TRUE(session->ReplaceMap(OpenInterior()));
+  const std::vector<uint8_t> before = EncodeMapImage(session->Map());
+
+  session->SetMapFile(dir.Path() / "missing.dat");
+  EXPECT_EQ(session->Load(), LoadResult::NotOpened);
+  session->SetMapFile(dir.Path());  // a folder cannot be replaced or read as a map file
+  EXPECT_EQ(session->Save(), SaveResult::Failed);
+  EXPECT_EQ(session->Load(), LoadResult::NotOpened);
+  { std::ofstream(dir.Path() / "short.dat") << "too short"; }
+  session->SetMapFile(dir.Path() / "short.dat");
+  EXPECT_EQ(session->Load(), LoadResult::WrongSize);
+  EXPECT_EQ(EncodeMapImage(session->Map()), before);
+  EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "refused_file"), "");
+}
+
+}  // namespace
+}  // namespace contournav::testing
