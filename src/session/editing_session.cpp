@@ -1,6 +1,7 @@
 #include "session/editing_session.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "canvas/map_render.h"
 #include "nav/analysis.h"
@@ -46,6 +47,7 @@ PressResult EditingSession::Press(MouseButton button, int x, int y) {
   if (!InsideMap(x, y)) return result;
   if (drawMode_) {
     if (button != MouseButton::Left) return result;
+    if (!painting_) strokeBefore_ = EditHistory::Take(*map_, /*withRecords=*/false);
     painting_ = true;
     Stamp(x, y);
     result.What = PressResult::Kind::Painted;
@@ -77,12 +79,22 @@ void EditingSession::Move(bool leftHeld, int x, int y) {
   if (leftHeld) {
     Stamp(x, y);
   } else {
-    painting_ = false;
+    EndStroke();
   }
 }
 
 void EditingSession::Release() {
+  EndStroke();
+}
+
+void EditingSession::EndStroke() {
+  if (!painting_) return;
   painting_ = false;
+  RecordEdit(std::move(strokeBefore_));
+}
+
+void EditingSession::RecordEdit(EditHistory::Snapshot before) {
+  if (!EditHistory::Same(before, *map_)) history_.Record(std::move(before));
 }
 
 void EditingSession::Stamp(int x, int y) {
@@ -93,7 +105,10 @@ void EditingSession::Stamp(int x, int y) {
 
 bool EditingSession::NewMap() {
   if (!drawMode_) return false;
+  EndStroke();
+  EditHistory::Snapshot before = EditHistory::Take(*map_, /*withRecords=*/true);
   ResetMap(*map_);
+  RecordEdit(std::move(before));
   moveReady_ = false;
   Repaint();
   return true;
@@ -109,9 +124,9 @@ MoveModeResult EditingSession::PrepareMoveMode() {
 }
 
 void EditingSession::SetDrawMode(bool draw) {
+  EndStroke();
   drawMode_ = draw || !moveReady_;
   moveReady_ = false;
-  painting_ = false;
   Repaint();
 }
 
@@ -121,8 +136,11 @@ SaveResult EditingSession::Save() const {
 
 std::optional<LoadResult> EditingSession::Load() {
   if (!drawMode_) return std::nullopt;
+  EndStroke();
+  EditHistory::Snapshot before = EditHistory::Take(*map_, /*withRecords=*/true);
   const LoadResult result = LoadMapFile(*map_, mapFile_);
   if (result == LoadResult::Loaded) {
+    RecordEdit(std::move(before));
     moveReady_ = false;
     Repaint();
   }
@@ -131,7 +149,28 @@ std::optional<LoadResult> EditingSession::Load() {
 
 bool EditingSession::ReplaceMap(const GridMap& map) {
   if (!drawMode_) return false;
+  EndStroke();
+  EditHistory::Snapshot before = EditHistory::Take(*map_, /*withRecords=*/true);
   *map_ = map;
+  RecordEdit(std::move(before));
+  moveReady_ = false;
+  Repaint();
+  return true;
+}
+
+bool EditingSession::Undo() {
+  if (!drawMode_) return false;
+  EndStroke();
+  if (!history_.Undo(*map_)) return false;
+  moveReady_ = false;
+  Repaint();
+  return true;
+}
+
+bool EditingSession::Redo() {
+  if (!drawMode_) return false;
+  EndStroke();
+  if (!history_.Redo(*map_)) return false;
   moveReady_ = false;
   Repaint();
   return true;

@@ -13,6 +13,9 @@
 // press sets the target, a left press walks a route or, in analysis mode, analyses the place.
 // Every redraw repaints the whole image from the window's background, so route and analysis
 // drawings last exactly until the next redraw.
+//
+// Undo and redo (draw mode only) step through the edits of the map: a whole stroke (press to the
+// end of the stroke), a New map, or a load that changed the map; see EditHistory for what is kept.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +28,7 @@
 #include "map/map_file.h"
 #include "nav/route.h"
 #include "precalc/connectivity.h"
+#include "session/edit_history.h"
 
 namespace contournav {
 
@@ -126,8 +130,21 @@ class EditingSession {
   // Redraws the map into the image: the window's background, then the map and the target cross.
   void Repaint();
 
+  // In draw mode: restores the map, its records and its target as they were before the last edit
+  // (ending a stroke in progress first) and redraws. False (nothing done) in move mode or when
+  // there is nothing to undo.
+  bool Undo();
+  // In draw mode: does the last undone edit again and redraws. False in move mode or when there is
+  // nothing to redo; any new edit drops what could be redone.
+  bool Redo();
+  const EditHistory& History() const { return history_; }
+
  private:
   void Stamp(int x, int y);
+  // Ends a stroke in progress and records it, when it changed the map.
+  void EndStroke();
+  // Records an edit, given the state before it, when it changed the map.
+  void RecordEdit(EditHistory::Snapshot before);
 
   std::unique_ptr<GridMap> map_;
   TColor background_;
@@ -139,6 +156,8 @@ class EditingSession {
   bool showReport_ = true;
   bool painting_ = false;
   bool moveReady_ = false;  // PrepareMoveMode passed since draw mode was last entered
+  EditHistory history_;
+  EditHistory::Snapshot strokeBefore_;  // the map as the stroke in progress found it
   int brushSize_ = kMinBrushSize;
   bool brushWall_ = false;
 };
