@@ -147,6 +147,15 @@ std::optional<LoadResult> EditingSession::Load() {
   return result;
 }
 
+std::optional<LoadResult> EditingSession::Open(std::filesystem::path path) {
+  mapFile_ = std::move(path);
+  std::error_code error;
+  if (!std::filesystem::exists(mapFile_, error)) return std::nullopt;
+  const std::optional<LoadResult> result = Load();
+  history_.Clear();
+  return result;
+}
+
 bool EditingSession::ReplaceMap(const GridMap& map) {
   if (!drawMode_) return false;
   EndStroke();

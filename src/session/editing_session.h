@@ -124,6 +124,9 @@ class EditingSession {
   // In draw mode, reads MapFile() and redraws when it was loaded; a refused file changes nothing.
   // Empty in move mode (nothing is read).
   std::optional<LoadResult> Load();
+  // Makes `path` the map file and, when it exists, loads it as Load does; the history then starts
+  // from what was opened. Empty when there was no file to load.
+  std::optional<LoadResult> Open(std::filesystem::path path);
   // Replaces the map as a successful Load would (draw mode only; false otherwise) and redraws.
   bool ReplaceMap(const GridMap& map);
 

@@ -1,8 +1,12 @@
 #include "ui/main_window.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,13 +14,18 @@
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "ui/map_view.h"
 
 namespace contournav {
 
 namespace {
+
+// Room a push button keeps around its text [Units: px].
+constexpr int kButtonTextMargin = 8;
 
 // Text of disabled controls.
 const QColor kDisabledText(0x6e, 0x6e, 0x6e);
@@ -26,22 +35,21 @@ TColor ToTColor(const QColor& c) {
          static_cast<TColor>(c.blue()) << 16;
 }
 
-// Why a map file was refused, for the error box.
-QString LoadRefusal(LoadResult result) {
+// Why the map file `name` was refused, for the error box.
+QString LoadRefusal(LoadResult result, const QString& name) {
   switch (result) {
     case LoadResult::WrongSize:
-      return QStringLiteral("Файл wendmap.dat не загружен: его размер не %1 байт.")
+      return QStringLiteral("Файл %1 не загружен: его размер не %2 байт.")
+          .arg(name)
           .arg(static_cast<qulonglong>(kMapFileSize));
     case LoadResult::BadCellState:
-      return QStringLiteral(
-          "Файл wendmap.dat не загружен: в карте есть клетка в неизвестном "
-          "состоянии.");
+      return QStringLiteral("Файл %1 не загружен: в карте есть клетка в неизвестном состоянии.")
+          .arg(name);
     case LoadResult::OpenRing:
-      return QStringLiteral(
-          "Файл wendmap.dat не загружен: внешний ряд клеток карты не сплошная "
-          "стена.");
+      return QStringLiteral("Файл %1 не загружен: внешний ряд клеток карты не сплошная стена.")
+          .arg(name);
     case LoadResult::BadTarget:
-      return QStringLiteral("Файл wendmap.dat не загружен: цель лежит вне карты.");
+      return QStringLiteral("Файл %1 не загружен: цель лежит вне карты.").arg(name);
     case LoadResult::Loaded:
     case LoadResult::NotOpened:
       break;
@@ -84,6 +92,9 @@ TForm1::TForm1(QWidget* parent)
 
   view_ = new MapView(session_->Image(), this);
   view_->setObjectName(QStringLiteral("MapView"));
+  // A click on the map takes the keyboard focus from the brush size edit, so that the undo keys
+  // that follow a stroke reach the window instead of the edit's own undo.
+  view_->setFocusPolicy(Qt::ClickFocus);
   view_->SetMouseHandlers(
       [this](Qt::MouseButton button, int x, int y) { FormMouseDown(button, x, y); },
       [this](Qt::MouseButtons buttons, int x, int y) { FormMouseMove(buttons, x, y); },
@@ -211,6 +222,20 @@ void TForm1::ConnectHandlers() {
   connect(CB_Analyze, &QCheckBox::toggled, this, &TForm1::CB_AnalyzeClick);
   connect(CB_DrawSrez, &QCheckBox::toggled, this, &TForm1::CB_DrawSrezClick);
   connect(CB_Report, &QCheckBox::toggled, this, &TForm1::CB_ReportClick);
+
+  // The platform's undo and redo keys, and Ctrl+Y for redo everywhere.
+  auto* undo = new QAction(this);
+  undo->setShortcuts(QKeySequence::Undo);
+  connect(undo, &QAction::triggered, this, &TForm1::UndoClick);
+  auto* redo = new QAction(this);
+  QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+  for (const QKeySequence& key :
+       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+    if (!redoKeys.contains(key)) redoKeys.append(key);
+  }
+  redo->setShortcuts(redoKeys);
+  connect(redo, &QAction::triggered, this, &TForm1::RedoClick);
+  addActions({undo, redo});
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -282,8 +307,9 @@ void TForm1::B_SaveClick() {
       ShowMessage(QStringLiteral("Saved OK"), QStringLiteral("Save"));
       break;
     case SaveResult::Failed:
-      ShowMessage(QStringLiteral("Не удалось записать wendmap.dat: прежний файл не тронут."),
-                  QStringLiteral("Error"));
+      ShowMessage(
+          QStringLiteral("Не удалось записать %1: прежний файл не тронут.").arg(MapFileName()),
+          QStringLiteral("Error"));
       break;
     case SaveResult::NotOpened:
       break;
@@ -291,13 +317,48 @@ void TForm1::B_SaveClick() {
 }
 
 void TForm1::B_LoadClick() {
-  const std::optional<LoadResult> result = session_->Load();
+  TellLoad(session_->Load());
+}
+
+void TForm1::TellLoad(std::optional<LoadResult> result) {
   if (!result) return;
   if (*result == LoadResult::Loaded) {
     ShowChanges();
   } else if (*result != LoadResult::NotOpened) {
-    ShowMessage(LoadRefusal(*result), QStringLiteral("Error"));
+    ShowMessage(LoadRefusal(*result, MapFileName()), QStringLiteral("Error"));
   }
+}
+
+QString TForm1::MapFileName() const {
+  return QFile::decodeName(session_->MapFile().filename().native().c_str());
+}
+
+void TForm1::OpenMapFile(const QString& path) {
+  const std::optional<LoadResult> result =
+      session_->Open(std::filesystem::path(QFile::encodeName(path).toStdString()));
+  ShowMapFileName();
+  TellLoad(result);
+}
+
+void TForm1::ShowMapFileName() {
+  // "Save (name)" and "Load (name)", the name shortened in the middle to fit its button.
+  const QString name = MapFileName();
+  for (const auto& [button, verb] :
+       {std::pair{B_Save, QStringLiteral("Save")}, std::pair{B_Load, QStringLiteral("Load")}}) {
+    const QFontMetrics metrics(button->font());
+    const int room = button->width() - kButtonTextMargin -
+                     metrics.horizontalAdvance(QStringLiteral("%1 ()").arg(verb));
+    button->setText(
+        QStringLiteral("%1 (%2)").arg(verb, metrics.elidedText(name, Qt::ElideMiddle, room)));
+  }
+}
+
+void TForm1::UndoClick() {
+  if (session_->Undo()) ShowChanges();
+}
+
+void TForm1::RedoClick() {
+  if (session_->Redo()) ShowChanges();
 }
 
 void TForm1::RB_ModeMoveClick() {

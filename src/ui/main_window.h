@@ -50,6 +50,10 @@ class TForm1 : public QWidget {
   void FormMouseMove(Qt::MouseButtons buttons, int x, int y);
   void FormMouseUp(Qt::MouseButton button, int x, int y);
 
+  // Makes `path` the file that Save and Load use, shows its name on their buttons and loads it when
+  // it exists (a refused file is reported as Load reports it).
+  void OpenMapFile(const QString& path);
+
   void B_ClearMapClick();
   void B_SaveClick();
   void B_LoadClick();
@@ -57,6 +61,8 @@ class TForm1 : public QWidget {
   void CB_AnalyzeClick();
   void CB_DrawSrezClick();
   void CB_ReportClick();
+  void UndoClick();
+  void RedoClick();
 
  protected:
   // Shows a modal box owned by this window: the text, the caption as its title, one OK button and
@@ -76,6 +82,9 @@ class TForm1 : public QWidget {
   // Has the view show what the last session calls drew into the image.
   void ShowChanges();
   void ReportRoute(const RouteResult& route);
+  void TellLoad(std::optional<LoadResult> result);
+  QString MapFileName() const;
+  void ShowMapFileName();
 
   std::unique_ptr<EditingSession> session_;
   MapView* view_ = nullptr;

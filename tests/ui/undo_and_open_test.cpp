@@ -1,0 +1,157 @@
+// The undo and redo keys, and a map file named on the command line.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "form_fixture.h"
+#include "map/map_file.h"
+#include "support/ascii_map.h"
+
+namespace contournav::testing {
+namespace {
+
+class UndoKeysTest : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  }
+  void Key(int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(&Form(), static_cast<Qt::Key>(key), modifiers);
+  }
+  void StrokeAt(int cellX, int cellY) {
+    Press(Qt::LeftButton, CellCentre(cellX), CellCentre(cellY));
+    Drag(CellCentre(cellX + 1), CellCentre(cellY));
+    Release(Qt::LeftButton, CellCentre(cellX + 1), CellCentre(cellY));
+  }
+};
+
+TEST_F(UndoKeysTest, KeysUndoAndRedoAWholeStroke) {
+  // The brush size edit has the focus until the map is clicked.
+  Find<QWidget>(Form(), "E_BrushSize")->setFocus();
+  StrokeAt(10, 10);
+  ASSERT_EQ(Cell(11, 10), clSilver);
+  struct Step {
+    const char* keys;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    TColor cell;
+  };
+  const Step steps[] = {
+      {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, clGray},
+      {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, clSilver},
+      {"Ctrl+Z again", Qt::Key_Z, Qt::ControlModifier, clGray},
+      {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier, clSilver},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.keys);
+    Key(s.key, s.modifiers);
+    EXPECT_EQ(Cell(10, 10), s.cell);
+    EXPECT_EQ(Cell(11, 10), s.cell);
+    EXPECT_EQ(Map().Map[10][10], s.cell == clSilver ? csSpace : csWall);
+  }
+}
+
+TEST_F(UndoKeysTest, KeysDoNothingInMoveMode) {
+  GridMap map = OpenInterior();
+  FillCells(map, 1, 30, 10, 31, csWall);  // a tongue from the west wall
+  EnterMoveMode(map);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(Session().DrawMode());
+  EXPECT_EQ(Map().Map[5][30], csWall);
+  EXPECT_EQ(Map().Map[20][20], csSpace);
+  ClickRadio("RB_ModeDraw");
+  Key(Qt::Key_Z, Qt::ControlModifier);  // undoes the map that EnterMoveMode set
+  EXPECT_EQ(Map().Map[20][20], csWall);
+}
+
+class OpenFileTest : public FormTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    previous_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+    FormTest::SetUp();
+  }
+  void TearDown() override { QDir::setCurrent(previous_); }
+
+  std::filesystem::path In(const char* name) const {
+    return std::filesystem::path(folder_.path().toStdString()) / name;
+  }
+  QString Caption(const char* button) { return Find<QPushButton>(Form(), button)->text(); }
+
+  QTemporaryDir folder_;
+  QString previous_;
+};
+
+TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
+  GridMap room = MapFromRows({"....", "....", "...."}, 20, 20);
+  room.TargetX = 170;
+  room.TargetY = 171;
+  ASSERT_EQ(SaveMapFile(room, In("room.dat")), SaveResult::Saved);
+
+  Form().OpenMapFile(QString::fromStdString(In("room.dat").string()));
+  EXPECT_TRUE(Form().messages.empty());
+  EXPECT_EQ(EncodeMapImage(Map()), EncodeMapImage(room));
+  EXPECT_EQ(Cell(21, 21), clSilver);
+  EXPECT_EQ(Caption("B_Save"), QStringLiteral("Save (room.dat)"));
+  EXPECT_EQ(Caption("B_Load"), QStringLiteral("Load (room.dat)"));
+  EXPECT_FALSE(Session().Undo());  // the history starts from the opened map
+
+  Press(Qt::LeftButton, CellCentre(40), CellCentre(40));
+  Release(Qt::LeftButton, CellCentre(40), CellCentre(40));
+  Find<QPushButton>(Form(), "B_Save")->click();
+  ASSERT_EQ(Form().messages.size(), 1u);
+  EXPECT_EQ(Form().messages[0].text, QStringLiteral("Saved OK"));
+  GridMap saved;
+  ASSERT_EQ(LoadMapFile(saved, In("room.dat")), LoadResult::Loaded);
+  EXPECT_EQ(saved.Map[40][40], csSpace);
+  EXPECT_FALSE(std::filesystem::exists(In("wendmap.dat")));
+}
+
+TEST_F(OpenFileTest, FileThatDoesNotExistYetIsCreatedByTheFirstSave) {
+  Form().OpenMapFile(QString::fromStdString(In("new.dat").string()));
+  EXPECT_TRUE(Form().messages.empty());
+  EXPECT_EQ(Map().Map[30][30], csWall);
+  Find<QPushButton>(Form(), "B_Save")->click();
+  EXPECT_EQ(std::filesystem::file_size(In("new.dat")), kMapFileSize);
+}
+
+TEST_F(OpenFileTest, RefusedFileShowsTheErrorAndLeavesTheEmptyMap) {
+  std::ofstream(In("short.dat")) << "not a map";
+  Form().OpenMapFile(QString::fromStdString(In("short.dat").string()));
+  ASSERT_EQ(Form().messages.size(), 1u);
+  EXPECT_EQ(Form().messages[0].text,
+            QStringLiteral("Файл short.dat не загружен: его размер не 226584 байт."));
+  EXPECT_EQ(Form().messages[0].caption, QStringLiteral("Error"));
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) ASSERT_EQ(Map().Map[x][y], csWall);
+  }
+  EXPECT_EQ(Cell(30, 30), clGray);
+}
+
+TEST_F(OpenFileTest, LongNameIsShortenedToFitItsButton) {
+  Form().OpenMapFile(
+      QString::fromStdString(In("a-map-with-a-very-long-name-for-the-report.dat").string()));
+  for (const char* name : {"B_Save", "B_Load"}) {
+    SCOPED_TRACE(name);
+    auto* button = Find<QPushButton>(Form(), name);
+    const QString text = button->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Save (")) ||
+                text.startsWith(QStringLiteral("Load (")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral(".dat)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();  // the ellipsis
+    EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(text), button->width());
+  }
+}
+
+}  // namespace
+}  // namespace contournav::testing
