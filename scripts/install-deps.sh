@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages ContourNav needs. Usage: install-deps.sh run|test
+# Installs the Debian 12 packages ContourNav needs. Usage: install-deps.sh run|install|test
 # Skips apt entirely when every package is already installed. Runs apt as root, or through sudo
 # where it exists.
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
-test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
-  clang-14 libclang-rt-14-dev xvfb xdotool imagemagick python3)
+install_packages=("${run_packages[@]}" libboost-dev)
+test_packages=("${install_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-14
+  libclang-rt-14-dev xvfb xdotool imagemagick python3 desktop-file-utils)
 
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;
+  install) packages=("${install_packages[@]}") ;;
   test) packages=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  *) echo "usage: $0 run|install|test" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the build in BUILD_DIR into a temporary prefix and checks what lands there: the program,
+# the evaluator when it was built, a desktop entry that passes desktop-file-validate and names the
+# installed program and icon, and the icon. Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+command -v desktop-file-validate >/dev/null || { echo "desktop-file-validate not found (install desktop-file-utils)"; exit 1; }
+cmake --install "$build" --prefix "$prefix" >/dev/null
+fail() { echo "FAIL: $*"; exit 1; }
+[ -x "$prefix/bin/contournav" ] || fail "bin/contournav missing"
+if grep -q '^CONTOURNAV_BUILD_TOOLS:BOOL=ON' "$build/CMakeCache.txt"; then
+  [ -x "$prefix/bin/contournav-eval" ] || fail "bin/contournav-eval missing"
+fi
+entry="$prefix/share/applications/contournav.desktop"
+[ -f "$entry" ] || fail "desktop entry missing"
+desktop-file-validate "$entry" || fail "desktop-file-validate refused the entry"
+[ -z "$(desktop-file-validate "$entry")" ] || fail "desktop-file-validate has remarks"
+exe=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+[ -x "$prefix/bin/$exe" ] || fail "Exec=$exe is not the installed program"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "icon $icon missing"
+QT_QPA_PLATFORM=offscreen "$prefix/bin/contournav" --version 2>/dev/null | grep -qE ' [0-9]+\.[0-9]+$' || fail "--version does not print the version"
+echo "installed and valid: $(cd "$prefix" && find . -type f | sort | tr '\n' ' ')"
