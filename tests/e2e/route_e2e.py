@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """End-to-end test of the real program under Xvfb, driven by xdotool as a person would.
 
-Paints a free room with a wall tongue hanging into it, switches to move mode and dismisses the
+Paints a free room with a wall tongue hanging into it, paints a misplaced wall stroke and takes it
+back with Ctrl+Z, switches to move mode and dismisses the
 contour-length box, turns the route report off, sets a target with the right button, walks a route
 with the left button, takes a screenshot and checks its pixels: the route dots in their colours,
 the black grid lines and the red target cross.
@@ -265,6 +266,24 @@ def run(session, screenshot_out):
 
     session.expect_screen("painted.ppm", check_painted)
 
+    # A misplaced wall stroke across the room, taken back whole with Ctrl+Z.
+    session.drag(row(380, 120, 440, 20))
+
+    def check_misplaced(shot):
+        for x in (124, 204, 436):
+            if shot.at(x, 380) != GRAY:
+                raise Failure(f"the misplaced stroke is not grey at client {(x, 380)}")
+
+    def check_undone(shot):
+        check_painted(shot)
+        for x in (124, 204, 436):
+            if shot.at(x, 380) != SILVER:
+                raise Failure(f"after Ctrl+Z client {(x, 380)} is {shot.at(x, 380)}, not silver")
+
+    session.expect_screen("misplaced.ppm", check_misplaced)
+    session.xdo("key", "ctrl+z")
+    session.expect_screen("undone.ppm", check_undone)
+
     session.click(RADIO_MODE_MOVE)
     session.dismiss_box("Предрасчёты сделаны!")
     session.click(CHECK_REPORT)
@@ -327,7 +346,7 @@ def main():
         except (Failure, subprocess.SubprocessError, OSError) as error:
             print(f"FAIL: {error}", file=sys.stderr)
             # Keep the screenshots taken so far beside the test, to see what went wrong.
-            for name in ("painted.ppm", "route.ppm"):
+            for name in ("painted.ppm", "misplaced.ppm", "undone.ppm", "route.ppm"):
                 if os.path.exists(os.path.join(workdir, name)):
                     shutil.copy(os.path.join(workdir, name), f"route_e2e-{name}")
             return 1
