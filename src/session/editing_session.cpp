@@ -168,18 +168,17 @@ bool EditingSession::ReplaceMap(const GridMap& map) {
 }
 
 bool EditingSession::Undo() {
-  if (!drawMode_) return false;
-  EndStroke();
-  if (!history_.Undo(*map_)) return false;
-  moveReady_ = false;
-  Repaint();
-  return true;
+  return StepThroughHistory(&EditHistory::Undo);
 }
 
 bool EditingSession::Redo() {
+  return StepThroughHistory(&EditHistory::Redo);
+}
+
+bool EditingSession::StepThroughHistory(bool (EditHistory::*step)(GridMap&)) {
   if (!drawMode_) return false;
   EndStroke();
-  if (!history_.Redo(*map_)) return false;
+  if (!(history_.*step)(*map_)) return false;
   moveReady_ = false;
   Repaint();
   return true;

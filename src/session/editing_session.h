@@ -148,6 +148,8 @@ class EditingSession {
   void EndStroke();
   // Records an edit, given the state before it, when it changed the map.
   void RecordEdit(EditHistory::Snapshot before);
+  // Undo or redo in draw mode, then the redraw.
+  bool StepThroughHistory(bool (EditHistory::*step)(GridMap&));
 
   std::unique_ptr<GridMap> map_;
   TColor background_;

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -80,6 +82,21 @@ class FormTest : public ::testing::Test {
   TColor Pixel(int x, int y) const { return form_->Raster().Pixel(x, y); }
 
   std::unique_ptr<RecordingForm> form_;
+};
+
+// The window with a fresh temporary folder as the working folder, for the map file.
+class FormInTempFolderTest : public FormTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    previous_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+    FormTest::SetUp();
+  }
+  void TearDown() override { QDir::setCurrent(previous_); }
+
+  QTemporaryDir folder_;
+  QString previous_;
 };
 
 }  // namespace contournav::testing

@@ -16,16 +16,8 @@
 namespace contournav::testing {
 namespace {
 
-class MapFileButtonsTest : public FormTest {
+class MapFileButtonsTest : public FormInTempFolderTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    previous_ = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder_.path()));
-    FormTest::SetUp();
-  }
-  void TearDown() override { QDir::setCurrent(previous_); }
-
   void Save() { Find<QPushButton>(Form(), "B_Save")->click(); }
   void Load() { Find<QPushButton>(Form(), "B_Load")->click(); }
 
@@ -40,9 +32,6 @@ class MapFileButtonsTest : public FormTest {
            std::memcmp(a.Cells, b.Cells, sizeof a.Cells) == 0 && a.TargetX == b.TargetX &&
            a.TargetY == b.TargetY;
   }
-
-  QTemporaryDir folder_;
-  QString previous_;
 };
 
 TEST_F(MapFileButtonsTest, SaveThenLoadRestoresMapTargetAndPicture) {

@@ -73,23 +73,12 @@ TEST_F(UndoKeysTest, KeysDoNothingInMoveMode) {
   EXPECT_EQ(Map().Map[20][20], csWall);
 }
 
-class OpenFileTest : public FormTest {
+class OpenFileTest : public FormInTempFolderTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    previous_ = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder_.path()));
-    FormTest::SetUp();
-  }
-  void TearDown() override { QDir::setCurrent(previous_); }
-
   std::filesystem::path In(const char* name) const {
     return std::filesystem::path(folder_.path().toStdString()) / name;
   }
   QString Caption(const char* button) { return Find<QPushButton>(Form(), button)->text(); }
-
-  QTemporaryDir folder_;
-  QString previous_;
 };
 
 TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
