@@ -1,70 +1,180 @@
-// contournav-makemap: writes a map file of one of the example kinds, so that contournav-eval can
-// be run on reproducible maps without painting them in the window.
+// contournav-makemap: writes a map file that contournav-eval and the window can load, either of one
+// of the example kinds or imported from a map of the standard benchmark sets (map_import.h).
 //
 //   contournav-makemap KIND FILE [--seed S] [--target X,Y]
+//   contournav-makemap --from SOURCE.map FILE [--window X,Y,W,H] [--scale K|1/K]
+//                      [--free-fraction F] [--target X,Y]
 //
 // The file is what the window's Save writes in move mode: the map, its computed records and the
-// target (by default the middle target of MakeExampleMap).
+// target (by default the middle target of MakeExampleMap, or CentreTarget for an import).
+// Exit status: 0 written, 1 bad input (nothing written), 2 bad usage.
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "eval/eval_cli.h"
 #include "eval/example_maps.h"
+#include "eval/map_import.h"
+#include "eval/map_text.h"
 #include "map/map_file.h"
 
 namespace {
 
 using contournav::GridMap;
+namespace eval = contournav::eval;
 
-void PrintUsage() {
-  std::cerr << "Usage: contournav-makemap KIND FILE [--seed S] [--target X,Y]\nKIND:";
-  for (std::string_view k : contournav::eval::kExampleKinds) std::cerr << " " << k;
-  std::cerr << "\n(maze and random use --seed, default 1)\n";
+constexpr int kExitBadInput = 1;
+constexpr int kExitUsage = 2;
+
+int UsageError(const std::string& message) {
+  std::cerr << "contournav-makemap: " << message << "\nTry 'contournav-makemap --help'.\n";
+  return kExitUsage;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 3) {
-    PrintUsage();
-    return 2;
-  }
-  const std::string_view kind = argv[1];
-  const std::string path = argv[2];
-  uint32_t seed = 1;
-  contournav::eval::RouteStart target{-1, -1};
-  for (int i = 3; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (a == "--seed" && hasValue &&
-        contournav::eval::ParseNumber<uint32_t>(argv[i + 1], 0, UINT32_MAX, seed)) {
-      ++i;
-    } else if (a == "--target" && hasValue && contournav::eval::ParseTarget(argv[i + 1], target)) {
-      ++i;
-    } else {
-      std::cerr << "contournav-makemap: bad argument '" << a << "'\n";
-      PrintUsage();
-      return 2;
+// "X,Y,W,H" with X, Y >= 0 and W, H >= 1.
+std::optional<eval::SourceWindow> ParseWindow(const QString& text) {
+  const QStringList parts = text.split(',');
+  if (parts.size() != 4) return std::nullopt;
+  int32_t v[4];
+  for (int i = 0; i < 4; ++i) {
+    if (!eval::ParseNumber<int32_t>(parts[i].toStdString(), i < 2 ? 0 : 1, eval::kMaxSourceSide,
+                                    v[i])) {
+      return std::nullopt;
     }
   }
+  return eval::SourceWindow{v[0], v[1], v[2], v[3]};
+}
 
-  auto map = std::make_unique<GridMap>();
-  if (!contournav::eval::MakeExampleMap(kind, seed, *map)) {
-    std::cerr << "contournav-makemap: unknown kind '" << kind << "'\n";
-    PrintUsage();
-    return 2;
+// "K" (down by K) or "1/K" (up by K).
+bool ParseScale(const QString& text, eval::ImportOptions& options) {
+  const std::string s = text.toStdString();
+  const bool up = s.rfind("1/", 0) == 0;
+  int32_t k = 0;
+  const int32_t top = up ? eval::kInteriorSide : eval::kMaxSourceSide;
+  if (!eval::ParseNumber<int32_t>(up ? s.substr(2) : s, 1, top, k)) return false;
+  options.scale = k;
+  options.upsample = up;
+  return true;
+}
+
+struct Options {
+  QCommandLineOption from{"from", "Import the Moving AI map SOURCE instead of a KIND.", "SOURCE"};
+  QCommandLineOption window{"window", "With --from: use source cells X..X+W-1, Y..Y+H-1.",
+                            "X,Y,W,H"};
+  QCommandLineOption scale{"scale",
+                           "With --from: down-sample by K, or up-sample by K with 1/K "
+                           "(default: the smallest K that fits 66 x 66 cells).",
+                           "K"};
+  QCommandLineOption freeFraction{
+      "free-fraction", "With --from: a block is free when this share is passable (default 0.5).",
+      "F"};
+  QCommandLineOption seed{"seed", "Seed of the maze and random kinds (default 1).", "S"};
+  QCommandLineOption target{"target", "Target in map pixels 0..543.", "X,Y"};
+};
+
+int Import(const QCommandLineParser& parser, const Options& o, const std::string& path) {
+  eval::ImportOptions options;
+  if (parser.isSet(o.window)) {
+    options.window = ParseWindow(parser.value(o.window));
+    if (!options.window) return UsageError("--window needs X,Y,W,H (W and H at least 1)");
   }
+  if (parser.isSet(o.scale) && !ParseScale(parser.value(o.scale), options)) {
+    return UsageError("--scale needs K or 1/K with K a whole number from 1");
+  }
+  if (parser.isSet(o.freeFraction)) {
+    bool ok = false;
+    options.freeFraction = parser.value(o.freeFraction).toDouble(&ok);
+    if (!ok || !(options.freeFraction > 0 && options.freeFraction <= 1)) {
+      return UsageError("--free-fraction needs a number above 0 and at most 1");
+    }
+  }
+  if (parser.isSet(o.target)) {
+    eval::RouteStart t;
+    if (!eval::ParseTarget(parser.value(o.target).toStdString(), t)) {
+      return UsageError("--target needs X,Y with X and Y map pixels 0..543");
+    }
+    options.target = t;
+  }
+  const std::string source = parser.value(o.from).toStdString();
+  auto map = std::make_unique<GridMap>();
+  const eval::ImportResult r = eval::ImportMovingAiFile(source, options, *map);
+  if (r.error != eval::ImportError::None) {
+    std::cerr << "contournav-makemap: " << source << ": " << r.message << "\n";
+    return kExitBadInput;
+  }
+  if (contournav::SaveMapFile(*map, path) != contournav::SaveResult::Saved) {
+    std::cerr << "contournav-makemap: cannot write '" << path << "'\n";
+    return kExitBadInput;
+  }
+  std::cout << path << ": imported from " << source << "\n"
+            << eval::ImportReportText(r.report) << "target " << map->TargetX << "," << map->TargetY
+            << ", contour " << map->ContourLength << " edges\n";
+  return 0;
+}
+
+int Example(const QCommandLineParser& parser, const Options& o, const std::string& kind,
+            const std::string& path) {
+  uint32_t seed = 1;
+  if (parser.isSet(o.seed) &&
+      !eval::ParseNumber<uint32_t>(parser.value(o.seed).toStdString(), 0, UINT32_MAX, seed)) {
+    return UsageError("--seed needs a whole number 0..4294967295");
+  }
+  eval::RouteStart target{-1, -1};
+  if (parser.isSet(o.target) && !eval::ParseTarget(parser.value(o.target).toStdString(), target)) {
+    return UsageError("--target needs X,Y with X and Y map pixels 0..543");
+  }
+  auto map = std::make_unique<GridMap>();
+  if (!eval::MakeExampleMap(kind, seed, *map)) return UsageError("unknown kind '" + kind + "'");
   if (target.x >= 0) {
     map->TargetX = target.x;
     map->TargetY = target.y;
   }
   if (contournav::SaveMapFile(*map, path) != contournav::SaveResult::Saved) {
     std::cerr << "contournav-makemap: cannot write '" << path << "'\n";
-    return 1;
+    return kExitBadInput;
   }
   std::cout << path << ": " << kind << ", target " << map->TargetX << "," << map->TargetY
             << ", contour " << map->ContourLength << " edges\n";
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName("contournav-makemap");
+  QCoreApplication::setApplicationVersion(CONTOURNAV_VERSION);
+  QString kinds;
+  for (std::string_view k : eval::kExampleKinds)
+    kinds += " " + QString::fromUtf8(k.data(), static_cast<qsizetype>(k.size()));
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Writes a map file ready for contournav-eval and the window.");
+  parser.addPositionalArgument("KIND", "Example kind:" + kinds + " (not with --from).", "[KIND]");
+  parser.addPositionalArgument("FILE", "The map file to write.");
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  const Options o;
+  parser.addOptions({o.from, o.window, o.scale, o.freeFraction, o.seed, o.target});
+  if (!parser.parse(QCoreApplication::arguments())) {
+    return UsageError(parser.errorText().toStdString());
+  }
+  if (parser.isSet(help)) parser.showHelp(0);
+  if (parser.isSet(version)) parser.showVersion();
+
+  const QStringList args = parser.positionalArguments();
+  if (parser.isSet(o.from)) {
+    if (args.size() != 1) return UsageError("--from needs exactly one FILE to write, and no KIND");
+    if (parser.isSet(o.seed)) return UsageError("--seed applies to the example kinds only");
+    return Import(parser, o, args[0].toStdString());
+  }
+  for (const QCommandLineOption* only : {&o.window, &o.scale, &o.freeFraction}) {
+    if (parser.isSet(*only)) {
+      return UsageError("--" + only->names().front().toStdString() + " needs --from");
+    }
+  }
+  if (args.size() != 2) return UsageError("needs KIND FILE, or --from SOURCE FILE");
+  return Example(parser, o, args[0].toStdString(), args[1].toStdString());
 }

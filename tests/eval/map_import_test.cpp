@@ -1,0 +1,345 @@
+#include "eval/map_import.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "eval/map_text.h"
+#include "precalc/connectivity.h"
+#include "support/ascii_map.h"
+
+namespace contournav::eval {
+namespace {
+
+// A map in the Moving AI text format with the given rows; the header's sizes are taken from the
+// rows unless given.
+std::string MapText(const std::vector<std::string>& rows, int width = -1, int height = -1) {
+  if (width < 0) width = rows.empty() ? 0 : static_cast<int>(rows.front().size());
+  if (height < 0) height = static_cast<int>(rows.size());
+  std::string text = "type octile\nheight " + std::to_string(height) + "\nwidth " +
+                     std::to_string(width) + "\nmap\n";
+  for (const std::string& row : rows) text += row + "\n";
+  return text;
+}
+
+// Imports `text`, and checks what every import promises: the map passes the connectivity check,
+// its pre-calculation is done and its target lies in a free cell.
+struct Imported {
+  ImportResult result;
+  std::unique_ptr<GridMap> map = std::make_unique<GridMap>();
+};
+
+Imported Import(const std::string& text, const ImportOptions& options = {}) {
+  Imported r;
+  r.result = ImportMovingAiMap(text, options, *r.map);
+  if (r.result.error != ImportError::None) return r;
+  auto copy = std::make_unique<GridMap>(*r.map);
+  EXPECT_EQ(CheckSimplyConnected(*copy), Connectivity::Passes)
+      << contournav::testing::MapToText(*r.map);
+  EXPECT_GT(r.map->ContourLength, 0);
+  EXPECT_FALSE(r.map->MarksPending);
+  EXPECT_TRUE(IsFree(*r.map, r.map->TargetX / CellPx, r.map->TargetY / CellPx));
+  return r;
+}
+
+// The cells x0..x0+w-1, y0..y0+h-1 of the map as rows of '.' and '#'.
+std::vector<std::string> Cells(const GridMap& map, int x0, int y0, int w, int h) {
+  std::vector<std::string> rows;
+  for (int y = y0; y < y0 + h; ++y) {
+    std::string row;
+    for (int x = x0; x < x0 + w; ++x) row += IsFree(map, x, y) ? '.' : '#';
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+int FreeCells(const GridMap& map) {
+  int n = 0;
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) n += IsFree(map, x, y) ? 1 : 0;
+  }
+  return n;
+}
+
+TEST(MapImportTest, SmallMapFitsAsItIsInTheMiddle) {
+  // Every passable and blocked character; 'S' and 'G' are passable, 'T', 'O', 'W' are not.
+  const Imported r = Import(MapText({"..S.", "@@T.", "G.O.", "W..."}));
+  ASSERT_EQ(r.result.error, ImportError::None) << r.result.message;
+  const ImportReport& p = r.result.report;
+  EXPECT_EQ(p.scale, 1);
+  EXPECT_FALSE(p.upsample);
+  EXPECT_EQ(p.left, 32);
+  EXPECT_EQ(p.top, 32);
+  EXPECT_EQ(Cells(*r.map, 31, 31, 6, 6),
+            (std::vector<std::string>{"######", "#....#", "####.#", "#..#.#", "##...#", "######"}));
+  EXPECT_EQ(p.sampledFree, 11);
+  EXPECT_EQ(p.kept, 11);
+  EXPECT_EQ(p.repair.cutOff + p.repair.filled + p.repair.crosswiseToFree, 0);
+  EXPECT_EQ(p.repair.crosswiseToWall, 0);
+  // Cells (33, 33), (34, 33) and (34, 34) are walls: the free pixel nearest the middle lies in
+  // cell (33, 34).
+  EXPECT_EQ(r.map->TargetX, 271);
+  EXPECT_EQ(r.map->TargetY, 272);
+}
+
+TEST(MapImportTest, LargeMapIsDownSampledToFit) {
+  // 200 x 10 cells: the smallest factor that fits 66 cells is 4 (50 x 3 cells). Columns 0..99 are
+  // open, columns 100..199 passable only in row 0 and 1 of 10, so blocks 25..49 hold 8 of 16
+  // passable cells (rows 0..3), 0 of 16 (rows 4..7) and 0 of 8 (rows 8, 9).
+  std::vector<std::string> rows(10, std::string(100, '.') + std::string(100, '@'));
+  rows[0] = rows[1] = std::string(200, '.');
+  const Imported half = Import(MapText(rows));
+  ASSERT_EQ(half.result.error, ImportError::None) << half.result.message;
+  EXPECT_EQ(half.result.report.scale, 4);
+  EXPECT_EQ(half.result.report.width, 50);
+  EXPECT_EQ(half.result.report.height, 3);
+  EXPECT_EQ(half.result.report.kept, 25 * 3 + 25);
+
+  ImportOptions strict;
+  strict.freeFraction = 0.75;
+  const Imported strictR = Import(MapText(rows), strict);
+  ASSERT_EQ(strictR.result.error, ImportError::None) << strictR.result.message;
+  EXPECT_EQ(strictR.result.report.kept, 25 * 3);
+
+  ImportOptions scaled;
+  scaled.scale = 10;
+  scaled.window = SourceWindow{90, 0, 20, 10};
+  const Imported window = Import(MapText(rows), scaled);
+  ASSERT_EQ(window.result.error, ImportError::None) << window.result.message;
+  EXPECT_EQ(window.result.report.width, 2);
+  EXPECT_EQ(window.result.report.height, 1);
+  EXPECT_EQ(window.result.report.kept, 1);  // 20 of 100 passable in the right block
+}
+
+TEST(MapImportTest, UpSamplingRepeatsEveryCell) {
+  ImportOptions up;
+  up.scale = 3;
+  up.upsample = true;
+  const Imported r = Import(MapText({"..", ".@"}), up);
+  ASSERT_EQ(r.result.error, ImportError::None) << r.result.message;
+  const ImportReport& p = r.result.report;
+  ASSERT_EQ(p.width, 6);
+  EXPECT_EQ(Cells(*r.map, p.left, p.top, 6, 6),
+            (std::vector<std::string>{"......", "......", "......", "...###", "...###", "...###"}));
+  EXPECT_EQ(p.kept, 27);
+}
+
+TEST(MapImportTest, IslandsAreFilledAndSmallerPiecesCutOff) {
+  const Imported r = Import(MapText({
+      "......@..",
+      ".@@...@..",
+      ".@@...@@@",
+      "......@..",
+  }));
+  ASSERT_EQ(r.result.error, ImportError::None) << r.result.message;
+  const RepairCounts& c = r.result.report.repair;
+  EXPECT_EQ(c.filled, 4);  // the 2 x 2 island
+  EXPECT_EQ(c.cutOff, 6);  // the pieces of 4 and 2 cells east of the wall
+  EXPECT_EQ(r.result.report.kept, 24);
+  const ImportReport& p = r.result.report;
+  EXPECT_EQ(Cells(*r.map, p.left, p.top, 9, 4),
+            (std::vector<std::string>{"......###", "......###", "......###", "......###"}));
+}
+
+TEST(MapImportTest, CrosswiseContactsAreRepaired) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    int toFree;
+    int toWall;
+    int kept;
+  };
+  const Case cases[] = {
+      // Two rooms that touch only corner to corner: a wall cell opens a door between them.
+      {"DiagonalDoor", {"..@@", "..@@", "@@..", "@@.."}, 1, 0, 9},
+      // A wall touching the outer walls only at a corner: a free cell joins it to them.
+      {"WallOnTheCorner", {"@...", ".@..", "....", "...."}, 0, 1, 13},
+      // A diagonal wall line from the corner: joined step by step into a staircase.
+      {"DiagonalWallLine", {"@....", ".@...", "..@..", ".....", "....."}, 0, 2, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Imported r = Import(MapText(c.rows));
+    ASSERT_EQ(r.result.error, ImportError::None) << r.result.message;
+    const RepairCounts& n = r.result.report.repair;
+    EXPECT_EQ(n.crosswiseToFree, c.toFree);
+    EXPECT_EQ(n.crosswiseToWall, c.toWall);
+    EXPECT_EQ(n.filled, 0);
+    EXPECT_EQ(r.result.report.kept, c.kept);
+  }
+}
+
+// Every pattern of 3 x 3 cells with a free cell, in the middle of the grid and in its corner where
+// it meets the ring, is repaired into cells that pass the check, and the counts add up.
+TEST(MapRepairTest, EveryTinyPatternPassesTheCheckAfterRepair) {
+  for (int bits = 1; bits < 512; ++bits) {
+    std::vector<std::string_view> rows;
+    std::string text(9, '#');
+    for (std::size_t i = 0; i < 9; ++i) {
+      if (bits >> i & 1) text[i] = '.';
+    }
+    for (std::size_t row = 0; row < 3; ++row)
+      rows.push_back(std::string_view(text).substr(3 * row, 3));
+    SCOPED_TRACE(text);
+    for (const int corner : {1, 32}) {
+      auto map = std::make_unique<GridMap>(contournav::testing::MapFromRows(rows, corner, corner));
+      const int before = FreeCells(*map);
+      const RepairCounts c = MakeSimplyConnected(*map);
+      const int after = FreeCells(*map);
+      EXPECT_EQ(after, before + c.crosswiseToFree - c.crosswiseToWall - c.cutOff + c.filled);
+      EXPECT_GT(after, 0);
+      EXPECT_EQ(CheckSimplyConnected(*map), Connectivity::Passes)
+          << contournav::testing::MapToText(*map);
+    }
+  }
+}
+
+TEST(MapImportTest, RandomMapsImportIntoCheckedMaps) {
+  std::mt19937 rng(7);
+  for (int i = 0; i < 12; ++i) {
+    const int w = 20 + static_cast<int>(rng() % 100);
+    const int h = 20 + static_cast<int>(rng() % 100);
+    const auto blocked = 10 + rng() % 40;  // percent
+    std::vector<std::string> rows(static_cast<std::size_t>(h),
+                                  std::string(static_cast<std::size_t>(w), '.'));
+    for (std::string& row : rows) {
+      for (char& c : row) c = rng() % 100 < blocked ? '@' : '.';
+    }
+    SCOPED_TRACE("map " + std::to_string(i));
+    const Imported r = Import(MapText(rows));
+    ASSERT_EQ(r.result.error, ImportError::None) << r.result.message;
+    EXPECT_EQ(FreeCells(*r.map), r.result.report.kept);
+  }
+}
+
+TEST(MapImportTest, BadInputIsRefusedAndTheMapKept) {
+  struct Case {
+    const char* name;
+    std::string text;
+    ImportOptions options;
+    ImportError error;
+    const char* message;
+  };
+  ImportOptions window;
+  window.window = SourceWindow{2, 0, 3, 2};
+  ImportOptions onWall;
+  onWall.target = RouteStart{8, 8};
+  ImportOptions tooLarge;
+  tooLarge.scale = 1;
+  ImportOptions upTooLarge;
+  upTooLarge.scale = 34;
+  upTooLarge.upsample = true;
+  const std::string ok = MapText({"...", "..."});
+  const Case cases[] = {
+      {"Empty", "", {}, ImportError::BadText, "line 1: not a map in the Moving AI format"},
+      {"OtherType",
+       "type tile\nheight 1\nwidth 1\nmap\n.\n",
+       {},
+       ImportError::BadText,
+       "first line is not 'type octile'"},
+      {"MapFile", std::string("\0\0\0\0", 4), {}, ImportError::BadText, "not a map"},
+      {"NoHeight",
+       "type octile\nwidth 1\nmap\n.\n",
+       {},
+       ImportError::BadText,
+       "line 2: the header"},
+      {"ZeroWidth",
+       "type octile\nheight 1\nwidth 0\nmap\n",
+       {},
+       ImportError::BadText,
+       "line 3: the header"},
+      {"HugeHeight",
+       "type octile\nheight 99999\nwidth 1\nmap\n.\n",
+       {},
+       ImportError::BadText,
+       "line 2: the header"},
+      {"WidthNotANumber",
+       "type octile\nheight 1\nwidth 1x\nmap\n.\n",
+       {},
+       ImportError::BadText,
+       "line 3: the header"},
+      {"NoMapLine",
+       "type octile\nheight 1\nwidth 1\n.\n",
+       {},
+       ImportError::BadText,
+       "line 4: the header"},
+      {"Truncated",
+       MapText({"...", "..."}, 3, 3),
+       {},
+       ImportError::BadText,
+       "line 7: the grid ends early"},
+      {"Ragged",
+       MapText({"...", "....", "..."}),
+       {},
+       ImportError::BadText,
+       "line 6: a row of 4 characters, the header's width is 3"},
+      {"RowsTooShortForWidth",
+       MapText({"...", "..."}, 4),
+       {},
+       ImportError::BadText,
+       "line 5: a row of 3 characters"},
+      {"ExtraRows",
+       MapText({"...", "...", "..."}, 3, 2),
+       {},
+       ImportError::BadText,
+       "line 7: more rows than the header's height"},
+      {"UnknownCell",
+       MapText({"...", ".x."}),
+       {},
+       ImportError::BadText,
+       "line 6: 'x' is not a map cell"},
+      {"NothingPassable",
+       MapText({"@@", "TW"}),
+       {},
+       ImportError::NothingPassable,
+       "no passable cell"},
+      {"WindowOutside", ok, window, ImportError::WindowOutside,
+       "the window 2,0,3,2 does not lie inside the map of 3 x 2 cells"},
+      {"DoesNotFit", MapText({std::string(67, '.')}), tooLarge, ImportError::DoesNotFit,
+       "needs 67 x 1 cells"},
+      {"UpSampledDoesNotFit", ok, upTooLarge, ImportError::DoesNotFit, "needs 102 x 68 cells"},
+      {"NothingFreeAfterSampling", MapText({".@@@", "@@@@", "@@@@", "@@@@"}),
+       ImportOptions{std::nullopt, 4, false, 0.5, std::nullopt}, ImportError::NothingFree,
+       "no cell is free"},
+      {"TargetOnAWall", ok, onWall, ImportError::BadTarget, "the target 8,8 lies in a wall cell"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto map = std::make_unique<GridMap>(contournav::testing::MapFromRows({"##", "#."}));
+    map->TargetX = 12;
+    const auto before = std::make_unique<GridMap>(*map);
+    const ImportResult r = ImportMovingAiMap(c.text, c.options, *map);
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+    EXPECT_EQ(std::memcmp(map->Map, before->Map, sizeof map->Map), 0);
+    EXPECT_EQ(std::memcmp(map->Cells, before->Cells, sizeof map->Cells), 0);
+    EXPECT_EQ(map->TargetX, before->TargetX);
+    EXPECT_EQ(map->ContourLength, before->ContourLength);
+  }
+}
+
+TEST(MapImportTest, AcceptsWindowsLineEndsAndTrailingBlankLines) {
+  const Imported r = Import("type octile\r\nheight 2\r\nwidth 3\r\nmap\r\n..@\r\n...\r\n\r\n");
+  ASSERT_EQ(r.result.error, ImportError::None) << r.result.message;
+  EXPECT_EQ(r.result.report.kept, 5);
+}
+
+TEST(MapImportTest, MissingFileIsRefused) {
+  auto map = std::make_unique<GridMap>();
+  const ImportResult r = ImportMovingAiFile("/nonexistent/folder/x.map", {}, *map);
+  EXPECT_EQ(r.error, ImportError::NotOpened);
+}
+
+TEST(CentreTargetTest, NearestFreePixelToTheMiddle) {
+  EXPECT_EQ(CentreTarget(contournav::testing::OpenInterior()), (RouteStart{271, 271}));
+  // Only cell (40, 2) free: its pixel nearest the middle is its south-west corner pixel.
+  EXPECT_EQ(CentreTarget(contournav::testing::MapFromRows({"."}, 40, 2)), (RouteStart{320, 23}));
+  EXPECT_EQ(CentreTarget(contournav::testing::MapFromRows({})), (RouteStart{-1, -1}));
+}
+
+}  // namespace
+}  // namespace contournav::eval

@@ -1,0 +1,87 @@
+// Importing a map of the standard grid benchmark sets (Moving AI text format, see map_text.h)
+// into the 66 x 66 free interior of the program's grid, ready to walk routes on.
+//
+// The source, or a window of it, is resampled: down by K (a K x K block of source cells becomes
+// one cell, free when at least the free fraction of its source cells inside the window are
+// passable) or up by K (each source cell becomes K x K cells). By default the whole source is
+// down-sampled by the smallest K that fits. The result is centred in the interior; the outer
+// ring and whatever the source does not cover stay wall. The cells are then repaired until the
+// connectivity check passes (map_repair.h), the result is verified with the check itself on a
+// copy, and the pre-calculation runs as on entering move mode, so the map is what the window's
+// Save writes in move mode. Cost: O(source cells) plus the repair.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "eval/map_repair.h"
+#include "eval/route_eval.h"
+#include "map/grid_map.h"
+
+namespace contournav::eval {
+
+inline constexpr int32_t kInteriorSide = MapSize - 2;  // [Units: cells] 66
+
+struct SourceWindow {
+  int32_t x = 0;  // [Units: source cells] left column, 0-based
+  int32_t y = 0;  // top row
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+struct ImportOptions {
+  std::optional<SourceWindow> window;  // default: the whole source
+  int32_t scale = 0;                   // 0: the smallest down-sampling that fits; else K >= 1
+  bool upsample = false;               // scale means 1/K: a source cell becomes K x K cells
+  double freeFraction = 0.5;           // (0, 1]: share of passable cells that frees a block
+  std::optional<RouteStart> target;    // default: CentreTarget of the imported map
+};
+
+struct ImportReport {
+  SourceWindow window;            // the part of the source used
+  int32_t scale = 1;              // K as used
+  bool upsample = false;          // true: up by K, false: down by K
+  int32_t left = 0, top = 0;      // [Units: cells] where the resampled area starts in the grid
+  int32_t width = 0, height = 0;  // [Units: cells] resampled area
+  int32_t sampledFree = 0;        // free cells right after resampling
+  RepairCounts repair;
+  int32_t kept = 0;  // free cells of the result
+};
+
+enum class ImportError {
+  None,
+  NotOpened,        // the file cannot be read
+  BadText,          // not a well-formed map in the text format
+  WindowOutside,    // the window does not lie inside the source
+  NothingPassable,  // no passable source cell in the window
+  DoesNotFit,       // the resampled window is larger than the interior
+  NothingFree,      // no cell free after resampling
+  BadTarget,        // the given target lies in a wall cell of the result
+  CheckFailed,      // the repaired map fails the check (a fault of the repair)
+};
+
+struct ImportResult {
+  ImportError error = ImportError::None;
+  std::string message;  // why, when error != None
+  ImportReport report;
+};
+
+// Imports the map text into `map`: cells, records, contour length and target. On an error the map
+// is left as it was.
+ImportResult ImportMovingAiMap(std::string_view text, const ImportOptions& options, GridMap& map);
+
+// The same for a file.
+ImportResult ImportMovingAiFile(const std::filesystem::path& path, const ImportOptions& options,
+                                GridMap& map);
+
+// The free map pixel nearest the middle of the map (the point between pixels 271 and 272 on both
+// axes), the first in x-major order among equals; {-1, -1} when no cell is free.
+RouteStart CentreTarget(const GridMap& map);
+
+// What the import did, a few lines for the user.
+std::string ImportReportText(const ImportReport& report);
+
+}  // namespace contournav::eval

@@ -1,0 +1,179 @@
+#include "eval/map_repair.h"
+
+#include <array>
+#include <cassert>
+#include <optional>
+#include <vector>
+
+namespace contournav::eval {
+namespace {
+
+constexpr std::size_t kCells = MapSize * MapSize;
+constexpr int kDx[4] = {-1, 0, 1, 0};
+constexpr int kDy[4] = {0, -1, 0, 1};
+
+bool OnRing(int x, int y) {
+  return x == 0 || y == 0 || x == MapSize - 1 || y == MapSize - 1;
+}
+
+// The 4-connected pieces of the cells whose free-ness equals `free`: label -1 for the other cells;
+// labels count from 0 in x-major order of the pieces' first cells.
+struct Pieces {
+  std::array<int16_t, kCells> label;
+  std::vector<int32_t> size;
+
+  static std::size_t Index(int x, int y) { return static_cast<std::size_t>(x * MapSize + y); }
+  int16_t At(int x, int y) const { return label[Index(x, y)]; }
+};
+
+bool IsFreeCell(const GridMap& map, std::size_t i) {
+  return map.Map[i / MapSize][i % MapSize] != csWall;
+}
+
+Pieces LabelPieces(const GridMap& map, bool free) {
+  Pieces p;
+  p.label.fill(-1);
+  std::vector<std::size_t> queue;
+  queue.reserve(kCells);
+  for (std::size_t start = 0; start < kCells; ++start) {
+    if (p.label[start] >= 0 || IsFreeCell(map, start) != free) continue;
+    const auto id = static_cast<int16_t>(p.size.size());
+    p.size.push_back(0);
+    queue.assign(1, start);
+    p.label[start] = id;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+      const int x = static_cast<int>(queue[head] / MapSize);
+      const int y = static_cast<int>(queue[head] % MapSize);
+      ++p.size.back();
+      for (int d = 0; d < 4; ++d) {
+        const int nx = x + kDx[d];
+        const int ny = y + kDy[d];
+        if (!InGrid(nx, ny) || (map.Map[nx][ny] != csWall) != free) continue;
+        if (p.At(nx, ny) >= 0) continue;
+        p.label[Pieces::Index(nx, ny)] = id;
+        queue.push_back(Pieces::Index(nx, ny));
+      }
+    }
+  }
+  return p;
+}
+
+int CountPieces(const GridMap& map) {
+  return static_cast<int>(LabelPieces(map, true).size.size());
+}
+
+struct Cell {
+  int x, y;
+};
+
+// Walls one free cell of a crosswise block whose free cells are in one piece: the first of the
+// two that leaves the free area in one piece, else the first.
+void WallOneOf(GridMap& map, Cell a, Cell b) {
+  const int before = CountPieces(map);
+  for (const Cell c : {a, b}) {
+    map.Map[c.x][c.y] = csWall;
+    if (CountPieces(map) <= before) return;
+    map.Map[c.x][c.y] = csSpace;
+  }
+  map.Map[a.x][a.y] = csWall;
+}
+
+// The free and wall cells of a crosswise 2 x 2 block.
+struct Crosswise {
+  Cell freeA, freeB, wallA, wallB;
+};
+
+// The block with north-west cell (x, y) when it is crosswise.
+std::optional<Crosswise> CrosswiseAt(const GridMap& map, int x, int y) {
+  const bool nw = map.Map[x][y] != csWall;
+  const bool ne = map.Map[x + 1][y] != csWall;
+  const bool sw = map.Map[x][y + 1] != csWall;
+  const bool se = map.Map[x + 1][y + 1] != csWall;
+  if (nw && se && !ne && !sw) return Crosswise{{x, y}, {x + 1, y + 1}, {x + 1, y}, {x, y + 1}};
+  if (ne && sw && !nw && !se) return Crosswise{{x + 1, y}, {x, y + 1}, {x, y}, {x + 1, y + 1}};
+  return std::nullopt;
+}
+
+// One sweep over all 2 x 2 blocks; returns the number of cells changed. A block whose free cells
+// are in one piece and whose walls are both islands is left alone: joining two islands leaves an
+// island, which stage 3 fills anyway.
+int RepairCrosswiseOnce(GridMap& map, RepairCounts& counts) {
+  int changed = 0;
+  // Labelled when the first crosswise block turns up, and again after every change. The ring's
+  // wall piece is 0: cell (0, 0) comes first.
+  std::optional<Pieces> freePieces;
+  std::optional<Pieces> wallPieces;
+  for (int x = 0; x + 1 < MapSize; ++x) {
+    for (int y = 0; y + 1 < MapSize; ++y) {
+      const std::optional<Crosswise> block = CrosswiseAt(map, x, y);
+      if (!block) continue;
+      if (!freePieces) {
+        freePieces = LabelPieces(map, true);
+        wallPieces = LabelPieces(map, false);
+      }
+      const Cell a = block->freeA;
+      const Cell b = block->freeB;
+      const Cell u = block->wallA;
+      const Cell v = block->wallB;
+      if (freePieces->At(a.x, a.y) != freePieces->At(b.x, b.y)) {
+        // A crosswise block has one ring cell at most, and it is a wall.
+        const Cell w = OnRing(u.x, u.y) ? v : u;
+        assert(!OnRing(w.x, w.y));
+        map.Map[w.x][w.y] = csSpace;
+        ++counts.crosswiseToFree;
+      } else if (wallPieces->At(u.x, u.y) == 0 || wallPieces->At(v.x, v.y) == 0) {
+        WallOneOf(map, a, b);
+        ++counts.crosswiseToWall;
+      } else {
+        continue;
+      }
+      ++changed;
+      freePieces.reset();
+    }
+  }
+  return changed;
+}
+
+void KeepLargestFreePiece(GridMap& map, RepairCounts& counts) {
+  const Pieces pieces = LabelPieces(map, true);
+  int16_t largest = 0;
+  for (std::size_t i = 1; i < pieces.size.size(); ++i) {
+    if (pieces.size[i] > pieces.size[static_cast<std::size_t>(largest)]) {
+      largest = static_cast<int16_t>(i);
+    }
+  }
+  for (std::size_t i = 0; i < kCells; ++i) {
+    if (pieces.label[i] < 0 || pieces.label[i] == largest) continue;
+    map.Map[i / MapSize][i % MapSize] = csWall;
+    ++counts.cutOff;
+  }
+}
+
+void FillIslands(GridMap& map, RepairCounts& counts) {
+  // The ring is one wall piece, and it has label 0: cell (0, 0) comes first.
+  const Pieces walls = LabelPieces(map, false);
+  for (std::size_t i = 0; i < kCells; ++i) {
+    if (walls.label[i] <= 0) continue;
+    map.Map[i / MapSize][i % MapSize] = csSpace;
+    ++counts.filled;
+  }
+}
+
+}  // namespace
+
+RepairCounts MakeSimplyConnected(GridMap& map) {
+  RepairCounts counts;
+  bool anyFree = false;
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) anyFree = anyFree || map.Map[x][y] != csWall;
+  }
+  if (!anyFree) return counts;
+  for (int round = 0; round < kMaxCrosswiseRounds; ++round) {
+    if (RepairCrosswiseOnce(map, counts) == 0) break;
+  }
+  KeepLargestFreePiece(map, counts);
+  FillIslands(map, counts);
+  return counts;
+}
+
+}  // namespace contournav::eval

@@ -1,0 +1,137 @@
+#include "eval/map_text.h"
+
+#include <charconv>
+#include <utility>
+
+namespace contournav::eval {
+namespace {
+
+// Splits the text into lines without their "\n" or "\r\n" ends.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {}
+
+  bool Next(std::string_view& line) {
+    if (pos_ >= text_.size()) return false;
+    std::size_t end = text_.find('\n', pos_);
+    if (end == std::string_view::npos) end = text_.size();
+    line = text_.substr(pos_, end - pos_);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    pos_ = end + 1;
+    ++number_;
+    return true;
+  }
+  int32_t Number() const { return number_; }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  int32_t number_ = 0;
+};
+
+MapTextResult Fault(MapTextError error, int32_t line, std::string_view found) {
+  constexpr std::size_t kShown = 40;
+  std::string detail(found.substr(0, kShown));
+  for (char& c : detail) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';  // keeps messages printable
+  }
+  if (found.size() > kShown) detail += "...";
+  return {error, line, std::move(detail)};
+}
+
+// "KEY N" with N in 1..kMaxSourceSide.
+bool ParseSize(std::string_view line, std::string_view key, int32_t& value) {
+  if (line.substr(0, key.size()) != key || line.size() <= key.size() || line[key.size()] != ' ') {
+    return false;
+  }
+  const std::string_view number = line.substr(key.size() + 1);
+  int32_t v = 0;
+  const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
+  if (ec != std::errc() || ptr != number.data() + number.size()) return false;
+  if (v < 1 || v > kMaxSourceSide) return false;
+  value = v;
+  return true;
+}
+
+// 1 passable, 0 blocked, -1 unknown.
+int CellKind(char c) {
+  switch (c) {
+    case '.':
+    case 'G':
+    case 'S':
+      return 1;
+    case '@':
+    case 'O':
+    case 'T':
+    case 'W':
+      return 0;
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
+MapTextResult ParseMovingAiMap(std::string_view text, SourceGrid& grid) {
+  LineReader reader(text);
+  std::string_view line;
+  if (!reader.Next(line) || line != "type octile") {
+    return Fault(MapTextError::NotMapFormat, 1, line);
+  }
+  int32_t height = 0;
+  int32_t width = 0;
+  if (!reader.Next(line) || !ParseSize(line, "height", height)) {
+    return Fault(MapTextError::BadHeader, reader.Number(), line);
+  }
+  if (!reader.Next(line) || !ParseSize(line, "width", width)) {
+    return Fault(MapTextError::BadHeader, reader.Number(), line);
+  }
+  if (!reader.Next(line) || line != "map") {
+    return Fault(MapTextError::BadHeader, reader.Number(), line);
+  }
+  SourceGrid parsed{width, height, {}};
+  parsed.passable.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int32_t y = 0; y < height; ++y) {
+    if (!reader.Next(line)) return Fault(MapTextError::TruncatedGrid, reader.Number() + 1, "");
+    if (line.size() != static_cast<std::size_t>(width)) {
+      return Fault(MapTextError::WrongRowLength, reader.Number(),
+                   std::to_string(line.size()) + " characters, the header's width is " +
+                       std::to_string(width));
+    }
+    for (const char c : line) {
+      const int kind = CellKind(c);
+      if (kind < 0) return Fault(MapTextError::UnknownCell, reader.Number(), std::string(1, c));
+      parsed.passable.push_back(kind == 1);
+    }
+  }
+  while (reader.Next(line)) {
+    if (!line.empty()) return Fault(MapTextError::ExtraRows, reader.Number(), line);
+  }
+  grid = std::move(parsed);
+  return {};
+}
+
+std::string MapTextErrorText(const MapTextResult& r) {
+  const std::string at = "line " + std::to_string(r.line) + ": ";
+  const std::string found = " (found '" + r.detail + "')";
+  switch (r.error) {
+    case MapTextError::None:
+      return {};
+    case MapTextError::NotMapFormat:
+      return at + "not a map in the Moving AI format: the first line is not 'type octile'" + found;
+    case MapTextError::BadHeader:
+      return at + "the header needs 'height H', 'width W' (each 1.." +
+             std::to_string(kMaxSourceSide) + ") and 'map', in this order" + found;
+    case MapTextError::TruncatedGrid:
+      return at + "the grid ends early: fewer rows than the header's height";
+    case MapTextError::WrongRowLength:
+      return at + "a row of " + r.detail;
+    case MapTextError::UnknownCell:
+      return at + "'" + r.detail + "' is not a map cell (passable . G S, blocked @ O T W)";
+    case MapTextError::ExtraRows:
+      return at + "more rows than the header's height" + found;
+  }
+  return at + "cannot be read";
+}
+
+}  // namespace contournav::eval

@@ -1,0 +1,60 @@
+// Reading grid maps in the Moving AI text format, the format of the standard grid pathfinding
+// benchmark sets:
+//
+//   type octile
+//   height H
+//   width W
+//   map
+//   H rows of W characters: '.', 'G', 'S' passable; '@', 'O', 'T', 'W' not
+//
+// The reader accepts "\n" and "\r\n" line ends and blank lines after the grid, and nothing else:
+// a file that is not in this format, a header with missing or absurd sizes, a grid with too few
+// or too many rows, a row of the wrong length or an unknown character is refused with the line
+// where the fault lies. Cost: one pass over the text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace contournav::eval {
+
+// Largest accepted width and height; the published maps are at most a few thousand cells a side.
+inline constexpr int32_t kMaxSourceSide = 8192;  // [Units: source cells]
+
+// A source map: width x height cells, row-major, true where passable.
+struct SourceGrid {
+  int32_t width = 0;           // [Units: source cells] 1..kMaxSourceSide
+  int32_t height = 0;          // [Units: source cells] 1..kMaxSourceSide
+  std::vector<bool> passable;  // cell (x, y) at y * width + x
+
+  bool Passable(int32_t x, int32_t y) const {
+    return passable[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                    static_cast<std::size_t>(x)];
+  }
+};
+
+enum class MapTextError {
+  None,
+  NotMapFormat,    // the first line is not "type octile"
+  BadHeader,       // "height H", "width W" or "map" missing, or a size outside 1..kMaxSourceSide
+  TruncatedGrid,   // fewer rows than the header's height
+  WrongRowLength,  // a row not exactly the header's width long
+  UnknownCell,     // a character that is neither passable nor blocked
+  ExtraRows,       // more rows than the header's height
+};
+
+struct MapTextResult {
+  MapTextError error = MapTextError::None;
+  int32_t line = 0;    // 1-based line of the fault, 0 when none
+  std::string detail;  // what was found there, for the message
+};
+
+// Parses `text` into `grid`. On an error `grid` is left as it was.
+MapTextResult ParseMovingAiMap(std::string_view text, SourceGrid& grid);
+
+// "line N: ..." describing the fault, for the tools' messages.
+std::string MapTextErrorText(const MapTextResult& result);
+
+}  // namespace contournav::eval
