@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +72,15 @@ struct RunOutput {
   std::string err;
 };
 
+// The document of a --json report; fails the test when it is not one JSON object.
+QJsonObject ParseJson(const std::string& text) {
+  QJsonParseError error;
+  const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << text;
+  EXPECT_TRUE(doc.isObject()) << text;
+  return doc.object();
+}
+
 RunOutput RunInProcess(const std::vector<std::string>& args) {
   std::ostringstream out;
   std::ostringstream err;
@@ -79,16 +91,17 @@ RunOutput RunInProcess(const std::vector<std::string>& args) {
 TEST(ParseEvalArgsTest, AcceptsEveryOption) {
   const ParseResult none = ParseEvalArgs({});
   ASSERT_TRUE(none.options);
-  EXPECT_EQ(none.options->mapPath, "wendmap.dat");
+  EXPECT_EQ(none.options->mapPaths, std::vector<std::string>{"wendmap.dat"});
+  EXPECT_EQ(none.options->format, OutputFormat::Table);
   EXPECT_EQ(none.options->startMode, StartMode::CellCentres);
   EXPECT_FALSE(none.options->target);
 
   const ParseResult all = ParseEvalArgs({"m.dat", "--target", "0,543", "--json", "--starts", "all",
                                          "--heatmap", "h.png", "--threads", "3"});
   ASSERT_TRUE(all.options) << all.error;
-  EXPECT_EQ(all.options->mapPath, "m.dat");
+  EXPECT_EQ(all.options->mapPaths, std::vector<std::string>{"m.dat"});
   EXPECT_EQ(all.options->target, (RouteStart{0, 543}));
-  EXPECT_TRUE(all.options->json);
+  EXPECT_EQ(all.options->format, OutputFormat::Json);
   EXPECT_EQ(all.options->startMode, StartMode::AllPixels);
   EXPECT_EQ(all.options->heatmapPath, "h.png");
   EXPECT_EQ(all.options->threads, 3u);
@@ -98,6 +111,16 @@ TEST(ParseEvalArgsTest, AcceptsEveryOption) {
   EXPECT_EQ(sample.options->startMode, StartMode::Sample);
   EXPECT_EQ(sample.options->sampleCount, 50u);
   EXPECT_EQ(sample.options->seed, 9u);
+
+  const ParseResult batch = ParseEvalArgs({"a.dat", "--csv", "b.dat", "--target", "centre"});
+  ASSERT_TRUE(batch.options) << batch.error;
+  EXPECT_EQ(batch.options->mapPaths, (std::vector<std::string>{"a.dat", "b.dat"}));
+  EXPECT_EQ(batch.options->format, OutputFormat::Csv);
+  EXPECT_TRUE(batch.options->centreTarget);
+  EXPECT_FALSE(batch.options->target);
+
+  EXPECT_TRUE(ParseEvalArgs({"--help"}).options->help);
+  EXPECT_TRUE(ParseEvalArgs({"--version"}).options->version);
 }
 
 TEST(ParseEvalArgsTest, RefusesBadUsage) {
@@ -106,9 +129,10 @@ TEST(ParseEvalArgsTest, RefusesBadUsage) {
     const char* message;
   };
   const Case cases[] = {
-      {{"--frobnicate"}, "unknown option '--frobnicate'"},
-      {{"a.dat", "b.dat"}, "more than one map file"},
-      {{"--target"}, "--target needs X,Y"},
+      {{"--frobnicate"}, "Unknown option 'frobnicate'."},
+      {{"a.dat", "b.dat", "--heatmap", "h.png"}, "--heatmap draws one map"},
+      {{"--target"}, "Missing value after '--target'."},
+      {{"--target", "middle"}, "--target needs X,Y"},
       {{"--target", "544,10"}, "--target needs X,Y"},
       {{"--target", "-1,10"}, "--target needs X,Y"},
       {{"--target", "10"}, "--target needs X,Y"},
@@ -119,7 +143,9 @@ TEST(ParseEvalArgsTest, RefusesBadUsage) {
       {{"--seed", "4"}, "--seed needs --sample"},
       {{"--starts", "all", "--sample", "4"}, "exclude each other"},
       {{"--threads", "0"}, "--threads needs"},
-      {{"--heatmap"}, "--heatmap needs"},
+      {{"--heatmap"}, "Missing value after '--heatmap'."},
+      {{"--heatmap", ""}, "--heatmap needs a file name"},
+      {{"--json", "--csv"}, "--json and --csv exclude each other"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0]);
@@ -173,7 +199,11 @@ TEST_F(EvalCliTest, RefusesBadInputAndWritesNothing) {
              28)},
        kExitBadInput,
        "Пустое пространство не односвязно!"},
-      {"UnknownOption", {room, "--fast"}, kExitUsage, "unknown option '--fast'"},
+      {"UnknownOption", {room, "--fast"}, kExitUsage, "Unknown option 'fast'."},
+      {"SecondMapMissing",
+       {room, (dir_ / "none.dat").string(), "--json"},
+       kExitBadInput,
+       "none.dat: no such file"},
       {"SampleTooLarge",
        {room, "--sample", "1921"},
        kExitBadInput,
@@ -186,7 +216,9 @@ TEST_F(EvalCliTest, RefusesBadInputAndWritesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> args = c.args;
-    if (c.name != "HeatmapFolderMissing") args.insert(args.end(), {"--heatmap", heat});
+    if (c.name != "HeatmapFolderMissing" && c.name != "SecondMapMissing") {
+      args.insert(args.end(), {"--heatmap", heat});
+    }
     const RunOutput r = RunInProcess(args);
     EXPECT_EQ(r.status, c.status);
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
@@ -210,11 +242,20 @@ TEST_F(EvalCliTest, ReportsTableJsonAndHeatmap) {
   const RunOutput json =
       RunInProcess({room, "--json", "--sample", "64", "--seed", "3", "--heatmap", heat});
   ASSERT_EQ(json.status, kExitOk) << json.err;
-  EXPECT_NE(
-      json.out.find("\"start_mode\": \"sample\", \"seed\": 3, \"starts\": 64, \"arrived\": 64, "
-                    "\"gave_up\": 0, \"stopped\": 0, \"arrived_pct\": 100.00"),
-      std::string::npos)
-      << json.out;
+  const QJsonObject doc = ParseJson(json.out);
+  EXPECT_EQ(doc["start_mode"].toString(), "sample");
+  EXPECT_EQ(doc["seed"].toInteger(), 3);
+  ASSERT_EQ(doc["maps"].toArray().size(), 1);
+  const QJsonObject m = doc["maps"].toArray()[0].toObject();
+  EXPECT_EQ(m["map"].toString().toStdString(), room);
+  EXPECT_EQ(m["starts"].toInteger(), 64);
+  EXPECT_EQ(m["arrived"].toInteger(), 64);
+  EXPECT_EQ(m["gave_up"].toInteger(), 0);
+  EXPECT_EQ(m["stopped"].toInteger(), 0);
+  EXPECT_EQ(m["arrived_pct"].toDouble(), 100.0);
+  EXPECT_EQ(m["ratio"]["routes"].toInteger(), 64);
+  EXPECT_GE(m["ratio"]["median"].toDouble(), 1.0);
+  EXPECT_EQ(doc["summary"]["starts"].toInteger(), 64);
   QImage image;
   ASSERT_TRUE(image.load(QString::fromStdString(heat), "PNG"));
   EXPECT_EQ(image.width(), 8 + 545 + 8 + 190);
@@ -226,8 +267,9 @@ TEST_F(EvalCliTest, GiveUpMapReportsGaveUpRoutes) {
       std::to_string(testing::kGiveUpTargetX) + "," + std::to_string(testing::kGiveUpTargetY);
   const RunOutput r = RunInProcess({path, "--target", target, "--json"});
   ASSERT_EQ(r.status, kExitOk) << r.err;
-  EXPECT_EQ(r.out.find("\"gave_up\": 0,"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("\"target\": [28, 36]"), std::string::npos) << r.out;
+  const QJsonObject m = ParseJson(r.out)["maps"].toArray()[0].toObject();
+  EXPECT_GT(m["gave_up"].toInteger(), 0) << r.out;
+  EXPECT_EQ(m["target"].toArray(), (QJsonArray{28, 36})) << r.out;
 }
 
 // The real program: exit status, streams and files as a shell sees them. It runs in the test's
@@ -259,7 +301,9 @@ TEST_F(EvalProgramTest, ReadsWendmapDatFromTheWorkingFolder) {
   Save("wendmap.dat", SmallRoom(), 28, 28);
   const RunOutput r = RunBinary("--json --threads 2 --heatmap heat.png");
   EXPECT_EQ(r.status, kExitOk) << r.err;
-  EXPECT_EQ(r.out.rfind("{\"map\": \"wendmap.dat\", \"target\": [28, 28]", 0), 0u) << r.out;
+  const QJsonObject m = ParseJson(r.out)["maps"].toArray()[0].toObject();
+  EXPECT_EQ(m["map"].toString(), "wendmap.dat") << r.out;
+  EXPECT_EQ(m["target"].toArray(), (QJsonArray{28, 28})) << r.out;
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(fs::exists(dir_ / "heat.png"));
 }
@@ -267,7 +311,7 @@ TEST_F(EvalProgramTest, ReadsWendmapDatFromTheWorkingFolder) {
 TEST_F(EvalProgramTest, UnknownOptionIsAUsageError) {
   const RunOutput r = RunBinary("--verbose");
   EXPECT_EQ(r.status, kExitUsage);
-  EXPECT_EQ(r.err, "contournav-eval: unknown option '--verbose'\nTry 'contournav-eval --help'.\n");
+  EXPECT_EQ(r.err, "contournav-eval: Unknown option 'verbose'.\nTry 'contournav-eval --help'.\n");
   EXPECT_EQ(r.out, "");
 }
 

@@ -1,14 +1,16 @@
 #include "eval/eval_cli.h"
 
-#include <charconv>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <thread>
 
 #include "eval/heatmap.h"
+#include "eval/map_import.h"
 #include "eval/pixel_graph.h"
 #include "precalc/precalc.h"
 
@@ -31,87 +33,6 @@ namespace {
 
 ParseResult Fail(std::string message) {
   return {std::nullopt, std::move(message)};
-}
-
-std::string StartModeText(const EvalOptions& o, std::size_t starts) {
-  switch (o.startMode) {
-    case StartMode::CellCentres:
-      return "cell centres";
-    case StartMode::AllPixels:
-      return "all free pixels";
-    case StartMode::Sample:
-      return "sample of " + std::to_string(starts) + " free pixels, seed " + std::to_string(o.seed);
-  }
-  return {};
-}
-
-std::string Fixed(double value, int decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-  return buf;
-}
-
-double Percent(std::size_t part, std::size_t whole) {
-  return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
-}
-
-std::string JsonString(const std::string& text) {
-  std::string s = "\"";
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      s += '\\';
-      s += c;
-    } else if (u < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", u);
-      s += buf;
-    } else {
-      s += c;
-    }
-  }
-  return s + "\"";
-}
-
-void PrintTable(std::ostream& out, const EvalOptions& o, const GridMap& map, const Summary& s) {
-  auto row = [&](const char* name, std::size_t count) {
-    out << name << Fixed(Percent(count, s.starts), 2) << " %  (" << count << ")\n";
-  };
-  out << "map          " << o.mapPath << "\n"
-      << "target       " << map.TargetX << "," << map.TargetY << "\n"
-      << "starts       " << s.starts << " (" << StartModeText(o, s.starts) << ")\n";
-  row("arrived      ", s.arrived);
-  row("gave up      ", s.gaveUp);
-  row("stopped      ", s.stopped);
-  out << "route length / shortest length, " << s.measured << " arrived routes\n";
-  if (s.measured == 0) {
-    out << "  (none)\n";
-    return;
-  }
-  out << "  median     " << Fixed(s.median, 3) << "\n"
-      << "  95th pct   " << Fixed(s.p95, 3) << "\n"
-      << "  max        " << Fixed(s.max, 3) << "\n";
-}
-
-void PrintJson(std::ostream& out, const EvalOptions& o, const GridMap& map, const Summary& s) {
-  const char* mode = o.startMode == StartMode::CellCentres ? "cells"
-                     : o.startMode == StartMode::AllPixels ? "all"
-                                                           : "sample";
-  out << "{\"map\": " << JsonString(o.mapPath) << ", \"target\": [" << map.TargetX << ", "
-      << map.TargetY << "], \"start_mode\": \"" << mode << "\"";
-  if (o.startMode == StartMode::Sample) out << ", \"seed\": " << o.seed;
-  out << ", \"starts\": " << s.starts << ", \"arrived\": " << s.arrived
-      << ", \"gave_up\": " << s.gaveUp << ", \"stopped\": " << s.stopped
-      << ", \"arrived_pct\": " << Fixed(Percent(s.arrived, s.starts), 2)
-      << ", \"gave_up_pct\": " << Fixed(Percent(s.gaveUp, s.starts), 2)
-      << ", \"stopped_pct\": " << Fixed(Percent(s.stopped, s.starts), 2)
-      << ", \"ratio\": {\"routes\": " << s.measured;
-  if (s.measured == 0) {
-    out << ", \"median\": null, \"p95\": null, \"max\": null}}\n";
-  } else {
-    out << ", \"median\": " << Fixed(s.median, 4) << ", \"p95\": " << Fixed(s.p95, 4)
-        << ", \"max\": " << Fixed(s.max, 4) << "}}\n";
-  }
 }
 
 // Draws "[#####.....]  45%  1960/4356 starts" on one line of `err`, from one second into the run.
@@ -143,80 +64,130 @@ class ProgressBar {
 
 }  // namespace
 
+namespace {
+
+// The options and positional arguments of the command line, in the order --help lists them.
+struct EvalParser {
+  QCommandLineParser parser;
+  QCommandLineOption help = parser.addHelpOption();
+  QCommandLineOption version = parser.addVersionOption();
+  QCommandLineOption target{"target",
+                            "Target in map pixels 0..543 instead of the file's, or "
+                            "'centre': the free pixel nearest the map's middle.",
+                            "X,Y|centre"};
+  QCommandLineOption starts{"starts",
+                            "cells: pixel (8x+4, 8y+4) of every free cell (default); "
+                            "all: every free pixel.",
+                            "cells|all"};
+  QCommandLineOption sample{"sample", "Start from N different free pixels drawn at random.", "N"};
+  QCommandLineOption seed{"seed", "Seed of --sample (default 1).", "S"};
+  QCommandLineOption json{"json", "Print the report as one JSON document."};
+  QCommandLineOption csv{"csv", "Print the report as CSV: a row per map and a summary row."};
+  QCommandLineOption heatmap{"heatmap",
+                             "Write a PNG of the map with every start cell coloured by its route "
+                             "length / shortest length (one map only).",
+                             "FILE"};
+  QCommandLineOption threads{"threads", "Worker threads (default: one per hardware thread).", "N"};
+
+  EvalParser() {
+    parser.setApplicationDescription(
+        "Walks the route from many starts to the target of each MAP (default wendmap.dat) and\n"
+        "compares every route with the shortest route under the same one-pixel moves.\n"
+        "Exit status: 0 done, 1 bad map file or target, 2 bad usage.");
+    parser.addPositionalArgument("MAP", "Map files written by the window or contournav-makemap.",
+                                 "[MAP...]");
+    parser.addOptions({target, starts, sample, seed, json, csv, heatmap, threads});
+  }
+};
+
+void SetIdentity() {
+  QCoreApplication::setApplicationName(kProgram);
+  QCoreApplication::setApplicationVersion(CONTOURNAV_VERSION);
+}
+
+// The values of the options that take one; an empty string when all are fine, else the message.
+std::string ReadValues(const EvalParser& p, EvalOptions& o) {
+  const QCommandLineParser& q = p.parser;
+  auto value = [&](const QCommandLineOption& option) { return q.value(option).toStdString(); };
+  if (q.isSet(p.target)) {
+    RouteStart t;
+    if (value(p.target) == "centre") {
+      o.centreTarget = true;
+    } else if (ParseTarget(value(p.target), t)) {
+      o.target = t;
+    } else {
+      return "--target needs X,Y with X and Y map pixels 0..543, or 'centre'";
+    }
+  }
+  if (q.isSet(p.starts) && value(p.starts) != "cells" && value(p.starts) != "all") {
+    return "--starts needs 'cells' or 'all'";
+  }
+  if (q.isSet(p.sample) &&
+      !ParseNumber<std::size_t>(value(p.sample), 1, kPixelCount, o.sampleCount)) {
+    return "--sample needs a number of starts 1..295936";
+  }
+  if (q.isSet(p.seed) && !ParseNumber<uint64_t>(value(p.seed), 0, UINT64_MAX, o.seed)) {
+    return "--seed needs a whole number 0..18446744073709551615";
+  }
+  if (q.isSet(p.heatmap) && (o.heatmapPath = value(p.heatmap)).empty()) {
+    return "--heatmap needs a file name";
+  }
+  if (q.isSet(p.threads) && !ParseNumber<unsigned>(value(p.threads), 1, kMaxThreads, o.threads)) {
+    return "--threads needs a number 1..256";
+  }
+  return {};
+}
+
+// The rules between options; an empty string when they hold, else the message.
+std::string CheckCombination(const EvalParser& p, const EvalOptions& o) {
+  const QCommandLineParser& q = p.parser;
+  const bool startsAll = q.isSet(p.starts) && q.value(p.starts) == "all";
+  if (startsAll && o.sampleCount != 0) return "--starts all and --sample exclude each other";
+  if (q.isSet(p.seed) && o.sampleCount == 0) return "--seed needs --sample";
+  if (q.isSet(p.json) && q.isSet(p.csv)) return "--json and --csv exclude each other";
+  if (!o.heatmapPath.empty() && o.mapPaths.size() > 1) {
+    return "--heatmap draws one map; give exactly one map file";
+  }
+  return {};
+}
+
+}  // namespace
+
 std::string UsageText() {
-  return "Usage: contournav-eval [MAP] [options]\n"
-         "Walks the route from many starts to the target of MAP (default wendmap.dat) and\n"
-         "compares every route with the shortest route under the same one-pixel moves.\n"
-         "\n"
-         "  --target X,Y      target in map pixels 0..543 instead of the file's\n"
-         "  --starts cells    start from pixel (8x+4, 8y+4) of every free cell (default)\n"
-         "  --starts all      start from every free pixel\n"
-         "  --sample N        start from N different free pixels drawn at random\n"
-         "  --seed S          seed of --sample (default 1)\n"
-         "  --json            print the summary as JSON\n"
-         "  --heatmap FILE    write a PNG of the map with every start cell coloured by its\n"
-         "                    route length / shortest length\n"
-         "  --threads N       worker threads (default: one per hardware thread)\n"
-         "  --help            this text\n"
-         "\n"
-         "Exit status: 0 done, 1 bad map file or target, 2 bad usage.\n";
+  SetIdentity();
+  EvalParser p;
+  std::string text = p.parser.helpText().toStdString();
+  // Without an application object the parser does not know the program's name.
+  const std::string placeholder = "<executable_name>";
+  if (const std::size_t at = text.find(placeholder); at != std::string::npos) {
+    text.replace(at, placeholder.size(), kProgram);
+  }
+  return text;
 }
 
 ParseResult ParseEvalArgs(const std::vector<std::string>& args) {
+  SetIdentity();
+  EvalParser p;
+  QStringList list{kProgram};
+  for (const std::string& a : args) list.append(QString::fromStdString(a));
+  if (!p.parser.parse(list)) return Fail(p.parser.errorText().toStdString());
   EvalOptions o;
-  bool havePath = false;
-  bool haveSeed = false;
-  bool startsAll = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& v) {
-      if (i + 1 >= args.size()) return false;
-      v = args[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--json") {
-      o.json = true;
-    } else if (a == "--target") {
-      RouteStart t;
-      if (!value(v) || !ParseTarget(v, t)) {
-        return Fail("--target needs X,Y with X and Y map pixels 0..543");
-      }
-      o.target = t;
-    } else if (a == "--starts") {
-      if (!value(v) || (v != "cells" && v != "all")) return Fail("--starts needs 'cells' or 'all'");
-      startsAll = v == "all";
-    } else if (a == "--sample") {
-      if (!value(v) || !ParseNumber<std::size_t>(v, 1, kPixelCount, o.sampleCount)) {
-        return Fail("--sample needs a number of starts 1..295936");
-      }
-    } else if (a == "--seed") {
-      if (!value(v) || !ParseNumber<uint64_t>(v, 0, UINT64_MAX, o.seed)) {
-        return Fail("--seed needs a whole number 0..18446744073709551615");
-      }
-      haveSeed = true;
-    } else if (a == "--heatmap") {
-      if (!value(v) || v.empty()) return Fail("--heatmap needs a file name");
-      o.heatmapPath = v;
-    } else if (a == "--threads") {
-      if (!value(v) || !ParseNumber<unsigned>(v, 1, kMaxThreads, o.threads)) {
-        return Fail("--threads needs a number 1..256");
-      }
-    } else if (!a.empty() && a[0] == '-') {
-      return Fail("unknown option '" + a + "'");
-    } else if (havePath) {
-      return Fail("more than one map file given: '" + o.mapPath + "' and '" + a + "'");
-    } else {
-      o.mapPath = a;
-      havePath = true;
-    }
+  o.help = p.parser.isSet(p.help);
+  o.version = p.parser.isSet(p.version);
+  if (const std::string error = ReadValues(p, o); !error.empty()) return Fail(error);
+  const QStringList maps = p.parser.positionalArguments();
+  if (!maps.isEmpty()) {
+    o.mapPaths.clear();
+    for (const QString& m : maps) o.mapPaths.push_back(m.toStdString());
   }
-  if (startsAll && o.sampleCount != 0) return Fail("--starts all and --sample exclude each other");
-  if (haveSeed && o.sampleCount == 0) return Fail("--seed needs --sample");
-  if (startsAll) o.startMode = StartMode::AllPixels;
+  if (const std::string error = CheckCombination(p, o); !error.empty()) return Fail(error);
+  if (p.parser.isSet(p.starts) && p.parser.value(p.starts) == "all") {
+    o.startMode = StartMode::AllPixels;
+  }
   if (o.sampleCount != 0) o.startMode = StartMode::Sample;
+  o.format = p.parser.isSet(p.json)  ? OutputFormat::Json
+             : p.parser.isSet(p.csv) ? OutputFormat::Csv
+                                     : OutputFormat::Table;
   return {o, {}};
 }
 
@@ -246,24 +217,84 @@ std::string LoadErrorText(LoadResult result, const std::string& path) {
   return path + ": cannot be loaded";
 }
 
-std::string PrepareMap(const EvalOptions& options, GridMap& map) {
-  const LoadResult loaded = LoadMapFile(map, options.mapPath);
-  if (loaded != LoadResult::Loaded) return LoadErrorText(loaded, options.mapPath);
+std::string PrepareMap(const EvalOptions& options, const std::string& path, GridMap& map) {
+  const LoadResult loaded = LoadMapFile(map, path);
+  if (loaded != LoadResult::Loaded) return LoadErrorText(loaded, path);
   if (options.target) {
     map.TargetX = options.target->x;
     map.TargetY = options.target->y;
   }
-  if (map.TargetX == -1) return options.mapPath + ": no target set; give one with --target X,Y";
+  if (const RouteStart centre = CentreTarget(map); options.centreTarget && centre.x >= 0) {
+    map.TargetX = centre.x;
+    map.TargetY = centre.y;
+  }
+  if (map.TargetX == -1) return path + ": no target set; give one with --target X,Y";
   switch (Precalculate(map)) {
     case Connectivity::AllWalls:
-      return options.mapPath + ": Сплошные стены, нет пустого пространства!";
+      return path + ": Сплошные стены, нет пустого пространства!";
     case Connectivity::NotSimplyConnected:
-      return options.mapPath + ": Пустое пространство не односвязно!";
+      return path + ": Пустое пространство не односвязно!";
     case Connectivity::Passes:
       break;
   }
   return {};
 }
+
+namespace {
+
+// One map of the batch, loaded, checked and pre-calculated, with its starts.
+struct BatchMap {
+  std::string path;
+  std::unique_ptr<GridMap> map = std::make_unique<GridMap>();
+  std::vector<RouteStart> starts;
+};
+
+// Loads every map and draws its starts; an empty string on success, else the message.
+std::string LoadBatch(const EvalOptions& o, std::vector<BatchMap>& batch, std::ostream& err) {
+  for (const std::string& path : o.mapPaths) {
+    BatchMap& b = batch.emplace_back();
+    b.path = path;
+    GridMap& map = *b.map;
+    if (std::string error = PrepareMap(o, path, map); !error.empty()) return error;
+    switch (o.startMode) {
+      case StartMode::CellCentres:
+        b.starts = CellCentreStarts(map);
+        break;
+      case StartMode::AllPixels:
+        b.starts = FreePixelStarts(map);
+        break;
+      case StartMode::Sample: {
+        const std::size_t freePixels = CellCentreStarts(map).size() * CellPx * CellPx;
+        if (o.sampleCount > freePixels) {
+          return "--sample " + std::to_string(o.sampleCount) + ": " +
+                 (o.mapPaths.size() > 1 ? path + " has" : std::string("the map has")) + " only " +
+                 std::to_string(freePixels) + " free pixels";
+        }
+        b.starts = SampleStarts(map, o.sampleCount, o.seed);
+        break;
+      }
+    }
+    if (!IsFree(map, map.TargetX / CellPx, map.TargetY / CellPx)) {
+      err << kProgram << ": warning: " << (o.mapPaths.size() > 1 ? path + ": " : std::string())
+          << "the target lies in a wall cell, so every walk stops at once\n";
+    }
+  }
+  return {};
+}
+
+std::string ReportText(const EvalOptions& o, const BatchReport& report) {
+  switch (o.format) {
+    case OutputFormat::Table:
+      return TableText(report);
+    case OutputFormat::Json:
+      return JsonText(report);
+    case OutputFormat::Csv:
+      return CsvText(report);
+  }
+  return {};
+}
+
+}  // namespace
 
 int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const ParseResult parsed = ParseEvalArgs(args);
@@ -276,56 +307,44 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     out << UsageText();
     return kExitOk;
   }
+  if (o.version) {
+    out << kProgram << " " << CONTOURNAV_VERSION << "\n";
+    return kExitOk;
+  }
 
-  auto map = std::make_unique<GridMap>();
-  if (const std::string error = PrepareMap(o, *map); !error.empty()) {
+  std::vector<BatchMap> batch;
+  if (const std::string error = LoadBatch(o, batch, err); !error.empty()) {
     err << kProgram << ": " << error << "\n";
     return kExitBadInput;
   }
-
-  std::vector<RouteStart> starts;
-  switch (o.startMode) {
-    case StartMode::CellCentres:
-      starts = CellCentreStarts(*map);
-      break;
-    case StartMode::AllPixels:
-      starts = FreePixelStarts(*map);
-      break;
-    case StartMode::Sample: {
-      const std::size_t freePixels = CellCentreStarts(*map).size() * CellPx * CellPx;
-      if (o.sampleCount > freePixels) {
-        err << kProgram << ": --sample " << o.sampleCount << ": the map has only " << freePixels
-            << " free pixels\n";
-        return kExitBadInput;
-      }
-      starts = SampleStarts(*map, o.sampleCount, o.seed);
-      break;
-    }
-  }
-  if (!IsFree(*map, map->TargetX / CellPx, map->TargetY / CellPx)) {
-    err << kProgram << ": warning: the target lies in a wall cell, so every walk stops at once\n";
-  }
+  std::size_t total = 0;
+  for (const BatchMap& b : batch) total += b.starts.size();
 
   const unsigned threads =
       o.threads != 0 ? o.threads : std::max(1u, std::thread::hardware_concurrency());
   ProgressBar progress(err);
-  const std::vector<StartResult> results =
-      EvaluateRoutes(*map, starts, threads, [&](std::size_t d, std::size_t t) { progress(d, t); });
-  const Summary summary = Summarise(results);
+  BatchReport report{o.startMode, o.seed, {}, {}};
+  std::vector<StartResult> pooled;
+  std::vector<StartResult> results;
+  std::size_t done = 0;
+  for (const BatchMap& b : batch) {
+    results = EvaluateRoutes(*b.map, b.starts, threads,
+                             [&](std::size_t d, std::size_t) { progress(done + d, total); });
+    done += b.starts.size();
+    report.maps.push_back({b.path, {b.map->TargetX, b.map->TargetY}, Summarise(results)});
+    pooled.insert(pooled.end(), results.begin(), results.end());
+  }
+  report.overall = Summarise(pooled);
 
   if (!o.heatmapPath.empty()) {
     const std::unique_ptr<QGuiApplication> app = GuiApplicationIfNone();
     std::string error;
-    if (!SaveHeatmapPng(RenderHeatmap(*map, results), o.heatmapPath, error)) {
+    if (!SaveHeatmapPng(RenderHeatmap(*batch.front().map, results), o.heatmapPath, error)) {
       err << kProgram << ": " << error << "\n";
       return kExitBadInput;
     }
   }
-  if (o.json) {
-    PrintJson(out, o, *map, summary);
-  } else {
-    PrintTable(out, o, *map, summary);
-  }
+  out << ReportText(o, report);
   return kExitOk;
 }
 

@@ -1,8 +1,10 @@
-// The command line of contournav-eval: argument parsing, map loading and checking, the run, and
-// the report as a table or JSON. main() only forwards its arguments and streams to RunEval.
+// The command line of contournav-eval: argument parsing (QCommandLineParser), map loading and
+// checking, the run over one or several maps with one progress bar for the whole batch, and the
+// report (eval_report.h). main() only forwards its arguments and streams to RunEval.
 //
-// Exit status: 0 done, 1 bad input (map file, target, a map that fails the check, an unwritable
-// heat map), 2 bad usage. On a non-zero status nothing is printed on stdout and no file is written.
+// Exit status: 0 done, 1 bad input (a map file, target, a map that fails the check, an unwritable
+// heat map), 2 bad usage. On a non-zero status nothing is printed on stdout and no file is written;
+// every map is loaded and checked before the first walk.
 #pragma once
 
 #include <charconv>
@@ -13,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "eval/eval_report.h"
 #include "eval/route_eval.h"
 #include "map/grid_map.h"
 #include "map/map_file.h"
@@ -37,18 +40,20 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 1;
 inline constexpr int kExitUsage = 2;
 
-enum class StartMode { CellCentres, AllPixels, Sample };
+enum class OutputFormat { Table, Json, Csv };
 
 struct EvalOptions {
-  std::string mapPath = kMapFileName;
+  std::vector<std::string> mapPaths = {kMapFileName};
   std::optional<RouteStart> target;  // --target X,Y; otherwise the file's
+  bool centreTarget = false;         // --target centre: CentreTarget of each map
   StartMode startMode = StartMode::CellCentres;
   std::size_t sampleCount = 0;  // --sample N
   uint64_t seed = 1;            // --seed S
-  bool json = false;
-  std::string heatmapPath;  // empty: no picture
+  OutputFormat format = OutputFormat::Table;
+  std::string heatmapPath;  // empty: no picture; only with one map
   unsigned threads = 0;     // 0: one per hardware thread
   bool help = false;
+  bool version = false;
 };
 
 struct ParseResult {
@@ -62,14 +67,14 @@ ParseResult ParseEvalArgs(const std::vector<std::string>& args);
 // The message for a map file that LoadMapFile refused.
 std::string LoadErrorText(LoadResult result, const std::string& path);
 
-// Loads and checks the map of `options` (target override, target present, connectivity check)
+// Loads and checks the map file `path` (target override, target present, connectivity check)
 // and runs the pre-calculation. Returns an empty string on success, else the message.
-std::string PrepareMap(const EvalOptions& options, GridMap& map);
+std::string PrepareMap(const EvalOptions& options, const std::string& path, GridMap& map);
 
 // The whole program. `err` gets messages and the progress bar.
 int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// The usage text printed by --help.
+// The text printed by --help.
 std::string UsageText();
 
 }  // namespace contournav::eval

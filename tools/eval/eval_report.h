@@ -1,0 +1,39 @@
+// The reports of contournav-eval: one row per map and a summary over all maps, as a text table,
+// as CSV (RFC 4180 quoting) or as one JSON document (QJsonDocument).
+//
+// The summary pools the starts of all maps: its counts are sums and its ratio statistics are taken
+// over the arrived routes of all maps together. A single map keeps the older layout of the table,
+// one line per figure.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "eval/route_eval.h"
+
+namespace contournav::eval {
+
+enum class StartMode { CellCentres, AllPixels, Sample };
+
+struct MapReport {
+  std::string path;
+  RouteStart target;
+  Summary summary;
+};
+
+struct BatchReport {
+  StartMode startMode = StartMode::CellCentres;
+  uint64_t seed = 1;  // of StartMode::Sample
+  std::vector<MapReport> maps;
+  Summary overall;
+};
+
+std::string TableText(const BatchReport& report);
+std::string CsvText(const BatchReport& report);
+std::string JsonText(const BatchReport& report);  // indented, ends with a newline
+
+// The field as CSV writes it: quoted when it holds a comma, a quote or a line break.
+std::string CsvField(const std::string& text);
+
+}  // namespace contournav::eval
