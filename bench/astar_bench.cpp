@@ -1,12 +1,16 @@
 // The program's route walk against planning the shortest path with Boost.Graph's A*, on the same
 // maps and the same start and target pairs.
 //
-// Per map kind (the example maps of contournav-makemap, target in the middle) 32 starts are drawn
-// from the free pixels with a fixed seed. One iteration walks every pair with the NavigateStep loop
-// (WalkRoute without drawing, the window's walk) and searches every pair with A* on the
-// implicit 8-connected free pixel graph, to any free pixel of the arrival box; the heuristic is the
-// Chebyshev distance to the box, which no move can shrink by more than 1, so it is admissible
-// and consistent and the first box pixel taken from the queue ends an optimal route.
+// Without arguments: per map kind (the example maps of contournav-makemap, target in the middle) 32
+// starts are drawn from the free pixels with a fixed seed. With map files after Google Benchmark's
+// own flags (astar_bench [--benchmark_...] MAP.dat...), one benchmark per file instead, its target
+// the file's and its starts the centre pixel of every free cell, the starts of contournav-eval's
+// default, so the pairs are the ones whose route quality contournav-eval reports. One iteration
+// walks every pair with the NavigateStep loop (WalkRoute without drawing, the window's walk) and
+// searches every pair with A* on the implicit 8-connected free pixel graph, to any free pixel of
+// the arrival box; the heuristic is the Chebyshev distance to the box, which no move can shrink by
+// more than 1, so it is admissible and consistent and the first box pixel taken from the queue
+// ends an optimal route.
 //
 // Counters: walk_us and astar_us, the mean thread CPU time per pair; walk/astar, the ratio of the
 // total times; walk/astar_arrived, the same over the pairs where the walk arrives; arrived, the
@@ -19,13 +23,16 @@
 #include <boost/property_map/property_map.hpp>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <functional>
+#include <iostream>
 #include <limits>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "eval/eval_cli.h"
 #include "eval/example_maps.h"
 #include "eval/pixel_graph.h"
 #include "eval/route_eval.h"
@@ -134,14 +141,13 @@ struct BenchMap {
   std::vector<RouteStart> starts;
 };
 
-const BenchMap& GetMap(const std::string& kind) {
+std::map<std::string, BenchMap>& Maps() {
   static std::map<std::string, BenchMap> maps;
-  auto [it, added] = maps.try_emplace(kind);
-  if (added) {
-    MakeExampleMap(kind, 1, *it->second.map);
-    it->second.starts = SampleStarts(*it->second.map, kPairs, kStartSeed);
-  }
-  return it->second;
+  return maps;
+}
+
+const BenchMap& GetMap(const std::string& name) {
+  return Maps().at(name);
 }
 
 void BM_WalkVsAStar(benchmark::State& state, const std::string& kind) {
@@ -184,7 +190,8 @@ void BM_WalkVsAStar(benchmark::State& state, const std::string& kind) {
       }
     }
   }
-  const double searches = static_cast<double>(state.iterations()) * static_cast<double>(kPairs);
+  const double searches =
+      static_cast<double>(state.iterations()) * static_cast<double>(m.starts.size());
   std::sort(lengthRatios.begin(), lengthRatios.end());
   state.counters["walk_us"] = walkNs / searches / 1000.0;
   state.counters["astar_us"] = astarNs / searches / 1000.0;
@@ -193,14 +200,58 @@ void BM_WalkVsAStar(benchmark::State& state, const std::string& kind) {
   state.counters["arrived"] =
       static_cast<double>(lengthRatios.size()) / static_cast<double>(m.starts.size());
   state.counters["len_ratio_med"] = lengthRatios.empty() ? 0 : NearestRank(lengthRatios, 0.5);
+  state.counters["pairs"] = static_cast<double>(m.starts.size());
 }
 
-BENCHMARK_CAPTURE(BM_WalkVsAStar, open, std::string("open"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WalkVsAStar, comb, std::string("comb"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WalkVsAStar, maze, std::string("maze"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WalkVsAStar, spiral, std::string("spiral"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WalkVsAStar, pillars, std::string("pillars"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WalkVsAStar, random, std::string("random"))->Unit(benchmark::kMillisecond);
+void Register(const std::string& name) {
+  benchmark::RegisterBenchmark(("BM_WalkVsAStar/" + name).c_str(), [name](benchmark::State& state) {
+    BM_WalkVsAStar(state, name);
+  })->Unit(benchmark::kMillisecond);
+}
+
+// The example kinds, as contournav-makemap writes them.
+void AddExampleMaps() {
+  for (const char* kind : {"open", "comb", "maze", "spiral", "pillars", "random"}) {
+    BenchMap& m = Maps()[kind];
+    MakeExampleMap(kind, 1, *m.map);
+    m.starts = SampleStarts(*m.map, kPairs, kStartSeed);
+    Register(kind);
+  }
+}
+
+// A map file, loaded and checked as contournav-eval does; false with a message when it fails.
+bool AddMapFile(const std::string& path) {
+  const std::string name = std::filesystem::path(path).stem().string();
+  if (Maps().count(name) != 0) {
+    std::cerr << "astar_bench: two map files named " << name << "\n";
+    return false;
+  }
+  BenchMap& m = Maps()[name];
+  if (const std::string error = PrepareMap(EvalOptions{}, path, *m.map); !error.empty()) {
+    std::cerr << "astar_bench: " << error << "\n";
+    return false;
+  }
+  m.starts = CellCentreStarts(*m.map);
+  Register(name);
+  return true;
+}
 
 }  // namespace
 }  // namespace contournav::eval
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  // Google Benchmark has taken its own flags out of argv; what is left names map files.
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i][0] == '-') {
+      std::cerr << "astar_bench: unknown flag '" << argv[i] << "'\n"
+                << "Usage: astar_bench [--benchmark_...] [MAP.dat...]\n";
+      return 2;
+    }
+    if (!contournav::eval::AddMapFile(argv[i])) return 1;
+  }
+  if (argc == 1) contournav::eval::AddExampleMaps();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
