@@ -1,0 +1,121 @@
+// The real contournav-makemap program: exit status, streams and the written file as a shell sees
+// them, for the example kinds and for imports.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "map/map_file.h"
+#include "precalc/connectivity.h"
+#include "support/temp_dir.h"
+
+namespace contournav::eval {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunOutput {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A 3 x 2 room with a wall cell, as a source map.
+constexpr const char* kSource = "type octile\nheight 2\nwidth 3\nmap\n..@\n...\n";
+
+class MakeMapProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::ofstream(dir_ / "room.map") << kSource; }
+
+  RunOutput Run(const std::string& args) {
+    const fs::path out = dir_ / "stdout.txt";
+    const fs::path err = dir_ / "stderr.txt";
+    const std::string command = "cd '" + dir_.string() + "' && '" + CONTOURNAV_MAKEMAP_BINARY +
+                                "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(out), ReadText(err)};
+  }
+
+  contournav::testing::ScopedTempDir temp_{"contournav-makemap"};
+  const fs::path& dir_ = temp_.Path();
+};
+
+TEST_F(MakeMapProgramTest, ImportWritesAMapThatPassesTheCheck) {
+  const RunOutput r = Run("--from room.map out.dat --scale 1/4 --target 272,272");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("up-sampled by 4 into 12 x 8 cells"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("kept 80 free cells"), std::string::npos) << r.out;
+  auto map = std::make_unique<GridMap>();
+  ASSERT_EQ(LoadMapFile(*map, dir_ / "out.dat"), LoadResult::Loaded);
+  EXPECT_EQ(map->TargetX, 272);
+  EXPECT_EQ(CheckSimplyConnected(*map), Connectivity::Passes);
+}
+
+TEST_F(MakeMapProgramTest, ExampleKindsStillWork) {
+  const RunOutput r = Run("maze out.dat --seed 3 --target 100,100");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("out.dat: maze, target 100,100", 0), 0u) << r.out;
+  EXPECT_TRUE(fs::exists(dir_ / "out.dat"));
+}
+
+TEST_F(MakeMapProgramTest, HelpListsTheImportOptions) {
+  const RunOutput r = Run("--help");
+  EXPECT_EQ(r.status, 0);
+  for (const char* option : {"--from", "--window", "--scale", "--free-fraction", "--target"}) {
+    EXPECT_NE(r.out.find(option), std::string::npos) << option;
+  }
+}
+
+TEST_F(MakeMapProgramTest, RefusesBadUsageAndBadInputWritingNothing) {
+  std::ofstream(dir_ / "text.map") << "hello\n";
+  struct Case {
+    const char* args;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"--from room.map", 2, "--from needs exactly one FILE"},
+      {"open --from room.map out.dat", 2, "--from needs exactly one FILE"},
+      {"--from room.map out.dat --seed 2", 2, "--seed applies to the example kinds only"},
+      {"open out.dat --window 0,0,2,2", 2, "--window needs --from"},
+      {"--from room.map out.dat --window 0,0,2", 2, "--window needs X,Y,W,H"},
+      {"--from room.map out.dat --window 0,0,0,2", 2, "--window needs X,Y,W,H"},
+      {"--from room.map out.dat --scale 0", 2, "--scale needs K or 1/K"},
+      {"--from room.map out.dat --scale 1/0", 2, "--scale needs K or 1/K"},
+      {"--from room.map out.dat --scale 2x", 2, "--scale needs K or 1/K"},
+      {"--from room.map out.dat --free-fraction 0", 2, "--free-fraction needs"},
+      {"--from room.map out.dat --free-fraction 1.5", 2, "--free-fraction needs"},
+      {"--from room.map out.dat --target 600,1", 2, "--target needs X,Y"},
+      {"--from room.map out.dat --bogus", 2, "Unknown option 'bogus'."},
+      {"cave out.dat", 2, "unknown kind 'cave'"},
+      {"--from none.map out.dat", 1, "none.map: cannot be read"},
+      {"--from text.map out.dat", 1, "text.map: line 1: not a map in the Moving AI format"},
+      {"--from room.map out.dat --window 1,0,3,2", 1, "does not lie inside the map of 3 x 2"},
+      {"--from room.map out.dat --target 8,8", 1, "lies in a wall cell"},
+      {"--from room.map no/out.dat", 1, "cannot write 'no/out.dat'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const RunOutput r = Run(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err.rfind("contournav-makemap: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(dir_ / "out.dat"));
+  }
+}
+
+}  // namespace
+}  // namespace contournav::eval
