@@ -8,7 +8,7 @@
 
 #include "eval/map_text.h"
 #include "precalc/connectivity.h"
-#include "precalc/contour.h"
+#include "precalc/precalc.h"
 
 namespace contournav::eval {
 namespace {
@@ -140,11 +140,8 @@ ImportResult ImportMovingAiMap(std::string_view text, const ImportOptions& optio
                                             std::to_string(target.y) +
                                             " lies in a wall cell of the imported map");
   }
-  // The pre-calculation as on entering move mode; the check leaves the marks TraceContour clears.
-  CheckSimplyConnected(*grid);
-  grid->ContourLength = 0;
-  TraceContour(*grid);
-  grid->MarksPending = false;
+  // The pre-calculation as on entering move mode; it passes, as the copy showed.
+  Precalculate(*grid);
   grid->TargetX = target.x;
   grid->TargetY = target.y;
   map = *grid;
