@@ -9,9 +9,10 @@
 
 namespace contournav::testing {
 
-ScopedTempDir::ScopedTempDir(const std::string& prefix) {
-  const std::string pattern =
-      (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+ScopedTempDir::ScopedTempDir(const std::string& prefix, const std::filesystem::path& parent) {
+  const std::filesystem::path folder =
+      parent.empty() ? std::filesystem::temp_directory_path() : parent;
+  const std::string pattern = (folder / (prefix + "-XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   if (mkdtemp(name.data()) == nullptr) {

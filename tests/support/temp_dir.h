@@ -8,8 +8,10 @@ namespace contournav::testing {
 
 class ScopedTempDir {
  public:
-  // Creates a new, empty folder under the system's temporary folder, named from `prefix`.
-  explicit ScopedTempDir(const std::string& prefix = "contournav-test");
+  // Creates a new, empty folder under `parent` (the system's temporary folder when empty), named
+  // from `prefix`.
+  explicit ScopedTempDir(const std::string& prefix = "contournav-test",
+                         const std::filesystem::path& parent = {});
   ~ScopedTempDir();
   ScopedTempDir(const ScopedTempDir&) = delete;
   ScopedTempDir& operator=(const ScopedTempDir&) = delete;
