@@ -1,5 +1,7 @@
 #include "map/map_file.h"
 
+#include <cassert>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -18,14 +20,20 @@ void ForEachField(Record& c, Fn&& fn) {
   fn(c.CornerSEAngle), fn(c.CornerSWAngle), fn(c.CornerNEAngle), fn(c.CornerNWAngle);
 }
 
-void PutU16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v & 0xFFu));
-  out.push_back(static_cast<uint8_t>(v >> 8));
+// The writers fill an image of known size through a cursor and return it past what they wrote.
+uint8_t* PutU16(uint8_t* p, uint16_t v) {
+  p[0] = static_cast<uint8_t>(v & 0xFFu);
+  p[1] = static_cast<uint8_t>(v >> 8);
+  return p + 2;
 }
 
-void PutI32(std::vector<uint8_t>& out, int32_t v) {
+uint8_t* PutI32(uint8_t* p, int32_t v) {
   const auto u = static_cast<uint32_t>(v);
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(u >> shift));
+  p[0] = static_cast<uint8_t>(u);
+  p[1] = static_cast<uint8_t>(u >> 8);
+  p[2] = static_cast<uint8_t>(u >> 16);
+  p[3] = static_cast<uint8_t>(u >> 24);
+  return p + 4;
 }
 
 uint16_t GetU16(const uint8_t* p) {
@@ -51,16 +59,18 @@ bool ValidTarget(int32_t tx, int32_t ty) {
 }  // namespace
 
 std::vector<uint8_t> EncodeMapImage(const GridMap& map) {
-  std::vector<uint8_t> out;
-  out.reserve(kMapFileSize);
-  PutI32(out, map.TargetX);
-  PutI32(out, map.TargetY);
-  for (const auto& column : map.Map) out.insert(out.end(), std::begin(column), std::end(column));
+  std::vector<uint8_t> out(kMapFileSize);
+  uint8_t* p = PutI32(out.data(), map.TargetX);
+  p = PutI32(p, map.TargetY);
+  static_assert(sizeof map.Map == kCellCount);
+  std::memcpy(p, map.Map, kCellCount);  // Map is [x][y] bytes, the file's order
+  p += kCellCount;
   for (const auto& column : map.Cells) {
     for (const TCellSlices& c : column) {
-      ForEachField(c, [&out](auto field) { PutU16(out, static_cast<uint16_t>(field)); });
+      ForEachField(c, [&p](auto field) { p = PutU16(p, static_cast<uint16_t>(field)); });
     }
   }
+  assert(p == out.data() + out.size());
   return out;
 }
 
