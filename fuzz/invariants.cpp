@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace contournav::fuzz {
@@ -107,7 +108,20 @@ bool SameState(const GridMap& a, const GridMap& b) {
          a.MarksPending == b.MarksPending;
 }
 
-bool ReferenceSimplyConnected(const GridMap& map) {
+CellStates::CellStates(const GridMap& map) {
+  std::memcpy(Map, map.Map, sizeof Map);
+}
+
+bool AnyFree(const CellStates& cells) {
+  for (const auto& column : cells.Map) {
+    for (uint8_t state : column) {
+      if ((state & 1) != 0) return true;
+    }
+  }
+  return false;
+}
+
+bool ReferenceSimplyConnected(const CellStates& map) {
   bool seen[MapSize][MapSize] = {};
   int pieces[2] = {0, 0};  // wall pieces, free pieces
   std::vector<std::array<int, 2>> queue;
@@ -150,6 +164,17 @@ std::string CheckRingAndStates(const GridMap& map) {
   return {};
 }
 
+std::string CheckRing(const GridMap& map) {
+  for (int a = 0; a < MapSize; ++a) {
+    const int last = MapSize - 1;
+    const std::pair<int, int> ring[4] = {{a, 0}, {a, last}, {0, a}, {last, a}};
+    for (const auto& [x, y] : ring) {
+      if ((map.Map[x][y] & 1) != 0) return CellText(x, y) + " on the outer ring is free";
+    }
+  }
+  return {};
+}
+
 std::string CheckNoMarks(const GridMap& map) {
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
@@ -161,7 +186,7 @@ std::string CheckNoMarks(const GridMap& map) {
   return {};
 }
 
-std::string CheckSameWalls(const GridMap& before, const GridMap& after) {
+std::string CheckSameWalls(const CellStates& before, const GridMap& after) {
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
       if ((before.Map[x][y] & 1) != (after.Map[x][y] & 1)) {

@@ -18,9 +18,22 @@ std::string CheckPrecalculated(const GridMap& map);
 // No cell of the outer ring is free and every state is 0..3.
 std::string CheckRingAndStates(const GridMap& map);
 
+// No cell of the outer ring is free (the ring alone: 268 cells).
+std::string CheckRing(const GridMap& map);
+
+// The cell states of a map without its records: what the connectivity checks compare against,
+// 4.6 KB where the whole state is 226 KB.
+struct CellStates {
+  explicit CellStates(const GridMap& map);
+  uint8_t Map[MapSize][MapSize];
+};
+
+// Some cell is free (marks count by their low bit).
+bool AnyFree(const CellStates& cells);
+
 // A reference for the connectivity check: the free cells form exactly one 4-connected piece and
 // so do the wall cells (marks count by their low bit).
-bool ReferenceSimplyConnected(const GridMap& map);
+bool ReferenceSimplyConnected(const CellStates& cells);
 
 // Every state is csWall or csSpace.
 std::string CheckNoMarks(const GridMap& map);
@@ -28,7 +41,7 @@ std::string CheckNoMarks(const GridMap& map);
 // Every part of the two states is equal: Map, Cells, target, ContourLength and MarksPending.
 bool SameState(const GridMap& a, const GridMap& b);
 
-// The two maps have the same walls and free cells, marks aside.
-std::string CheckSameWalls(const GridMap& before, const GridMap& after);
+// The map has the walls and free cells it had before, marks aside.
+std::string CheckSameWalls(const CellStates& before, const GridMap& after);
 
 }  // namespace contournav::fuzz

@@ -1,6 +1,7 @@
 // Writes the seed corpora of the two fuzz targets from generated maps of several kinds.
 // Usage: make_corpus OUT_DIR. Creates OUT_DIR/map_file (file images) and OUT_DIR/session (event
-// streams that paint each map, enter move mode, set a target, walk routes and analyse places).
+// streams that paint each map in one stroke or load an example map, enter move mode, set a
+// target, walk routes and analyse places).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -109,25 +110,45 @@ std::pair<std::pair<int, int>, std::pair<int, int>> FirstAndLastFree(const GridM
   return {first, last};
 }
 
-std::vector<uint8_t> SessionFor(const GridMap& map) {
-  SessionWriter out;
-  PaintStamps(map, out);
+// After the map is in place: enter move mode, set a target, walk, analyse, walk again, come back,
+// save and load, drag a stroke far outside the map and try move mode once more.
+void AppendMoveModeSession(const GridMap& map, SessionWriter& out) {
   out.Event(kModeMove);
   const auto [first, last] = FirstAndLastFree(map);
   if (first.first >= 0) {
     out.Click(kRightClick, last.first, last.second);
-    out.Click(kLeftClick, first.first, first.second);
     out.Click(kLeftClick, first.first, first.second, kFlagShowSlices);
     out.Click(kLeftClick, (first.first + last.first) / 2, (first.second + last.second) / 2,
               kFlagAnalyse);
+    out.Click(kLeftClick, first.first, first.second);
     out.RawClick(kLeftClick, kOffMapPixelBase, static_cast<uint16_t>(first.second));
   }
   out.Event(kModeDraw);
   out.Event(kRepaint, kFlagSaveLoad);
+  // A stroke that starts inside the map and is dragged far outside it, ended by a move without
+  // the left button.
+  out.Stamp(33, 33, 1, true);
   out.Stamp(-1000, 20, 3, false);
   out.Stamp(70, 100000, 11, true);
+  out.Event(kRepaint, kFlagHover);
   out.Event(kModeMove);
   out.Event(kRepaint);
+}
+
+// Paints the map in one stroke, then goes on in move mode.
+std::vector<uint8_t> PaintedSession(const GridMap& map) {
+  SessionWriter out;
+  PaintStamps(map, out);
+  out.Event(kRepaint, kFlagRelease);
+  AppendMoveModeSession(map, out);
+  return out.Bytes();
+}
+
+// Loads example map k, then goes on in move mode.
+std::vector<uint8_t> ExampleSession(int k) {
+  SessionWriter out;
+  out.Event(kNewMap, static_cast<uint8_t>(k + 1));
+  AppendMoveModeSession(ExampleMap(k), out);
   return out.Bytes();
 }
 
@@ -157,15 +178,19 @@ int main(int argc, char** argv) {
   for (const Kind& kind : Kinds()) {
     Write(mapDir / (kind.name + "_painted"), contournav::EncodeMapImage(kind.map));
     Write(mapDir / (kind.name + "_traced"), contournav::EncodeMapImage(Traced(kind.map)));
-    Write(sessionDir / kind.name, SessionFor(kind.map));
+    Write(sessionDir / kind.name, PaintedSession(kind.map));
     files += 3;
   }
   for (const Kind& kind : RefusedKinds()) {
     GridMap marked = kind.map;
     contournav::CheckSimplyConnected(marked);  // leaves the flood marks in the image
     Write(mapDir / (kind.name + "_marked"), contournav::EncodeMapImage(marked));
-    Write(sessionDir / kind.name, SessionFor(kind.map));
+    Write(sessionDir / kind.name, PaintedSession(kind.map));
     files += 2;
+  }
+  for (int k = 0; k < kExampleMaps; ++k) {
+    Write(sessionDir / ("example_" + std::to_string(k)), ExampleSession(k));
+    ++files;
   }
   std::vector<uint8_t> image = contournav::EncodeMapImage(contournav::testing::OpenRoom());
   image.resize(contournav::kCellsImageOffset);

@@ -1,6 +1,6 @@
 #include "fuzz/map_file_check.h"
 
-#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -29,6 +29,22 @@ const GridMap& StateBeforeLoad() {
   return *state;
 }
 
+// The map the loader writes into: StateBeforeLoad() between runs. Kept for the whole process, so
+// that a run copies 226 KB only when a load changed it.
+GridMap& LoadTarget() {
+  static const std::unique_ptr<GridMap> map = std::make_unique<GridMap>(StateBeforeLoad());
+  return *map;
+}
+
+// Every part of the state but MarksPending is that of StateBeforeLoad().
+bool UnchangedButMarksPending(const GridMap& map) {
+  const GridMap& before = StateBeforeLoad();
+  return std::memcmp(map.Map, before.Map, sizeof map.Map) == 0 &&
+         std::memcmp(map.Cells, before.Cells, sizeof map.Cells) == 0 &&
+         map.TargetX == before.TargetX && map.TargetY == before.TargetY &&
+         map.ContourLength == before.ContourLength;
+}
+
 int32_t GetI32(const uint8_t* p) {
   return static_cast<int32_t>(uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 |
                               uint32_t{p[3]} << 24);
@@ -53,36 +69,50 @@ LoadResult ExpectedResult(std::span<const uint8_t> data) {
   return LoadResult::Loaded;
 }
 
+// An accepted map as the window goes on with it: the repaint after the load (which draws whatever
+// records the file held, marks included), then checking "Ходим": the pre-calculation and its
+// checks, and on a refusal with marks their paint and their clearing.
+std::string CheckLoadedMap(GridMap& map) {
+  static RasterCanvas canvas(EditingSession::kClientWidth, EditingSession::kClientHeight);
+  DrawMap(map, canvas, MapOrigin, MapOrigin);
+  const CellStates before(map);
+  const Connectivity check = Precalculate(map);
+  if (check == Connectivity::NotSimplyConnected) DrawMap(map, canvas, MapOrigin, MapOrigin);
+  ClearPendingMarks(map);
+  return CheckPrecalculation(before, map, check);
+}
+
 }  // namespace
 
 std::string CheckMapImage(std::span<const uint8_t> data) {
-  static RasterCanvas canvas(800, 590);
-  auto before = std::make_unique<GridMap>(StateBeforeLoad());
+  GridMap& map = LoadTarget();
   // Whether a paint is still due to clear marks depends on what the window did last.
-  before->MarksPending = !data.empty() && (data.back() & 1) != 0;
-  auto map = std::make_unique<GridMap>(*before);
+  const bool pending = !data.empty() && (data.back() & 1) != 0;
+  map.MarksPending = pending;
 
-  const LoadResult result = DecodeMapImage(data, *map);
+  const LoadResult result = DecodeMapImage(data, map);
   const LoadResult expected = ExpectedResult(data);
+  std::string failure;
   if (result != expected) {
-    return "loader answered " + std::to_string(static_cast<int>(result)) + ", expected " +
-           std::to_string(static_cast<int>(expected));
+    failure = "loader answered " + std::to_string(static_cast<int>(result)) + ", expected " +
+              std::to_string(static_cast<int>(expected));
+  } else if (result != LoadResult::Loaded) {
+    if (!UnchangedButMarksPending(map) || map.MarksPending != pending) {
+      failure = "a refused image changed the state";
+    }
+  } else if (map.ContourLength != StateBeforeLoad().ContourLength || map.MarksPending != pending) {
+    failure = "a load changed ContourLength or MarksPending";
+  } else {
+    const std::vector<uint8_t> saved = EncodeMapImage(map);
+    // One memcmp: a comparison loop here would pay a coverage callback per byte.
+    if (saved.size() != data.size() || std::memcmp(saved.data(), data.data(), data.size()) != 0) {
+      failure = "an accepted image does not save back byte for byte";
+    } else {
+      failure = CheckLoadedMap(map);
+    }
   }
-  if (result != LoadResult::Loaded) {
-    if (!SameState(*before, *map)) return "a refused image changed the state";
-    return {};
-  }
-  const std::vector<uint8_t> saved = EncodeMapImage(*map);
-  if (saved.size() != data.size() || !std::equal(saved.begin(), saved.end(), data.begin())) {
-    return "an accepted image does not save back byte for byte";
-  }
-  if (map->ContourLength != before->ContourLength || map->MarksPending != before->MarksPending) {
-    return "a load changed ContourLength or MarksPending";
-  }
-  // The window repaints after a load; the user may then switch to move mode.
-  DrawMap(*map, canvas, MapOrigin, MapOrigin);
-  bool entered = false;
-  return SwitchToMoveMode(*map, canvas, entered);
+  if (result == LoadResult::Loaded) map = StateBeforeLoad();
+  return failure;
 }
 
 }  // namespace contournav::fuzz

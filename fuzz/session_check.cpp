@@ -1,53 +1,87 @@
 #include "fuzz/session_check.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
 #include <memory>
-#include <vector>
 
-#include "canvas/map_render.h"
-#include "canvas/raster_canvas.h"
 #include "fuzz/invariants.h"
 #include "fuzz/session_input.h"
-#include "map/grid_map.h"
 #include "map/map_file.h"
-#include "nav/analysis.h"
-#include "nav/route.h"
-#include "precalc/contour.h"
-#include "precalc/precalc.h"
+#include "support/temp_dir.h"
 
 namespace contournav::fuzz {
 namespace {
 
-// The window's client area, which its retained raster covers.
-constexpr int kClientWidth = 800;
-constexpr int kClientHeight = 590;
+constexpr TColor kBackground = 0xF0F0F0;  // the window's colour; any colour but the map's will do
 
 bool ValidTarget(const GridMap& map) {
   if (map.TargetX == -1) return true;
   return map.TargetX >= 0 && map.TargetX < kMapPx && map.TargetY >= 0 && map.TargetY < kMapPx;
 }
 
-constexpr int kMaxRasterPaints = 1;
-constexpr int kMaxSaveLoads = 1;  // a save builds a 226584-byte image
+// The map of a new window: walls only, no target, every record field but the slots 0.
+const GridMap& FreshMap() {
+  static const std::unique_ptr<GridMap> fresh = [] {
+    auto map = std::make_unique<GridMap>();
+    ResetMap(*map);
+    return map;
+  }();
+  return *fresh;
+}
 
-// A canvas that draws nothing.
-class DiscardCanvas final : public Canvas {
- public:
-  void SetPenColor(TColor) override {}
-  void SetBrushColor(TColor) override {}
-  void FillRect(int, int, int, int) override {}
-  void Rectangle(int, int, int, int) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void SetPixel(int, int, TColor) override {}
-};
+// Map, records and target: what the map file holds.
+bool SameMapAndTarget(const GridMap& a, const GridMap& b) {
+  return std::memcmp(a.Map, b.Map, sizeof a.Map) == 0 &&
+         std::memcmp(a.Cells, b.Cells, sizeof a.Cells) == 0 && a.TargetX == b.TargetX &&
+         a.TargetY == b.TargetY;
+}
 
-// The window's event handlers, reduced to what they do to the map and the raster. Message boxes
-// are left out; the flags they would show are checked instead.
-class Session {
- public:
-  explicit Session(RasterCanvas& canvas) : map_(std::make_unique<GridMap>()), canvas_(canvas) {
-    ResetMap(*map_);
+// The client pixel the window reports for the mouse over a cell: its centre, or for a cell left
+// of or above the map a pixel that still belongs to it (client pixels truncate toward cell 0).
+// Clamped to what an int can report.
+int ClientPixelOfCell(int64_t cell) {
+  const int64_t px = MapOrigin + int64_t{CellPx} * cell + (cell < 0 ? -CellPx / 2 : CellPx / 2);
+  return static_cast<int>(std::clamp<int64_t>(px, INT_MIN, INT_MAX));
+}
+
+int ClientPixelOfMapPixel(int32_t px) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{px} + MapOrigin, INT_MIN, INT_MAX));
+}
+
+// The colour at the centre pixel of every cell (where no grid or boundary line passes) matches
+// the cell: exactly its state's colour, or with `marks` a colour of the same kind (wall or free,
+// marked or not) and at least one marked cell. Cells under the target cross are skipped.
+std::string CheckPicture(const EditingSession& session, bool marks) {
+  const GridMap& map = session.Map();
+  const RasterCanvas& image = session.Image();
+  bool anyMark = false;
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      const int cx = MapOrigin + CellPx * x + CellPx / 2;
+      const int cy = MapOrigin + CellPx * y + CellPx / 2;
+      if (map.TargetX != -1 && std::abs(cx - MapOrigin - map.TargetX) <= CellPx + 1 &&
+          std::abs(cy - MapOrigin - map.TargetY) <= CellPx + 1) {
+        continue;
+      }
+      const uint8_t state = map.Map[x][y];
+      const TColor shown = image.Pixel(cx, cy);
+      const bool marked = marks && shown == CellColors[state | 2];
+      anyMark = anyMark || marked;
+      if (shown != CellColors[state] && !marked) {
+        return "the picture shows cell (" + std::to_string(x) + ", " + std::to_string(y) +
+               ") in colour " + std::to_string(shown);
+      }
+    }
   }
+  if (marks && !anyMark) return "a refused map shows no flood marks";
+  return {};
+}
+
+// Replays one input on the session, event by event, as the window's handlers call it.
+class Replay {
+ public:
+  explicit Replay(EditingSession& session) : session_(session) {}
 
   std::string Run(std::span<const uint8_t> data) {
     SessionReader in(data);
@@ -55,158 +89,170 @@ class Session {
     while (in.ReadU8(op)) {
       const auto event = static_cast<SessionEvent>(op & 7);
       const auto flags = static_cast<uint8_t>(op >> 3);
-      if (event == kStampNear || event == kStampFar) {
-        if (!ReadStamp(in, event, flags)) break;
-        continue;
-      }
-      if (++heavy_ > kMaxHeavyEvents) break;
       bool complete = true;
-      std::string failure = Handle(in, event, flags, complete);
+      std::string failure = event == kStampNear || event == kStampFar
+                                ? StampEvent(in, event, flags, complete)
+                                : HeavyEvent(in, event, flags, complete);
       if (!complete) break;
-      if (failure.empty()) failure = CheckRingAndStates(*map_);
       if (!failure.empty()) return failure;
     }
-    return CheckRingAndStates(*map_);
+    return CheckRingAndStates(session_.Map());
   }
 
  private:
-  // Reads a stamp's operands and stamps; false when they are cut off.
-  bool ReadStamp(SessionReader& in, SessionEvent event, uint8_t flags) {
+  // The mouse over a cell with the left button down: a press when no stroke is in progress (it
+  // starts one only inside the map), else a drag. Only the ring is checked: a stamp writes
+  // nothing but walls and free cells.
+  std::string StampEvent(SessionReader& in, SessionEvent event, uint8_t flags, bool& complete) {
+    int64_t cellX = 0, cellY = 0;
     if (event == kStampNear) {
       uint8_t x = 0, y = 0;
-      if (!in.ReadU8(x) || !in.ReadU8(y)) return false;
-      Stamp(x % kNearCellRange - kNearCellOffset, y % kNearCellRange - kNearCellOffset, flags);
-      return true;
+      complete = in.ReadU8(x) && in.ReadU8(y);
+      cellX = x % kNearCellRange - kNearCellOffset;
+      cellY = y % kNearCellRange - kNearCellOffset;
+    } else {
+      int32_t x = 0, y = 0;
+      complete = in.ReadI32(x) && in.ReadI32(y);
+      cellX = x;
+      cellY = y;
     }
-    int32_t x = 0, y = 0;
-    if (!in.ReadI32(x) || !in.ReadI32(y)) return false;
-    Stamp(x, y, flags);
-    return true;
+    if (!complete || ++stamps_ > kMaxStamps) return {};
+    session_.SetBrush((flags & 15) % 11 + 1, (flags & kFlagBrushWall) != 0);
+    const int x = ClientPixelOfCell(cellX);
+    const int y = ClientPixelOfCell(cellY);
+    if (session_.Painting()) {
+      session_.Move(true, x, y);
+    } else {
+      session_.Press(MouseButton::Left, x, y);
+    }
+    return CheckRing(session_.Map());
   }
 
-  // Every event but a stamp. `complete` turns false when the event's operands are cut off.
-  std::string Handle(SessionReader& in, SessionEvent event, uint8_t flags, bool& complete) {
+  // Every event but a stamp, then the ring and the states.
+  std::string HeavyEvent(SessionReader& in, SessionEvent event, uint8_t flags, bool& complete) {
+    uint16_t px = 0, py = 0;
+    if (event == kRightClick || event == kLeftClick) complete = in.ReadU16(px) && in.ReadU16(py);
+    if (!complete || ++heavy_ > kMaxHeavyEvents) return {};
+    std::string failure;
     switch (event) {
-      case kRightClick:
-      case kLeftClick: {
-        uint16_t px = 0, py = 0;
-        complete = in.ReadU16(px) && in.ReadU16(py);
-        if (!complete) return {};
-        return event == kRightClick ? RightClick(DecodePixel(px), DecodePixel(py))
-                                    : LeftClick(DecodePixel(px), DecodePixel(py), flags);
-      }
       case kModeMove:
-        return ModeMove();
+        failure = SwitchToMoveMode(session_);
+        break;
       case kModeDraw:
-        if (!drawMode_) {  // checking the radio button that is already checked raises nothing
-          drawMode_ = true;
-          Paint();
-        }
-        return {};
+        failure = ModeDraw();
+        break;
       case kNewMap:
-        return NewMap();
+        failure = flags == 0 ? NewMap() : LoadExample(ExampleMap((flags - 1) % kExampleMaps));
+        break;
+      case kRightClick:
+        failure = RightClick(DecodePixel(px), DecodePixel(py));
+        break;
+      case kLeftClick:
+        failure = LeftClick(DecodePixel(px), DecodePixel(py), flags);
+        break;
       default:
-        if ((flags & kFlagSaveLoad) == 0) {
-          Paint();
-          return {};
-        }
-        return ++saveLoads_ <= kMaxSaveLoads ? SaveLoad() : std::string();
+        failure = RepaintEvent(flags);
+        break;
     }
+    return failure.empty() ? CheckRingAndStates(session_.Map()) : failure;
   }
 
-  // A left press or a drag in draw mode; the repaint after it is left out: it changes nothing
-  // but pixels, and the next repaint draws the same map.
-  void Stamp(int32_t x, int32_t y, uint8_t flags) {
-    if (!drawMode_) return;
-    StampBrush(*map_, x, y, (flags & 15) % 11 + 1, (flags & kFlagBrushWall) == 0);
-  }
-
-  // Where a repaint draws: the raster for the first repaint of a session and for the first after
-  // each new target (its cross may lie anywhere), else nowhere. Every repaint still runs
-  // DrawMap, which also clears the marks; filling 800 x 590 pixels under the sanitizers costs
-  // milliseconds and tells nothing new after the first time.
-  Canvas& PaintCanvas() {
-    if (rasterPaints_ >= kMaxRasterPaints && !targetMoved_) return discard_;
-    ++rasterPaints_;
-    targetMoved_ = false;
-    return canvas_;
-  }
-
-  void Paint() { DrawMap(*map_, PaintCanvas(), MapOrigin, MapOrigin); }
-
-  std::string ModeMove() {
-    if (!drawMode_) return {};  // already checked: the radio button raises nothing
-    bool entered = false;
-    std::string failure = SwitchToMoveMode(*map_, PaintCanvas(), entered);
-    drawMode_ = !entered;
-    return failure;
+  // "Рисуем" checked; checking the radio button that is already checked raises nothing.
+  std::string ModeDraw() {
+    if (session_.DrawMode()) return {};
+    session_.SetDrawMode(true);
+    if (!session_.DrawMode() || session_.Painting()) return "draw mode not entered";
+    return CheckPicture(session_, false);
   }
 
   std::string NewMap() {
-    if (!drawMode_) return {};
-    ResetMap(*map_);
-    Paint();
-    if (map_->TargetX != -1 || map_->TargetY != -1) return "new map kept a target";
-    return {};
+    const bool drawMode = session_.DrawMode();
+    if (session_.NewMap() != drawMode) return "New map answered against the mode";
+    if (!drawMode) return {};
+    // The records' angles stay as they were: only the slots say whether a record holds a wall.
+    const GridMap& map = session_.Map();
+    if (std::memcmp(map.Map, FreshMap().Map, sizeof map.Map) != 0 || map.TargetX != -1) {
+      return "New map left walls, free cells or the target";
+    }
+    return CheckPicture(session_, false);
+  }
+
+  // Load of a map file that holds `example`; the Load button works in draw mode only.
+  std::string LoadExample(const GridMap& example) {
+    const bool drawMode = session_.DrawMode();
+    if (session_.ReplaceMap(example) != drawMode) return "a load answered against the mode";
+    if (!drawMode) return {};
+    if (!SameMapAndTarget(session_.Map(), example)) return "the loaded map differs from the file";
+    return CheckPicture(session_, false);
   }
 
   std::string RightClick(int32_t px, int32_t py) {
-    if (drawMode_) return {};
-    map_->TargetX = px;
-    map_->TargetY = py;
-    targetMoved_ = true;
-    Paint();
-    return {};
+    const PressResult result =
+        session_.Press(MouseButton::Right, ClientPixelOfMapPixel(px), ClientPixelOfMapPixel(py));
+    const bool inside = px >= 0 && px < kMapPx && py >= 0 && py < kMapPx;
+    const bool sets = inside && !session_.DrawMode();
+    if ((result.What == PressResult::Kind::TargetSet) != sets) return "right press did not fit";
+    if (!sets) return {};
+    if (session_.Map().TargetX != px || session_.Map().TargetY != py) return "target not set";
+    return CheckPicture(session_, false);
   }
 
   std::string LeftClick(int32_t px, int32_t py, uint8_t flags) {
-    if (drawMode_ || ++walks_ > kMaxWalks) return {};
-    Paint();
-    if (flags & kFlagAnalyse) {
-      const std::optional<int32_t> angle =
-          AnalysePlace(*map_, canvas_, MapOrigin, MapOrigin, px, py);
-      if (angle && (*angle < 0 || *angle > 65535)) return "analysis angle out of range";
+    if (!session_.DrawMode() && ++walks_ > kMaxWalks) return {};
+    session_.SetAnalyzeMode((flags & kFlagAnalyse) != 0);
+    session_.SetShowSlices((flags & kFlagShowSlices) != 0);
+    const PressResult result =
+        session_.Press(MouseButton::Left, ClientPixelOfMapPixel(px), ClientPixelOfMapPixel(py));
+    if (result.What == PressResult::Kind::Analysed) {
+      if (result.Angle && (*result.Angle < 0 || *result.Angle > 65535)) {
+        return "analysis angle out of range";
+      }
+    } else if (result.What == PressResult::Kind::Walked) {
+      const int32_t steps = result.Route.Steps;
+      if (steps < 0 || steps > kRouteStepLimit) return "route of " + std::to_string(steps);
+      if ((ReportOf(result.Route) == RouteReport::GaveUp) !=
+          (result.Route.Outcome == RouteOutcome::GaveUp)) {
+        return "a walk's report does not match its outcome";
+      }
+    }
+    return {};
+  }
+
+  std::string RepaintEvent(uint8_t flags) {
+    if ((flags & (kFlagHover | kFlagRelease | kFlagSaveLoad)) == 0) {
+      session_.Repaint();
+      return CheckPicture(session_, false);
+    }
+    if (flags & kFlagHover) session_.Move(false, 0, 0);
+    if (flags & kFlagRelease) session_.Release();
+    if ((flags & (kFlagHover | kFlagRelease)) && session_.Painting()) return "stroke not ended";
+    if ((flags & kFlagSaveLoad) && ++saveLoads_ <= kMaxSaveLoads) return SaveLoad();
+    return {};
+  }
+
+  // Save, then in draw mode New map and Load: the map comes back exactly, target and records
+  // included. In move mode Load reads nothing, so the file is read back into a fresh map.
+  std::string SaveLoad() {
+    const GridMap& map = session_.Map();
+    const auto before = std::make_unique<GridMap>(map);
+    if (session_.Save() != SaveResult::Saved) return "a save into a private folder failed";
+    const LoadResult expected = ValidTarget(*before) ? LoadResult::Loaded : LoadResult::BadTarget;
+    if (!session_.DrawMode()) {
+      if (session_.Load()) return "Load read the file in move mode";
+      auto read = std::make_unique<GridMap>(FreshMap());
+      if (LoadMapFile(*read, session_.MapFile()) != expected) return "the saved file is refused";
+      if (!SameMapAndTarget(*before, *read)) return "the saved file differs from the map";
       return {};
     }
-    const int32_t steps =
-        WalkRoute(*map_, px, py,
-                  RouteDrawing{canvas_, MapOrigin, MapOrigin, (flags & kFlagShowSlices) != 0})
-            .Steps;
-    if (steps < 0 || steps > kRouteStepLimit) {
-      return "route of " + std::to_string(steps) + " steps";
-    }
-    if (canvas_.Width() != kClientWidth || canvas_.Height() != kClientHeight) {
-      return "the raster changed its size";
-    }
-    return {};
+    session_.NewMap();
+    const std::optional<LoadResult> result = session_.Load();
+    if (result != expected) return "a saved map does not load back";
+    if (!SameMapAndTarget(*before, map)) return "save and load changed the map";
+    return CheckPicture(session_, false);
   }
 
-  // Save, then Load in draw mode; in move mode the image is only read back into a scratch map.
-  // A map the window made always loads back (unless its target is one the window cannot set),
-  // and loading it back changes nothing.
-  std::string SaveLoad() {
-    const std::vector<uint8_t> image = EncodeMapImage(*map_);
-    if (image.size() != kMapFileSize) return "saved image of " + std::to_string(image.size());
-    const auto before = std::make_unique<GridMap>(*map_);
-    std::unique_ptr<GridMap> scratch;
-    if (!drawMode_) scratch = std::make_unique<GridMap>(*map_);
-    GridMap& into = drawMode_ ? *map_ : *scratch;
-    const LoadResult result = DecodeMapImage(image, into);
-    const LoadResult expected = ValidTarget(*before) ? LoadResult::Loaded : LoadResult::BadTarget;
-    if (result != expected) {
-      return "a saved map loads back with result " + std::to_string(static_cast<int>(result));
-    }
-    if (!SameState(*before, into)) return "save and load changed the state";
-    if (drawMode_ && result == LoadResult::Loaded) Paint();
-    return {};
-  }
-
-  std::unique_ptr<GridMap> map_;
-  RasterCanvas& canvas_;
-  DiscardCanvas discard_;
-  bool drawMode_ = true;
-  int rasterPaints_ = 0;
-  bool targetMoved_ = false;
+  EditingSession& session_;
+  int stamps_ = 0;
   int heavy_ = 0;
   int walks_ = 0;
   int saveLoads_ = 0;
@@ -214,49 +260,70 @@ class Session {
 
 }  // namespace
 
-std::string SwitchToMoveMode(GridMap& map, Canvas& canvas, bool& entered) {
-  entered = false;
-  const auto before = std::make_unique<GridMap>(map);
-  const Connectivity result = CheckSimplyConnected(map);
-  if (std::string walls = CheckSameWalls(*before, map); !walls.empty()) {
-    return "connectivity check: " + walls;
+std::string CheckPrecalculation(const CellStates& before, const GridMap& map, Connectivity check) {
+  if (std::string walls = CheckSameWalls(before, map); !walls.empty()) {
+    return "pre-calculation: " + walls;
   }
-  if (!map.MarksPending) return "connectivity check left MarksPending clear";
-  bool anyFree = false;
-  for (const auto& column : before->Map) {
-    for (uint8_t state : column) anyFree = anyFree || (state & 1) != 0;
-  }
-  const bool expectPass = anyFree && ReferenceSimplyConnected(*before);
-  if ((result == Connectivity::AllWalls) == anyFree) return "all-walls verdict is wrong";
-  if ((result == Connectivity::Passes) != expectPass) {
+  const bool anyFree = AnyFree(before);
+  if ((check == Connectivity::AllWalls) == anyFree) return "all-walls verdict is wrong";
+  if ((check == Connectivity::Passes) != (anyFree && ReferenceSimplyConnected(before))) {
     return "connectivity verdict differs from the reference";
   }
-  if (result == Connectivity::Passes) {
-    map.ContourLength = 0;
-    TraceContour(map);
-    if (std::string walls = CheckSameWalls(*before, map); !walls.empty()) {
-      return "pre-calculation: " + walls;
-    }
-    if (std::string pre = CheckPrecalculated(map); !pre.empty()) return "pre-calculation: " + pre;
-    entered = true;
-  } else if (result == Connectivity::AllWalls) {
-    if (std::string marks = CheckNoMarks(map); !marks.empty()) return "all walls: " + marks;
-  } else {
-    DrawMap(map, canvas, MapOrigin, MapOrigin);  // shows the marks
-    ClearPendingMarks(map);
-    if (std::string marks = CheckNoMarks(map); !marks.empty()) {
-      return "after the paint of a refused map: " + marks;
-    }
-    if (map.MarksPending) return "the paint left MarksPending set";
+  if (map.MarksPending) return "MarksPending is still set";
+  if (check != Connectivity::Passes) {
+    if (std::string marks = CheckNoMarks(map); !marks.empty()) return "after a refusal: " + marks;
+    return {};
   }
-  DrawMap(map, canvas, MapOrigin, MapOrigin);
+  if (std::string pre = CheckPrecalculated(map); !pre.empty()) return "pre-calculation: " + pre;
   return {};
 }
 
+EditingSession& ReplaySession() {
+  static const testing::ScopedTempDir folder("contournav-fuzz",
+                                             std::filesystem::is_directory("/dev/shm")
+                                                 ? std::filesystem::path("/dev/shm")
+                                                 : std::filesystem::path());
+  static const std::unique_ptr<EditingSession> session = [] {
+    auto s = std::make_unique<EditingSession>(kBackground);
+    s->SetMapFile(folder.Path() / kMapFileName);
+    return s;
+  }();
+  return *session;
+}
+
+void ResetSession(EditingSession& session) {
+  if (!session.DrawMode()) session.SetDrawMode(true);
+  session.Release();
+  if (!SameState(session.Map(), FreshMap())) session.ReplaceMap(FreshMap());
+  session.SetBrush(EditingSession::kMinBrushSize, false);
+  session.SetAnalyzeMode(false);
+  session.SetShowSlices(false);
+  session.SetShowReport(true);
+}
+
+std::string SwitchToMoveMode(EditingSession& session) {
+  if (!session.DrawMode()) return {};
+  const CellStates before(session.Map());
+  const MoveModeResult result = session.PrepareMoveMode();
+  std::string failure = CheckPrecalculation(before, session.Map(), result.Check);
+  if (failure.empty() && result.ContourLength != session.Map().ContourLength) {
+    failure = "reported a different contour length";
+  }
+  if (failure.empty() && result.Check == Connectivity::NotSimplyConnected) {
+    failure = CheckPicture(session, true);
+  }
+  const bool refused = result.Check != Connectivity::Passes;
+  session.SetDrawMode(refused);
+  if (failure.empty() && session.DrawMode() != refused) failure = "the mode after the switch";
+  if (failure.empty() && session.Painting()) failure = "a stroke survived the mode switch";
+  if (failure.empty()) failure = CheckPicture(session, false);
+  return failure;
+}
+
 std::string RunSession(std::span<const uint8_t> data) {
-  static RasterCanvas canvas(kClientWidth, kClientHeight);
-  Session session(canvas);
-  return session.Run(data);
+  EditingSession& session = ReplaySession();
+  ResetSession(session);
+  return Replay(session).Run(data);
 }
 
 }  // namespace contournav::fuzz

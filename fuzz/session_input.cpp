@@ -5,6 +5,8 @@
 #include <iterator>
 
 #include "map/grid_map.h"
+#include "support/ascii_map.h"
+#include "support/map_kinds.h"
 
 namespace contournav::fuzz {
 namespace {
@@ -21,7 +23,29 @@ constexpr int32_t kOffMapPixels[] = {
 };
 // clang-format on
 
+std::vector<GridMap> MakeExampleMaps() {
+  namespace t = testing;
+  std::vector<GridMap> maps = {t::OpenRoom(),
+                               t::Comb(4, 2),
+                               t::Comb(9, 20),
+                               t::Serpentine(),
+                               t::Maze(1),
+                               t::Maze(7),
+                               t::Spiral(),
+                               t::PillarField(1, 2),
+                               t::PillarField(12, 7),
+                               t::MapFromRows({"...#..", "...#.."}, 10, 10)};
+  assert(maps.size() == kExampleMaps);
+  return maps;
+}
+
 }  // namespace
+
+const GridMap& ExampleMap(int k) {
+  static const std::vector<GridMap> maps = MakeExampleMaps();
+  assert(k >= 0 && k < kExampleMaps);
+  return maps[static_cast<std::size_t>(k)];
+}
 
 int32_t DecodePixel(uint16_t v) {
   if (v < kOffMapPixelBase) return v % kMapPx;

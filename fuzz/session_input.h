@@ -2,23 +2,30 @@
 // operands, all integers little-endian. A trailing event whose operands are cut off is dropped.
 //
 // Opcode byte b: event = b & 7, flags = b >> 3 (0..31).
-//   0 kStampNear  x, y: one byte each, cell = byte % 88 - 10 (-10..77). Brush from the flags.
-//   1 kStampFar   x, y: int32 each, any cell. Brush from the flags.
-//   2 kModeMove   "Ходим" checked: the connectivity check and, if it passes, the pre-calculation.
+//   0 kStampNear  x, y: one byte each, cell = byte % 88 - 10 (-10..77). The mouse at that cell
+//                 with the left button down: a press when no stroke is in progress, else a drag.
+//                 Brush from the flags.
+//   1 kStampFar   x, y: int32 each, any cell (its client pixel clamped to int). As kStampNear.
+//   2 kModeMove   "Ходим" checked: the pre-calculation; a refusal puts "Рисуем" back.
 //   3 kModeDraw   "Рисуем" checked.
-//   4 kNewMap     the New map button (draw mode only).
-//   5 kRightClick px, py: uint16 each, decoded by DecodePixel; sets the target (move mode only).
-//   6 kLeftClick  px, py as above; flag 1 analyses instead of walking, flag 2 draws slice lines
-//                 (move mode only).
-//   7 kRepaint    flag 1 clear: a paint request. Flag 1 set: Save then Load through the file image.
+//   4 kNewMap     flags 0: the New map button. Flags k > 0: the map file holds example map
+//                 (k - 1) % kExampleMaps (see ExampleMap) and is loaded: a whole maze in one event.
+//   5 kRightClick px, py: uint16 each, decoded by DecodePixel; a right press at that map pixel.
+//   6 kLeftClick  px, py as above; a left press. Flag 1 checks "Анализ?", flag 2 "Показ. срезы"
+//                 (each unchecks it when clear).
+//   7 kRepaint    flags 0: a paint request. Otherwise each set flag in turn: 4 the mouse moves
+//                 without the left button, 2 the left button is released, 1 Save, then New map and
+//                 Load in draw mode. Flags 8 and 16 are kept for later events.
 // Brush flags: size = (flags & 15) % 11 + 1 (the spin box's 1..11), flag 16 paints wall, else
-// space. Stamps count only in draw mode, as in the window.
+// space.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "map/grid_map.h"
 
 namespace contournav::fuzz {
 
@@ -36,14 +43,22 @@ enum SessionEvent : uint8_t {
 inline constexpr uint8_t kFlagAnalyse = 1;     // kLeftClick
 inline constexpr uint8_t kFlagShowSlices = 2;  // kLeftClick
 inline constexpr uint8_t kFlagSaveLoad = 1;    // kRepaint
+inline constexpr uint8_t kFlagRelease = 2;     // kRepaint
+inline constexpr uint8_t kFlagHover = 4;       // kRepaint: a move without the left button
 inline constexpr uint8_t kFlagBrushWall = 16;  // stamps
 inline constexpr int kNearCellOffset = 10;     // kStampNear: cell = byte % 88 - 10
 inline constexpr int kNearCellRange = 88;
+inline constexpr int kExampleMaps = 10;               // kNewMap with flags
 inline constexpr uint16_t kOffMapPixelBase = 0xF000;  // DecodePixel: from here on, off the map
 
 // The map pixel an operand stands for: values below kOffMapPixelBase give v % 544 (a pixel the
 // window can pass), the rest pick from a table of pixels it cannot: negative, past the edge, large.
 int32_t DecodePixel(uint16_t v);
+
+// Example map k (0..kExampleMaps - 1) as a file holds it: painted, not pre-calculated, no target.
+// Some pass the pre-calculation (rooms, combs, mazes, a spiral), some are refused (pillars, two
+// areas).
+const GridMap& ExampleMap(int k);
 
 // Reads operands from the input; every read fails once the input is used up.
 class SessionReader {

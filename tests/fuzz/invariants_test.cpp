@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -13,6 +14,8 @@
 
 namespace contournav::fuzz {
 namespace {
+
+constexpr TColor kWindowColour = 0xF0F0F0;
 
 std::unique_ptr<GridMap> TracedComb() {
   auto map = std::make_unique<GridMap>(testing::Comb(6, 4));
@@ -81,20 +84,62 @@ TEST(FuzzInvariantsTest, ReferenceConnectivityAgreesOnSmallMaps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ReferenceSimplyConnected(c.map), c.passes);
+    EXPECT_EQ(ReferenceSimplyConnected(CellStates(c.map)), c.passes);
   }
 }
 
 TEST(FuzzInvariantsTest, SwitchToMoveModeEntersOnlyNavigableMaps) {
-  RasterCanvas canvas(800, 590);
-  bool entered = false;
-  auto comb = std::make_unique<GridMap>(testing::Comb());
-  EXPECT_EQ(SwitchToMoveMode(*comb, canvas, entered), "");
-  EXPECT_TRUE(entered);
-  auto twoAreas = std::make_unique<GridMap>(testing::MapFromRows({".#."}, 10, 10));
-  EXPECT_EQ(SwitchToMoveMode(*twoAreas, canvas, entered), "");
-  EXPECT_FALSE(entered);
-  EXPECT_EQ(CheckNoMarks(*twoAreas), "");
+  struct Case {
+    const char* name;
+    GridMap map;
+    bool enters;
+  };
+  GridMap allWalls;
+  ResetMap(allWalls);
+  const Case cases[] = {
+      {"comb", testing::Comb(), true},
+      {"two areas", testing::MapFromRows({".#."}, 10, 10), false},
+      {"all walls", allWalls, false},
+  };
+  EditingSession session(kWindowColour);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(session.ReplaceMap(c.map));
+    EXPECT_EQ(SwitchToMoveMode(session), "");
+    EXPECT_EQ(session.DrawMode(), !c.enters);
+    EXPECT_EQ(CheckNoMarks(session.Map()), "");
+    session.SetDrawMode(true);
+  }
+}
+
+// Every replay of a process shares one session: whatever a replay leaves, the next starts from
+// the state of a new window.
+TEST(FuzzInvariantsTest, ResetSessionRestoresTheStateOfANewWindow) {
+  EditingSession session(kWindowColour);
+  ASSERT_TRUE(session.ReplaceMap(testing::Comb()));
+  session.SetBrush(7, true);
+  session.SetAnalyzeMode(true);
+  session.SetShowSlices(true);
+  session.SetShowReport(false);
+  ASSERT_EQ(SwitchToMoveMode(session), "");
+  ASSERT_FALSE(session.DrawMode());
+  session.Press(MouseButton::Right, 100, 100);
+
+  ResetSession(session);
+  const EditingSession fresh(kWindowColour);
+  EXPECT_TRUE(session.DrawMode());
+  EXPECT_FALSE(session.Painting());
+  EXPECT_EQ(session.BrushSize(), fresh.BrushSize());
+  EXPECT_EQ(session.BrushPaintsWall(), fresh.BrushPaintsWall());
+  EXPECT_EQ(session.AnalyzeMode(), fresh.AnalyzeMode());
+  EXPECT_EQ(session.ShowSlices(), fresh.ShowSlices());
+  EXPECT_EQ(session.ShowReport(), fresh.ShowReport());
+  EXPECT_EQ(std::memcmp(session.Map().Map, fresh.Map().Map, sizeof fresh.Map().Map), 0);
+  EXPECT_EQ(std::memcmp(session.Map().Cells, fresh.Map().Cells, sizeof fresh.Map().Cells), 0);
+  EXPECT_EQ(session.Map().TargetX, -1);
+  EXPECT_TRUE(session.Image().Pixels() == fresh.Image().Pixels());
+  // A fresh session refuses move mode until something is painted.
+  EXPECT_EQ(session.PrepareMoveMode().Check, Connectivity::AllWalls);
 }
 
 }  // namespace
