@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -258,6 +259,25 @@ class Replay {
   int saveLoads_ = 0;
 };
 
+// A private folder for this process's map files, removed at exit; in memory where it can be.
+const std::filesystem::path& ScratchFolder() {
+  static const testing::ScopedTempDir folder("contournav-fuzz",
+                                             std::filesystem::is_directory("/dev/shm")
+                                                 ? std::filesystem::path("/dev/shm")
+                                                 : std::filesystem::path());
+  return folder.Path();
+}
+
+// A map file holding FreshMap(), written once per process.
+const std::filesystem::path& NewWindowFile() {
+  static const std::filesystem::path path = [] {
+    std::filesystem::path file = ScratchFolder() / "new-window.dat";
+    if (SaveMapFile(FreshMap(), file) != SaveResult::Saved) std::abort();
+    return file;
+  }();
+  return path;
+}
+
 }  // namespace
 
 std::string CheckPrecalculation(const CellStates& before, const GridMap& map, Connectivity check) {
@@ -279,13 +299,9 @@ std::string CheckPrecalculation(const CellStates& before, const GridMap& map, Co
 }
 
 EditingSession& ReplaySession() {
-  static const testing::ScopedTempDir folder("contournav-fuzz",
-                                             std::filesystem::is_directory("/dev/shm")
-                                                 ? std::filesystem::path("/dev/shm")
-                                                 : std::filesystem::path());
   static const std::unique_ptr<EditingSession> session = [] {
     auto s = std::make_unique<EditingSession>(kBackground);
-    s->SetMapFile(folder.Path() / kMapFileName);
+    s->SetMapFile(ScratchFolder() / kMapFileName);
     return s;
   }();
   return *session;
@@ -294,7 +310,13 @@ EditingSession& ReplaySession() {
 void ResetSession(EditingSession& session) {
   if (!session.DrawMode()) session.SetDrawMode(true);
   session.Release();
-  if (!SameState(session.Map(), FreshMap())) session.ReplaceMap(FreshMap());
+  const EditHistory& history = session.History();
+  if (!SameMapAndTarget(session.Map(), FreshMap()) || history.CanUndo() || history.CanRedo()) {
+    // Opening a file is the one action that starts a new history.
+    const std::filesystem::path mapFile = session.MapFile();
+    session.Open(NewWindowFile());
+    session.SetMapFile(mapFile);
+  }
   session.SetBrush(EditingSession::kMinBrushSize, false);
   session.SetAnalyzeMode(false);
   session.SetShowSlices(false);

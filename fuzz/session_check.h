@@ -25,10 +25,11 @@ inline constexpr int kMaxSaveLoads = 1;
 // each replay. Its map file is a private temporary file, removed at exit.
 EditingSession& ReplaySession();
 
-// Puts the session back into the state of a new window: draw mode, a map of walls only, no
-// stroke, the check boxes and the brush as the window starts them, and the very map a new window
-// has (New map leaves the records' angles, which a replay must not inherit). Redraws only when
-// the mode or the map differs.
+// Puts the session back into the state of a new window: draw mode, no stroke, the check boxes and
+// the brush as the window starts them, the very map a new window has (New map would leave the
+// records' angles, which a replay must not inherit) and an empty undo history. Only the contour
+// length of an earlier pre-calculation stays: nothing reads it before the next one sets it. The
+// map file stays the session's. Redraws only when the mode, the map or the history differ.
 void ResetSession(EditingSession& session);
 
 // The checks of a pre-calculation that gave `check`, against the cell states before it: the same

@@ -137,6 +137,9 @@ TEST(FuzzInvariantsTest, ResetSessionRestoresTheStateOfANewWindow) {
   EXPECT_EQ(std::memcmp(session.Map().Map, fresh.Map().Map, sizeof fresh.Map().Map), 0);
   EXPECT_EQ(std::memcmp(session.Map().Cells, fresh.Map().Cells, sizeof fresh.Map().Cells), 0);
   EXPECT_EQ(session.Map().TargetX, -1);
+  EXPECT_FALSE(session.History().CanUndo());
+  EXPECT_FALSE(session.History().CanRedo());
+  EXPECT_EQ(session.MapFile(), fresh.MapFile());
   EXPECT_TRUE(session.Image().Pixels() == fresh.Image().Pixels());
   // A fresh session refuses move mode until something is painted.
   EXPECT_EQ(session.PrepareMoveMode().Check, Connectivity::AllWalls);
