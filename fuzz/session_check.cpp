@@ -345,7 +345,11 @@ std::string SwitchToMoveMode(EditingSession& session) {
 std::string RunSession(std::span<const uint8_t> data) {
   EditingSession& session = ReplaySession();
   ResetSession(session);
-  return Replay(session).Run(data);
+  std::string failure = Replay(session).Run(data);
+  // Resetting here as well frees what the run added to the history within the run: libFuzzer
+  // runs an input again under LeakSanitizer whenever it leaves more allocations than it freed.
+  ResetSession(session);
+  return failure;
 }
 
 }  // namespace contournav::fuzz
