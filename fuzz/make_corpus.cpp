@@ -1,5 +1,6 @@
 // Writes the seed corpora of the two fuzz targets from generated maps of several kinds.
-// Usage: make_corpus OUT_DIR. Creates OUT_DIR/map_file (file images) and OUT_DIR/session (event
+// Usage: make_corpus OUT_DIR. Creates OUT_DIR/map_file (whole file images, and target and cell
+// states laid over base files; see map_file_check.h) and OUT_DIR/session (event
 // streams that paint each map in one stroke or load an example map, enter move mode, set a
 // target, walk routes and analyse places).
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "fuzz/map_file_check.h"
 #include "fuzz/session_input.h"
 #include "map/map_file.h"
 #include "precalc/precalc.h"
@@ -62,6 +64,19 @@ std::vector<Kind> RefusedKinds() {
   t::FillCells(island, 30, 30, 31, 31, contournav::csWall);
   kinds.push_back({"island", std::move(island)});
   return kinds;
+}
+
+// A map_file input: the selector byte (kRawFile or a base file), then the bytes.
+std::vector<uint8_t> MapInput(uint8_t selector, std::vector<uint8_t> bytes) {
+  bytes.insert(bytes.begin(), selector);
+  return bytes;
+}
+
+// A map_file input that lays the kind's target and cell states over a base file's records.
+std::vector<uint8_t> OverlayInput(uint8_t base, const GridMap& map) {
+  std::vector<uint8_t> image = contournav::EncodeMapImage(map);
+  image.resize(contournav::kCellsImageOffset);
+  return MapInput(base, std::move(image));
 }
 
 void Write(const fs::path& path, const std::vector<uint8_t>& bytes) {
@@ -175,18 +190,24 @@ int main(int argc, char** argv) {
   fs::create_directories(sessionDir);
 
   int files = 0;
+  uint8_t base = 0;
   for (const Kind& kind : Kinds()) {
-    Write(mapDir / (kind.name + "_painted"), contournav::EncodeMapImage(kind.map));
-    Write(mapDir / (kind.name + "_traced"), contournav::EncodeMapImage(Traced(kind.map)));
+    base = static_cast<uint8_t>(base % kExampleMaps + 1);
+    Write(mapDir / (kind.name + "_painted"),
+          MapInput(kRawFile, contournav::EncodeMapImage(kind.map)));
+    Write(mapDir / (kind.name + "_traced"),
+          MapInput(kRawFile, contournav::EncodeMapImage(Traced(kind.map))));
+    Write(mapDir / (kind.name + "_over_" + std::to_string(base)), OverlayInput(base, kind.map));
     Write(sessionDir / kind.name, PaintedSession(kind.map));
-    files += 3;
+    files += 4;
   }
   for (const Kind& kind : RefusedKinds()) {
     GridMap marked = kind.map;
     contournav::CheckSimplyConnected(marked);  // leaves the flood marks in the image
-    Write(mapDir / (kind.name + "_marked"), contournav::EncodeMapImage(marked));
+    Write(mapDir / (kind.name + "_marked"), MapInput(kRawFile, contournav::EncodeMapImage(marked)));
+    Write(mapDir / (kind.name + "_marked_over"), OverlayInput(1, marked));
     Write(sessionDir / kind.name, PaintedSession(kind.map));
-    files += 2;
+    files += 3;
   }
   for (int k = 0; k < kExampleMaps; ++k) {
     Write(sessionDir / ("example_" + std::to_string(k)), ExampleSession(k));
@@ -194,7 +215,7 @@ int main(int argc, char** argv) {
   }
   std::vector<uint8_t> image = contournav::EncodeMapImage(contournav::testing::OpenRoom());
   image.resize(contournav::kCellsImageOffset);
-  Write(mapDir / "truncated", image);
+  Write(mapDir / "truncated", MapInput(kRawFile, std::move(image)));
   ++files;
   std::printf("wrote %d seed files into %s\n", files, argv[1]);
   return 0;

@@ -1,13 +1,19 @@
 #include "fuzz/map_file_check.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "canvas/map_render.h"
 #include "canvas/raster_canvas.h"
 #include "fuzz/invariants.h"
 #include "fuzz/session_check.h"
+#include "fuzz/session_input.h"
 #include "map/grid_map.h"
 #include "map/map_file.h"
 #include "precalc/precalc.h"
@@ -82,9 +88,51 @@ std::string CheckLoadedMap(GridMap& map) {
   return CheckPrecalculation(before, map, check);
 }
 
+// Whether an accepted image with the same target and cell states (its first kCellsImageOffset
+// bytes) went through CheckLoadedMap before in this process. The pre-calculation reads nothing
+// else and overwrites the records, and the drawing puts every cell, line and the cross at places
+// those bytes fix (the records only choose which boundary lines are drawn and their colours), so
+// a second run finds nothing the first did not. Most mutations of a 226584-byte image change
+// records only; those skip the milliseconds of pre-calculation and drawing.
+bool CheckedBefore(std::span<const uint8_t> image) {
+  constexpr std::size_t kMaxRemembered = 1 << 16;
+  static std::unordered_set<std::size_t> checked;
+  if (checked.size() >= kMaxRemembered) checked.clear();
+  const std::string_view head(reinterpret_cast<const char*>(image.data()), kCellsImageOffset);
+  return !checked.insert(std::hash<std::string_view>{}(head)).second;
+}
+
+// The file `input` stands for (see map_file_check.h), built in a buffer kept for the process.
+std::span<const uint8_t> FileOf(std::span<const uint8_t> input) {
+  if (input.empty()) return input;
+  if (input[0] == kRawFile) return input.subspan(1);
+  static std::vector<uint8_t> file(kMapFileSize);
+  const std::vector<uint8_t>& base = BaseFile(input[0]);
+  const std::size_t overlay = std::min(input.size() - 1, file.size());
+  std::memcpy(file.data(), input.data() + 1, overlay);
+  std::memcpy(file.data() + overlay, base.data() + overlay, file.size() - overlay);
+  return file;
+}
+
 }  // namespace
 
-std::string CheckMapImage(std::span<const uint8_t> data) {
+const std::vector<uint8_t>& BaseFile(uint8_t k) {
+  static const std::vector<std::vector<uint8_t>> files = [] {
+    std::vector<std::vector<uint8_t>> images;
+    for (int i = 0; i < kExampleMaps; ++i) {
+      auto map = std::make_unique<GridMap>(ExampleMap(i));
+      Precalculate(*map);
+      ClearPendingMarks(*map);
+      images.push_back(EncodeMapImage(*map));
+    }
+    return images;
+  }();
+  assert(k > 0);
+  return files[static_cast<std::size_t>(k - 1) % files.size()];
+}
+
+std::string CheckMapImage(std::span<const uint8_t> input) {
+  const std::span<const uint8_t> data = FileOf(input);
   GridMap& map = LoadTarget();
   // Whether a paint is still due to clear marks depends on what the window did last.
   const bool pending = !data.empty() && (data.back() & 1) != 0;
@@ -107,7 +155,7 @@ std::string CheckMapImage(std::span<const uint8_t> data) {
     // One memcmp: a comparison loop here would pay a coverage callback per byte.
     if (saved.size() != data.size() || std::memcmp(saved.data(), data.data(), data.size()) != 0) {
       failure = "an accepted image does not save back byte for byte";
-    } else {
+    } else if (!CheckedBefore(data)) {
       failure = CheckLoadedMap(map);
     }
   }
