@@ -28,12 +28,13 @@ for target in map_file session; do
   mkdir -p "$corpus" "$findings"
   echo "Fuzzing $target for ${seconds} s"
   status=0
-  # A map file is 226584 bytes, so its inputs may be as long as the longest seed (the default);
-  # a session needs no more than a few hundred bytes of events (see fuzz/session_check.h).
-  max_len=()
-  [ "$target" = session ] && max_len=(-max_len=256)
+  # Short inputs: a map_file input lays its bytes over a base file (fuzz/map_file_check.h), so
+  # 8 KB reach the target, every cell state and the first records; a session needs no more than a
+  # few hundred bytes of events (fuzz/session_check.h).
+  max_len=8192
+  [ "$target" = session ] && max_len=256
   "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    "${max_len[@]}" \
+    -max_len="$max_len" \
     -print_final_stats=1 -artifact_prefix="$findings/" \
     "$corpus" "$seeds/$target" "fuzz/regressions/$target" >"$log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
