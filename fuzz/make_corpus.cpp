@@ -140,6 +140,10 @@ void AppendMoveModeSession(const GridMap& map, SessionWriter& out) {
   }
   out.Event(kModeDraw);
   out.Event(kRepaint, kFlagSaveLoad);
+  // Take back and do again what was painted or loaded, one step and all steps.
+  out.Event(kRepaint, kFlagUndo);
+  out.Event(kRepaint, kFlagRedo);
+  out.Event(kRepaint, kFlagUndo | kFlagRedo);
   // A stroke that starts inside the map and is dragged far outside it, ended by a move without
   // the left button.
   out.Stamp(33, 33, 1, true);

@@ -220,6 +220,7 @@ class Replay {
   }
 
   std::string RepaintEvent(uint8_t flags) {
+    if (flags & (kFlagUndo | kFlagRedo)) return HistoryEvent(flags);
     if ((flags & (kFlagHover | kFlagRelease | kFlagSaveLoad)) == 0) {
       session_.Repaint();
       return CheckPicture(session_, false);
@@ -229,6 +230,31 @@ class Replay {
     if ((flags & (kFlagHover | kFlagRelease)) && session_.Painting()) return "stroke not ended";
     if ((flags & kFlagSaveLoad) && ++saveLoads_ <= kMaxSaveLoads) return SaveLoad();
     return {};
+  }
+
+  // Ctrl+Z or Ctrl+Y; both flags: undo every step, which must give back the map, records and
+  // target of the history's start byte for byte, then redo every step, which must give back the
+  // state before the undos.
+  std::string HistoryEvent(uint8_t flags) {
+    const bool drawMode = session_.DrawMode();
+    if ((flags & kFlagRedo) == 0) return session_.Undo() && !drawMode ? "undo in move mode" : "";
+    if ((flags & kFlagUndo) == 0) return session_.Redo() && !drawMode ? "redo in move mode" : "";
+    if (!drawMode || ++historyWalks_ > kMaxHistoryWalks) return {};
+    session_.Release();
+    const auto last = std::make_unique<GridMap>(session_.Map());
+    const std::size_t steps = session_.History().UndoSteps();
+    for (std::size_t i = 0; i < steps; ++i) {
+      if (!session_.Undo()) return "fewer undo steps than the history holds";
+    }
+    if (session_.Undo()) return "an undo past the first step";
+    if (!SameMapAndTarget(session_.Map(), FreshMap())) {
+      return "undoing every step did not give back the start";
+    }
+    while (session_.Redo()) {
+    }
+    if (!SameMapAndTarget(session_.Map(), *last))
+      return "redoing every step did not give back the map";
+    return CheckPicture(session_, false);
   }
 
   // Save, then in draw mode New map and Load: the map comes back exactly, target and records
@@ -257,6 +283,7 @@ class Replay {
   int heavy_ = 0;
   int walks_ = 0;
   int saveLoads_ = 0;
+  int historyWalks_ = 0;
 };
 
 // A private folder for this process's map files, removed at exit; in memory where it can be.
@@ -266,16 +293,6 @@ const std::filesystem::path& ScratchFolder() {
                                                  ? std::filesystem::path("/dev/shm")
                                                  : std::filesystem::path());
   return folder.Path();
-}
-
-// A map file holding FreshMap(), written once per process.
-const std::filesystem::path& NewWindowFile() {
-  static const std::filesystem::path path = [] {
-    std::filesystem::path file = ScratchFolder() / "new-window.dat";
-    if (SaveMapFile(FreshMap(), file) != SaveResult::Saved) std::abort();
-    return file;
-  }();
-  return path;
 }
 
 }  // namespace
@@ -308,19 +325,7 @@ EditingSession& ReplaySession() {
 }
 
 void ResetSession(EditingSession& session) {
-  if (!session.DrawMode()) session.SetDrawMode(true);
-  session.Release();
-  const EditHistory& history = session.History();
-  if (!SameMapAndTarget(session.Map(), FreshMap()) || history.CanUndo() || history.CanRedo()) {
-    // Opening a file is the one action that starts a new history.
-    const std::filesystem::path mapFile = session.MapFile();
-    session.Open(NewWindowFile());
-    session.SetMapFile(mapFile);
-  }
-  session.SetBrush(EditingSession::kMinBrushSize, false);
-  session.SetAnalyzeMode(false);
-  session.SetShowSlices(false);
-  session.SetShowReport(true);
+  session.Reset();
 }
 
 std::string SwitchToMoveMode(EditingSession& session) {

@@ -20,6 +20,7 @@ inline constexpr int kMaxStamps = 16;      // presses and drags that stamp the b
 inline constexpr int kMaxHeavyEvents = 8;  // every other event
 inline constexpr int kMaxWalks = 2;        // routes and analyses
 inline constexpr int kMaxSaveLoads = 1;
+inline constexpr int kMaxHistoryWalks = 1;  // undo every step, then redo every step
 
 // The session every replay of this process uses, put back into the state of a new window before
 // each replay. Its map file is a private temporary file, removed at exit.

@@ -13,9 +13,10 @@
 //   5 kRightClick px, py: uint16 each, decoded by DecodePixel; a right press at that map pixel.
 //   6 kLeftClick  px, py as above; a left press. Flag 1 checks "Анализ?", flag 2 "Показ. срезы"
 //                 (each unchecks it when clear).
-//   7 kRepaint    flags 0: a paint request. Otherwise each set flag in turn: 4 the mouse moves
-//                 without the left button, 2 the left button is released, 1 Save, then New map and
-//                 Load in draw mode. Flags 8 and 16 are kept for later events.
+//   7 kRepaint    flags 0: a paint request. Flag 8 alone: Ctrl+Z; flag 16 alone: Ctrl+Y; both:
+//                 undo every step, then redo every step (the other flags unused). Otherwise each
+//                 set flag in turn: 4 the mouse moves without the left button, 2 the left button
+//                 is released, 1 Save, then New map and Load in draw mode.
 // Brush flags: size = (flags & 15) % 11 + 1 (the spin box's 1..11), flag 16 paints wall, else
 // space.
 #pragma once
@@ -45,6 +46,8 @@ inline constexpr uint8_t kFlagShowSlices = 2;  // kLeftClick
 inline constexpr uint8_t kFlagSaveLoad = 1;    // kRepaint
 inline constexpr uint8_t kFlagRelease = 2;     // kRepaint
 inline constexpr uint8_t kFlagHover = 4;       // kRepaint: a move without the left button
+inline constexpr uint8_t kFlagUndo = 8;        // kRepaint: undo; with kFlagRedo undo all, redo all
+inline constexpr uint8_t kFlagRedo = 16;       // kRepaint: redo
 inline constexpr uint8_t kFlagBrushWall = 16;  // stamps
 inline constexpr int kNearCellOffset = 10;     // kStampNear: cell = byte % 88 - 10
 inline constexpr int kNearCellRange = 88;

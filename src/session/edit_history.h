@@ -1,14 +1,14 @@
 // The undo and redo history of the map's edits: whole strokes, New map, and loads.
 //
-// A step keeps the part of the map state that its edit changed, as it was on the other side of
-// the edit: the cell states and the target always, the slice records only when the edit changed
-// them (New map empties their slots, a load replaces them; a stroke never touches them). Undoing a
-// step swaps that part with the map's, so the same step then holds what redo needs, and back.
+// A step keeps the map state from the other side of its edit: cell states, slice records and
+// target, all of what the map file holds. The records are kept for strokes too: entering move
+// mode rewrites them between edits, and undo brings back the records as they were before the
+// step. Undoing a step swaps its state with the map's, so the same step then holds what redo
+// needs, and back.
 //
 // Memory: at most kMaxSteps steps are kept, undo and redo together; when a new step would exceed
-// that, the oldest undo step is dropped. A step holds at most one map image: kMaxStepBytes
-// (cell states, records and target), so the whole history stays below
-// kMaxSteps * kMaxStepBytes, about 22.7 MB; a stroke's step is 4.6 KB.
+// that, the oldest undo step is dropped. A step holds one map image, kStepBytes, so the whole
+// history stays below kMaxSteps * kStepBytes, about 22.7 MB.
 #pragma once
 
 #include <cstddef>
@@ -23,27 +23,26 @@ namespace contournav {
 class EditHistory {
  public:
   static constexpr std::size_t kMaxSteps = 100;
-  static constexpr std::size_t kMaxStepBytes =
-      sizeof(GridMap::Map) + sizeof(GridMap::Cells) + 2 * sizeof(int32_t);
 
-  // The part of a map state that one edit may change.
-  struct Snapshot {
-    uint8_t Map[MapSize][MapSize] = {};
-    int32_t TargetX = -1;
-    int32_t TargetY = -1;
-    std::unique_ptr<TCellSlices[][MapSize]> Cells;  // empty: the edit left the records alone
+  // What one edit may change: everything the map file holds.
+  struct State {
+    uint8_t Map[MapSize][MapSize];
+    TCellSlices Cells[MapSize][MapSize];
+    int32_t TargetX;
+    int32_t TargetY;
   };
+  static constexpr std::size_t kStepBytes = sizeof(State);
+  using Snapshot = std::unique_ptr<State>;
 
-  // The map's cell states and target, and its records when `withRecords`.
-  static Snapshot Take(const GridMap& map, bool withRecords);
-  // True when `before` holds exactly what the map holds in the parts it covers.
-  static bool Same(const Snapshot& before, const GridMap& map);
+  static Snapshot Take(const GridMap& map);
+  // True when the snapshot holds exactly what the map holds.
+  static bool Same(const State& before, const GridMap& map);
 
   // Records an edit given the state from before it; drops every redo step.
   void Record(Snapshot before);
-  // Swaps the last edit's part of the state back into the map. False when there is none.
+  // Swaps the last edit's state back into the map. False when there is none.
   bool Undo(GridMap& map);
-  // Swaps the last undone edit's part into the map again. False when there is none.
+  // Swaps the last undone edit's state into the map again. False when there is none.
   bool Redo(GridMap& map);
 
   bool CanUndo() const { return !undo_.empty(); }
@@ -53,7 +52,7 @@ class EditHistory {
   void Clear();
 
  private:
-  static void Swap(Snapshot& step, GridMap& map);
+  static void Swap(State& step, GridMap& map);
 
   std::deque<Snapshot> undo_;  // oldest first
   std::deque<Snapshot> redo_;  // next to redo last

@@ -37,6 +37,22 @@ EditingSession::EditingSession(TColor background)
 
 EditingSession::~EditingSession() = default;
 
+void EditingSession::Reset() {
+  *map_ = GridMap();
+  ResetMap(*map_);
+  history_.Clear();
+  strokeBefore_.reset();
+  drawMode_ = true;
+  analyzeMode_ = false;
+  showSlices_ = false;
+  showReport_ = true;
+  painting_ = false;
+  moveReady_ = false;
+  brushSize_ = kMinBrushSize;
+  brushWall_ = false;
+  Repaint();
+}
+
 void EditingSession::SetBrush(int size, bool wall) {
   brushSize_ = std::clamp(size, kMinBrushSize, kMaxBrushSize);
   brushWall_ = wall;
@@ -47,7 +63,7 @@ PressResult EditingSession::Press(MouseButton button, int x, int y) {
   if (!InsideMap(x, y)) return result;
   if (drawMode_) {
     if (button != MouseButton::Left) return result;
-    if (!painting_) strokeBefore_ = EditHistory::Take(*map_, /*withRecords=*/false);
+    if (!painting_) strokeBefore_ = EditHistory::Take(*map_);
     painting_ = true;
     Stamp(x, y);
     result.What = PressResult::Kind::Painted;
@@ -94,7 +110,7 @@ void EditingSession::EndStroke() {
 }
 
 void EditingSession::RecordEdit(EditHistory::Snapshot before) {
-  if (!EditHistory::Same(before, *map_)) history_.Record(std::move(before));
+  if (before && !EditHistory::Same(*before, *map_)) history_.Record(std::move(before));
 }
 
 void EditingSession::Stamp(int x, int y) {
@@ -106,7 +122,7 @@ void EditingSession::Stamp(int x, int y) {
 bool EditingSession::NewMap() {
   if (!drawMode_) return false;
   EndStroke();
-  EditHistory::Snapshot before = EditHistory::Take(*map_, /*withRecords=*/true);
+  EditHistory::Snapshot before = EditHistory::Take(*map_);
   ResetMap(*map_);
   RecordEdit(std::move(before));
   moveReady_ = false;
@@ -137,7 +153,7 @@ SaveResult EditingSession::Save() const {
 std::optional<LoadResult> EditingSession::Load() {
   if (!drawMode_) return std::nullopt;
   EndStroke();
-  EditHistory::Snapshot before = EditHistory::Take(*map_, /*withRecords=*/true);
+  EditHistory::Snapshot before = EditHistory::Take(*map_);
   const LoadResult result = LoadMapFile(*map_, mapFile_);
   if (result == LoadResult::Loaded) {
     RecordEdit(std::move(before));
@@ -159,7 +175,7 @@ std::optional<LoadResult> EditingSession::Open(std::filesystem::path path) {
 bool EditingSession::ReplaceMap(const GridMap& map) {
   if (!drawMode_) return false;
   EndStroke();
-  EditHistory::Snapshot before = EditHistory::Take(*map_, /*withRecords=*/true);
+  EditHistory::Snapshot before = EditHistory::Take(*map_);
   *map_ = map;
   RecordEdit(std::move(before));
   moveReady_ = false;

@@ -142,6 +142,10 @@ class EditingSession {
   bool Redo();
   const EditHistory& History() const { return history_; }
 
+  // Back to the state of a new session (a new window): a map of walls only, draw mode, the flags
+  // and the brush as at start, no history; the map file stays. Redraws.
+  void Reset();
+
  private:
   void Stamp(int x, int y);
   // Ends a stroke in progress and records it, when it changed the map.

@@ -127,6 +127,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, UndoTest, ::testing::ValuesIn(kUndoCases),
                            return param.param.name;
                          });
 
+// Entering move mode rewrites the records between two edits; undoing the edit before it brings back
+// the records as they were before that edit, so no boundary line of the later map stays.
+TEST(UndoSessionTest, UndoAfterMoveModeRestoresTheRecordsToo) {
+  EditingSession s(kBackground);
+  const std::vector<uint8_t> start = State(s);
+  s.SetBrush(11, false);
+  Stroke(s, 20, 20, 20);
+  ASSERT_EQ(s.PrepareMoveMode().Check, Connectivity::Passes);
+  s.SetDrawMode(false);
+  s.SetDrawMode(true);
+  ASSERT_NE(s.Map().Cells[20][20].WallN, -1);
+  ASSERT_TRUE(s.Undo());
+  EXPECT_TRUE(State(s) == start);
+  RasterCanvas full(EditingSession::kClientWidth, EditingSession::kClientHeight, kBackground);
+  DrawMap(s.Map(), full, MapOrigin, MapOrigin);
+  EXPECT_EQ(CompareRasters(s.Image(), full, "undo_after_move_mode"), "");
+}
+
 TEST(UndoSessionTest, EditsThatChangeNothingAreNoSteps) {
   ScopedTempDir folder;
   EditingSession s(kBackground);
