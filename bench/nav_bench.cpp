@@ -1,11 +1,12 @@
 // Navigation costs: one boundary probe, one step decision, and a walk cut at its step limit with
-// its drawing. Goal: a 65535-step walk, drawn, under 5 ms.
+// and without its drawing. Goal: a 65535-step walk, drawn, within 1.5 times the same walk undrawn.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "bench_clock.h"
 #include "canvas/raster_canvas.h"
 #include "nav/fixtures/cycling_map.h"
 #include "nav/probe.h"
@@ -77,6 +78,44 @@ void BM_WalkRouteCutAtLimit(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRouteStepLimit);
 }
 BENCHMARK(BM_WalkRouteCutAtLimit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same walk with no drawing (and no cycle detection): its decisions alone.
+void BM_WalkRouteCutAtLimitUndrawn(benchmark::State& state) {
+  const auto map = testing::CyclingMap();
+  for (auto _ : state) {
+    const int steps =
+        WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY, std::nullopt).Steps;
+    if (steps != kRouteStepLimit) state.SkipWithError("the walk was not cut at its limit");
+  }
+  state.SetItemsProcessed(state.iterations() * kRouteStepLimit);
+}
+BENCHMARK(BM_WalkRouteCutAtLimitUndrawn)->Unit(benchmark::kMillisecond);
+
+// Both walks in one loop, alternating, each timed on the thread's CPU clock: the ratio counter is
+// the drawn walk's time over the undrawn walk's. The argument turns the slice lines on.
+void BM_WalkRouteDrawnVsUndrawn(benchmark::State& state) {
+  const auto map = testing::CyclingMap();
+  RasterCanvas canvas(800, 590);
+  const bool showSlices = state.range(0) != 0;
+  bench::CpuSplit split;
+  int32_t steps[2] = {0, 0};
+  for (auto _ : state) {
+    split.Run(0, [&] {
+      steps[0] =
+          WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY, std::nullopt).Steps;
+    });
+    split.Run(1, [&] {
+      steps[1] = WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY,
+                           RouteDrawing{canvas, MapOrigin, MapOrigin, showSlices})
+                     .Steps;
+    });
+    if (steps[0] != kRouteStepLimit || steps[1] != kRouteStepLimit) {
+      state.SkipWithError("a walk was not cut at its limit");
+    }
+  }
+  split.Report(state, "undrawn_us", "drawn_us", "drawn_per_undrawn");
+}
+BENCHMARK(BM_WalkRouteDrawnVsUndrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace contournav
