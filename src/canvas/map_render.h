@@ -1,7 +1,9 @@
-// Map rendering: draws the whole map onto a canvas.
+// Map rendering: draws the whole map onto a canvas, or a part of it again onto a raster.
 #pragma once
 
 #include "canvas/canvas.h"
+#include "canvas/pixel_rect.h"
+#include "canvas/raster_canvas.h"
 #include "map/grid_map.h"
 
 namespace contournav {
@@ -10,8 +12,18 @@ namespace contournav {
 // by the contour angle on every wall side whose free neighbour records that wall, then the target
 // cross. Flood marks are drawn in their own colours; clearing them after the paint that shows them
 // is the caller's job. (originX, originY): client pixel of map pixel (0, 0). The pen keeps its last
-// colour.
+// colour. On a RasterCanvas the same pixels, and the same pen, brush and position afterwards, are
+// composed row by row, for about the cost of one pass over the map's square.
 void DrawMap(const GridMap& map, Canvas& canvas, int originX, int originY);
+
+// Each pixel of `region` [Units: client px] becomes what DrawMap(map) would make it on this raster
+// (a pixel DrawMap does not touch keeps its colour); no pixel outside the region changes. So a
+// raster holding DrawMap's picture of an earlier map holds the picture of `map` afterwards when
+// every pixel in which the two pictures differ lies in the region. Costs about the region's pixels
+// plus the cells of the map rows it crosses. Pen colour, brush colour and clip stay as they were;
+// the position moves when the cross is drawn.
+void DrawMapRegion(const GridMap& map, RasterCanvas& canvas, int originX, int originY,
+                   const PixelRect& region);
 
 // Colour of a boundary line whose edge ends carry angles a and b: red 0, green c, blue 255 - c,
 // with c = (a / 2 + b / 2) / 256.

@@ -15,6 +15,7 @@ void RasterCanvas::Resize(int width, int height, TColor fill) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill);
+  clip_ = Bounds();
 }
 
 TColor RasterCanvas::Pixel(int x, int y) const {
@@ -23,22 +24,14 @@ TColor RasterCanvas::Pixel(int x, int y) const {
                  static_cast<std::size_t>(x)];
 }
 
-void RasterCanvas::Plot(int x, int y, TColor color) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-          static_cast<std::size_t>(x)] = color;
-}
-
-void RasterCanvas::FillRect(int left, int top, int right, int bottom) {
-  const int x0 = std::max(left, 0);
-  const int x1 = std::min(right, width_);
-  const int y0 = std::max(top, 0);
-  const int y1 = std::min(bottom, height_);
-  if (x0 >= x1) return;  // also keeps row + x0 inside the raster when left lies beyond it
-  for (int y = y0; y < y1; ++y) {
-    TColor* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-    std::fill(row + x0, row + x1, brush_);
-  }
+void RasterCanvas::PutRow(int x, int y, const TColor* pixels, int count) {
+  assert(count >= 0);
+  if (y < clip_.Top || y >= clip_.Bottom) return;
+  const int x0 = std::max(x, clip_.Left);
+  const int x1 = static_cast<int>(std::min(int64_t{x} + count, int64_t{clip_.Right}));
+  if (x0 >= x1) return;
+  TColor* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+  std::copy(pixels + (x0 - x), pixels + (x1 - x), row + x0);
 }
 
 void RasterCanvas::Rectangle(int left, int top, int right, int bottom) {

@@ -1,11 +1,18 @@
 // A software raster of 32-bit pixels implementing Canvas. The window keeps one the size of its
 // client area as its retained image; tests read its pixels.
+//
+// Every operation draws only inside the clip rectangle, which is the whole raster unless SetClip
+// narrows it: a part of a picture can be drawn again by replaying the whole picture's operations
+// with the clip set to that part.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "canvas/canvas.h"
+#include "canvas/pixel_rect.h"
 
 namespace contournav {
 
@@ -16,7 +23,15 @@ class RasterCanvas final : public Canvas {
 
   void SetPenColor(TColor color) override { pen_ = color; }
   void SetBrushColor(TColor color) override { brush_ = color; }
-  void FillRect(int left, int top, int right, int bottom) override;
+  // Inline: map rendering fills many short runs through it.
+  void FillRect(int left, int top, int right, int bottom) override {
+    const PixelRect r = Intersection({left, top, right, bottom}, clip_);
+    if (r.Empty()) return;  // also keeps row + Left inside the raster when left lies beyond it
+    for (int y = r.Top; y < r.Bottom; ++y) {
+      TColor* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+      std::fill(row + r.Left, row + r.Right, brush_);
+    }
+  }
   void Rectangle(int left, int top, int right, int bottom) override;
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
@@ -30,15 +45,39 @@ class RasterCanvas final : public Canvas {
   TColor Pixel(int x, int y) const;
   // Row-major TColor pixels, Width() per row.
   const std::vector<TColor>& Pixels() const { return pixels_; }
-  // Gives the raster a new size, every pixel `fill`; pen, brush and position stay.
+  // Gives the raster a new size, every pixel `fill`, and a clip of the whole raster; pen, brush
+  // and position stay.
   void Resize(int width, int height, TColor fill = clBlack);
 
+  // The whole raster.
+  PixelRect Bounds() const { return {0, 0, width_, height_}; }
+  // Later operations draw only inside `clip` (intersected with the raster) until the next
+  // SetClip or Resize.
+  void SetClip(const PixelRect& clip) { clip_ = Intersection(clip, Bounds()); }
+  PixelRect Clip() const { return clip_; }
+  // Pixels (x + i, y) for 0 <= i < count take pixels[i], inside the clip. The fast way to draw
+  // a prepared row. [Limit: count >= 0; pixels holds count colours]
+  void PutRow(int x, int y, const TColor* pixels, int count);
+  // Pixels (x + i, y) for 0 <= i < count take `color`, inside the clip; pen and brush stay.
+  // [Limit: count >= 0]
+  void FillRow(int x, int y, int count, TColor color) {
+    if (y < clip_.Top || y >= clip_.Bottom) return;
+    const int x0 = std::max(x, clip_.Left);
+    const int x1 = static_cast<int>(std::min(int64_t{x} + count, int64_t{clip_.Right}));
+    TColor* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    for (int i = x0; i < x1; ++i) row[i] = color;
+  }
  private:
-  void Plot(int x, int y, TColor color);
+  void Plot(int x, int y, TColor color) {
+    if (!clip_.Contains(x, y)) return;
+    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+            static_cast<std::size_t>(x)] = color;
+  }
 
   int width_ = 0;
   int height_ = 0;
   std::vector<TColor> pixels_;
+  PixelRect clip_;
   TColor pen_ = clBlack;
   TColor brush_ = 0xFFFFFF;
   int penX_ = 0;

@@ -199,10 +199,62 @@ const DrawCase kDrawCases[] = {
        for (const auto& [x, y] : offRaster) c.SetPixel(x, y, kFill);
      },
      {}},
+    // Runs and rows take their colours as given: pen and brush play no part.
+    {"FillRow",
+     [](RasterCanvas& c) {
+       c.FillRow(2, 1, 4, kFill);
+       c.FillRow(0, 6, 0, kFill);
+     },
+     Block(2, 1, 5, 1, kFill)},
+    {"FillRowClippedFarOff",
+     [](RasterCanvas& c) {
+       c.FillRow(-1000, 2, 1004, kFill);
+       c.FillRow(INT_MAX - 1, 3, 100, kFill);
+       c.FillRow(0, -1, 10, kFill);
+       c.FillRow(8, 7, INT_MAX, kFill);
+     },
+     Block(0, 2, 3, 2, kFill) + Block(8, 7, 9, 7, kFill)},
+    {"PutRowCopiesInsideTheRaster",
+     [](RasterCanvas& c) {
+       const TColor row[] = {1, 2, 3, 4, 5};
+       c.PutRow(-2, 0, row, 5);
+       c.PutRow(7, 7, row, 5);
+       c.PutRow(0, 8, row, 5);
+       c.PutRow(INT_MAX - 2, 1, row, 5);
+     },
+     {{0, 0, 3}, {1, 0, 4}, {2, 0, 5}, {7, 7, 1}, {8, 7, 2}, {9, 7, 3}}},
+    // A clip limits every operation until it is set again; a clip beyond the raster is cut to it.
+    {"ClipLimitsEveryOperation",
+     [](RasterCanvas& c) {
+       c.SetClip({2, 2, 6, 5});
+       c.FillRect(0, 0, 10, 3);
+       c.Rectangle(5, 4, 9, 8);
+       c.MoveTo(0, 4);
+       c.LineTo(4, 4);
+       c.SetPixel(1, 1, kInk);
+       c.SetPixel(3, 3, kInk);
+       const TColor row[] = {7, 7, 7, 7, 7, 7, 7, 7};
+       c.PutRow(0, 3, row, 8);
+       c.FillRow(0, 6, 10, kInk);
+       for (int y = 0; y < 8; ++y) c.FillRow(4, y, 1, kInk);
+       c.SetClip({-5, 6, 50, 50});
+       c.FillRect(0, 0, 10, 8);
+     },
+     Block(2, 2, 5, 2, kFill) + Block(2, 3, 5, 3, 7) + Block(2, 4, 3, 4, kInk) +
+         Block(4, 2, 4, 4, kInk) + Block(5, 4, 5, 4, kInk) + Block(0, 6, 9, 7, kFill)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RasterDrawTest, ::testing::ValuesIn(kDrawCases),
                          [](const auto& testCase) { return testCase.param.name; });
+
+TEST(RasterCanvasTest, ClipStartsWholeAndResizeResetsIt) {
+  RasterCanvas canvas(10, 8);
+  EXPECT_EQ(canvas.Clip(), (PixelRect{0, 0, 10, 8}));
+  canvas.SetClip({-3, 4, 6, 20});
+  EXPECT_EQ(canvas.Clip(), (PixelRect{0, 4, 6, 8}));
+  canvas.Resize(12, 9);
+  EXPECT_EQ(canvas.Clip(), (PixelRect{0, 0, 12, 9}));
+}
 
 }  // namespace
 }  // namespace contournav
