@@ -2,19 +2,32 @@
 
 #include <cassert>
 
+#include "canvas/raster_canvas.h"
 #include "nav/step.h"
 
 namespace contournav {
 namespace {
 
-void DrawDecision(const RouteDrawing& d, int32_t px, int32_t py, const TProbeResult& step) {
+// Draws one decision: the slice line, then the 3 x 3 dot. On a RasterCanvas (`raster`, the same
+// object as d.Surface) the calls are direct and the dot is three runs of three pixels: a long
+// walk draws a dot per pixel walked.
+void DrawDecision(const RouteDrawing& d, RasterCanvas* raster, int32_t px, int32_t py,
+                  const TProbeResult& step) {
   const int x = d.OriginX + px;
   const int y = d.OriginY + py;
+  const TColor dot = StepKindColor(step.Angle);
+  if (raster != nullptr) {
+    if (step.Angle == skCandidate && d.ShowSlices) {
+      raster->MoveTo(x, y);
+      raster->LineTo(d.OriginX + step.BackX, d.OriginY + step.BackY);
+    }
+    for (int j = -1; j <= 1; ++j) raster->FillRow(x - 1, y + j, 3, dot);
+    return;
+  }
   if (step.Angle == skCandidate && d.ShowSlices) {
     d.Surface.MoveTo(x, y);
     d.Surface.LineTo(d.OriginX + step.BackX, d.OriginY + step.BackY);
   }
-  const TColor dot = StepKindColor(step.Angle);
   for (int i = -1; i <= 1; ++i) {
     for (int j = -1; j <= 1; ++j) d.Surface.SetPixel(x + i, y + j, dot);
   }
@@ -39,6 +52,7 @@ RouteResult WalkRoute(const GridMap& map, int32_t px, int32_t py,
                       const std::optional<RouteDrawing>& drawing, bool stopAtRepeat) {
   assert(!(drawing && stopAtRepeat));
   if (drawing) drawing->Surface.SetPenColor(clYellow);
+  RasterCanvas* raster = drawing ? dynamic_cast<RasterCanvas*>(&drawing->Surface) : nullptr;
   // The target and the map stay fixed during a walk, so the target is probed once.
   const TProbeResult target = ProbePlace(map, map.TargetX, map.TargetY);
   int32_t count = 0;
@@ -48,7 +62,7 @@ RouteResult WalkRoute(const GridMap& map, int32_t px, int32_t py,
   int32_t sinceMark = 0;
   for (;;) {
     const TProbeResult d = NavigateStep(map, target, px, py);
-    if (drawing) DrawDecision(*drawing, px, py, d);
+    if (drawing) DrawDecision(*drawing, raster, px, py, d);
     if (d.FwdX == 0 && d.FwdY == 0) {
       return {d.Angle == skNone ? RouteOutcome::Arrived : RouteOutcome::Stopped, count};
     }
