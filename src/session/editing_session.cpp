@@ -1,6 +1,7 @@
 #include "session/editing_session.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "canvas/map_render.h"
@@ -80,6 +81,7 @@ PressResult EditingSession::Press(MouseButton button, int x, int y) {
   }
   if (button != MouseButton::Left) return result;
   Repaint();  // the previous route or analysis vanishes first
+  plainPicture_ = false;
   if (analyzeMode_) {
     result.What = PressResult::Kind::Analysed;
     result.Angle = AnalysePlace(*map_, image_, MapOrigin, MapOrigin, px, py);
@@ -114,9 +116,41 @@ void EditingSession::RecordEdit(EditHistory::Snapshot before) {
 }
 
 void EditingSession::Stamp(int x, int y) {
+  uint8_t before[MapSize][MapSize];
+  std::memcpy(before, map_->Map, sizeof before);
   StampBrush(*map_, CellOf(x), CellOf(y), brushSize_, !brushWall_);
   moveReady_ = false;
-  Repaint();
+  if (plainPicture_) {
+    RedrawChangedCells(before);
+  } else {
+    Repaint();
+  }
+}
+
+// A cell's state shows in its 7 x 7 inside and decides the lines on its four grid segments, all
+// inside its 9 x 9 square; records, target and the other cells stay. So the pictures before and
+// after differ only inside the changed cells' squares, and redrawing their bounding rectangle
+// gives the picture of a whole redraw.
+void EditingSession::RedrawChangedCells(const uint8_t (&before)[MapSize][MapSize]) {
+  int x0 = MapSize;
+  int y0 = MapSize;
+  int x1 = -1;
+  int y1 = -1;
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      if (before[x][y] == map_->Map[x][y]) continue;
+      x0 = std::min(x0, x);
+      y0 = std::min(y0, y);
+      x1 = std::max(x1, x);
+      y1 = std::max(y1, y);
+    }
+  }
+  if (x1 < 0) return;  // the brush lay on cells already in its state
+  const PixelRect region = {MapOrigin + CellPx * x0, MapOrigin + CellPx * y0,
+                            MapOrigin + CellPx * x1 + CellPx + 1,
+                            MapOrigin + CellPx * y1 + CellPx + 1};
+  DrawMapRegion(*map_, image_, MapOrigin, MapOrigin, region);
+  changed_ = BoundingUnion(changed_, region);
 }
 
 bool EditingSession::NewMap() {
@@ -210,6 +244,14 @@ void EditingSession::Repaint() {
   image_.FillRect(0, MapOrigin, MapOrigin, mapEnd);
   image_.FillRect(mapEnd, MapOrigin, kClientWidth, mapEnd);
   DrawMap(*map_, image_, MapOrigin, MapOrigin);
+  plainPicture_ = !map_->MarksPending;  // marks are shown once, then cleared from the map
+  changed_ = image_.Bounds();
+}
+
+PixelRect EditingSession::TakeChangedRect() {
+  const PixelRect changed = changed_;
+  changed_ = {};
+  return changed;
 }
 
 }  // namespace contournav

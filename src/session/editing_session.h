@@ -12,7 +12,10 @@
 // when the free area is empty or not simply connected. In move mode the map is fixed: a right
 // press sets the target, a left press walks a route or, in analysis mode, analyses the place.
 // Every redraw repaints the whole image from the window's background, so route and analysis
-// drawings last exactly until the next redraw.
+// drawings last exactly until the next redraw. A stamp redraws only the cells it changed, with
+// their grid lines, when the image holds nothing but the map's picture (no route, analysis or
+// flood marks), which gives the same pixels as a whole redraw. The session collects the part of
+// the image that changed until the window takes it to show.
 //
 // Undo and redo (draw mode only) step through the edits of the map: a whole stroke (press to the
 // end of the stroke), a New map, or a load that changed the map; see EditHistory for what is kept.
@@ -23,6 +26,7 @@
 #include <memory>
 #include <optional>
 
+#include "canvas/pixel_rect.h"
 #include "canvas/raster_canvas.h"
 #include "map/grid_map.h"
 #include "map/map_file.h"
@@ -146,8 +150,14 @@ class EditingSession {
   // and the brush as at start, no history; the map file stays. Redraws.
   void Reset();
 
+  // The part of the image [Units: client px] that changed since the last call (empty when none),
+  // as the bounding rectangle of everything drawn; the next call starts afresh.
+  PixelRect TakeChangedRect();
+
  private:
   void Stamp(int x, int y);
+  // Redraws the cells that differ from `before` (the states before a stamp) and their grid lines.
+  void RedrawChangedCells(const uint8_t (&before)[MapSize][MapSize]);
   // Ends a stroke in progress and records it, when it changed the map.
   void EndStroke();
   // Records an edit, given the state before it, when it changed the map.
@@ -169,6 +179,10 @@ class EditingSession {
   EditHistory::Snapshot strokeBefore_;  // the map as the stroke in progress found it
   int brushSize_ = kMinBrushSize;
   bool brushWall_ = false;
+  // The image is exactly DrawMap's picture of the map on the background: no route, analysis or
+  // flood marks are drawn over it, so redrawing a part of it gives the picture of a whole redraw.
+  bool plainPicture_ = false;
+  PixelRect changed_;  // drawn since the last TakeChangedRect
 };
 
 }  // namespace contournav

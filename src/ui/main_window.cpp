@@ -255,7 +255,10 @@ void TForm1::FormPaint() {
 }
 
 void TForm1::ShowChanges() {
-  view_->update();
+  const PixelRect changed = session_->TakeChangedRect();
+  if (!changed.Empty()) {
+    view_->update(QRect(changed.Left, changed.Top, changed.Width(), changed.Height()));
+  }
 }
 
 void TForm1::FormMouseDown(Qt::MouseButton button, int x, int y) {

@@ -79,7 +79,8 @@ class TForm1 : public QWidget {
   void ConnectHandlers();
   void SetModeControls();
   void UpdateBrush();
-  // Has the view show what the last session calls drew into the image.
+  // Has the view show what the last session calls drew into the image: the rectangle that
+  // changed, which the session reports.
   void ShowChanges();
   void ReportRoute(const RouteResult& route);
   void TellLoad(std::optional<LoadResult> result);

@@ -4,13 +4,15 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 namespace contournav {
 
 namespace {
 
-// TColor 0x00BBGGRR as QImage's opaque 0xffRRGGBB.
+// TColor 0x00BBGGRR as QImage's opaque 0xffRRGGBB. (The raster's own bytes would read as
+// RGBX8888, but Qt 6.4 takes that fourth byte, 0 here, as alpha when it composes.)
 constexpr QRgb ToQRgb(TColor c) {
   return 0xff000000u | TColorToRgb(c);
 }
@@ -32,15 +34,15 @@ void MapView::SetMouseHandlers(ButtonHandler down, MoveHandler move, ButtonHandl
   up_ = std::move(up);
 }
 
-const QImage& MapView::RetainedImage() {
+void MapView::ConvertPart(const QRect& part) {
   const QSize size(raster_.Width(), raster_.Height());
   if (shown_.size() != size) shown_ = QImage(size, QImage::Format_RGB32);
   const TColor* source = raster_.Pixels().data();
-  for (int y = 0; y < size.height(); ++y) {
+  for (int y = part.top(); y <= part.bottom(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-    for (int x = 0; x < size.width(); ++x) line[x] = ToQRgb(*source++);
+    const TColor* row = source + static_cast<std::ptrdiff_t>(y) * size.width();
+    for (int x = part.left(); x <= part.right(); ++x) line[x] = ToQRgb(row[x]);
   }
-  return shown_;
 }
 
 void MapView::paintEvent(QPaintEvent* event) {
@@ -53,7 +55,11 @@ void MapView::paintEvent(QPaintEvent* event) {
   if (!imageRect.contains(dirty)) {
     painter.fillRect(dirty, palette().color(QPalette::Window));
   }
-  painter.drawImage(imageRect, RetainedImage());
+  // Only the part to paint is converted and drawn, so showing a stroke costs its own rectangle.
+  const QRect part = dirty.intersected(imageRect);
+  if (part.isEmpty()) return;
+  ConvertPart(part);
+  painter.drawImage(part, shown_, part);
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {

@@ -1,7 +1,8 @@
 // The window's client surface: shows the retained image and reports the mouse in client pixels.
 //
-// The view owns no state of the program. It shows a RasterCanvas (TColor pixels, 0x00BBGGRR,
-// converted to Qt's 0xffRRGGBB once per paint, not per drawing) one-to-one in logical pixels,
+// The view owns no state of the program. It shows a RasterCanvas (TColor pixels, 0x00BBGGRR)
+// one-to-one in logical pixels. A paint converts to Qt's 0xffRRGGBB and draws only the part it is
+// asked to paint, so showing a change costs the changed rectangle, not the window. The image is
 // scaled by the device pixel ratio with nearest-neighbour sampling, so every map cell stays crisp
 // on a high-DPI screen. Mouse positions are turned back into whole logical pixels (the program's
 // client pixels) and handed to the callbacks; mouse tracking is on, so a move with no button held
@@ -30,9 +31,6 @@ class MapView : public QWidget {
 
   void SetMouseHandlers(ButtonHandler down, MoveHandler move, ButtonHandler up);
 
-  // The retained image as the user sees it, converted from the raster's current pixels.
-  const QImage& RetainedImage();
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -44,7 +42,10 @@ class MapView : public QWidget {
   ButtonHandler down_;
   MoveHandler move_;
   ButtonHandler up_;
-  QImage shown_;  // Format_RGB32 copy of the raster, refreshed at every paint
+  QImage shown_;  // Format_RGB32 copy of the raster, brought up to date where a paint shows it
+
+  // Converts the raster's pixels inside `part` (within the image) into shown_.
+  void ConvertPart(const QRect& part);
 };
 
 }  // namespace contournav
