@@ -1,7 +1,7 @@
 // Painting through the editing session: one mouse move of a drag with the largest brush, end to
 // end: the stamp, the redraw of the image and the hand-over of what changed to the view, whose
-// cost here is converting those pixels to the window's 0xffRRGGBB format (what a paint of them
-// costs the window). Goal: under 0.5 ms of CPU per event.
+// cost here is converting the changed rectangle to the window's 0xffRRGGBB format (what the
+// view's paint of it does). Goal: under 0.5 ms of CPU per event.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -31,10 +31,18 @@ std::unique_ptr<EditingSession> LoadedSession() {
   return session;
 }
 
-// What the view does with the image after an event: converts it into its shown frame.
-void HandToView(const EditingSession& session, std::vector<uint32_t>& frame) {
+// What the view does with the image after an event: takes the rectangle that changed and
+// converts those pixels into its shown frame, as its paint of that rectangle does.
+void HandToView(EditingSession& session, std::vector<uint32_t>& frame) {
+  const PixelRect changed = session.TakeChangedRect();
   const TColor* source = session.Image().Pixels().data();
-  for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = 0xff000000u | TColorToRgb(source[i]);
+  for (int y = changed.Top; y < changed.Bottom; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * kWidth;
+    for (int x = changed.Left; x < changed.Right; ++x) {
+      frame[row + static_cast<std::size_t>(x)] =
+          0xff000000u | TColorToRgb(source[row + static_cast<std::size_t>(x)]);
+    }
+  }
 }
 
 // The mouse path: rows of positions `stepCells` cells apart across the map, one row of cells
