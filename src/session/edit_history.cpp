@@ -1,6 +1,5 @@
 #include "session/edit_history.h"
 
-#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -8,28 +7,34 @@ namespace contournav {
 
 namespace {
 
-template <typename T>
-void SwapBytes(T& a, T& b) {
-  auto* pa = reinterpret_cast<unsigned char*>(&a);
-  auto* pb = reinterpret_cast<unsigned char*>(&b);
-  std::swap_ranges(pa, pa + sizeof(T), pb);
+// Swaps two blocks of plain bytes through `scratch`, one whole copy at a time.
+void SwapThrough(void* a, void* b, void* scratch, std::size_t size) {
+  std::memcpy(scratch, a, size);
+  std::memcpy(a, b, size);
+  std::memcpy(b, scratch, size);
+}
+
+std::unique_ptr<EditHistory::Records> CopyRecords(const GridMap& map) {
+  auto records = std::make_unique_for_overwrite<EditHistory::Records>();
+  std::memcpy(records.get(), map.Cells, sizeof map.Cells);
+  return records;
 }
 
 }  // namespace
 
-EditHistory::Snapshot EditHistory::Take(const GridMap& map) {
-  auto s = std::make_unique<State>();
-  std::memcpy(s->Map, map.Map, sizeof s->Map);
-  std::memcpy(s->Cells, map.Cells, sizeof s->Cells);
-  s->TargetX = map.TargetX;
-  s->TargetY = map.TargetY;
+EditHistory::Snapshot EditHistory::Take(const GridMap& map, bool withRecords) {
+  Snapshot s;
+  std::memcpy(s.Map, map.Map, sizeof s.Map);
+  s.TargetX = map.TargetX;
+  s.TargetY = map.TargetY;
+  if (withRecords) s.Cells = CopyRecords(map);
   return s;
 }
 
-bool EditHistory::Same(const State& before, const GridMap& map) {
+bool EditHistory::Same(const Snapshot& before, const GridMap& map) {
   return before.TargetX == map.TargetX && before.TargetY == map.TargetY &&
          std::memcmp(before.Map, map.Map, sizeof map.Map) == 0 &&
-         std::memcmp(before.Cells, map.Cells, sizeof map.Cells) == 0;
+         (!before.Cells || std::memcmp(before.Cells.get(), map.Cells, sizeof map.Cells) == 0);
 }
 
 void EditHistory::Record(Snapshot before) {
@@ -38,18 +43,26 @@ void EditHistory::Record(Snapshot before) {
   while (undo_.size() > kMaxSteps) undo_.pop_front();
 }
 
-void EditHistory::Swap(State& step, GridMap& map) {
-  SwapBytes(step.Map, map.Map);
-  SwapBytes(step.Cells, map.Cells);
+void EditHistory::KeepRecords(const GridMap& map) {
+  if (!undo_.empty() && !undo_.back().Cells) undo_.back().Cells = CopyRecords(map);
+}
+
+void EditHistory::Swap(Snapshot& step, GridMap& map) {
+  uint8_t cells[MapSize][MapSize];
+  SwapThrough(step.Map, map.Map, cells, sizeof cells);
   std::swap(step.TargetX, map.TargetX);
   std::swap(step.TargetY, map.TargetY);
+  if (step.Cells) {
+    if (!scratch_) scratch_ = std::make_unique_for_overwrite<Records>();
+    SwapThrough(step.Cells.get(), map.Cells, scratch_.get(), sizeof map.Cells);
+  }
 }
 
 bool EditHistory::Undo(GridMap& map) {
   if (undo_.empty()) return false;
   Snapshot step = std::move(undo_.back());
   undo_.pop_back();
-  Swap(*step, map);
+  Swap(step, map);
   redo_.push_back(std::move(step));
   return true;
 }
@@ -58,7 +71,7 @@ bool EditHistory::Redo(GridMap& map) {
   if (redo_.empty()) return false;
   Snapshot step = std::move(redo_.back());
   redo_.pop_back();
-  Swap(*step, map);
+  Swap(step, map);
   undo_.push_back(std::move(step));
   return true;
 }

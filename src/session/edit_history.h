@@ -1,14 +1,16 @@
 // The undo and redo history of the map's edits: whole strokes, New map, and loads.
 //
-// A step keeps the map state from the other side of its edit: cell states, slice records and
-// target, all of what the map file holds. The records are kept for strokes too: entering move
-// mode rewrites them between edits, and undo brings back the records as they were before the
-// step. Undoing a step swaps its state with the map's, so the same step then holds what redo
-// needs, and back.
+// A step keeps the map state from the other side of its edit: the cell states and the target
+// always, the slice records when they differ there. New map and loads change the records, so
+// their steps keep them; a stroke never does. The records also change between edits when move
+// mode is entered: KeepRecords, called just before, gives the last step the records as they were,
+// so undoing it restores them too. Undoing a step swaps its state with the map's, so the same step
+// then holds what redo needs, and back.
 //
 // Memory: at most kMaxSteps steps are kept, undo and redo together; when a new step would exceed
-// that, the oldest undo step is dropped. A step holds one map image, kStepBytes, so the whole
-// history stays below kMaxSteps * kStepBytes, about 22.7 MB.
+// that, the oldest undo step is dropped. A step holds at most one map image (kMaxStepBytes: cell
+// states, records and target), a stroke's step only the cell states and target (4.6 KB), so the
+// whole history stays below kMaxSteps * kMaxStepBytes, about 22.7 MB.
 #pragma once
 
 #include <cstddef>
@@ -24,25 +26,31 @@ class EditHistory {
  public:
   static constexpr std::size_t kMaxSteps = 100;
 
-  // What one edit may change: everything the map file holds.
-  struct State {
-    uint8_t Map[MapSize][MapSize];
+  struct Records {
     TCellSlices Cells[MapSize][MapSize];
-    int32_t TargetX;
-    int32_t TargetY;
   };
-  static constexpr std::size_t kStepBytes = sizeof(State);
-  using Snapshot = std::unique_ptr<State>;
+  // The part of a map state that one edit may change.
+  struct Snapshot {
+    uint8_t Map[MapSize][MapSize] = {};
+    int32_t TargetX = -1;
+    int32_t TargetY = -1;
+    std::unique_ptr<Records> Cells;  // empty: the same records as on the other side of the edit
+  };
+  static constexpr std::size_t kMaxStepBytes = sizeof(Snapshot) + sizeof(Records);
 
-  static Snapshot Take(const GridMap& map);
-  // True when the snapshot holds exactly what the map holds.
-  static bool Same(const State& before, const GridMap& map);
+  // The map's cell states and target, and its records when `withRecords`.
+  static Snapshot Take(const GridMap& map, bool withRecords);
+  // True when `before` holds exactly what the map holds in the parts it covers.
+  static bool Same(const Snapshot& before, const GridMap& map);
 
   // Records an edit given the state from before it; drops every redo step.
   void Record(Snapshot before);
-  // Swaps the last edit's state back into the map. False when there is none.
+  // The map's records are about to change outside an edit: the last step, unless it keeps records
+  // already, keeps the current ones.
+  void KeepRecords(const GridMap& map);
+  // Swaps the last edit's part of the state back into the map. False when there is none.
   bool Undo(GridMap& map);
-  // Swaps the last undone edit's state into the map again. False when there is none.
+  // Swaps the last undone edit's part into the map again. False when there is none.
   bool Redo(GridMap& map);
 
   bool CanUndo() const { return !undo_.empty(); }
@@ -52,10 +60,11 @@ class EditHistory {
   void Clear();
 
  private:
-  static void Swap(State& step, GridMap& map);
+  void Swap(Snapshot& step, GridMap& map);
 
-  std::deque<Snapshot> undo_;  // oldest first
-  std::deque<Snapshot> redo_;  // next to redo last
+  std::deque<Snapshot> undo_;         // oldest first
+  std::deque<Snapshot> redo_;         // next to redo last
+  std::unique_ptr<Records> scratch_;  // swap space for records, allocated once
 };
 
 }  // namespace contournav

@@ -42,7 +42,7 @@ void EditingSession::Reset() {
   *map_ = GridMap();
   ResetMap(*map_);
   history_.Clear();
-  strokeBefore_.reset();
+  strokeBefore_ = {};
   drawMode_ = true;
   analyzeMode_ = false;
   showSlices_ = false;
@@ -64,7 +64,7 @@ PressResult EditingSession::Press(MouseButton button, int x, int y) {
   if (!InsideMap(x, y)) return result;
   if (drawMode_) {
     if (button != MouseButton::Left) return result;
-    if (!painting_) strokeBefore_ = EditHistory::Take(*map_);
+    if (!painting_) strokeBefore_ = EditHistory::Take(*map_, /*withRecords=*/false);
     painting_ = true;
     Stamp(x, y);
     result.What = PressResult::Kind::Painted;
@@ -112,7 +112,7 @@ void EditingSession::EndStroke() {
 }
 
 void EditingSession::RecordEdit(EditHistory::Snapshot before) {
-  if (before && !EditHistory::Same(*before, *map_)) history_.Record(std::move(before));
+  if (!EditHistory::Same(before, *map_)) history_.Record(std::move(before));
 }
 
 void EditingSession::Stamp(int x, int y) {
@@ -156,7 +156,7 @@ void EditingSession::RedrawChangedCells(const uint8_t (&before)[MapSize][MapSize
 bool EditingSession::NewMap() {
   if (!drawMode_) return false;
   EndStroke();
-  EditHistory::Snapshot before = EditHistory::Take(*map_);
+  EditHistory::Snapshot before = EditHistory::Take(*map_, /*withRecords=*/true);
   ResetMap(*map_);
   RecordEdit(std::move(before));
   moveReady_ = false;
@@ -166,6 +166,8 @@ bool EditingSession::NewMap() {
 
 MoveModeResult EditingSession::PrepareMoveMode() {
   if (!drawMode_) return {Connectivity::Passes, map_->ContourLength};
+  EndStroke();
+  history_.KeepRecords(*map_);  // the pre-calculation rewrites them
   const Connectivity check = Precalculate(*map_);
   moveReady_ = check == Connectivity::Passes;
   if (check == Connectivity::NotSimplyConnected) Repaint();  // the marks stay until the next one
@@ -187,7 +189,7 @@ SaveResult EditingSession::Save() const {
 std::optional<LoadResult> EditingSession::Load() {
   if (!drawMode_) return std::nullopt;
   EndStroke();
-  EditHistory::Snapshot before = EditHistory::Take(*map_);
+  EditHistory::Snapshot before = EditHistory::Take(*map_, /*withRecords=*/true);
   const LoadResult result = LoadMapFile(*map_, mapFile_);
   if (result == LoadResult::Loaded) {
     RecordEdit(std::move(before));
@@ -209,7 +211,7 @@ std::optional<LoadResult> EditingSession::Open(std::filesystem::path path) {
 bool EditingSession::ReplaceMap(const GridMap& map) {
   if (!drawMode_) return false;
   EndStroke();
-  EditHistory::Snapshot before = EditHistory::Take(*map_);
+  EditHistory::Snapshot before = EditHistory::Take(*map_, /*withRecords=*/true);
   *map_ = map;
   RecordEdit(std::move(before));
   moveReady_ = false;
