@@ -63,15 +63,16 @@ void BM_NavigateStep(benchmark::State& state) {
 }
 BENCHMARK(BM_NavigateStep);
 
-// The walk on the cycling map, cut at 65535 steps, drawn into a window-sized raster; the argument
-// turns the slice lines on.
+// The walk on the cycling map, every one of its 65535 steps walked (no laps skipped), drawn into a
+// window-sized raster; the argument turns the slice lines on.
 void BM_WalkRouteCutAtLimit(benchmark::State& state) {
   const auto map = testing::CyclingMap();
   RasterCanvas canvas(800, 590);
   const bool showSlices = state.range(0) != 0;
   for (auto _ : state) {
     const int steps = WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY,
-                                RouteDrawing{canvas, MapOrigin, MapOrigin, showSlices})
+                                RouteDrawing{canvas, MapOrigin, MapOrigin, showSlices},
+                                /*skipLaps=*/false)
                           .Steps;
     if (steps != kRouteStepLimit) state.SkipWithError("the walk was not cut at its limit");
   }
@@ -79,12 +80,14 @@ void BM_WalkRouteCutAtLimit(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkRouteCutAtLimit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The same walk with no drawing (and no cycle detection): its decisions alone.
+// The same walk with no drawing (and no laps skipped): its decisions alone.
 void BM_WalkRouteCutAtLimitUndrawn(benchmark::State& state) {
   const auto map = testing::CyclingMap();
   for (auto _ : state) {
     const int steps =
-        WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY, std::nullopt).Steps;
+        WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY, std::nullopt,
+                  /*skipLaps=*/false)
+            .Steps;
     if (steps != kRouteStepLimit) state.SkipWithError("the walk was not cut at its limit");
   }
   state.SetItemsProcessed(state.iterations() * kRouteStepLimit);
@@ -101,12 +104,14 @@ void BM_WalkRouteDrawnVsUndrawn(benchmark::State& state) {
   int32_t steps[2] = {0, 0};
   for (auto _ : state) {
     split.Run(0, [&] {
-      steps[0] =
-          WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY, std::nullopt).Steps;
+      steps[0] = WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY, std::nullopt,
+                           /*skipLaps=*/false)
+                     .Steps;
     });
     split.Run(1, [&] {
       steps[1] = WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY,
-                           RouteDrawing{canvas, MapOrigin, MapOrigin, showSlices})
+                           RouteDrawing{canvas, MapOrigin, MapOrigin, showSlices},
+                           /*skipLaps=*/false)
                      .Steps;
     });
     if (steps[0] != kRouteStepLimit || steps[1] != kRouteStepLimit) {
@@ -116,6 +121,19 @@ void BM_WalkRouteDrawnVsUndrawn(benchmark::State& state) {
   split.Report(state, "undrawn_us", "drawn_us", "drawn_per_undrawn");
 }
 BENCHMARK(BM_WalkRouteDrawnVsUndrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What the window does with that walk: drawn, the loop's whole laps skipped.
+void BM_WalkRouteDrawnSkippingLaps(benchmark::State& state) {
+  const auto map = testing::CyclingMap();
+  RasterCanvas canvas(800, 590);
+  for (auto _ : state) {
+    const int steps = WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY,
+                                RouteDrawing{canvas, MapOrigin, MapOrigin, true})
+                          .Steps;
+    if (steps != kRouteStepLimit) state.SkipWithError("the walk was not cut at its limit");
+  }
+}
+BENCHMARK(BM_WalkRouteDrawnSkippingLaps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace contournav

@@ -22,6 +22,43 @@ void DrawSliceLines(const TCellSlices& c, Canvas& canvas, int x, int y, int cx, 
   }
 }
 
+// The trail: follows the nearest candidate's forward step from (px, py), whose probe is `r`,
+// until the angle has changed and come back to its start, the place sees nothing, or 65537 pixels
+// are drawn. Each next position depends only on the position and on whether the angle has changed
+// yet, and every pixel is drawn in the one colour: a trail that comes back to an earlier such
+// state only goes round the same loop until the limit, drawing pixels already drawn, so it ends
+// there (Brent's cycle finding, constant memory).
+void DrawTrail(const GridMap& map, Canvas& canvas, int originX, int originY, int32_t px, int32_t py,
+               TProbeResult r) {
+  const int32_t start = r.Angle;
+  bool left = false;
+  int32_t tx = px;
+  int32_t ty = py;
+  int32_t markX = tx;
+  int32_t markY = ty;
+  bool markLeft = left;
+  int32_t power = 1;
+  int32_t sinceMark = 0;
+  for (int32_t n = 0;; ++n) {
+    canvas.SetPixel(originX + tx, originY + ty, clFuchsia);
+    tx += r.FwdX;
+    ty += r.FwdY;
+    r = ProbePlace(map, tx, ty);
+    if (r.Angle == -1) break;
+    if (r.Angle != start) left = true;
+    if (left && r.Angle == start) break;
+    if (n > kTrailLimit) break;
+    if (tx == markX && ty == markY && left == markLeft) break;
+    if (++sinceMark == power) {
+      markX = tx;
+      markY = ty;
+      markLeft = left;
+      power *= 2;
+      sinceMark = 0;
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<int32_t> AnalysePlace(const GridMap& map, Canvas& canvas, int originX, int originY,
@@ -43,23 +80,8 @@ std::optional<int32_t> AnalysePlace(const GridMap& map, Canvas& canvas, int orig
     for (int j = -1; j <= 1; ++j) canvas.SetPixel(pointX + i, pointY + j, kNearestDotColor);
   }
 
-  // The trail: follow the nearest candidate's forward step until the angle has changed and come
-  // back to its start, the place sees nothing, or 65537 pixels are drawn.
-  const int32_t start = r.Angle;
-  bool left = false;
-  int32_t tx = px;
-  int32_t ty = py;
-  for (int32_t n = 0;; ++n) {
-    canvas.SetPixel(originX + tx, originY + ty, clFuchsia);
-    tx += r.FwdX;
-    ty += r.FwdY;
-    r = ProbePlace(map, tx, ty);
-    if (r.Angle == -1) break;
-    if (r.Angle != start) left = true;
-    if (left && r.Angle == start) break;
-    if (n > kTrailLimit) break;
-  }
-  return start;
+  DrawTrail(map, canvas, originX, originY, px, py, r);
+  return r.Angle;
 }
 
 }  // namespace contournav

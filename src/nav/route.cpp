@@ -1,7 +1,5 @@
 #include "nav/route.h"
 
-#include <cassert>
-
 #include "canvas/raster_canvas.h"
 #include "nav/step.h"
 
@@ -49,8 +47,7 @@ TColor StepKindColor(int32_t kind) {
 }
 
 RouteResult WalkRoute(const GridMap& map, int32_t px, int32_t py,
-                      const std::optional<RouteDrawing>& drawing, bool stopAtRepeat) {
-  assert(!(drawing && stopAtRepeat));
+                      const std::optional<RouteDrawing>& drawing, bool skipLaps) {
   if (drawing) drawing->Surface.SetPenColor(clYellow);
   RasterCanvas* raster = drawing ? dynamic_cast<RasterCanvas*>(&drawing->Surface) : nullptr;
   // The target and the map stay fixed during a walk, so the target is probed once.
@@ -60,6 +57,7 @@ RouteResult WalkRoute(const GridMap& map, int32_t px, int32_t py,
   int32_t markY = py;
   int32_t power = 1;  // the mark moves on after 1, 2, 4, ... steps
   int32_t sinceMark = 0;
+  bool lapsSkipped = !skipLaps;
   for (;;) {
     const TProbeResult d = NavigateStep(map, target, px, py);
     if (drawing) DrawDecision(*drawing, raster, px, py, d);
@@ -69,9 +67,16 @@ RouteResult WalkRoute(const GridMap& map, int32_t px, int32_t py,
     px += d.FwdX;
     py += d.FwdY;
     if (++count == kRouteStepLimit) return {RouteOutcome::GaveUp, count};
-    if (!stopAtRepeat) continue;
-    if (px == markX && py == markY) return {RouteOutcome::GaveUp, kRouteStepLimit};
-    if (++sinceMark == power) {
+    if (lapsSkipped) continue;
+    ++sinceMark;
+    if (px == markX && py == markY) {
+      // One whole lap of the cycle, from here back to here, has just been walked and drawn.
+      // Another lap from here repeats the same decisions and drawings in the same order, so it
+      // changes nothing: skip every whole lap left before the limit, then walk the rest.
+      count += (kRouteStepLimit - count) / sinceMark * sinceMark;
+      if (count == kRouteStepLimit) return {RouteOutcome::GaveUp, count};
+      lapsSkipped = true;
+    } else if (sinceMark == power) {
       markX = px;
       markY = py;
       power *= 2;

@@ -3,10 +3,12 @@
 //
 // The walk is memoryless: every step is decided afresh from the position alone (the map and the
 // target stay fixed), and the walk ends at the first zero step or after kRouteStepLimit steps.
-// Cost: one probe and one step decision per pixel walked, at most kRouteStepLimit of them. Since
-// the next position depends only on the position, a walk that comes back to a position it held
-// repeats forever; a walk that is not drawn may stop there (Brent's cycle finding, constant memory)
-// and report the same result the full walk would.
+// Since the next position depends only on the position, a walk that comes back to a position it
+// held goes round that loop until the limit, and every lap draws the same as the one before. With
+// skipLaps (the default) the walk notices the loop (Brent's cycle finding, constant memory), skips
+// the whole laps left and walks only the rest: the same result and the same picture as the full
+// walk. Cost: one probe and one step decision per pixel walked; at most kRouteStepLimit of them,
+// and with skipLaps at most about the steps before the loop plus three laps of it.
 #pragma once
 
 #include <cstdint>
@@ -45,10 +47,9 @@ struct RouteDrawing {
 };
 
 // Walks from map pixel (px, py) toward the map's target, drawing when `drawing` is given.
-// stopAtRepeat (only without drawing) ends a cycling walk as soon as the cycle is proved, with the
-// result of the full walk: GaveUp after kRouteStepLimit steps.
+// skipLaps false walks every step of a loop, for measuring and for checking the skip.
 RouteResult WalkRoute(const GridMap& map, int32_t px, int32_t py,
                       const std::optional<RouteDrawing>& drawing = std::nullopt,
-                      bool stopAtRepeat = false);
+                      bool skipLaps = true);
 
 }  // namespace contournav

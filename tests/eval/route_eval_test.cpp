@@ -54,11 +54,11 @@ TEST(WalkTest, OpenRoomEveryStartArrives) {
 TEST(WalkTest, GiveUpFixtureCyclesUntilTheLimit) {
   auto map = Prepared(GiveUpTriangle(), kGiveUpTargetX, kGiveUpTargetY);
   ASSERT_NE(map, nullptr);
-  const RouteResult plain = WalkRoute(*map, kGiveUpStartX, kGiveUpStartY);
+  const RouteResult plain =
+      WalkRoute(*map, kGiveUpStartX, kGiveUpStartY, std::nullopt, /*skipLaps=*/false);
   EXPECT_EQ(plain.Outcome, RouteOutcome::GaveUp);
   EXPECT_EQ(plain.Steps, kRouteStepLimit);
-  const RouteResult fast =
-      WalkRoute(*map, kGiveUpStartX, kGiveUpStartY, std::nullopt, /*stopAtRepeat=*/true);
+  const RouteResult fast = WalkRoute(*map, kGiveUpStartX, kGiveUpStartY);
   EXPECT_EQ(fast.Outcome, RouteOutcome::GaveUp);
   EXPECT_EQ(fast.Steps, kRouteStepLimit);
   EXPECT_EQ(DrawnWalk(*map, kGiveUpStartX, kGiveUpStartY), kRouteStepLimit);
@@ -84,9 +84,9 @@ TEST(WalkTest, TargetInAWallStopsEveryWalk) {
   EXPECT_EQ(w.Steps, 0);
 }
 
-// The cycle finder must give exactly what the plain loop gives, on maps where walks arrive, stop
-// and give up, and the plain loop exactly what the drawing walk counts.
-TEST(WalkTest, CycleFinderAndPlainLoopAgreeWithWalkRoute) {
+// Skipping a loop's laps must give exactly what walking every step gives, on maps where walks
+// arrive, stop and give up: the same result and, drawn with slice lines, the same picture.
+TEST(WalkTest, SkippedLapsGiveTheResultAndPictureOfTheFullWalk) {
   struct Case {
     const char* name;
     GridMap source;
@@ -111,13 +111,18 @@ TEST(WalkTest, CycleFinderAndPlainLoopAgreeWithWalkRoute) {
     int gaveUp = 0;
     for (const RouteStart& s : SampleStarts(*map, 40, 5)) {
       SCOPED_TRACE(std::to_string(s.x) + "," + std::to_string(s.y));
-      const RouteResult plain = WalkRoute(*map, s.x, s.y);
-      const RouteResult fast = WalkRoute(*map, s.x, s.y, std::nullopt, /*stopAtRepeat=*/true);
-      EXPECT_EQ(fast.Outcome, plain.Outcome);
-      EXPECT_EQ(fast.Steps, plain.Steps);
+      const RouteResult plain = WalkRoute(*map, s.x, s.y, std::nullopt, /*skipLaps=*/false);
+      const RouteResult fast = WalkRoute(*map, s.x, s.y);
+      EXPECT_EQ(fast, plain);
       gaveUp += plain.Outcome == RouteOutcome::GaveUp;
-      if (plain.Outcome != RouteOutcome::GaveUp || gaveUp <= 2) {
-        EXPECT_EQ(plain.Steps, DrawnWalk(*map, s.x, s.y));
+      if (plain.Outcome != RouteOutcome::GaveUp || gaveUp <= 3) {
+        RasterCanvas full(kMapPx + 2 * MapOrigin, kMapPx + 2 * MapOrigin);
+        RasterCanvas skipped(kMapPx + 2 * MapOrigin, kMapPx + 2 * MapOrigin);
+        EXPECT_EQ(WalkRoute(*map, s.x, s.y, RouteDrawing{full, MapOrigin, MapOrigin, true}, false),
+                  plain);
+        EXPECT_EQ(WalkRoute(*map, s.x, s.y, RouteDrawing{skipped, MapOrigin, MapOrigin, true}),
+                  plain);
+        EXPECT_TRUE(full.Pixels() == skipped.Pixels());
       }
     }
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "canvas/raster_canvas.h"
+#include "nav/probe.h"
 #include "nav/recording_canvas.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
@@ -107,7 +108,30 @@ TEST(AnalysePlaceTest, SliceLinesAimAtThePlaceOffsetInTheWallCell) {
 // Cells (8, 5) and (9, 5) see a north wall (the trail goes east), cell (10, 5) a south wall (it
 // goes west), each with its own angle: from (70, 44) the trail swings between (79, 44) and
 // (80, 44) and never meets its starting angle again.
-TEST(AnalysePlaceTest, TrailStopsAfter65537Pixels) {
+// The trail as the plain loop draws it, every step up to the limit: the reference for the trail
+// that ends where it starts going round a loop. Returns the pixels it set.
+int NaiveTrail(const GridMap& map, RasterCanvas& canvas, int32_t px, int32_t py) {
+  TProbeResult r = ProbePlace(map, px, py);
+  const int32_t start = r.Angle;
+  bool left = false;
+  int set = 0;
+  for (int32_t n = 0;; ++n) {
+    canvas.SetPixel(16 + px, 16 + py, clFuchsia);
+    ++set;
+    px += r.FwdX;
+    py += r.FwdY;
+    r = ProbePlace(map, px, py);
+    if (r.Angle == -1) break;
+    if (r.Angle != start) left = true;
+    if (left && r.Angle == start) break;
+    if (n > kTrailLimit) break;
+  }
+  return set;
+}
+
+// Records whose angles never come back to the start make the trail go round three cells until the
+// limit of 65537 pixels; it draws exactly the pixels of that full trail.
+TEST(AnalysePlaceTest, TrailRoundALoopDrawsWhatTheFullTrailDraws) {
   auto map = std::make_unique<GridMap>(testing::OpenInterior());
   const struct {
     int x;
@@ -122,12 +146,19 @@ TEST(AnalysePlaceTest, TrailStopsAfter65537Pixels) {
     s.*cell.wall = cell.wallY;
     s.WallNAngleW = s.WallNAngleE = s.WallSAngleW = s.WallSAngleE = cell.angle;
   }
-  testing::RecordingCanvas canvas;
-  AnalysePlace(*map, canvas, 16, 16, 70, 44);
+  RasterCanvas expected(kSize, kSize, kPaper);
+  AnalysePlace(*map, expected, 16, 16, 70, 44);  // the slice lines and the nearest point
+  RasterCanvas actual = expected;
+  ASSERT_EQ(NaiveTrail(*map, expected, 70, 44), 65537);
+  AnalysePlace(*map, actual, 16, 16, 70, 44);
+  EXPECT_EQ(CompareRasters(actual, expected, "trail_loop"), "");
+
+  // Drawn once, in calls: the loop's pixels once each, not 65537 times.
+  testing::RecordingCanvas calls;
+  AnalysePlace(*map, calls, 16, 16, 70, 44);
   int trail = 0;
-  for (const auto& p : canvas.pixels) trail += p.color == clFuchsia ? 1 : 0;
-  EXPECT_EQ(trail, 65537);
-  EXPECT_EQ(canvas.pixels.size(), 9u + 65537u);
+  for (const auto& p : calls.pixels) trail += p.color == clFuchsia ? 1 : 0;
+  EXPECT_LT(trail, 100);
 }
 
 }  // namespace

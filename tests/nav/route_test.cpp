@@ -112,7 +112,7 @@ TEST(WalkRouteTest, CycleIsCutAtTheStepLimit) {
   auto map = testing::CyclingMap();
   RecordingCanvas canvas;
   EXPECT_EQ(WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY,
-                      RouteDrawing{canvas, 16, 16, true})
+                      RouteDrawing{canvas, 16, 16, true}, /*skipLaps=*/false)
                 .Steps,
             65535);
   const auto dots = canvas.DotCentres();
@@ -149,6 +149,25 @@ TEST(WalkRouteTest, CycleIsCutAtTheStepLimit) {
   EXPECT_EQ(lineIndex, canvas.lines.size());
   EXPECT_GT(candidates, 30000);
   EXPECT_GT(others, 30000);
+}
+
+// Skipping the loop's whole laps ends with the result and the picture of the full walk, slice
+// lines and the overlap of lines and dots included.
+TEST(WalkRouteTest, SkippedLapsLeaveThePictureOfTheFullWalk) {
+  auto map = testing::CyclingMap();
+  RasterCanvas full(580, 580, 0xFFFFFF);
+  RasterCanvas skipped(580, 580, 0xFFFFFF);
+  const RouteResult expected = WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY,
+                                         RouteDrawing{full, 16, 16, true}, /*skipLaps=*/false);
+  EXPECT_EQ(expected, (RouteResult{RouteOutcome::GaveUp, kRouteStepLimit}));
+  EXPECT_EQ(WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY,
+                      RouteDrawing{skipped, 16, 16, true}),
+            expected);
+  EXPECT_EQ(testing::CompareRasters(skipped, full, "skipped_laps"), "");
+  RecordingCanvas calls;
+  WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY,
+            RouteDrawing{calls, 16, 16, true});
+  EXPECT_LT(calls.DotCentres().size(), 4000u);
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ std::pair<int, int> RandomPixel(std::mt19937& rng, const std::vector<std::pair<i
 }
 
 // On random simply connected maps, between random start and target pixels: the walk moves by
-// unit steps, decides every non-zero step in a free cell, and returns 0..65535 steps with one
-// dot per decision.
+// unit steps, decides every non-zero step in a free cell, and, walking every step of a loop,
+// returns 0..65535 steps with one dot per decision.
 TEST(WalkPropertyTest, UnitStepsDecidedInFreeCells) {
   std::mt19937 rng(20261215);
   auto map = std::make_unique<GridMap>();
@@ -50,7 +50,8 @@ TEST(WalkPropertyTest, UnitStepsDecidedInFreeCells) {
       map->TargetX = tx;
       map->TargetY = ty;
       testing::RecordingCanvas canvas;
-      const int steps = WalkRoute(*map, sx, sy, RouteDrawing{canvas, 16, 16, true}).Steps;
+      const int steps =
+          WalkRoute(*map, sx, sy, RouteDrawing{canvas, 16, 16, true}, /*skipLaps=*/false).Steps;
       SCOPED_TRACE(::testing::Message() << "map " << m << ", target " << tx << ", " << ty
                                         << ", start " << sx << ", " << sy << "\n"
                                         << testing::MapToText(*map));

@@ -107,7 +107,7 @@ std::vector<StartResult> EvaluateRoutes(const GridMap& map, std::span<const Rout
       const std::size_t end = std::min(total, begin + kChunk);
       for (std::size_t i = begin; i < end; ++i) {
         const RouteStart s = starts[i];
-        const RouteResult walk = WalkRoute(map, s.x, s.y, std::nullopt, /*stopAtRepeat=*/true);
+        const RouteResult walk = WalkRoute(map, s.x, s.y);
         results[i] = {s, walk.Outcome, walk.Steps, shortest[PixelVertex(s.x, s.y)]};
       }
       done.fetch_add(end - begin);
