@@ -233,7 +233,7 @@ class Replay {
   }
 
   // Ctrl+Z or Ctrl+Y; both flags: undo every step, which must give back the map, records and
-  // target of the history's start byte for byte, then redo every step, which must give back the
+  // target of the history's start byte for byte, then redo as many, which must give back the
   // state before the undos.
   std::string HistoryEvent(uint8_t flags) {
     const bool drawMode = session_.DrawMode();
@@ -250,10 +250,12 @@ class Replay {
     if (!SameMapAndTarget(session_.Map(), FreshMap())) {
       return "undoing every step did not give back the start";
     }
-    while (session_.Redo()) {
+    for (std::size_t i = 0; i < steps; ++i) {
+      if (!session_.Redo()) return "fewer redo steps than were undone";
     }
-    if (!SameMapAndTarget(session_.Map(), *last))
-      return "redoing every step did not give back the map";
+    if (!SameMapAndTarget(session_.Map(), *last)) {
+      return "redoing the undone steps did not give back the map";
+    }
     return CheckPicture(session_, false);
   }
 
