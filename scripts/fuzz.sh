@@ -29,10 +29,12 @@ for target in map_file session; do
   echo "Fuzzing $target for ${seconds} s"
   status=0
   # Short inputs: a map_file input lays its bytes over a base file (fuzz/map_file_check.h), so
-  # 8 KB reach the target, every cell state and the first records; a session needs no more than a
-  # few hundred bytes of events (fuzz/session_check.h).
+  # 8 KB reach the target, every cell state and the first records. A session reaches its deep
+  # states in a few bytes (one byte loads a whole example map, fuzz/session_input.h), and each
+  # event past a few costs milliseconds (a pre-calculation, a redraw, a walk): 64 bytes ran ten
+  # times the inputs of 256 in a minute and covered more.
   max_len=8192
-  [ "$target" = session ] && max_len=256
+  [ "$target" = session ] && max_len=64
   "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -max_len="$max_len" \
     -print_final_stats=1 -artifact_prefix="$findings/" \
