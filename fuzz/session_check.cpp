@@ -355,7 +355,8 @@ std::string RunSession(std::span<const uint8_t> data) {
   std::string failure = Replay(session).Run(data);
   // Resetting here as well frees what the run added to the history within the run: libFuzzer
   // runs an input again under LeakSanitizer whenever it leaves more allocations than it freed.
-  ResetSession(session);
+  const EditHistory& history = session.History();
+  if (history.CanUndo() || history.CanRedo()) ResetSession(session);
   return failure;
 }
 

@@ -39,8 +39,11 @@ EditingSession::EditingSession(TColor background)
 EditingSession::~EditingSession() = default;
 
 void EditingSession::Reset() {
-  *map_ = GridMap();
+  // A new GridMap: every record field 0 (ResetMap then empties the slots), no contour, no marks.
+  std::memset(map_->Cells, 0, sizeof map_->Cells);
   ResetMap(*map_);
+  map_->ContourLength = 0;
+  map_->MarksPending = false;
   history_.Clear();
   strokeBefore_ = {};
   drawMode_ = true;
