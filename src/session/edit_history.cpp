@@ -14,13 +14,23 @@ void SwapThrough(void* a, void* b, void* scratch, std::size_t size) {
   std::memcpy(b, scratch, size);
 }
 
-std::unique_ptr<EditHistory::Records> CopyRecords(const GridMap& map) {
-  auto records = std::make_unique_for_overwrite<EditHistory::Records>();
+}  // namespace
+
+std::unique_ptr<EditHistory::Records> EditHistory::CopyRecords(const GridMap& map) {
+  std::unique_ptr<Records> records;
+  if (spare_.empty()) {
+    records = std::make_unique_for_overwrite<Records>();
+  } else {
+    records = std::move(spare_.back());
+    spare_.pop_back();
+  }
   std::memcpy(records.get(), map.Cells, sizeof map.Cells);
   return records;
 }
 
-}  // namespace
+void EditHistory::Recycle(Snapshot& step) {
+  if (step.Cells && spare_.size() < kSpareRecords) spare_.push_back(std::move(step.Cells));
+}
 
 EditHistory::Snapshot EditHistory::Take(const GridMap& map, bool withRecords) {
   Snapshot s;
@@ -37,10 +47,18 @@ bool EditHistory::Same(const Snapshot& before, const GridMap& map) {
          (!before.Cells || std::memcmp(before.Cells.get(), map.Cells, sizeof map.Cells) == 0);
 }
 
-void EditHistory::Record(Snapshot before) {
+void EditHistory::Record(Snapshot before, const GridMap& after) {
+  if (Same(before, after)) {
+    Recycle(before);
+    return;
+  }
+  for (Snapshot& step : redo_) Recycle(step);
   redo_.clear();
   undo_.push_back(std::move(before));
-  while (undo_.size() > kMaxSteps) undo_.pop_front();
+  while (undo_.size() > kMaxSteps) {
+    Recycle(undo_.front());
+    undo_.pop_front();
+  }
 }
 
 void EditHistory::KeepRecords(const GridMap& map) {
@@ -77,6 +95,8 @@ bool EditHistory::Redo(GridMap& map) {
 }
 
 void EditHistory::Clear() {
+  for (Snapshot& step : undo_) Recycle(step);
+  for (Snapshot& step : redo_) Recycle(step);
   undo_.clear();
   redo_.clear();
 }

@@ -9,14 +9,17 @@
 //
 // Memory: at most kMaxSteps steps are kept, undo and redo together; when a new step would exceed
 // that, the oldest undo step is dropped. A step holds at most one map image (kMaxStepBytes: cell
-// states, records and target), a stroke's step only the cell states and target (4.6 KB), so the
-// whole history stays below kMaxSteps * kMaxStepBytes, about 22.7 MB.
+// states, records and target), a stroke's step only the cell states and target (4.6 KB). Up to
+// kSpareRecords copies of the records that dropped steps held are kept for reuse, so an edit does
+// not allocate 222 KB anew each time. The whole history stays below
+// (kMaxSteps + kSpareRecords) * kMaxStepBytes, about 23 MB.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "map/grid_map.h"
 
@@ -25,6 +28,7 @@ namespace contournav {
 class EditHistory {
  public:
   static constexpr std::size_t kMaxSteps = 100;
+  static constexpr std::size_t kSpareRecords = 2;
 
   struct Records {
     TCellSlices Cells[MapSize][MapSize];
@@ -39,12 +43,13 @@ class EditHistory {
   static constexpr std::size_t kMaxStepBytes = sizeof(Snapshot) + sizeof(Records);
 
   // The map's cell states and target, and its records when `withRecords`.
-  static Snapshot Take(const GridMap& map, bool withRecords);
+  Snapshot Take(const GridMap& map, bool withRecords);
   // True when `before` holds exactly what the map holds in the parts it covers.
   static bool Same(const Snapshot& before, const GridMap& map);
 
-  // Records an edit given the state from before it; drops every redo step.
-  void Record(Snapshot before);
+  // Records an edit, given the state from before it and the map after it, when the edit changed
+  // the map; that drops every redo step. An edit that changed nothing is no step.
+  void Record(Snapshot before, const GridMap& after);
   // The map's records are about to change outside an edit: the last step, unless it keeps records
   // already, keeps the current ones.
   void KeepRecords(const GridMap& map);
@@ -61,10 +66,14 @@ class EditHistory {
 
  private:
   void Swap(Snapshot& step, GridMap& map);
+  std::unique_ptr<Records> CopyRecords(const GridMap& map);
+  // Keeps the records of a step that is dropped, for reuse.
+  void Recycle(Snapshot& step);
 
-  std::deque<Snapshot> undo_;         // oldest first
-  std::deque<Snapshot> redo_;         // next to redo last
-  std::unique_ptr<Records> scratch_;  // swap space for records, allocated once
+  std::deque<Snapshot> undo_;                    // oldest first
+  std::deque<Snapshot> redo_;                    // next to redo last
+  std::unique_ptr<Records> scratch_;             // swap space for records, allocated once
+  std::vector<std::unique_ptr<Records>> spare_;  // at most kSpareRecords
 };
 
 }  // namespace contournav

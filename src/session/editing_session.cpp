@@ -67,7 +67,7 @@ PressResult EditingSession::Press(MouseButton button, int x, int y) {
   if (!InsideMap(x, y)) return result;
   if (drawMode_) {
     if (button != MouseButton::Left) return result;
-    if (!painting_) strokeBefore_ = EditHistory::Take(*map_, /*withRecords=*/false);
+    if (!painting_) strokeBefore_ = history_.Take(*map_, /*withRecords=*/false);
     painting_ = true;
     Stamp(x, y);
     result.What = PressResult::Kind::Painted;
@@ -111,11 +111,7 @@ void EditingSession::Release() {
 void EditingSession::EndStroke() {
   if (!painting_) return;
   painting_ = false;
-  RecordEdit(std::move(strokeBefore_));
-}
-
-void EditingSession::RecordEdit(EditHistory::Snapshot before) {
-  if (!EditHistory::Same(before, *map_)) history_.Record(std::move(before));
+  history_.Record(std::move(strokeBefore_), *map_);
 }
 
 void EditingSession::Stamp(int x, int y) {
@@ -159,9 +155,9 @@ void EditingSession::RedrawChangedCells(const uint8_t (&before)[MapSize][MapSize
 bool EditingSession::NewMap() {
   if (!drawMode_) return false;
   EndStroke();
-  EditHistory::Snapshot before = EditHistory::Take(*map_, /*withRecords=*/true);
+  EditHistory::Snapshot before = history_.Take(*map_, /*withRecords=*/true);
   ResetMap(*map_);
-  RecordEdit(std::move(before));
+  history_.Record(std::move(before), *map_);
   moveReady_ = false;
   Repaint();
   return true;
@@ -192,10 +188,10 @@ SaveResult EditingSession::Save() const {
 std::optional<LoadResult> EditingSession::Load() {
   if (!drawMode_) return std::nullopt;
   EndStroke();
-  EditHistory::Snapshot before = EditHistory::Take(*map_, /*withRecords=*/true);
+  EditHistory::Snapshot before = history_.Take(*map_, /*withRecords=*/true);
   const LoadResult result = LoadMapFile(*map_, mapFile_);
+  history_.Record(std::move(before), *map_);  // a refused file changed nothing: no step
   if (result == LoadResult::Loaded) {
-    RecordEdit(std::move(before));
     moveReady_ = false;
     Repaint();
   }
@@ -214,9 +210,9 @@ std::optional<LoadResult> EditingSession::Open(std::filesystem::path path) {
 bool EditingSession::ReplaceMap(const GridMap& map) {
   if (!drawMode_) return false;
   EndStroke();
-  EditHistory::Snapshot before = EditHistory::Take(*map_, /*withRecords=*/true);
+  EditHistory::Snapshot before = history_.Take(*map_, /*withRecords=*/true);
   *map_ = map;
-  RecordEdit(std::move(before));
+  history_.Record(std::move(before), *map_);
   moveReady_ = false;
   Repaint();
   return true;

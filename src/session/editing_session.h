@@ -160,8 +160,6 @@ class EditingSession {
   void RedrawChangedCells(const uint8_t (&before)[MapSize][MapSize]);
   // Ends a stroke in progress and records it, when it changed the map.
   void EndStroke();
-  // Records an edit, given the state before it, when it changed the map.
-  void RecordEdit(EditHistory::Snapshot before);
   // Undo or redo in draw mode, then the redraw.
   bool StepThroughHistory(bool (EditHistory::*step)(GridMap&));
 
