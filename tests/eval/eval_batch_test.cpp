@@ -22,11 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunOutput {
-  int status;
-  std::string out;
-  std::string err;
-};
+using testing::RunOutput;
 
 RunOutput RunEvalArgs(const std::vector<std::string>& args) {
   std::ostringstream out;

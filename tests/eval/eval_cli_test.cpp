@@ -66,11 +66,7 @@ class EvalCliTest : public ::testing::Test {
   const fs::path& dir_ = temp_.Path();
 };
 
-struct RunOutput {
-  int status;
-  std::string out;
-  std::string err;
-};
+using testing::RunOutput;
 
 // The document of a --json report; fails the test when it is not one JSON object.
 QJsonObject ParseJson(const std::string& text) {

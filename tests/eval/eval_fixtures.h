@@ -2,12 +2,20 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "map/grid_map.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
 
 namespace contournav::eval::testing {
+
+// What a run of a command-line program gave: its exit status and what it printed.
+struct RunOutput {
+  int status;
+  std::string out;
+  std::string err;
+};
 
 // The map after the pre-calculation, with the target at map pixel (tx, ty).
 inline std::unique_ptr<GridMap> Prepared(const GridMap& source, int tx, int ty) {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "eval_fixtures.h"
 #include "map/map_file.h"
 #include "precalc/connectivity.h"
 #include "support/temp_dir.h"
@@ -19,11 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunOutput {
-  int status;
-  std::string out;
-  std::string err;
-};
+using testing::RunOutput;
 
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
