@@ -1,5 +1,6 @@
 #include "nav/analysis.h"
 
+#include "nav/cycle_finder.h"
 #include "nav/probe.h"
 
 namespace contournav {
@@ -34,11 +35,12 @@ void DrawTrail(const GridMap& map, Canvas& canvas, int originX, int originY, int
   bool left = false;
   int32_t tx = px;
   int32_t ty = py;
-  int32_t markX = tx;
-  int32_t markY = ty;
-  bool markLeft = left;
-  int32_t power = 1;
-  int32_t sinceMark = 0;
+  struct State {
+    int32_t x, y;
+    bool left;
+    bool operator==(const State&) const = default;
+  };
+  CycleFinder<State> loop({tx, ty, left});
   for (int32_t n = 0;; ++n) {
     canvas.SetPixel(originX + tx, originY + ty, clFuchsia);
     tx += r.FwdX;
@@ -48,14 +50,7 @@ void DrawTrail(const GridMap& map, Canvas& canvas, int originX, int originY, int
     if (r.Angle != start) left = true;
     if (left && r.Angle == start) break;
     if (n > kTrailLimit) break;
-    if (tx == markX && ty == markY && left == markLeft) break;
-    if (++sinceMark == power) {
-      markX = tx;
-      markY = ty;
-      markLeft = left;
-      power *= 2;
-      sinceMark = 0;
-    }
+    if (loop.Step({tx, ty, left}) != 0) break;
   }
 }
 

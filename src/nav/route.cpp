@@ -1,6 +1,7 @@
 #include "nav/route.h"
 
 #include "canvas/raster_canvas.h"
+#include "nav/cycle_finder.h"
 #include "nav/step.h"
 
 namespace contournav {
@@ -53,10 +54,11 @@ RouteResult WalkRoute(const GridMap& map, int32_t px, int32_t py,
   // The target and the map stay fixed during a walk, so the target is probed once.
   const TProbeResult target = ProbePlace(map, map.TargetX, map.TargetY);
   int32_t count = 0;
-  int32_t markX = px;  // a position held earlier; coming back to it proves a cycle
-  int32_t markY = py;
-  int32_t power = 1;  // the mark moves on after 1, 2, 4, ... steps
-  int32_t sinceMark = 0;
+  struct Position {
+    int32_t x, y;
+    bool operator==(const Position&) const = default;
+  };
+  CycleFinder<Position> loop({px, py});
   bool lapsSkipped = !skipLaps;
   for (;;) {
     const TProbeResult d = NavigateStep(map, target, px, py);
@@ -68,19 +70,13 @@ RouteResult WalkRoute(const GridMap& map, int32_t px, int32_t py,
     py += d.FwdY;
     if (++count == kRouteStepLimit) return {RouteOutcome::GaveUp, count};
     if (lapsSkipped) continue;
-    ++sinceMark;
-    if (px == markX && py == markY) {
-      // One whole lap of the cycle, from here back to here, has just been walked and drawn.
+    if (const int32_t lap = loop.Step({px, py}); lap != 0) {
+      // One whole lap of the loop, from here back to here, has just been walked and drawn.
       // Another lap from here repeats the same decisions and drawings in the same order, so it
       // changes nothing: skip every whole lap left before the limit, then walk the rest.
-      count += (kRouteStepLimit - count) / sinceMark * sinceMark;
+      count += (kRouteStepLimit - count) / lap * lap;
       if (count == kRouteStepLimit) return {RouteOutcome::GaveUp, count};
       lapsSkipped = true;
-    } else if (sinceMark == power) {
-      markX = px;
-      markY = py;
-      power *= 2;
-      sinceMark = 0;
     }
   }
 }

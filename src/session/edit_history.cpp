@@ -77,20 +77,19 @@ void EditHistory::Swap(Snapshot& step, GridMap& map) {
 }
 
 bool EditHistory::Undo(GridMap& map) {
-  if (undo_.empty()) return false;
-  Snapshot step = std::move(undo_.back());
-  undo_.pop_back();
-  Swap(step, map);
-  redo_.push_back(std::move(step));
-  return true;
+  return MoveStep(undo_, redo_, map);
 }
 
 bool EditHistory::Redo(GridMap& map) {
-  if (redo_.empty()) return false;
-  Snapshot step = std::move(redo_.back());
-  redo_.pop_back();
+  return MoveStep(redo_, undo_, map);
+}
+
+bool EditHistory::MoveStep(std::deque<Snapshot>& from, std::deque<Snapshot>& to, GridMap& map) {
+  if (from.empty()) return false;
+  Snapshot step = std::move(from.back());
+  from.pop_back();
   Swap(step, map);
-  undo_.push_back(std::move(step));
+  to.push_back(std::move(step));
   return true;
 }
 

@@ -66,6 +66,8 @@ class EditHistory {
 
  private:
   void Swap(Snapshot& step, GridMap& map);
+  // Swaps the last step of `from` into the map and puts it last on `to`.
+  bool MoveStep(std::deque<Snapshot>& from, std::deque<Snapshot>& to, GridMap& map);
   std::unique_ptr<Records> CopyRecords(const GridMap& map);
   // Keeps the records of a step that is dropped, for reuse.
   void Recycle(Snapshot& step);
