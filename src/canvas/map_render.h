@@ -8,6 +8,9 @@
 
 namespace contournav {
 
+// Fill colour of each cell state.
+inline constexpr TColor CellColors[4] = {clGray, clSilver, clGreen, clLime};
+
 // Draws every cell as a 9 x 9 square sharing black grid lines on every 8th pixel, a line coloured
 // by the contour angle on every wall side whose free neighbour records that wall, then the target
 // cross. Flood marks are drawn in their own colours; clearing them after the paint that shows them
