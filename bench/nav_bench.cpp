@@ -9,13 +9,13 @@
 #include "bench_clock.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/route_drawing.h"
+#include "maps/map_kinds.h"
 #include "nav/fixtures/cycling_map.h"
 #include "nav/probe.h"
 #include "nav/route.h"
 #include "nav/step.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
-#include "maps/map_kinds.h"
 
 namespace contournav {
 namespace {
