@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <exception>
 
+#include "ui/language.h"
 #include "ui/main_frame.h"
 #include "ui/main_window.h"
+#include "ui/settings_keys.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -20,6 +22,12 @@ int main(int argc, char* argv[]) {
       "ContourNav: paint a map, then walk routes on it by comparing contour angles."));
   parser.addHelpOption();
   parser.addVersionOption();
+  const QCommandLineOption languageOption(
+      QStringLiteral("lang"),
+      QStringLiteral("The language of the window: ru (the default) or en. Kept for later runs, as "
+                     "View > Language keeps it."),
+      QStringLiteral("LANGUAGE"));
+  parser.addOption(languageOption);
   parser.addPositionalArgument(
       QStringLiteral("MAP_FILE"),
       QStringLiteral("The map file that Save and Load use (default: wendmap.dat in the current "
@@ -28,6 +36,13 @@ int main(int argc, char* argv[]) {
   parser.process(app);  // --help, --version and unknown options end the program here
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) parser.showHelp(2);
+  const QString language = parser.value(languageOption);
+  if (!language.isEmpty() && !contournav::IsKnownLanguage(language)) parser.showHelp(2);
+  {
+    const auto settings = contournav::OpenSettings();
+    if (!language.isEmpty()) settings->setValue(contournav::kLanguageKey, language);
+    contournav::InstallLanguage(settings->value(contournav::kLanguageKey).toString());
+  }
 
   try {
     contournav::MainFrame frame;

@@ -1,27 +1,47 @@
 #include "ui/main_frame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDockWidget>
+#include <QEvent>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTimer>
 
+#include "ui/dialogs.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
+#include "ui/settings_keys.h"
 
 namespace contournav {
 
 MainFrame::MainFrame(TForm1* client, QWidget* parent)
-    : QMainWindow(parent), client_(client ? client : new TForm1) {
+    : QMainWindow(parent),
+      client_(client ? client : new TForm1),
+      settings_(OpenSettings()),
+      recent_(std::make_unique<RecentFiles>(*settings_)) {
   setObjectName(QStringLiteral("MainFrame"));
   setWindowTitle(client_->windowTitle());
   setWindowIcon(client_->windowIcon());
   setCentralWidget(client_);
+  setAcceptDrops(true);
   CreateMenus();
+  SetTexts();
+  connect(client_, &TForm1::ModeChanged, this, &MainFrame::UpdateModeActions);
+  UpdateModeActions(true);
   move(192, 107);
-  resize(TForm1::kClientWidth, TForm1::kClientHeight + menuBar()->sizeHint().height());
+  // Where the window was and how large its client area, without the docks (they come back on
+  // their own and widen the window then).
+  const QRect kept = settings_->value(kGeometryKey).toRect();
+  const QSize clientSize = kept.isValid() ? kept.size().expandedTo(client_->minimumSize())
+                                          : QSize(TForm1::kClientWidth, TForm1::kClientHeight);
+  if (kept.isValid()) move(kept.topLeft());
+  resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
 }
 
 MainFrame::~MainFrame() {
@@ -30,23 +50,118 @@ MainFrame::~MainFrame() {
 }
 
 void MainFrame::CreateMenus() {
-  fileMenu_ = menuBar()->addMenu(tr("&Файл"));
-  fileMenu_->setObjectName(QStringLiteral("FileMenu"));
-  quitAction_ = fileMenu_->addAction(tr("Выход"));
-  quitAction_->setObjectName(QStringLiteral("QuitAction"));
-  quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  quitAction_->setMenuRole(QAction::QuitRole);
-  connect(quitAction_, &QAction::triggered, this, &QWidget::close);
-
-  editMenu_ = menuBar()->addMenu(tr("&Правка"));
+  CreateFileMenu();
+  editMenu_ = menuBar()->addMenu(QString());
   editMenu_->setObjectName(QStringLiteral("EditMenu"));
+  editMenu_->addAction(client_->UndoAction());
+  editMenu_->addAction(client_->RedoAction());
+  CreateViewAndHelpMenus();
+}
 
-  viewMenu_ = menuBar()->addMenu(tr("&Вид"));
+void MainFrame::CreateFileMenu() {
+  fileMenu_ = menuBar()->addMenu(QString());
+  fileMenu_->setObjectName(QStringLiteral("FileMenu"));
+  const auto add = [this](QMenu* menu, const char* name, QKeySequence key, auto handler) {
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) action->setShortcut(key);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  newAction_ = add(fileMenu_, "NewAction", {}, [this] { client_->B_ClearMapClick(); });
+  openAction_ = add(fileMenu_, "OpenAction", QKeySequence::Open, &MainFrame::OpenClick);
+  recentMenu_ = fileMenu_->addMenu(QString());
+  recentMenu_->setObjectName(QStringLiteral("RecentMenu"));
+  clearRecentAction_ = new QAction(this);
+  clearRecentAction_->setObjectName(QStringLiteral("ClearRecentAction"));
+  connect(clearRecentAction_, &QAction::triggered, this, &MainFrame::ClearRecentClick);
+  UpdateRecentMenu();
+  fileMenu_->addSeparator();
+  saveAction_ = add(fileMenu_, "SaveAction", QKeySequence(Qt::CTRL | Qt::Key_S),
+                    [this] { client_->B_SaveClick(); });
+  saveAsAction_ = add(fileMenu_, "SaveAsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                      &MainFrame::SaveAsClick);
+  fileMenu_->addSeparator();
+  exportMenu_ = fileMenu_->addMenu(QString());
+  exportMenu_->setObjectName(QStringLiteral("ExportMenu"));
+  exportMapAction_ =
+      add(exportMenu_, "ExportMapAction", {}, [this] { ExportClick(PictureArea::Map); });
+  exportClientAction_ =
+      add(exportMenu_, "ExportClientAction", {}, [this] { ExportClick(PictureArea::ClientArea); });
+  fileMenu_->addSeparator();
+  quitAction_ = add(fileMenu_, "QuitAction", QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
+  quitAction_->setMenuRole(QAction::QuitRole);
+}
+
+void MainFrame::CreateViewAndHelpMenus() {
+  viewMenu_ = menuBar()->addMenu(QString());
   viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
   viewPanelsEnd_ = viewMenu_->addSeparator();
+  languageMenu_ = viewMenu_->addMenu(QString());
+  languageMenu_->setObjectName(QStringLiteral("LanguageMenu"));
+  auto* languages = new QActionGroup(this);
+  for (const auto& [action, language, name] :
+       {std::tuple{&russianAction_, kRussian, "RussianAction"},
+        std::tuple{&englishAction_, kEnglish, "EnglishAction"}}) {
+    *action = languageMenu_->addAction(QString());
+    (*action)->setObjectName(QString::fromLatin1(name));
+    (*action)->setCheckable(true);
+    (*action)->setChecked(CurrentLanguage() == language);
+    languages->addAction(*action);
+    connect(*action, &QAction::triggered, this, [this, lang = language] { LanguageClick(lang); });
+  }
 
-  helpMenu_ = menuBar()->addMenu(tr("&Справка"));
+  helpMenu_ = menuBar()->addMenu(QString());
   helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
+  mouseAndKeysAction_ = helpMenu_->addAction(QString());
+  mouseAndKeysAction_->setObjectName(QStringLiteral("MouseAndKeysAction"));
+  connect(mouseAndKeysAction_, &QAction::triggered, this, &MainFrame::MouseAndKeysClick);
+  aboutAction_ = helpMenu_->addAction(QString());
+  aboutAction_->setObjectName(QStringLiteral("AboutAction"));
+  aboutAction_->setMenuRole(QAction::AboutRole);
+  connect(aboutAction_, &QAction::triggered, this, &MainFrame::AboutClick);
+}
+
+void MainFrame::SetTexts() {
+  fileMenu_->setTitle(tr("&Файл"));
+  newAction_->setText(tr("Новая карта"));
+  openAction_->setText(tr("Открыть…"));
+  recentMenu_->setTitle(tr("Недавние файлы"));
+  clearRecentAction_->setText(tr("Очистить список"));
+  saveAction_->setText(tr("Сохранить"));
+  saveAsAction_->setText(tr("Сохранить как…"));
+  exportMenu_->setTitle(tr("Экспорт картинки"));
+  exportMapAction_->setText(tr("Карта…"));
+  exportClientAction_->setText(tr("Всё окно…"));
+  quitAction_->setText(tr("Выход"));
+  editMenu_->setTitle(tr("&Правка"));
+  viewMenu_->setTitle(tr("&Вид"));
+  languageMenu_->setTitle(tr("Язык"));
+  russianAction_->setText(QStringLiteral("Русский"));  // each language in its own words
+  englishAction_->setText(QStringLiteral("English"));
+  helpMenu_->setTitle(tr("&Справка"));
+  mouseAndKeysAction_->setText(tr("Мышь и клавиши"));
+  aboutAction_->setText(tr("О программе ContourNav"));
+}
+
+void MainFrame::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) SetTexts();
+  QMainWindow::changeEvent(event);
+}
+
+void MainFrame::UpdateModeActions(bool drawMode) {
+  // What replaces or edits the map works in draw mode only, as the panel's Load does.
+  for (QAction* action : {newAction_, openAction_, clearRecentAction_}) {
+    action->setEnabled(drawMode);
+  }
+  recentMenu_->setEnabled(drawMode);
+}
+
+void MainFrame::LanguageClick(const QString& language) {
+  const QString installed = InstallLanguage(language);
+  settings_->setValue(kLanguageKey, installed);
+  russianAction_->setChecked(installed == kRussian);
+  englishAction_->setChecked(installed == kEnglish);
 }
 
 void MainFrame::AddViewAction(QAction* action) {
@@ -63,6 +178,10 @@ void MainFrame::AddDock(QDockWidget* dock, Qt::DockWidgetArea area) {
       ResizeClient(clientSize_.width(), clientSize_.height());
     });
   });
+  if (!dock->objectName().isEmpty() &&
+      settings_->value(kOpenPanelsKey).toStringList().contains(dock->objectName())) {
+    dock->show();
+  }
 }
 
 void MainFrame::resizeEvent(QResizeEvent* event) {
@@ -73,6 +192,20 @@ void MainFrame::resizeEvent(QResizeEvent* event) {
 
 void MainFrame::ResizeClient(int width, int height) {
   resize(this->width() + width - client_->width(), this->height() + height - client_->height());
+}
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+  if (!client_->SettleUnsavedWork()) {
+    event->ignore();
+    return;
+  }
+  settings_->setValue(kGeometryKey, QRect(pos(), clientSize_));
+  QStringList openPanels;
+  for (QDockWidget* dock : findChildren<QDockWidget*>()) {
+    if (dock->isVisible() && !dock->objectName().isEmpty()) openPanels << dock->objectName();
+  }
+  settings_->setValue(kOpenPanelsKey, openPanels);
+  event->accept();
 }
 
 }  // namespace contournav

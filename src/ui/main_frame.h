@@ -1,16 +1,30 @@
 // The program's main window: a standard frame (menu bar, docks) around the exact client area.
 //
 // The client area is TForm1, the map and the tool panel, 800 x 590 as the central widget; the
-// frame never draws into it and never moves its controls. The frame owns the menus (File, Edit,
-// View, Help) and hands their actions to the client area; panels that live beside the client area
-// (docks) and their View menu entries are added through AddDock and AddViewAction.
+// frame never draws into it and never moves its controls. The frame owns the menus:
+//   File: New map, Open..., Open Recent (the last ten, Clear), Save, Save As..., Export picture
+//         (the map, or the whole client area), Quit;
+//   Edit: Undo, Redo (the client area's own actions and keys);
+//   View: the panels beside the client area (AddViewAction), Language;
+//   Help: Mouse and keys, About ContourNav.
+// Entries that would do nothing in the current mode are disabled as the panel's controls are.
+// Whatever would replace the map (closing, Open, Open Recent, a dropped file, the panel's Load)
+// first asks about unsaved work. The frame remembers in the settings the recent files, the last
+// folder, its geometry, the language and which panels were open; every box and dialog goes
+// through the client area's Dialogs.
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
+#include <memory>
+
+#include "ui/recent_files.h"
 
 class QAction;
+class QActionGroup;
 class QDockWidget;
 class QMenu;
+class QSettings;
 
 namespace contournav {
 
@@ -20,6 +34,9 @@ class MainFrame : public QMainWindow {
   Q_OBJECT
 
  public:
+  // What Export picture writes.
+  enum class PictureArea { Map, ClientArea };
+
   // Wraps `client` (owned from here on), or a new TForm1 when it is null.
   explicit MainFrame(TForm1* client = nullptr, QWidget* parent = nullptr);
   ~MainFrame() override;
@@ -34,25 +51,74 @@ class MainFrame : public QMainWindow {
   // Adds `action` to the View menu, above the language entries.
   void AddViewAction(QAction* action);
   // Puts `dock` beside the client area. While it is shown the window grows by its width, so the
-  // client area keeps its size.
+  // client area keeps its size. A dock with an object name that was open when the program last
+  // closed is shown again.
   void AddDock(QDockWidget* dock, Qt::DockWidgetArea area = Qt::RightDockWidgetArea);
 
   // Resizes the window so that the client area is `width` x `height` [Units: px].
   void ResizeClient(int width, int height);
 
+  // Makes `path` the map file and loads it, after the unsaved-work question; adds it to the
+  // recent files. False when the user cancelled.
+  bool OpenFile(const QString& path);
+  const RecentFiles& Recent() const { return *recent_; }
+  // Writes the picture as PNG at the screen's scale. False (and told) when it cannot be written.
+  bool ExportPicture(PictureArea area, const QString& path);
+
+  // The menu entries.
+  void OpenClick();
+  void SaveAsClick();
+  void ExportClick(PictureArea area);
+  void ClearRecentClick();
+  void MouseAndKeysClick();
+  void AboutClick();
+  // "ru" or "en": installs the language now and keeps it in the settings.
+  void LanguageClick(const QString& language);
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateMenus();
+  void CreateFileMenu();
+  void CreateViewAndHelpMenus();
+  // Sets every menu text in the current language.
+  void SetTexts();
+  void UpdateRecentMenu();
+  void UpdateModeActions(bool drawMode);
+  // The folder the file dialogs start in, and remembering the one a dialog ended in.
+  QString LastFolder() const;
+  void RememberFolder(const QString& path);
+  // The map file a dropped event carries, or empty.
+  static QString DroppedMapFile(const QDropEvent* event);
 
   TForm1* client_ = nullptr;
+  std::unique_ptr<QSettings> settings_;
+  std::unique_ptr<RecentFiles> recent_;
   QMenu* fileMenu_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  QMenu* exportMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;
   QMenu* viewMenu_ = nullptr;
+  QMenu* languageMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
-  QAction* viewPanelsEnd_ = nullptr;  // separator after the panels' entries
+  QAction* newAction_ = nullptr;
+  QAction* openAction_ = nullptr;
+  QAction* saveAction_ = nullptr;
+  QAction* saveAsAction_ = nullptr;
+  QAction* exportMapAction_ = nullptr;
+  QAction* exportClientAction_ = nullptr;
+  QAction* clearRecentAction_ = nullptr;
   QAction* quitAction_ = nullptr;
+  QAction* russianAction_ = nullptr;
+  QAction* englishAction_ = nullptr;
+  QAction* mouseAndKeysAction_ = nullptr;
+  QAction* aboutAction_ = nullptr;
+  QAction* viewPanelsEnd_ = nullptr;  // separator after the panels' entries
   // The client area's size as the window's size last set it; a dock shown or hidden gives it back.
   QSize clientSize_;
 };

@@ -8,16 +8,17 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
 
+#include "ui/dialogs.h"
 #include "ui/map_view.h"
 
 namespace contournav {
@@ -79,7 +80,9 @@ MouseButton ToMouseButton(Qt::MouseButton button) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      session_(std::make_unique<EditingSession>(ToTColor(palette().color(QPalette::Window)))) {
+      session_(std::make_unique<EditingSession>(ToTColor(palette().color(QPalette::Window)))),
+      dialogs_(&StandardDialogs::Instance()),
+      saved_(std::make_unique<SavedMap>()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(
       QStringLiteral("Демонстрация нового прогрессивного алгоритма нафигации, фаза I "
@@ -100,6 +103,7 @@ TForm1::TForm1(QWidget* parent)
       [this](Qt::MouseButtons buttons, int x, int y) { FormMouseMove(buttons, x, y); },
       [this](Qt::MouseButton button, int x, int y) { FormMouseUp(button, x, y); });
   CreateControls();
+  MarkSaved();
 
   move(192, 107);
   resize(kClientWidth, kClientHeight);
@@ -224,18 +228,20 @@ void TForm1::ConnectHandlers() {
   connect(CB_Report, &QCheckBox::toggled, this, &TForm1::CB_ReportClick);
 
   // The platform's undo and redo keys, and Ctrl+Y for redo everywhere.
-  auto* undo = new QAction(this);
-  undo->setShortcuts(QKeySequence::Undo);
-  connect(undo, &QAction::triggered, this, &TForm1::UndoClick);
-  auto* redo = new QAction(this);
+  undoAction_ = new QAction(tr("Отменить"), this);
+  undoAction_->setObjectName(QStringLiteral("UndoAction"));
+  undoAction_->setShortcuts(QKeySequence::Undo);
+  connect(undoAction_, &QAction::triggered, this, &TForm1::UndoClick);
+  redoAction_ = new QAction(tr("Повторить"), this);
+  redoAction_->setObjectName(QStringLiteral("RedoAction"));
   QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
   for (const QKeySequence& key :
        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
     if (!redoKeys.contains(key)) redoKeys.append(key);
   }
-  redo->setShortcuts(redoKeys);
-  connect(redo, &QAction::triggered, this, &TForm1::RedoClick);
-  addActions({undo, redo});
+  redoAction_->setShortcuts(redoKeys);
+  connect(redoAction_, &QAction::triggered, this, &TForm1::RedoClick);
+  addActions({undoAction_, redoAction_});
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -245,8 +251,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::ShowMessage(const QString& text, const QString& caption) {
-  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
-  box.exec();
+  dialogs_->Tell(this, text, caption);
 }
 
 void TForm1::FormPaint() {
@@ -305,10 +310,15 @@ void TForm1::B_ClearMapClick() {
 }
 
 void TForm1::B_SaveClick() {
+  SaveMap(/*tellSaved=*/true);
+}
+
+bool TForm1::SaveMap(bool tellSaved) {
   switch (session_->Save()) {
     case SaveResult::Saved:
-      ShowMessage(QStringLiteral("Saved OK"), QStringLiteral("Save"));
-      break;
+      MarkSaved();
+      if (tellSaved) ShowMessage(QStringLiteral("Saved OK"), QStringLiteral("Save"));
+      return true;
     case SaveResult::Failed:
       ShowMessage(
           QStringLiteral("Не удалось записать %1: прежний файл не тронут.").arg(MapFileName()),
@@ -317,30 +327,79 @@ void TForm1::B_SaveClick() {
     case SaveResult::NotOpened:
       break;
   }
+  return false;
 }
 
 void TForm1::B_LoadClick() {
+  if (!session_->DrawMode() || !SettleUnsavedWork()) return;
   TellLoad(session_->Load());
+}
+
+bool TForm1::HasUnsavedWork() const {
+  const GridMap& map = session_->Map();
+  return std::memcmp(saved_->cells, map.Map, sizeof saved_->cells) != 0 ||
+         saved_->targetX != map.TargetX || saved_->targetY != map.TargetY;
+}
+
+void TForm1::MarkSaved() {
+  const GridMap& map = session_->Map();
+  std::memcpy(saved_->cells, map.Map, sizeof saved_->cells);
+  saved_->targetX = map.TargetX;
+  saved_->targetY = map.TargetY;
+}
+
+bool TForm1::SettleUnsavedWork() {
+  if (!HasUnsavedWork()) return true;
+  switch (dialogs_->AskUnsaved(
+      this, tr("На карте есть несохранённые изменения. Сохранить их в %1?").arg(MapFilePath()),
+      tr("Несохранённые изменения"))) {
+    case UnsavedAnswer::Save:
+      return SaveMap(/*tellSaved=*/false);
+    case UnsavedAnswer::Discard:
+      return true;
+    case UnsavedAnswer::Cancel:
+      break;
+  }
+  return false;
 }
 
 void TForm1::TellLoad(std::optional<LoadResult> result) {
   if (!result) return;
   if (*result == LoadResult::Loaded) {
+    MarkSaved();
     ShowChanges();
   } else if (*result != LoadResult::NotOpened) {
     ShowMessage(LoadRefusal(*result, MapFileName()), QStringLiteral("Error"));
   }
 }
 
+QString TForm1::MapFilePath() const {
+  return QFile::decodeName(session_->MapFile().native().c_str());
+}
+
 QString TForm1::MapFileName() const {
   return QFile::decodeName(session_->MapFile().filename().native().c_str());
 }
 
-void TForm1::OpenMapFile(const QString& path) {
+bool TForm1::OpenMapFile(const QString& path) {
   const std::optional<LoadResult> result =
       session_->Open(std::filesystem::path(QFile::encodeName(path).toStdString()));
   ShowMapFileName();
+  // A file not there yet starts from the map as it is: nothing of it is in that file.
+  if (!result) MarkSaved();
   TellLoad(result);
+  return !result || *result == LoadResult::Loaded;
+}
+
+bool TForm1::SaveMapAs(const QString& path) {
+  std::filesystem::path previous = session_->MapFile();
+  session_->SetMapFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
+  if (SaveMap(/*tellSaved=*/true)) {
+    ShowMapFileName();
+    return true;
+  }
+  session_->SetMapFile(std::move(previous));
+  return false;
 }
 
 void TForm1::ShowMapFileName() {
@@ -397,6 +456,9 @@ void TForm1::SetModeControls() {
                                                     CB_Analyze, Label2, Label3, Label4}) {
     w->setEnabled(!session_->DrawMode());
   }
+  undoAction_->setEnabled(session_->DrawMode());
+  redoAction_->setEnabled(session_->DrawMode());
+  emit ModeChanged(session_->DrawMode());
 }
 
 void TForm1::CB_AnalyzeClick() {

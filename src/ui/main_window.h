@@ -15,6 +15,7 @@
 #include "canvas/raster_canvas.h"
 #include "session/editing_session.h"
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -24,6 +25,7 @@ class QSpinBox;
 
 namespace contournav {
 
+class Dialogs;
 class MapView;
 
 class TForm1 : public QWidget {
@@ -52,7 +54,11 @@ class TForm1 : public QWidget {
 
   // Makes `path` the file that Save and Load use, shows its name on their buttons and loads it when
   // it exists (a refused file is reported as Load reports it).
-  void OpenMapFile(const QString& path);
+  // True when the file was loaded, or is not there yet (the first Save creates it).
+  bool OpenMapFile(const QString& path);
+  // Makes `path` the map file and saves to it; when that fails (told), the map file stays the
+  // one it was. True when saved.
+  bool SaveMapAs(const QString& path);
 
   void B_ClearMapClick();
   void B_SaveClick();
@@ -63,6 +69,30 @@ class TForm1 : public QWidget {
   void CB_ReportClick();
   void UndoClick();
   void RedoClick();
+
+  // The boxes this window shows go through `dialogs` (StandardDialogs unless set), which must
+  // outlive the window.
+  void SetDialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }
+  Dialogs& UserDialogs() const { return *dialogs_; }
+
+  // True when the map's cells or target differ from what was last saved, loaded or opened.
+  bool HasUnsavedWork() const;
+  // Before something replaces the map: when there is unsaved work, asks Save, Discard or Cancel.
+  // True when the caller may go on: nothing to lose, discarded, or saved to the map file. A
+  // cancel, or a save that failed (its error shown), gives false and changes nothing.
+  bool SettleUnsavedWork();
+  // Saves to the map file; tells a failure, and "Saved OK" when `tellSaved`. True when saved.
+  bool SaveMap(bool tellSaved);
+  // The map file's path as the user named it.
+  QString MapFilePath() const;
+
+  // Undo and redo, with the platform's keys; the frame's Edit menu shows them.
+  QAction* UndoAction() const { return undoAction_; }
+  QAction* RedoAction() const { return redoAction_; }
+
+ signals:
+  // The mode changed: the frame enables its menu entries as the panel's controls are.
+  void ModeChanged(bool drawMode);
 
  protected:
   // Shows a modal box owned by this window: the text, the caption as its title, one OK button and
@@ -86,9 +116,20 @@ class TForm1 : public QWidget {
   void TellLoad(std::optional<LoadResult> result);
   QString MapFileName() const;
   void ShowMapFileName();
+  // What is on the map now counts as saved.
+  void MarkSaved();
 
   std::unique_ptr<EditingSession> session_;
   MapView* view_ = nullptr;
+  Dialogs* dialogs_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
+  // The cells and the target as last saved, loaded or opened.
+  struct SavedMap {
+    uint8_t cells[MapSize][MapSize];
+    int32_t targetX, targetY;
+  };
+  std::unique_ptr<SavedMap> saved_;
 
   QGroupBox* GB_Tools = nullptr;
   QRadioButton* RB_ModeDraw = nullptr;

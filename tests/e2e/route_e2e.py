@@ -91,8 +91,10 @@ class Session:
         self.env = dict(os.environ)
         for name in ("QT_QPA_PLATFORMTHEME", "QT_SCREEN_SCALE_FACTORS", "WAYLAND_DISPLAY"):
             self.env.pop(name, None)
+        # The program's settings go to a fresh folder: it starts as on a first run.
         self.env.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "QT_SCALE_FACTOR": "1",
-                         "XDG_RUNTIME_DIR": runtime})
+                         "XDG_RUNTIME_DIR": runtime,
+                         "XDG_CONFIG_HOME": os.path.join(self.workdir, "config")})
         # The program is killed at the end; a sanitizer build must not turn that into a failure.
         self.env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
 

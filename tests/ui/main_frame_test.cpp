@@ -1,13 +1,28 @@
-// The main window frame around the client area: menus, and the client area's exact size and place.
+// The main window frame around the client area: its menus, the unsaved-work question, recent
+// files and settings, a dropped file and the exported picture.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QDockWidget>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <filesystem>
+#include <memory>
 
+#include "map/map_file.h"
 #include "recording_form.h"
+#include "support/ascii_map.h"
 #include "ui/main_frame.h"
+#include "ui/map_view.h"
+#include "ui/settings_keys.h"
 
 namespace contournav::testing {
 namespace {
@@ -15,18 +30,62 @@ namespace {
 class MainFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    previous_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+    OpenSettings()->clear();
+    NewFrame();
+  }
+  void TearDown() override {
+    frame_.reset();
+    OpenSettings()->clear();
+    QDir::setCurrent(previous_);
+  }
+
+  // A new window, as a new run of the program would show it.
+  void NewFrame() {
+    frame_.reset();
     client_ = new RecordingForm;
     frame_ = std::make_unique<MainFrame>(client_);
     frame_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
   }
 
+  QAction* Action(const char* name) { return Find<QAction>(*frame_, name); }
+  ScriptedDialogs& Dialogs() { return client_->dialogs; }
+  QString In(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+  static std::filesystem::path Path(const QString& path) { return path.toStdString(); }
+
+  // A map of its own written to `name` in the folder.
+  QString WriteMap(const char* name, int row) {
+    const GridMap map = MapFromRows({"......"}, 10, row);
+    EXPECT_EQ(SaveMapFile(map, Path(In(name))), SaveResult::Saved);
+    return In(name);
+  }
+  // A stroke on the map: unsaved work.
+  void Paint(int cell) {
+    QTest::mouseClick(static_cast<QWidget*>(client_->View()), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(CellCentre(cell), CellCentre(cell)));
+    ASSERT_TRUE(client_->HasUnsavedWork());
+  }
+  bool Close() { return frame_->close(); }
+  void Drop(const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame_.get(), &enter);
+    if (!enter.isAccepted()) return;
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame_.get(), &drop);
+  }
+
+  QTemporaryDir folder_;
+  QString previous_;
   RecordingForm* client_ = nullptr;
   std::unique_ptr<MainFrame> frame_;
 };
 
 TEST_F(MainFrameTest, ClientAreaKeepsItsSizeBelowTheMenuBar) {
-  EXPECT_EQ(&frame_->Client(), client_);
   EXPECT_EQ(frame_->centralWidget(), client_);
   EXPECT_EQ(client_->size(), QSize(800, 590));
   EXPECT_EQ(client_->pos(), QPoint(0, frame_->menuBar()->height()));
@@ -40,20 +99,100 @@ TEST_F(MainFrameTest, ClientAreaKeepsItsSizeBelowTheMenuBar) {
 
 TEST_F(MainFrameTest, DockBesideTheClientAreaWidensTheWindow) {
   auto* dock = new QDockWidget(QStringLiteral("Panel"));
+  dock->setObjectName(QStringLiteral("Panel"));
   dock->setWidget(new QWidget);
   dock->widget()->setMinimumWidth(150);
   dock->hide();
   frame_->AddDock(dock);
-  auto* toggle = dock->toggleViewAction();
+  QAction* toggle = dock->toggleViewAction();
   frame_->AddViewAction(toggle);
   EXPECT_TRUE(frame_->ViewMenu()->actions().contains(toggle));
   toggle->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return frame_->width() > 800 + 150; }));
-  QTest::qWait(50);
   EXPECT_EQ(client_->size(), QSize(800, 590));
-  toggle->trigger();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return frame_->width() == 800; }));
-  EXPECT_EQ(client_->size(), QSize(800, 590));
+  // Open at the end, open again in the next window.
+  ASSERT_TRUE(Close());
+  NewFrame();
+  auto* again = new QDockWidget(QStringLiteral("Panel"));
+  again->setObjectName(QStringLiteral("Panel"));
+  again->hide();
+  frame_->AddDock(again);
+  EXPECT_TRUE(again->isVisibleTo(frame_.get()));
+  again->hide();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client_->width() == 800; }));
+}
+
+TEST_F(MainFrameTest, EntriesThatChangeTheMapAreDisabledInMoveMode) {
+  struct Case {
+    const char* name;
+    bool inMoveMode;
+  };
+  const Case cases[] = {
+      {"NewAction", false},         {"OpenAction", false},        {"UndoAction", false},
+      {"RedoAction", false},        {"SaveAction", true},         {"SaveAsAction", true},
+      {"ExportMapAction", true},    {"ExportClientAction", true}, {"QuitAction", true},
+      {"MouseAndKeysAction", true}, {"AboutAction", true},        {"EnglishAction", true},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(Action(c.name)->isEnabled()) << c.name;
+  ASSERT_TRUE(client_->Session().ReplaceMap(OpenInterior()));
+  Find<QRadioButton>(*frame_, "RB_ModeMove")->click();
+  ASSERT_FALSE(client_->Session().DrawMode());
+  for (const Case& c : cases) EXPECT_EQ(Action(c.name)->isEnabled(), c.inMoveMode) << c.name;
+  EXPECT_FALSE(Find<QMenu>(*frame_, "RecentMenu")->isEnabled());
+}
+
+TEST_F(MainFrameTest, FileEntriesOpenSaveAsAndExport) {
+  const QString room = WriteMap("room.dat", 20);
+  Dialogs().paths = {room};
+  Action("OpenAction")->trigger();
+  EXPECT_EQ(client_->Map().Map[12][20], csSpace);
+  EXPECT_EQ(Find<QPushButton>(*frame_, "B_Save")->text(), QStringLiteral("Save (room.dat)"));
+
+  Paint(40);
+  Dialogs().paths = {In("copy")};  // no suffix: .dat is added
+  Action("SaveAsAction")->trigger();
+  GridMap copy;
+  ASSERT_EQ(LoadMapFile(copy, Path(In("copy.dat"))), LoadResult::Loaded);
+  EXPECT_EQ(copy.Map[40][40], csSpace);
+  EXPECT_FALSE(client_->HasUnsavedWork());
+  EXPECT_EQ(Find<QPushButton>(*frame_, "B_Load")->text(), QStringLiteral("Load (copy.dat)"));
+  EXPECT_EQ(frame_->Recent().Paths(), (QStringList{In("copy.dat"), In("room.dat")}));
+
+  // A cancelled dialog does nothing; New map is the panel's button.
+  Action("OpenAction")->trigger();
+  EXPECT_EQ(client_->Map().Map[40][40], csSpace);
+  Action("NewAction")->trigger();
+  EXPECT_EQ(client_->Map().Map[40][40], csWall);
+  Action("UndoAction")->trigger();
+  EXPECT_EQ(client_->Map().Map[40][40], csSpace);
+}
+
+TEST_F(MainFrameTest, ExportWritesThePictureShown) {
+  ASSERT_TRUE(client_->Session().ReplaceMap(MapFromRows({"...", ".#."}, 30, 30)));
+  struct Case {
+    const char* action;
+    QRect area;  // [Units: client px]
+  };
+  const Case cases[] = {{"ExportMapAction", QRect(16, 16, 545, 545)},
+                        {"ExportClientAction", QRect(0, 0, 800, 590)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    Dialogs().paths = {In(c.action)};
+    Action(c.action)->trigger();
+    QImage written(In(c.action) + QStringLiteral(".png"));
+    ASSERT_EQ(written.size(), c.area.size());
+    int mismatches = 0;
+    for (int y = 0; y < written.height(); ++y) {
+      for (int x = 0; x < written.width(); ++x) {
+        const QRgb expected =
+            0xff000000u | TColorToRgb(client_->Raster().Pixel(c.area.x() + x, c.area.y() + y));
+        mismatches += written.pixel(x, y) != expected ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(mismatches, 0);
+  }
+  EXPECT_FALSE(frame_->ExportPicture(MainFrame::PictureArea::Map, In("no/such/folder.png")));
+  EXPECT_EQ(Dialogs().Count("tell"), 1);
 }
 
 }  // namespace

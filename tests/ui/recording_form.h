@@ -11,6 +11,7 @@
 
 #include "canvas/raster_canvas.h"
 #include "map/grid_map.h"
+#include "scripted_dialogs.h"
 #include "ui/main_window.h"
 
 // Readable QStrings in GoogleTest messages.
@@ -20,8 +21,11 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace contournav::testing {
 
+// Its other boxes and dialogs go to `dialogs` (unsaved work is discarded unless told otherwise).
 class RecordingForm : public TForm1 {
  public:
+  RecordingForm() { SetDialogs(dialogs); }
+
   struct Message {
     QString text;
     QString caption;
@@ -29,6 +33,7 @@ class RecordingForm : public TForm1 {
   };
 
   std::vector<Message> messages;
+  ScriptedDialogs dialogs;
 
  protected:
   void ShowMessage(const QString& text, const QString& caption) override {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QSettings>
 #include <filesystem>
 #include <string>
 
@@ -24,6 +25,12 @@ int main(int argc, char** argv) {
       (std::filesystem::temp_directory_path() / "contournav-ui-test-XXXXXX").string();
   const bool haveRuntimeDir = mkdtemp(runtimeDir.data()) != nullptr;
   if (haveRuntimeDir) qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtimeDir));
+
+  // The settings of the program under test live in the runtime folder, never in the user's.
+  if (haveRuntimeDir) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(runtimeDir + "/settings"));
+  }
 
   int result = 0;
   {

@@ -1,0 +1,52 @@
+#include "ui/dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace contournav {
+
+void StandardDialogs::Tell(QWidget* owner, const QString& text, const QString& caption) {
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
+  box.exec();
+}
+
+UnsavedAnswer StandardDialogs::AskUnsaved(QWidget* owner, const QString& text,
+                                          const QString& caption) {
+  QMessageBox box(QMessageBox::Warning, caption, text,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return UnsavedAnswer::Save;
+    case QMessageBox::Discard:
+      return UnsavedAnswer::Discard;
+    default:
+      return UnsavedAnswer::Cancel;
+  }
+}
+
+void StandardDialogs::Inform(QWidget* owner, const QString& text, const QString& caption) {
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
+  box.setTextFormat(Qt::RichText);
+  box.exec();
+}
+
+QString StandardDialogs::AskOpenPath(QWidget* owner, const QString& caption, const QString& folder,
+                                     const QString& filters) {
+  return QFileDialog::getOpenFileName(owner, caption, folder, filters, nullptr,
+                                      QFileDialog::DontUseNativeDialog);
+}
+
+QString StandardDialogs::AskSavePath(QWidget* owner, const QString& caption,
+                                     const QString& suggestion, const QString& filters) {
+  return QFileDialog::getSaveFileName(owner, caption, suggestion, filters, nullptr,
+                                      QFileDialog::DontUseNativeDialog);
+}
+
+Dialogs& StandardDialogs::Instance() {
+  static StandardDialogs dialogs;
+  return dialogs;
+}
+
+}  // namespace contournav

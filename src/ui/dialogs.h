@@ -1,0 +1,51 @@
+// Every modal box and file dialog the window shows, behind one seam.
+//
+// The window and its frame never open a QMessageBox or a QFileDialog themselves: they ask a
+// Dialogs object, whose methods return the user's answer. StandardDialogs shows the real boxes;
+// tests put a scripted one in its place, since a real box would wait for a user forever.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace contournav {
+
+// The answer to "save the changes first?".
+enum class UnsavedAnswer { Save, Discard, Cancel };
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // A box owned by `owner`: the text, the caption as its title, one OK button and no icon.
+  virtual void Tell(QWidget* owner, const QString& text, const QString& caption) = 0;
+  // The question before unsaved edits would be lost: Save, Discard or Cancel.
+  virtual UnsavedAnswer AskUnsaved(QWidget* owner, const QString& text, const QString& caption) = 0;
+  // A longer text (help, about) in a box with one OK button; `text` may be rich text.
+  virtual void Inform(QWidget* owner, const QString& text, const QString& caption) = 0;
+  // The path of an existing file to open, or empty when cancelled. `filters` as in QFileDialog.
+  virtual QString AskOpenPath(QWidget* owner, const QString& caption, const QString& folder,
+                              const QString& filters) = 0;
+  // The path to write to, or empty when cancelled; `suggestion` is the folder or file offered.
+  virtual QString AskSavePath(QWidget* owner, const QString& caption, const QString& suggestion,
+                              const QString& filters) = 0;
+};
+
+// The real boxes and Qt's own (not the platform's) file dialogs, the same on every desktop.
+class StandardDialogs : public Dialogs {
+ public:
+  void Tell(QWidget* owner, const QString& text, const QString& caption) override;
+  UnsavedAnswer AskUnsaved(QWidget* owner, const QString& text, const QString& caption) override;
+  void Inform(QWidget* owner, const QString& text, const QString& caption) override;
+  QString AskOpenPath(QWidget* owner, const QString& caption, const QString& folder,
+                      const QString& filters) override;
+  QString AskSavePath(QWidget* owner, const QString& caption, const QString& suggestion,
+                      const QString& filters) override;
+
+  // The one instance the window uses unless it is given another.
+  static Dialogs& Instance();
+};
+
+}  // namespace contournav

@@ -1,0 +1,184 @@
+// The frame's file entries: Open, Open Recent, Save As, Export picture, a dropped file, and the
+// Help boxes.
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QUrl>
+
+#include "canvas/color.h"
+#include "map/grid_map.h"
+#include "ui/dialogs.h"
+#include "ui/main_frame.h"
+#include "ui/main_window.h"
+#include "ui/settings_keys.h"
+
+namespace contournav {
+namespace {
+
+// [Units: client px] The map with its outer grid lines: cells 0..67 and the line after the last.
+const QRect kMapArea(MapOrigin, MapOrigin, MapSize* CellPx + 1, MapSize* CellPx + 1);
+
+QString MapFileFilter() {
+  return MainFrame::tr("Карты ContourNav (*.dat);;Все файлы (*)");
+}
+
+}  // namespace
+
+QString MainFrame::LastFolder() const {
+  return settings_->value(kLastFolderKey).toString();
+}
+
+void MainFrame::RememberFolder(const QString& path) {
+  settings_->setValue(kLastFolderKey, QFileInfo(path).absolutePath());
+}
+
+bool MainFrame::OpenFile(const QString& path) {
+  if (!client_->Session().DrawMode() || !client_->SettleUnsavedWork()) return false;
+  if (client_->OpenMapFile(path)) recent_->Add(path);
+  UpdateRecentMenu();
+  return true;
+}
+
+void MainFrame::OpenClick() {
+  const QString path =
+      client_->UserDialogs().AskOpenPath(this, tr("Открыть карту"), LastFolder(), MapFileFilter());
+  if (path.isEmpty()) return;
+  RememberFolder(path);
+  OpenFile(path);
+}
+
+void MainFrame::UpdateRecentMenu() {
+  recentMenu_->clear();
+  for (const QString& path : recent_->Paths()) {
+    QAction* action = recentMenu_->addAction(QFileInfo(path).fileName());
+    action->setToolTip(path);
+    action->setData(path);
+    connect(action, &QAction::triggered, this, [this, path] {
+      if (QFileInfo(path).isFile()) {
+        OpenFile(path);
+        return;
+      }
+      client_->UserDialogs().Tell(this, tr("Файла %1 больше нет.").arg(path), tr("Ошибка"));
+      recent_->Remove(path);
+      UpdateRecentMenu();
+    });
+  }
+  recentMenu_->addSeparator();
+  recentMenu_->addAction(clearRecentAction_);
+  clearRecentAction_->setEnabled(!recent_->Paths().isEmpty() && client_->Session().DrawMode());
+}
+
+void MainFrame::ClearRecentClick() {
+  recent_->Clear();
+  UpdateRecentMenu();
+}
+
+void MainFrame::SaveAsClick() {
+  const QString suggestion =
+      LastFolder().isEmpty()
+          ? client_->MapFilePath()
+          : LastFolder() + QLatin1Char('/') + QFileInfo(client_->MapFilePath()).fileName();
+  QString path = client_->UserDialogs().AskSavePath(this, tr("Сохранить карту как"), suggestion,
+                                                    MapFileFilter());
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".dat");
+  RememberFolder(path);
+  if (client_->SaveMapAs(path)) {
+    recent_->Add(path);
+    UpdateRecentMenu();
+  }
+}
+
+bool MainFrame::ExportPicture(PictureArea area, const QString& path) {
+  const RasterCanvas& raster = client_->Raster();
+  QImage image(raster.Width(), raster.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < raster.Height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < raster.Width(); ++x)
+      line[x] = 0xff000000u | TColorToRgb(raster.Pixel(x, y));
+  }
+  if (area == PictureArea::Map) image = image.copy(kMapArea);
+  // At the screen's scale, each client pixel a block of whole pixels as the view shows it.
+  const qreal scale = client_->devicePixelRatioF();
+  if (scale != 1.0) {
+    image = image.scaled((QSizeF(image.size()) * scale).toSize(), Qt::IgnoreAspectRatio,
+                         Qt::FastTransformation);
+  }
+  if (image.save(path, "PNG")) return true;
+  client_->UserDialogs().Tell(this, tr("Не удалось записать картинку в %1.").arg(path),
+                              tr("Ошибка"));
+  return false;
+}
+
+void MainFrame::ExportClick(PictureArea area) {
+  const QString name =
+      QFileInfo(client_->MapFilePath()).completeBaseName() + QStringLiteral(".png");
+  const QString suggestion = LastFolder().isEmpty() ? name : LastFolder() + QLatin1Char('/') + name;
+  QString path = client_->UserDialogs().AskSavePath(this, tr("Экспорт картинки"), suggestion,
+                                                    tr("Картинки PNG (*.png)"));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
+  RememberFolder(path);
+  ExportPicture(area, path);
+}
+
+QString MainFrame::DroppedMapFile(const QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+  const QString path = urls.front().toLocalFile();
+  return QFileInfo(path).suffix().compare(QStringLiteral("dat"), Qt::CaseInsensitive) == 0
+             ? path
+             : QString();
+}
+
+void MainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  // Only in draw mode, where a file may replace the map.
+  if (client_->Session().DrawMode() && !DroppedMapFile(event).isEmpty()) {
+    event->acceptProposedAction();
+  }
+}
+
+void MainFrame::dropEvent(QDropEvent* event) {
+  const QString path = DroppedMapFile(event);
+  if (path.isEmpty() || !client_->Session().DrawMode()) return;
+  event->acceptProposedAction();
+  OpenFile(path);
+}
+
+void MainFrame::MouseAndKeysClick() {
+  client_->UserDialogs().Inform(
+      this,
+      tr("<p><b>Рисуем</b>: левая кнопка мыши над картой рисует кистью, пока её держат. "
+         "«Стены» рисует стены, «Пространство» — свободное место; «Размер кисти» от 1 до 11 "
+         "клеток. «Новая карта» оставляет одни стены. Внешний ряд клеток всегда стена.</p>"
+         "<p><b>Ходим</b>: карта проверяется и готовится к ходьбе. ПКМ (правая кнопка) ставит "
+         "цель, ЛКМ (левая кнопка) — старт: маршрут рисуется точками и его длина сообщается. "
+         "«Комментарий» включает сообщение о маршруте, «Показ. срезы» рисует срезы, к которым "
+         "идёт маршрут. С «Анализ?» ЛКМ никуда не ходит, а показывает, что видит место.</p>"
+         "<p><b>Save</b> и <b>Load</b> сохраняют карту в файл, имя которого на кнопках, и "
+         "читают её оттуда.</p>"
+         "<p><b>Клавиши</b>: Ctrl+Z отменяет штрих, «Новую карту» или загрузку; Ctrl+Shift+Z "
+         "или Ctrl+Y повторяет. Ctrl+O открывает карту, Ctrl+S сохраняет, Ctrl+Shift+S "
+         "сохраняет под другим именем, Ctrl+Q закрывает окно. Файл карты (.dat) можно "
+         "перетащить в окно.</p>"),
+      tr("Мышь и клавиши"));
+}
+
+void MainFrame::AboutClick() {
+  client_->UserDialogs().Inform(
+      this,
+      tr("<p><b>ContourNav %1</b></p>"
+         "<p>Демонстрация алгоритма навигации по сетке: на карте 68 × 68 клеток граница "
+         "свободной области обходится по контуру, каждая её точка получает угол, и маршрут "
+         "строится шаг за шагом сравнением углов контура.</p>"
+         "<p>(ɔ) ContourNav: копилефт.</p>")
+          .arg(QStringLiteral(CONTOURNAV_VERSION)),
+      tr("О программе ContourNav"));
+}
+
+}  // namespace contournav

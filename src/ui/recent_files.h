@@ -1,0 +1,33 @@
+// The list of recently used map files, newest first, kept in the settings.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QSettings;
+
+namespace contournav {
+
+inline constexpr int kMaxRecentFiles = 10;
+
+class RecentFiles {
+ public:
+  // Reads the list from `settings` (kept there by every change), dropping duplicates and empty
+  // entries beyond the limit.
+  explicit RecentFiles(QSettings& settings);
+
+  const QStringList& Paths() const { return paths_; }
+  // Puts `path` (made absolute) first; an entry already there moves up; the oldest beyond
+  // kMaxRecentFiles drops out.
+  void Add(const QString& path);
+  void Remove(const QString& path);
+  void Clear();
+
+ private:
+  void Store();
+
+  QSettings& settings_;
+  QStringList paths_;
+};
+
+}  // namespace contournav
