@@ -364,10 +364,13 @@ def build_scenario(workdir, out):
     s.drag([(x, 250 + (x - 470) // 16) for x in range(470, 547, 7)] +
            [(546, y) for y in range(262, 330, 8)])
     s.snap("corridor")
-    # One wall cell in the middle: the switch is refused and the flood marks show.
+    # A wall tongue hanging from the top into the room, for the walk to get round.
     s.brush_kind(wall=True)
+    s.drag([(250, y) for y in range(40, 340, 8)])
+    s.snap("tongue")
+    # One wall cell standing free: the switch is refused and the flood marks show.
     s.brush_size(1)
-    s.drag([(250, 250)])
+    s.drag([(120, 400)])
     s.snap("island")
     s.enter_move_mode("marks", passes=False, refusal="Пустое пространство не односвязно!")
     s.snap("refused")
@@ -376,9 +379,9 @@ def build_scenario(workdir, out):
     s.enter_move_mode("precalculated", passes=True)
     s.snap("move_mode")
     s.check_box("CB_DrawSrez", "slices")
-    s.click("right", 300, 420)
+    s.click("right", 400, 120)
     s.snap("target")
-    s.click("left", 100, 100, box=route_box)
+    s.click("left", 100, 120, box=route_box)
     s.snap("walk")
     s.click("left", 540, 295, box=route_box)
     s.snap("walk_from_corridor")
