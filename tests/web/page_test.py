@@ -415,6 +415,32 @@ def build_scenario(workdir, out):
     return s
 
 
+def check_device_pixel_ratios(driver):
+    """At any device pixel ratio the canvas covers a whole number of device pixels per image
+    pixel, unsmoothed, at its image size or larger."""
+    for number, ratio in enumerate((1, 1.25, 1.5, 2, 3)):
+        # A new width with each ratio, as zooming changes both: the emulated ratio alone reaches
+        # the page by no event.
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 1000 + number, "height": 800, "deviceScaleFactor": ratio, "mobile": False})
+        def sharp():
+            width, height, rendering, actual = driver.execute_script("""
+                const c = document.getElementById('MapView');
+                const box = c.getBoundingClientRect();
+                return [box.width * devicePixelRatio, box.height * devicePixelRatio,
+                        getComputedStyle(c).imageRendering, devicePixelRatio];""")
+            blocks = round(width / WIDTH)
+            shown.append(f"{width} x {height} device pixels, {rendering}, ratio {actual}")
+            return (actual == ratio and rendering == "pixelated" and blocks >= 1
+                    and abs(width - blocks * WIDTH) < 0.1 and abs(height - blocks * HEIGHT) < 0.1)
+        shown = []
+        try:
+            wait_for("the canvas to fit", sharp, seconds=3)  # the page hears of it at a frame
+        except Failure:
+            raise Failure(f"at device pixel ratio {ratio} the canvas covers {shown[-1]}") from None
+    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
 def replay_natively(scenario, program, out):
     script = out / "session.txt"
     script.write_text("\n".join(line for lines, _ in scenario.steps for line in lines) + "\n")
@@ -448,6 +474,7 @@ def main():
                         f.rename(kept / f.name)
                     raise Failure(f"step {number} ({'; '.join(lines) or 'check'}): {failure}"
                                   f" [pictures, if any, in {kept}]") from failure
+            check_device_pixel_ratios(driver)
             for entry in driver.get_log("browser"):
                 if entry["level"] == "SEVERE":
                     raise Failure(f"the page reported an error: {entry['message']}")

@@ -11,20 +11,26 @@ export class MapView {
     this.canvas = canvas;
     this.session = session;
     this.handlers = null;
+    this.refit = () => this.fitToDevicePixels();
+    this.ratioQuery = null;
+    window.addEventListener('resize', this.refit);
     this.fitToDevicePixels();
-    window.addEventListener('resize', () => this.fitToDevicePixels());
   }
 
   show() {
     this.session.show();
   }
 
-  // Whole device pixels per image pixel: the device pixel ratio rounded up.
+  // Whole device pixels per image pixel: the device pixel ratio rounded up. Fitted again
+  // whenever the ratio changes (zoom, another screen), which some browsers tell only by a resize.
   fitToDevicePixels() {
     const ratio = window.devicePixelRatio || 1;
     const scale = Math.max(1, Math.ceil(ratio - 1e-6)) / ratio;
     this.canvas.style.width = `${this.canvas.width * scale}px`;
     this.canvas.style.height = `${this.canvas.height * scale}px`;
+    this.ratioQuery?.removeEventListener('change', this.refit);
+    this.ratioQuery = matchMedia(`(resolution: ${ratio}dppx)`);
+    this.ratioQuery.addEventListener('change', this.refit);
   }
 
   // The client pixel of a position in the page; positions left of or above the canvas give
