@@ -25,9 +25,10 @@ let started = 0;
 for (const type of ['pointermove', 'mousedown']) {
   window.addEventListener(type, () => { started = performance.now(); }, true);
   window.addEventListener(type, () => {
-    const handled = performance.now();
+    const begin = started;
+    const handled = performance.now() - begin;
     requestAnimationFrame(() => window.contourNavTimes.push(
-        {type, handled: handled - started, shown: performance.now() - started}));
+        {type, handled, shown: performance.now() - begin}));
   }, false);
 }
 """
@@ -64,7 +65,7 @@ def drag_times(page):
 
 
 def walk_times(page, map_file):
-    """Walks from a grid of starts; returns the times of the walks that gave up."""
+    """Walks from a grid of starts; returns the times of the walks that gave up (65535 steps)."""
     chooser = page.element("#LoadFile")
     page.driver.execute_script("arguments[0].hidden = false", chooser)
     chooser.send_keys(str(map_file))
@@ -78,13 +79,14 @@ def walk_times(page, map_file):
         for x in range(40, 540, 40):
             page.driver.execute_script("window.contourNavTimes = []")
             page.pointer([("move", x, y), ("down", "left"), ("up", "left")])
+            press = page_test.wait_for("the frame", lambda: page.driver.execute_script(
+                "return window.contourNavTimes.find(t => t.type === 'mousedown')"))
             if not page.box_open():
-                continue
+                continue  # a start outside the free area
             text = page.element("#MessageBox .text").text
             page.dismiss_box()
-            times = page.driver.execute_script("return window.contourNavTimes")
-            if text.startswith("Дорога есть") and times:
-                gave_up.append(times[-1])
+            if text.startswith("Дорога есть"):
+                gave_up.append(press)
     return gave_up
 
 
@@ -92,8 +94,9 @@ def summary(name, values):
     values = sorted(values)
     if not values:
         return f"{name}: none"
+    p99 = values[min(len(values) - 1, len(values) * 99 // 100)]
     return (f"{name}: n={len(values)} median {statistics.median(values):.2f} ms, "
-            f"max {values[-1]:.2f} ms")
+            f"99th percentile {p99:.2f} ms, max {values[-1]:.2f} ms")
 
 
 def main():
@@ -104,7 +107,9 @@ def main():
     with tempfile.TemporaryDirectory() as temp:
         driver = page_test.start_browser(pathlib.Path(temp))
         try:
-            print(summary("first picture after navigation start", first_picture(driver, url)))
+            firsts = first_picture(driver, url)
+            print(summary("first picture after navigation start", firsts),
+                  "(runs: " + ", ".join(f"{t:.0f}" for t in firsts) + " ms; the first one cold)")
             page = page_test.Page(driver, url, pathlib.Path(temp))
             drags = drag_times(page)
             print(summary("drag event handled", [t["handled"] for t in drags]))
