@@ -415,6 +415,40 @@ def build_scenario(workdir, out):
     return s
 
 
+# The panel's controls in the window's order, with its texts.
+PANEL = [
+    ("GB_Tools_caption", "Что делаем:"), ("RB_ModeDraw", "Рисуем"),
+    ("RG_WallOrSpace_caption", "А что рисуем-то?"), ("RG_Walls", "Стены"),
+    ("RG_Space", "Пространство"), ("L_BrushSize", "Размер кисти:"), ("E_BrushSize", ""),
+    ("B_ClearMap", "Новая карта"), ("B_Save", "Save (wendmap.dat)"),
+    ("B_Load", "Load (wendmap.dat)"), ("RB_ModeMove", "Ходим"), ("Label1", "ПКМ = цель"),
+    ("L_LKM", "ЛКМ = старт"), ("CB_DrawSrez", "Показ. срезы"), ("CB_Report", "Комментарий"),
+    ("CB_Analyze", "Анализ?"), ("Label2", "(т. е. никуда не ходим,"),
+    ("Label3", "просто анализируем"), ("Label4", "кликнутое место)"),
+    ("L_CopyLeft", "(ɔ) ContourNav"),
+]
+
+
+def check_panel(page):
+    """The window's texts in the window's order, each whole inside its control, and the
+    window's states at start."""
+    shown = page.driver.execute_script("""
+        return [...document.querySelectorAll('#GB_Tools [id]:not(.group)')]
+            .filter((e) => e.parentElement.closest('label') === null)
+            .map((e) => [e.id, e.textContent.trim(), e.scrollWidth <= e.clientWidth]);""")
+    if [s[:2] for s in shown] != [list(p) for p in PANEL]:
+        raise Failure(f"the panel shows {shown}")
+    clipped = [s[0] for s in shown if not s[2]]
+    if clipped:
+        raise Failure(f"texts cut off in {clipped}")
+    expect_controls(page, draw=True)
+    checked = [s for s in ("#RB_ModeDraw", "#RG_Space", "#CB_Report", "#RB_ModeMove", "#RG_Walls",
+                           "#CB_DrawSrez", "#CB_Analyze")
+               if page.element(f"{s} input").is_selected()]
+    if checked != ["#RB_ModeDraw", "#RG_Space", "#CB_Report"]:
+        raise Failure(f"checked at start: {checked}")
+
+
 def check_device_pixel_ratios(driver):
     """At any device pixel ratio the canvas covers a whole number of device pixels per image
     pixel, unsmoothed, at its image size or larger."""
@@ -464,6 +498,7 @@ def main():
         driver = start_browser(workdir / "downloads")
         try:
             page = Page(driver, url, workdir)
+            check_panel(page)
             for number, (lines, browser) in enumerate(scenario.steps, 1):
                 mine = [next(outcomes) for line in lines if line.split()[0] in REPORTING]
                 try:

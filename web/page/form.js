@@ -188,11 +188,11 @@ export class Form1 {
     }
   }
 
-  // Form controls are disabled; labels and check box labels show it by their class.
+  // A control and the inputs inside it (a group's radio buttons, a check box's box) take the
+  // state; texts show it by their class.
   enable(element, on) {
     if ('disabled' in element) element.disabled = !on;
-    const input = element.tagName === 'LABEL' ? element.querySelector('input') : null;
-    if (input) input.disabled = !on;
+    for (const input of element.querySelectorAll('input')) input.disabled = !on;
     element.classList.toggle('disabled', !on);
   }
 
