@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "web"))
-import page_test  # noqa: E402  (the test's browser and page helpers)
+import browser  # noqa: E402  (the browser test's helpers)
 
 TIMING = """
 window.contourNavTimes = [];
@@ -42,7 +42,7 @@ def first_picture(driver, url, runs=5):
     times = []
     for _ in range(runs):
         driver.get(url)
-        page_test.wait_for("the page", lambda: driver.execute_script(
+        browser.wait_for("the page", lambda: driver.execute_script(
             "return document.documentElement.dataset.ready === 'true'"))
         times.append(driver.execute_script(
             "return performance.getEntriesByName('contournav-first-picture')[0].startTime"))
@@ -57,7 +57,7 @@ def drag_times(page):
     points = [(x, y) for y in range(60, 520, 40) for x in range(60, 520, 4)]
     page.pointer([("move", *points[0]), ("down", "left")] + [("move", x, y) for x, y in points[1:]]
                  + [("up", "left")])
-    page_test.wait_for("the frames", lambda: page.driver.execute_script(
+    browser.wait_for("the frames", lambda: page.driver.execute_script(
         "return window.contourNavTimes.filter(t => t.type === 'pointermove').length")
         >= len(points) - 1)
     return [t for t in page.driver.execute_script("return window.contourNavTimes")
@@ -70,7 +70,7 @@ def walk_times(page, map_file):
     page.driver.execute_script("arguments[0].hidden = false", chooser)
     chooser.send_keys(str(map_file))
     page.element("#RB_ModeMove input").click()
-    page_test.wait_for("the contour box", page.box_open)
+    browser.wait_for("the contour box", page.box_open)
     page.dismiss_box()
     page.pointer([("move", 288, 288), ("down", "right"), ("up", "right")])
     page.driver.execute_script(TIMING)
@@ -79,7 +79,7 @@ def walk_times(page, map_file):
         for x in range(40, 540, 40):
             page.driver.execute_script("window.contourNavTimes = []")
             page.pointer([("move", x, y), ("down", "left"), ("up", "left")])
-            press = page_test.wait_for("the frame", lambda: page.driver.execute_script(
+            press = browser.wait_for("the frame", lambda: page.driver.execute_script(
                 "return window.contourNavTimes.find(t => t.type === 'mousedown')"))
             if not page.box_open():
                 continue  # a start outside the free area
@@ -103,14 +103,14 @@ def main():
     page_dir, map_file = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]).resolve()
     sizes = files_size(page_dir)
     print(f"page files: {sum(sizes.values())} bytes ({sizes})")
-    server, url = page_test.serve(page_dir)
+    server, url = browser.serve(page_dir)
     with tempfile.TemporaryDirectory() as temp:
-        driver = page_test.start_browser(pathlib.Path(temp))
+        driver = browser.start_browser(pathlib.Path(temp))
         try:
             firsts = first_picture(driver, url)
             print(summary("first picture after navigation start", firsts),
                   "(runs: " + ", ".join(f"{t:.0f}" for t in firsts) + " ms; the first one cold)")
-            page = page_test.Page(driver, url, pathlib.Path(temp))
+            page = browser.Page(driver, url, pathlib.Path(temp))
             drags = drag_times(page)
             print(summary("drag event handled", [t["handled"] for t in drags]))
             print(summary("drag event shown (next frame)", [t["shown"] for t in drags]))
