@@ -184,11 +184,18 @@ def build_scenario(workdir, out):
             for x in range(90, 451, 30)]
     s.drag(rows)
     s.snap("room")
+    # A stroke that leaves the map and the canvas, crosses the page beside it and comes back:
+    # positions outside the map stamp at the nearest cell inside, as in the window.
+    s.drag([(300, 440), (100, 450), (-6, 450), (-6, 300), (900, 300), (300, 430)])
+    s.snap("stroke_outside")
     # A corridor to the right edge with a brush of 3, a stamp every cell or so.
     s.brush_size(3)
     s.drag([(x, 250 + (x - 470) // 16) for x in range(470, 547, 7)] +
            [(546, y) for y in range(262, 330, 8)])
     s.snap("corridor")
+    # The middle button does nothing.
+    s.click("middle", 200, 200)
+    s.snap("middle_button")
     # A wall tongue hanging from the top into the room, for the walk to get round.
     s.brush_kind(wall=True)
     s.drag([(250, y) for y in range(40, 340, 8)])

@@ -2,6 +2,7 @@
 // and files dropped on the page offered to Load.
 import { Form1 } from './form.js';
 import { MapView } from './map_view.js';
+import { messageBoxOpen } from './message_box.js';
 import { Session } from './session.js';
 
 // The window's background, which the session also draws around the map.
@@ -28,7 +29,8 @@ async function start() {
     e.preventDefault();
     document.body.classList.remove('dropping');
     const file = e.dataTransfer.files[0];
-    if (file) form.loadMapFile(file);
+    // While a box is open the page takes nothing else, as the window takes no click.
+    if (file && !messageBoxOpen()) form.loadMapFile(file);
   });
   document.documentElement.dataset.ready = 'true';
 }
