@@ -50,36 +50,20 @@ int AsInt(auto value) {
   return static_cast<int>(value);
 }
 
-// Runs one line; false when the action is unknown.
-bool Run(EditingSession& session, const std::filesystem::path& out, std::istringstream& line) {
-  std::string action;
-  line >> action;
-  int a = 0;
-  int b = 0;
-  int c = 0;
+// Runs an action that prints its outcome; false when `action` is none of them.
+bool RunReporting(EditingSession& session, const std::filesystem::path& out,
+                  const std::string& action, std::istringstream& line) {
+  int x = 0;
+  int y = 0;
   std::string word;
-  if (action == "brush") {
-    line >> a >> word;
-    session.SetBrush(a, word == "wall");
-  } else if (action == "press") {
-    line >> word >> a >> b;
-    const PressResult r = session.Press(ButtonNamed(word), a, b);
+  if (action == "press") {
+    line >> word >> x >> y;
+    const PressResult r = session.Press(ButtonNamed(word), x, y);
     std::cout << "press " << AsInt(r.What) << ' ' << AsInt(ReportOf(r.Route)) << ' '
               << r.Route.Steps << ' ' << r.Angle.value_or(-1) << '\n';
-  } else if (action == "move") {
-    line >> a >> b >> c;
-    session.Move(a != 0, b, c);
-  } else if (action == "release") {
-    session.Release();
   } else if (action == "prepare") {
     const MoveModeResult r = session.PrepareMoveMode();
     std::cout << "prepare " << AsInt(r.Check) << ' ' << r.ContourLength << '\n';
-  } else if (action == "draw" || action == "analyze" || action == "slices" || action == "report") {
-    line >> a;
-    if (action == "draw") session.SetDrawMode(a != 0);
-    if (action == "analyze") session.SetAnalyzeMode(a != 0);
-    if (action == "slices") session.SetShowSlices(a != 0);
-    if (action == "report") session.SetShowReport(a != 0);
   } else if (action == "newmap" || action == "undo" || action == "redo") {
     const bool done = action == "newmap" ? session.NewMap()
                       : action == "undo" ? session.Undo()
@@ -94,11 +78,39 @@ bool Run(EditingSession& session, const std::filesystem::path& out, std::istring
     session.SetMapFile(word);
     const std::optional<LoadResult> r = session.Load();
     std::cout << "load " << (r ? AsInt(*r) : -1) << '\n';
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Runs one line; false when the action is unknown.
+bool Run(EditingSession& session, const std::filesystem::path& out, std::istringstream& line) {
+  std::string action;
+  line >> action;
+  int a = 0;
+  int b = 0;
+  int c = 0;
+  std::string word;
+  if (action == "brush") {
+    line >> a >> word;
+    session.SetBrush(a, word == "wall");
+  } else if (action == "move") {
+    line >> a >> b >> c;
+    session.Move(a != 0, b, c);
+  } else if (action == "release") {
+    session.Release();
+  } else if (action == "draw" || action == "analyze" || action == "slices" || action == "report") {
+    line >> a;
+    if (action == "draw") session.SetDrawMode(a != 0);
+    if (action == "analyze") session.SetAnalyzeMode(a != 0);
+    if (action == "slices") session.SetShowSlices(a != 0);
+    if (action == "report") session.SetShowReport(a != 0);
   } else if (action == "snap") {
     line >> word;
     WriteImage(session.Image(), out / (word + ".rgba"));
   } else {
-    return false;
+    return RunReporting(session, out, action, line);
   }
   return true;
 }
