@@ -138,6 +138,12 @@ EMSCRIPTEN_KEEPALIVE int cn_file_size() {
   return static_cast<int>(fileBytes.size());
 }
 
+// The size of every map file [Units: bytes]. A file longer than this by more than one byte need
+// not be read whole: its first kMapFileSize + 1 bytes are refused as the whole file would be.
+EMSCRIPTEN_KEEPALIVE int cn_map_file_size() {
+  return static_cast<int>(kMapFileSize);
+}
+
 // Load, first half: room for a file of `size` bytes, for the page to copy it into.
 EMSCRIPTEN_KEEPALIVE uint8_t* cn_file_buffer(int size) {
   fileBytes.assign(static_cast<std::size_t>(size > 0 ? size : 0), 0);

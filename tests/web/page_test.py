@@ -241,6 +241,10 @@ def build_scenario(workdir, out):
     s.load(short, drop=True,
            refusal=f"Файл short.dat не загружен: его размер не {MAP_FILE_SIZE} байт.")
     s.snap("refused_file")
+    long = workdir / "long.dat"
+    long.write_bytes(bytes(MAP_FILE_SIZE + 4096))
+    s.load(long, refusal=f"Файл long.dat не загружен: его размер не {MAP_FILE_SIZE} байт.")
+    s.snap("refused_long_file")
     s.save("after_refusal.dat")
     s.keys("undo", "z")
     s.snap("refusal_was_no_step")

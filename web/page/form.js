@@ -8,13 +8,12 @@ import { messageBoxOpen, showMessage } from './message_box.js';
 import { Connectivity, LoadResult, PressKind, RouteReport } from './session.js';
 
 const kMapFileName = 'wendmap.dat';
-const kMapFileSize = 226584;
 
 // Why the map file `name` was refused, for the error box; null where nothing is told.
-function loadRefusal(result, name) {
+function loadRefusal(result, name, size) {
   switch (result) {
     case LoadResult.WrongSize:
-      return `Файл ${name} не загружен: его размер не ${kMapFileSize} байт.`;
+      return `Файл ${name} не загружен: его размер не ${size} байт.`;
     case LoadResult.BadCellState:
       return `Файл ${name} не загружен: в карте есть клетка в неизвестном состоянии.`;
     case LoadResult.OpenRing:
@@ -142,9 +141,11 @@ export class Form1 {
   // Offers a picked or dropped file as the map file, as Load does; only in draw mode.
   async loadMapFile(file) {
     if (!this.session.drawMode) return;
+    // One byte more than a map file is enough to refuse a longer one, whatever its length.
+    const size = this.session.mapFileSize;
     let bytes;
     try {
-      bytes = new Uint8Array(await file.arrayBuffer());
+      bytes = new Uint8Array(await file.slice(0, size + 1).arrayBuffer());
     } catch {
       return;  // an unreadable file ends quietly, as a file that cannot be opened
     }
@@ -152,7 +153,7 @@ export class Form1 {
     if (result === LoadResult.Loaded) {
       this.view.show();
     } else if (result !== null) {
-      const refusal = loadRefusal(result, file.name);
+      const refusal = loadRefusal(result, file.name, size);
       if (refusal) await showMessage(refusal, 'Error');
     }
   }

@@ -72,6 +72,9 @@ export class Session {
   }
   setDrawMode(draw) { this.m._cn_set_draw_mode(draw ? 1 : 0); }
 
+  // The size of every map file [Units: bytes].
+  get mapFileSize() { return this.m._cn_map_file_size(); }
+
   // The map file's bytes, a copy.
   save() {
     const at = this.m._cn_save();
