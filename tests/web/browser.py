@@ -10,8 +10,10 @@ import base64
 import functools
 import http.server
 import pathlib
+import struct
 import threading
 import time
+import zlib
 
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
@@ -46,8 +48,10 @@ def serve(directory):
 
 def start_browser(downloads):
     options = Options()
-    for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1000,800",
-                "--force-device-scale-factor=1"):
+    # No sandbox: Chromium refuses to start as root with one. /tmp instead of /dev/shm, which
+    # containers keep small.
+    for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                "--window-size=1000,800", "--force-device-scale-factor=1"):
         options.add_argument(arg)
     options.add_experimental_option("prefs", {"download.default_directory": str(downloads),
                                               "download.prompt_for_download": False})
@@ -218,6 +222,68 @@ def check_panel(page):
                if page.element(f"{s} input").is_selected()]
     if checked != ["#RB_ModeDraw", "#RG_Space", "#CB_Report"]:
         raise Failure(f"checked at start: {checked}")
+
+
+def decode_png(data):
+    """(width, height, rows of RGB bytes) of an 8-bit RGB or RGBA PNG, as Chromium writes them."""
+    chunks, at = [], 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        chunks.append((kind, data[at + 8:at + 8 + length]))
+        at += 12 + length
+    width, height, depth, colour = struct.unpack(">IIBB", chunks[0][1][:10])
+    if depth != 8 or colour not in (2, 6):
+        raise Failure(f"a screenshot PNG of depth {depth}, colour type {colour}")
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up, corner = previous[i], previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                guess = left + up - corner
+                near = min((abs(guess - left), 0, left), (abs(guess - up), 1, up),
+                           (abs(guess - corner), 2, corner))
+                line[i] = (line[i] + near[2]) & 0xFF
+        rows.append(bytes(b for i, b in enumerate(line) if i % channels < 3))
+        previous = line
+    return width, height, rows
+
+
+def check_sharp_at_ratio_two(page, canvas, part=(0, 0, 200, 160)):
+    """At device pixel ratio 2 every image pixel of `part` (left, top, width, height) shows as a
+    block of 2 x 2 device pixels of its own colour: whole pixels, no smoothing."""
+    driver = page.driver
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": 2000, "height": 1400, "deviceScaleFactor": 2, "mobile": False})
+    try:
+        box = wait_for("the canvas at ratio 2", lambda: driver.execute_script("""
+            const b = document.getElementById('MapView').getBoundingClientRect();
+            return b.width === 800 ? [b.left, b.top] : null;"""))
+        left, top, width, height = part
+        shot = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": {
+            "x": box[0] + left, "y": box[1] + top, "width": width, "height": height, "scale": 1}})
+        shot_width, shot_height, rows = decode_png(base64.b64decode(shot["data"]))
+        if (shot_width, shot_height) != (2 * width, 2 * height):
+            raise Failure(f"a screenshot of {shot_width} x {shot_height} device pixels")
+        for y in range(2 * height):
+            for x in range(2 * width):
+                at = ((top + y // 2) * WIDTH + left + x // 2) * 4
+                if rows[y][3 * x:3 * x + 3] != canvas[at:at + 3]:
+                    raise Failure(f"at ratio 2, device pixel ({x}, {y}) shows "
+                                  f"{tuple(rows[y][3 * x:3 * x + 3])}, image pixel "
+                                  f"{tuple(canvas[at:at + 3])}")
+    finally:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
 def check_device_pixel_ratios(driver):

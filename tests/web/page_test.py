@@ -5,7 +5,8 @@ One scripted session is played twice: through the page, with real mouse and key 
 Chromium's driver, and through EditingSession by the native replay program, as the desktop window
 calls it. After each step the canvas's pixels must equal the native image, the message boxes must
 show the window's texts, the downloaded map file must equal the native Save, and a file of the
-wrong size must be refused with the window's text and change nothing.
+wrong size must be refused with the window's text and change nothing. The panel shows the window's
+texts in its order, and the canvas stays sharp at other device pixel ratios.
 
 Usage: page_test.py PAGE_DIR REPLAY_PROGRAM
 Needs Debian's chromium, chromium-driver and python3-selenium (run it with /usr/bin/python3).
@@ -17,8 +18,8 @@ import sys
 import tempfile
 
 from browser import (MAP_FILE_SIZE, WINDOW_COLOR, Failure, Page, check_device_pixel_ratios,
-                     check_panel, compare_images, drop_file, expect_controls, serve,
-                     start_browser, wait_for)
+                     check_panel, check_sharp_at_ratio_two, compare_images, drop_file,
+                     expect_controls, serve, start_browser, wait_for)
 
 # Script lines whose action prints an outcome in the replay program.
 REPORTING = ("press", "prepare", "save", "load", "undo", "redo", "newmap")
@@ -285,6 +286,7 @@ def main():
                         f.rename(kept / f.name)
                     raise Failure(f"step {number} ({'; '.join(lines) or 'check'}): {failure}"
                                   f" [pictures, if any, in {kept}]") from failure
+            check_sharp_at_ratio_two(page, page.canvas())
             check_device_pixel_ratios(driver)
             for entry in driver.get_log("browser"):
                 if entry["level"] == "SEVERE":
