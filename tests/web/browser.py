@@ -8,6 +8,7 @@ Needs Debian's chromium, chromium-driver and python3-selenium (run it with /usr/
 
 import base64
 import functools
+import hashlib
 import http.server
 import pathlib
 import struct
@@ -79,6 +80,18 @@ for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, 
 return btoa(s);
 """
 
+CANVAS_DIGEST = """
+const done = arguments[arguments.length - 1];
+const c = document.getElementById('MapView');
+crypto.subtle.digest('SHA-256', c.getContext('2d').getImageData(0, 0, c.width, c.height).data)
+    .then((h) => done([...new Uint8Array(h)].map((b) => b.toString(16).padStart(2, '0')).join('')));
+"""
+
+
+def shows(page, expected_path):
+    """True when the canvas holds exactly the pixels of the native image file."""
+    return page.canvas_digest() == hashlib.sha256(expected_path.read_bytes()).hexdigest()
+
 
 class Page:
     """The page in the browser: its controls, its mouse and keys, its message box and canvas."""
@@ -141,11 +154,17 @@ class Page:
     def canvas(self):
         return base64.b64decode(self.driver.execute_script(CANVAS_BYTES))
 
+    def canvas_digest(self):
+        """The SHA-256 of the canvas's RGBA bytes, in hex: what most comparisons need, without
+        carrying the pixels out of the browser."""
+        return self.driver.execute_async_script(CANVAS_DIGEST)
 
-def compare_images(actual, expected_path, name):
-    expected = expected_path.read_bytes()
-    if actual == expected:
+
+def compare_images(page, expected_path, name):
+    """Fails, writing both pictures beside the native one, unless the canvas shows it."""
+    if shows(page, expected_path):
         return
+    actual, expected = page.canvas(), expected_path.read_bytes()
     if len(actual) != len(expected):
         raise Failure(f"{name}: canvas has {len(actual)} bytes, native image {len(expected)}")
     diffs = [i // 4 for i in range(0, len(actual), 4) if actual[i:i + 4] != expected[i:i + 4]]

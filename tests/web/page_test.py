@@ -19,7 +19,7 @@ import tempfile
 
 from browser import (MAP_FILE_SIZE, WINDOW_COLOR, Failure, Page, check_device_pixel_ratios,
                      check_panel, check_sharp_at_ratio_two, compare_images, drop_file,
-                     expect_controls, serve, start_browser, wait_for)
+                     expect_controls, serve, shows, start_browser, wait_for)
 
 # Script lines whose action prints an outcome in the replay program.
 REPORTING = ("press", "prepare", "save", "load", "undo", "redo", "newmap")
@@ -43,7 +43,7 @@ class Scenario:
 
         def check(page, _, out):
             page.expect_no_box()
-            compare_images(page.canvas(), out / f"{name}.rgba", name)
+            compare_images(page, out / f"{name}.rgba", name)
         self.step([f"snap {name}"], check)
 
     def brush_size(self, size):
@@ -94,7 +94,7 @@ class Scenario:
                 page.expect_box(f"Длина контура: {length}", "Предрасчёты сделаны!")
             else:
                 page.expect_box(refusal, "Error")
-            compare_images(page.canvas(), out / f"{name}.rgba", name)
+            compare_images(page, out / f"{name}.rgba", name)
             page.dismiss_box()
             expect_controls(page, draw=not passes)
         self.step(["prepare", f"snap {name}", f"draw {0 if passes else 1}"], switch)
@@ -147,7 +147,7 @@ class Scenario:
         if then:
             self.step([], lambda page, _, out: wait_for(
                 f"the canvas to show {then}",
-                lambda: page.canvas() == (out / f"{then}.rgba").read_bytes(), seconds=5))
+                lambda: shows(page, out / f"{then}.rgba"), seconds=5))
 
     def expect_label(self, control, text):
         def check(page, *_):
