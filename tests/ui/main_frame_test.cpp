@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QUrl>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 
 #include "map/map_file.h"
@@ -133,7 +135,9 @@ TEST_F(MainFrameTest, EntriesThatChangeTheMapAreDisabledInMoveMode) {
       {"ExportMapAction", true},    {"ExportClientAction", true}, {"QuitAction", true},
       {"MouseAndKeysAction", true}, {"AboutAction", true},        {"EnglishAction", true},
   };
-  for (const Case& c : cases) EXPECT_TRUE(Action(c.name)->isEnabled()) << c.name;
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Action(c.name)->isEnabled()) << c.name;
+  }
   ASSERT_TRUE(client_->Session().ReplaceMap(OpenInterior()));
   Find<QRadioButton>(*frame_, "RB_ModeMove")->click();
   ASSERT_FALSE(client_->Session().DrawMode());
@@ -193,6 +197,118 @@ TEST_F(MainFrameTest, ExportWritesThePictureShown) {
   }
   EXPECT_FALSE(frame_->ExportPicture(MainFrame::PictureArea::Map, In("no/such/folder.png")));
   EXPECT_EQ(Dialogs().Count("tell"), 1);
+}
+
+// Whatever would replace the map over unsaved edits asks first: Cancel keeps everything, Discard
+// goes on, Save writes the map file first, and a Save that fails keeps the window and the map.
+TEST_F(MainFrameTest, UnsavedWorkQuestion) {
+  const QString room = WriteMap("room.dat", 20);
+  struct Way {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Way ways[] = {
+      {"close", [this] { frame_->close(); }},
+      {"Open",
+       [&] {
+         Dialogs().paths = {room};
+         Action("OpenAction")->trigger();
+       }},
+      {"Open Recent", [this] { Find<QMenu>(*frame_, "RecentMenu")->actions().front()->trigger(); }},
+      {"Load", [this] { Find<QPushButton>(*frame_, "B_Load")->click(); }},
+      {"drop", [&] { Drop(room); }},
+  };
+  struct Answer {
+    const char* what;
+    UnsavedAnswer answer;
+    bool saveFails;
+    bool goesOn;
+    bool written;  // the edit is in the map file afterwards
+  };
+  const Answer answers[] = {
+      {"Cancel", UnsavedAnswer::Cancel, false, false, false},
+      {"Discard", UnsavedAnswer::Discard, false, true, false},
+      {"Save", UnsavedAnswer::Save, false, true, true},
+      {"Save that fails", UnsavedAnswer::Save, true, false, false},
+  };
+  for (const Way& way : ways) {
+    for (const Answer& a : answers) {
+      SCOPED_TRACE(::testing::Message() << way.what << ", " << a.what);
+      NewFrame();
+      ASSERT_TRUE(frame_->OpenFile(room));  // the recent list holds the room
+      const QString mine = WriteMap("mine.dat", 20);
+      ASSERT_TRUE(client_->OpenMapFile(mine));
+      Paint(45);
+      if (a.saveFails) {
+        ASSERT_TRUE(QFile::remove(mine));
+        ASSERT_TRUE(QDir().mkdir(mine));  // a folder where the file should be
+      }
+      Dialogs().unsavedAnswer = a.answer;
+      Dialogs().shown.clear();
+      client_->messages.clear();
+      way.act();
+      EXPECT_EQ(Dialogs().Count("unsaved"), 1);
+      // Going on replaces the map by a file's (no unsaved work left) or closes the window.
+      EXPECT_EQ(
+          way.what == std::string("close") ? !frame_->isVisible() : !client_->HasUnsavedWork(),
+          a.goesOn);
+      if (!a.goesOn) {
+        EXPECT_TRUE(frame_->isVisible());
+        EXPECT_EQ(client_->Map().Map[45][45], csSpace);
+        EXPECT_EQ(client_->MapFilePath(), mine);
+      }
+      GridMap written;
+      const bool loaded = LoadMapFile(written, Path(mine)) == LoadResult::Loaded;
+      EXPECT_EQ(loaded && written.Map[45][45] == csSpace, a.written);
+      EXPECT_EQ(client_->messages.size(), a.saveFails ? 1u : 0u);  // the failed save is told
+      if (a.saveFails) {
+        ASSERT_TRUE(QDir().rmdir(mine));
+      }
+    }
+  }
+}
+
+TEST_F(MainFrameTest, RecentFilesAndLanguageKeptForTheNextWindow) {
+  QStringList opened;
+  for (int i = 0; i < 12; ++i) {
+    const QString name = QStringLiteral("map%1.dat").arg(i);
+    opened.prepend(WriteMap(name.toLatin1().constData(), 10 + i));
+    ASSERT_TRUE(frame_->OpenFile(opened.front()));
+  }
+  frame_->OpenFile(opened[5]);  // moves up, not twice in the list
+  opened.move(5, 0);
+  Action("EnglishAction")->trigger();
+  ASSERT_TRUE(Close());
+
+  NewFrame();
+  EXPECT_EQ(frame_->Recent().Paths(), opened.mid(0, 10));
+  const QList<QAction*> entries = Find<QMenu>(*frame_, "RecentMenu")->actions();
+  ASSERT_EQ(entries.size(), 12);  // ten files, a separator, Clear
+  EXPECT_EQ(entries.front()->text(), QStringLiteral("map6.dat"));
+  EXPECT_TRUE(Action("EnglishAction")->isChecked());
+  EXPECT_EQ(OpenSettings()->value(kLanguageKey).toString(), QStringLiteral("en"));
+  Action("RussianAction")->trigger();
+
+  // A file gone since is told and leaves the list.
+  QFile::remove(opened[0]);
+  entries.front()->trigger();
+  EXPECT_EQ(Dialogs().Count("tell"), 1);
+  EXPECT_FALSE(frame_->Recent().Paths().contains(opened[0]));
+  Action("ClearRecentAction")->trigger();
+  NewFrame();
+  EXPECT_TRUE(frame_->Recent().Paths().isEmpty());
+  EXPECT_TRUE(Action("RussianAction")->isChecked());
+}
+
+TEST_F(MainFrameTest, DroppedMapFileIsOpened) {
+  const QString room = WriteMap("room.dat", 20);
+  std::ofstream(Path(In("notes.txt"))) << "not a map";
+  Drop(In("notes.txt"));
+  EXPECT_EQ(client_->Map().Map[12][20], csWall);
+  Drop(room);
+  EXPECT_EQ(client_->Map().Map[12][20], csSpace);
+  EXPECT_EQ(Find<QPushButton>(*frame_, "B_Save")->text(), QStringLiteral("Save (room.dat)"));
+  EXPECT_EQ(frame_->Recent().Paths(), QStringList{room});
 }
 
 }  // namespace
