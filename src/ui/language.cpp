@@ -1,6 +1,7 @@
 #include "ui/language.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -38,6 +39,9 @@ QString InstallLanguage(const QString& language) {
     QCoreApplication::installTranslator(&t.program);
   }
   t.language = chosen;
+  // The application posts LanguageChange to its windows: every text is in the new language once
+  // this returns.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   return chosen;
 }
 

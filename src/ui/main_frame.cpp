@@ -26,7 +26,6 @@ MainFrame::MainFrame(TForm1* client, QWidget* parent)
       settings_(OpenSettings()),
       recent_(std::make_unique<RecentFiles>(*settings_)) {
   setObjectName(QStringLiteral("MainFrame"));
-  setWindowTitle(client_->windowTitle());
   setWindowIcon(client_->windowIcon());
   setCentralWidget(client_);
   setAcceptDrops(true);
@@ -123,6 +122,7 @@ void MainFrame::CreateViewAndHelpMenus() {
 }
 
 void MainFrame::SetTexts() {
+  setWindowTitle(TForm1::Title());
   fileMenu_->setTitle(tr("&Файл"));
   newAction_->setText(tr("Новая карта"));
   openAction_->setText(tr("Открыть…"));

@@ -40,17 +40,17 @@ TColor ToTColor(const QColor& c) {
 QString LoadRefusal(LoadResult result, const QString& name) {
   switch (result) {
     case LoadResult::WrongSize:
-      return QStringLiteral("Файл %1 не загружен: его размер не %2 байт.")
+      return TForm1::tr("Файл %1 не загружен: его размер не %2 байт.")
           .arg(name)
           .arg(static_cast<qulonglong>(kMapFileSize));
     case LoadResult::BadCellState:
-      return QStringLiteral("Файл %1 не загружен: в карте есть клетка в неизвестном состоянии.")
+      return TForm1::tr("Файл %1 не загружен: в карте есть клетка в неизвестном состоянии.")
           .arg(name);
     case LoadResult::OpenRing:
-      return QStringLiteral("Файл %1 не загружен: внешний ряд клеток карты не сплошная стена.")
+      return TForm1::tr("Файл %1 не загружен: внешний ряд клеток карты не сплошная стена.")
           .arg(name);
     case LoadResult::BadTarget:
-      return QStringLiteral("Файл %1 не загружен: цель лежит вне карты.").arg(name);
+      return TForm1::tr("Файл %1 не загружен: цель лежит вне карты.").arg(name);
     case LoadResult::Loaded:
     case LoadResult::NotOpened:
       break;
@@ -84,9 +84,6 @@ TForm1::TForm1(QWidget* parent)
       dialogs_(&StandardDialogs::Instance()),
       saved_(std::make_unique<SavedMap>()) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(
-      QStringLiteral("Демонстрация нового прогрессивного алгоритма нафигации, фаза I "
-                     "(односвязность области перемещения)"));
   // Small (11 px high) and condensed, so every text fits its control's fixed size.
   QFont panelFont = font();
   panelFont.setPixelSize(11);
@@ -118,11 +115,12 @@ void TForm1::CreateControls() {
   ConnectHandlers();
   SetModeControls();  // draw mode: the move-mode controls start disabled
   UpdateBrush();
+  SetTexts();
 }
 
 void TForm1::CreateDrawControls() {
-  GB_Tools = Place(new QGroupBox(QStringLiteral("Что делаем:"), this), "GB_Tools",
-                   kClientWidth - kPanelWidth, 0, kPanelWidth, kClientHeight);
+  GB_Tools = Place(new QGroupBox(this), "GB_Tools", kClientWidth - kPanelWidth, 0, kPanelWidth,
+                   kClientHeight);
   QWidget* panel = GB_Tools;
   // The panel paints its own background, so that in a window narrower than 800 px the map does not
   // show through its texts; disabled texts stay grey but readable (about 4.5 : 1 on the panel).
@@ -134,23 +132,18 @@ void TForm1::CreateDrawControls() {
   }
   GB_Tools->setPalette(colours);
 
-  RB_ModeDraw =
-      Place(new QRadioButton(QStringLiteral("Рисуем"), panel), "RB_ModeDraw", 8, 24, 97, 17);
+  RB_ModeDraw = Place(new QRadioButton(panel), "RB_ModeDraw", 8, 24, 97, 17);
   RB_ModeDraw->setChecked(true);
 
-  RG_WallOrSpace = Place(new QGroupBox(QStringLiteral("А что рисуем-то?"), panel), "RG_WallOrSpace",
-                         8, 48, 105, 49);
-  RG_Walls =
-      Place(new QRadioButton(QStringLiteral("Стены"), RG_WallOrSpace), "RG_Walls", 6, 16, 97, 15);
-  RG_Space = Place(new QRadioButton(QStringLiteral("Пространство"), RG_WallOrSpace), "RG_Space", 6,
-                   31, 97, 15);
+  RG_WallOrSpace = Place(new QGroupBox(panel), "RG_WallOrSpace", 8, 48, 105, 49);
+  RG_Walls = Place(new QRadioButton(RG_WallOrSpace), "RG_Walls", 6, 16, 97, 15);
+  RG_Space = Place(new QRadioButton(RG_WallOrSpace), "RG_Space", 6, 31, 97, 15);
   RG_Space->setChecked(true);
   auto* brushGroup = new QButtonGroup(this);
   brushGroup->addButton(RG_Walls);
   brushGroup->addButton(RG_Space);
 
-  L_BrushSize =
-      Place(new QLabel(QStringLiteral("Размер кисти:"), panel), "L_BrushSize", 8, 104, 105, 17);
+  L_BrushSize = Place(new QLabel(panel), "L_BrushSize", 8, 104, 105, 17);
   E_BrushSize = Place(new QSpinBox(panel), "E_BrushSize", 8, 120, 41 + 15, 21);
   E_BrushSize->setRange(1, 11);
   E_BrushSize->setSingleStep(1);
@@ -158,8 +151,7 @@ void TForm1::CreateDrawControls() {
   E_BrushSize->setWrapping(false);
   E_BrushSize->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
 
-  B_ClearMap =
-      Place(new QPushButton(QStringLiteral("Новая карта"), panel), "B_ClearMap", 8, 152, 97, 17);
+  B_ClearMap = Place(new QPushButton(panel), "B_ClearMap", 8, 152, 97, 17);
   B_Save =
       Place(new QPushButton(QStringLiteral("Save (wendmap.dat)"), panel), "B_Save", 8, 184, 97, 17);
   B_Load =
@@ -168,33 +160,60 @@ void TForm1::CreateDrawControls() {
 
 void TForm1::CreateMoveControls() {
   QWidget* panel = GB_Tools;
-  RB_ModeMove =
-      Place(new QRadioButton(QStringLiteral("Ходим"), panel), "RB_ModeMove", 8, 336, 97, 17);
+  RB_ModeMove = Place(new QRadioButton(panel), "RB_ModeMove", 8, 336, 97, 17);
   // Explicit groups: auto-exclusive radio buttons would search the whole panel, the brush's radio
   // buttons included, for the one to uncheck, and could pick the wrong one.
   auto* modeGroup = new QButtonGroup(this);
   modeGroup->addButton(RB_ModeDraw);
   modeGroup->addButton(RB_ModeMove);
-  Label1 = Place(new QLabel(QStringLiteral("ПКМ = цель"), panel), "Label1", 8, 360, 113, 17);
-  L_LKM = Place(new QLabel(QStringLiteral("ЛКМ = старт"), panel), "L_LKM", 8, 384, 113, 17);
-  CB_DrawSrez =
-      Place(new QCheckBox(QStringLiteral("Показ. срезы"), panel), "CB_DrawSrez", 8, 408, 113, 17);
-  CB_Report =
-      Place(new QCheckBox(QStringLiteral("Комментарий"), panel), "CB_Report", 8, 424, 113, 17);
+  Label1 = Place(new QLabel(panel), "Label1", 8, 360, 113, 17);
+  L_LKM = Place(new QLabel(panel), "L_LKM", 8, 384, 113, 17);
+  CB_DrawSrez = Place(new QCheckBox(panel), "CB_DrawSrez", 8, 408, 113, 17);
+  CB_Report = Place(new QCheckBox(panel), "CB_Report", 8, 424, 113, 17);
   CB_Report->setChecked(true);
-  CB_Analyze =
-      Place(new QCheckBox(QStringLiteral("Анализ?"), panel), "CB_Analyze", 8, 464, 105, 17);
-  Label2 = Place(new QLabel(QStringLiteral("(т. е. никуда не ходим,"), panel), "Label2", 8, 480,
-                 113, 17);
-  Label3 =
-      Place(new QLabel(QStringLiteral("просто анализируем"), panel), "Label3", 8, 496, 113, 17);
-  Label4 = Place(new QLabel(QStringLiteral("кликнутое место)"), panel), "Label4", 8, 512, 105, 17);
+  CB_Analyze = Place(new QCheckBox(panel), "CB_Analyze", 8, 464, 105, 17);
+  Label2 = Place(new QLabel(panel), "Label2", 8, 480, 113, 17);
+  Label3 = Place(new QLabel(panel), "Label3", 8, 496, 113, 17);
+  Label4 = Place(new QLabel(panel), "Label4", 8, 512, 105, 17);
   L_CopyLeft =
       Place(new QLabel(QStringLiteral("(ɔ) ContourNav"), panel), "L_CopyLeft", 8, 568, 113, 17);
   L_CopyLeft->setAlignment(Qt::AlignCenter);
   QFont bold = L_CopyLeft->font();
   bold.setBold(true);
   L_CopyLeft->setFont(bold);
+}
+
+void TForm1::SetTexts() {
+  setWindowTitle(Title());
+  GB_Tools->setTitle(tr("Что делаем:"));
+  RB_ModeDraw->setText(tr("Рисуем"));
+  RG_WallOrSpace->setTitle(tr("А что рисуем-то?"));
+  RG_Walls->setText(tr("Стены"));
+  RG_Space->setText(tr("Пространство"));
+  L_BrushSize->setText(tr("Размер кисти:"));
+  B_ClearMap->setText(tr("Новая карта"));
+  RB_ModeMove->setText(tr("Ходим"));
+  Label1->setText(tr("ПКМ = цель"));
+  CB_DrawSrez->setText(tr("Показ. срезы"));
+  CB_Report->setText(tr("Комментарий"));
+  CB_Analyze->setText(tr("Анализ?"));
+  Label2->setText(tr("(т. е. никуда не ходим,"));
+  Label3->setText(tr("просто анализируем"));
+  Label4->setText(tr("кликнутое место)"));
+  L_LKM->setText(session_->AnalyzeMode() ? tr("ЛКМ = анализ места") : tr("ЛКМ = старт"));
+  undoAction_->setText(tr("Отменить"));
+  redoAction_->setText(tr("Повторить"));
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) SetTexts();
+  QWidget::changeEvent(event);
+}
+
+QString TForm1::Title() {
+  return tr(
+      "Демонстрация нового прогрессивного алгоритма нафигации, фаза I "
+      "(односвязность области перемещения)");
 }
 
 void TForm1::SetTabOrder() {
@@ -228,11 +247,11 @@ void TForm1::ConnectHandlers() {
   connect(CB_Report, &QCheckBox::toggled, this, &TForm1::CB_ReportClick);
 
   // The platform's undo and redo keys, and Ctrl+Y for redo everywhere.
-  undoAction_ = new QAction(tr("Отменить"), this);
+  undoAction_ = new QAction(this);
   undoAction_->setObjectName(QStringLiteral("UndoAction"));
   undoAction_->setShortcuts(QKeySequence::Undo);
   connect(undoAction_, &QAction::triggered, this, &TForm1::UndoClick);
-  redoAction_ = new QAction(tr("Повторить"), this);
+  redoAction_ = new QAction(this);
   redoAction_->setObjectName(QStringLiteral("RedoAction"));
   QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
   for (const QKeySequence& key :
@@ -271,8 +290,7 @@ void TForm1::FormMouseDown(Qt::MouseButton button, int x, int y) {
   if (result.What == PressResult::Kind::Nothing) return;
   ShowChanges();
   if (result.What == PressResult::Kind::Analysed) {
-    L_LKM->setText(result.Angle ? QStringLiteral("Угол: %1/65535").arg(*result.Angle)
-                                : QStringLiteral("Угол неопределим"));
+    L_LKM->setText(result.Angle ? tr("Угол: %1/65535").arg(*result.Angle) : tr("Угол неопределим"));
   } else if (result.What == PressResult::Kind::Walked) {
     ReportRoute(result.Route);
   }
@@ -293,16 +311,16 @@ void TForm1::ReportRoute(const RouteResult& route) {
   QString report;
   switch (ReportOf(route)) {
     case RouteReport::Found:
-      report = QStringLiteral("Нашёл дорогу! Длина = %1 пикселей").arg(route.Steps);
+      report = tr("Нашёл дорогу! Длина = %1 пикселей").arg(route.Steps);
       break;
     case RouteReport::NoRoad:
-      report = QStringLiteral("Не вижу дороги, товарисч...");
+      report = tr("Не вижу дороги, товарисч...");
       break;
     case RouteReport::GaveUp:
-      report = QStringLiteral("Дорога есть, но не нашёл. Сдаюсь! :(");
+      report = tr("Дорога есть, но не нашёл. Сдаюсь! :(");
       break;
   }
-  ShowMessage(report, QStringLiteral("Комментарий (уберите галочку, шоб не выскакивал)"));
+  ShowMessage(report, tr("Комментарий (уберите галочку, шоб не выскакивал)"));
 }
 
 void TForm1::B_ClearMapClick() {
@@ -320,9 +338,8 @@ bool TForm1::SaveMap(bool tellSaved) {
       if (tellSaved) ShowMessage(QStringLiteral("Saved OK"), QStringLiteral("Save"));
       return true;
     case SaveResult::Failed:
-      ShowMessage(
-          QStringLiteral("Не удалось записать %1: прежний файл не тронут.").arg(MapFileName()),
-          QStringLiteral("Error"));
+      ShowMessage(tr("Не удалось записать %1: прежний файл не тронут.").arg(MapFileName()),
+                  QStringLiteral("Error"));
       break;
     case SaveResult::NotOpened:
       break;
@@ -427,14 +444,13 @@ void TForm1::RB_ModeMoveClick() {
   if (session_->DrawMode() && RB_ModeMove->isChecked()) {
     const MoveModeResult result = session_->PrepareMoveMode();
     if (result.Check == Connectivity::Passes) {
-      ShowMessage(QStringLiteral("Длина контура: %1").arg(result.ContourLength),
-                  QStringLiteral("Предрасчёты сделаны!"));
+      ShowMessage(tr("Длина контура: %1").arg(result.ContourLength), tr("Предрасчёты сделаны!"));
     } else {
       // A map that is not simply connected shows its flood marks while the box is open.
       ShowChanges();
       ShowMessage(result.Check == Connectivity::AllWalls
-                      ? QStringLiteral("Сплошные стены, нет пустого пространства!")
-                      : QStringLiteral("Пустое пространство не односвязно!"),
+                      ? tr("Сплошные стены, нет пустого пространства!")
+                      : tr("Пустое пространство не односвязно!"),
                   QStringLiteral("Error"));
       // Back to draw mode without raising this handler again; the steps below finish the run.
       const QSignalBlocker blockDraw(RB_ModeDraw);
@@ -463,8 +479,7 @@ void TForm1::SetModeControls() {
 
 void TForm1::CB_AnalyzeClick() {
   session_->SetAnalyzeMode(CB_Analyze->isChecked());
-  L_LKM->setText(session_->AnalyzeMode() ? QStringLiteral("ЛКМ = анализ места")
-                                         : QStringLiteral("ЛКМ = старт"));
+  L_LKM->setText(session_->AnalyzeMode() ? tr("ЛКМ = анализ места") : tr("ЛКМ = старт"));
 }
 
 void TForm1::CB_DrawSrezClick() {

@@ -45,6 +45,9 @@ class TForm1 : public QWidget {
   const RasterCanvas& Raster() const { return session_->Image(); }
   MapView* View() const { return view_; }
 
+  // The window's title in the current language.
+  static QString Title();
+
   // Redraws the map into the retained image and shows it.
   void FormPaint();
   // Mouse handlers, in client pixels [Units: logical px].
@@ -100,11 +103,14 @@ class TForm1 : public QWidget {
   virtual void ShowMessage(const QString& text, const QString& caption);
 
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
   void CreateDrawControls();
   void CreateMoveControls();
+  // Sets every text of the panel in the current language.
+  void SetTexts();
   void SetTabOrder();
   void ConnectHandlers();
   void SetModeControls();

@@ -1,0 +1,262 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>contournav::MainFrame</name>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Новая карта</source>
+        <translation>New map</translation>
+    </message>
+    <message>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Недавние файлы</source>
+        <translation>Open Recent</translation>
+    </message>
+    <message>
+        <source>Очистить список</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>Экспорт картинки</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <source>Карта…</source>
+        <translation>Map…</translation>
+    </message>
+    <message>
+        <source>Всё окно…</source>
+        <translation>Whole client area…</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Мышь и клавиши</source>
+        <translation>Mouse and keys</translation>
+    </message>
+    <message>
+        <source>О программе ContourNav</source>
+        <translation>About ContourNav</translation>
+    </message>
+    <message>
+        <source>Карты ContourNav (*.dat);;Все файлы (*)</source>
+        <translation>ContourNav maps (*.dat);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Открыть карту</source>
+        <translation>Open map</translation>
+    </message>
+    <message>
+        <source>Файла %1 больше нет.</source>
+        <translation>The file %1 is no longer there.</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Сохранить карту как</source>
+        <translation>Save map as</translation>
+    </message>
+    <message>
+        <source>Не удалось записать картинку в %1.</source>
+        <translation>Could not write the picture to %1.</translation>
+    </message>
+    <message>
+        <source>Картинки PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Рисуем&lt;/b&gt;: левая кнопка мыши над картой рисует кистью, пока её держат. «Стены» рисует стены, «Пространство» — свободное место; «Размер кисти» от 1 до 11 клеток. «Новая карта» оставляет одни стены. Внешний ряд клеток всегда стена.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ходим&lt;/b&gt;: карта проверяется и готовится к ходьбе. ПКМ (правая кнопка) ставит цель, ЛКМ (левая кнопка) — старт: маршрут рисуется точками и его длина сообщается. «Комментарий» включает сообщение о маршруте, «Показ. срезы» рисует срезы, к которым идёт маршрут. С «Анализ?» ЛКМ никуда не ходит, а показывает, что видит место.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; и &lt;b&gt;Load&lt;/b&gt; сохраняют карту в файл, имя которого на кнопках, и читают её оттуда.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Клавиши&lt;/b&gt;: Ctrl+Z отменяет штрих, «Новую карту» или загрузку; Ctrl+Shift+Z или Ctrl+Y повторяет. Ctrl+O открывает карту, Ctrl+S сохраняет, Ctrl+Shift+S сохраняет под другим именем, Ctrl+Q закрывает окно. Файл карты (.dat) можно перетащить в окно.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Draw&lt;/b&gt;: the left mouse button held over the map paints with the brush. “Walls” paints walls, “Space” free space; “Brush size” is 1 to 11 cells. “New map” leaves walls only. The outer ring of cells is always wall.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Move&lt;/b&gt;: the map is checked and prepared for walking. The right button sets the target, the left button the start: the route is drawn dot by dot and its length reported. “Report” turns the route report on, “Show slices” draws the slices the route heads for. With “Analyse?” the left button walks nowhere and shows what the place sees.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; and &lt;b&gt;Load&lt;/b&gt; keep the map in the file named on the buttons and read it back.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys&lt;/b&gt;: Ctrl+Z takes back a stroke, a “New map” or a load; Ctrl+Shift+Z or Ctrl+Y does it again. Ctrl+O opens a map, Ctrl+S saves, Ctrl+Shift+S saves under another name, Ctrl+Q closes the window. A map file (.dat) can be dropped on the window.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;ContourNav %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Демонстрация алгоритма навигации по сетке: на карте 68 × 68 клеток граница свободной области обходится по контуру, каждая её точка получает угол, и маршрут строится шаг за шагом сравнением углов контура.&lt;/p&gt;&lt;p&gt;(ɔ) ContourNav: копилефт.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;ContourNav %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A demonstration of a grid navigation algorithm: on a map of 68 × 68 cells the boundary of the free area is walked along its contour, every point of it gets an angle, and a route is built step by step by comparing contour angles.&lt;/p&gt;&lt;p&gt;(ɔ) ContourNav: copyleft.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>contournav::TForm1</name>
+    <message>
+        <source>Файл %1 не загружен: его размер не %2 байт.</source>
+        <translation>File %1 not loaded: its size is not %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не загружен: в карте есть клетка в неизвестном состоянии.</source>
+        <translation>File %1 not loaded: the map has a cell in an unknown state.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не загружен: внешний ряд клеток карты не сплошная стена.</source>
+        <translation>File %1 not loaded: the outer ring of cells is not solid wall.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не загружен: цель лежит вне карты.</source>
+        <translation>File %1 not loaded: the target lies outside the map.</translation>
+    </message>
+    <message>
+        <source>Что делаем:</source>
+        <translation>What to do:</translation>
+    </message>
+    <message>
+        <source>Рисуем</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>А что рисуем-то?</source>
+        <translation>Paint what?</translation>
+    </message>
+    <message>
+        <source>Стены</source>
+        <translation>Walls</translation>
+    </message>
+    <message>
+        <source>Пространство</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Размер кисти:</source>
+        <translation>Brush size:</translation>
+    </message>
+    <message>
+        <source>Новая карта</source>
+        <translation>New map</translation>
+    </message>
+    <message>
+        <source>Ходим</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>ПКМ = цель</source>
+        <translation>Right = target</translation>
+    </message>
+    <message>
+        <source>Показ. срезы</source>
+        <translation>Show slices</translation>
+    </message>
+    <message>
+        <source>Комментарий</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Анализ?</source>
+        <translation>Analyse?</translation>
+    </message>
+    <message>
+        <source>(т. е. никуда не ходим,</source>
+        <translation>(that is, no walking,</translation>
+    </message>
+    <message>
+        <source>просто анализируем</source>
+        <translation>just analyse</translation>
+    </message>
+    <message>
+        <source>кликнутое место)</source>
+        <translation>the clicked place)</translation>
+    </message>
+    <message>
+        <source>ЛКМ = анализ места</source>
+        <translation>Left = analyse place</translation>
+    </message>
+    <message>
+        <source>ЛКМ = старт</source>
+        <translation>Left = start</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Демонстрация нового прогрессивного алгоритма нафигации, фаза I (односвязность области перемещения)</source>
+        <translation>Demonstration of a new progressive navigation algorithm, phase I (simply connected area of movement)</translation>
+    </message>
+    <message>
+        <source>Угол: %1/65535</source>
+        <translation>Angle: %1/65535</translation>
+    </message>
+    <message>
+        <source>Угол неопределим</source>
+        <translation>Angle undefined</translation>
+    </message>
+    <message>
+        <source>Нашёл дорогу! Длина = %1 пикселей</source>
+        <translation>Found a route! Length = %1 pixels</translation>
+    </message>
+    <message>
+        <source>Не вижу дороги, товарисч...</source>
+        <translation>I see no route, comrade...</translation>
+    </message>
+    <message>
+        <source>Дорога есть, но не нашёл. Сдаюсь! :(</source>
+        <translation>There is a route, but I did not find it. I give up! :(</translation>
+    </message>
+    <message>
+        <source>Комментарий (уберите галочку, шоб не выскакивал)</source>
+        <translation>Report (untick the box to stop it popping up)</translation>
+    </message>
+    <message>
+        <source>Не удалось записать %1: прежний файл не тронут.</source>
+        <translation>Could not write %1: the earlier file is untouched.</translation>
+    </message>
+    <message>
+        <source>На карте есть несохранённые изменения. Сохранить их в %1?</source>
+        <translation>The map has unsaved changes. Save them to %1?</translation>
+    </message>
+    <message>
+        <source>Несохранённые изменения</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>Длина контура: %1</source>
+        <translation>Contour length: %1</translation>
+    </message>
+    <message>
+        <source>Предрасчёты сделаны!</source>
+        <translation>Pre-calculation done!</translation>
+    </message>
+    <message>
+        <source>Сплошные стены, нет пустого пространства!</source>
+        <translation>Walls only, no free space!</translation>
+    </message>
+    <message>
+        <source>Пустое пространство не односвязно!</source>
+        <translation>The free space is not simply connected!</translation>
+    </message>
+</context>
+</TS>

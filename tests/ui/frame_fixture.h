@@ -1,0 +1,84 @@
+// The main window frame around a recorded client area, in a temporary working folder with
+// settings of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <filesystem>
+#include <memory>
+
+#include "map/map_file.h"
+#include "recording_form.h"
+#include "support/ascii_map.h"
+#include "ui/main_frame.h"
+#include "ui/map_view.h"
+#include "ui/settings_keys.h"
+
+namespace contournav::testing {
+
+class MainFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    previous_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+    OpenSettings()->clear();
+    NewFrame();
+  }
+  void TearDown() override {
+    frame_.reset();
+    OpenSettings()->clear();
+    QDir::setCurrent(previous_);
+  }
+
+  // A new window, as a new run of the program would show it.
+  void NewFrame() {
+    frame_.reset();
+    client_ = new RecordingForm;
+    frame_ = std::make_unique<MainFrame>(client_);
+    frame_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
+  }
+
+  QAction* Action(const char* name) { return Find<QAction>(*frame_, name); }
+  ScriptedDialogs& Dialogs() { return client_->dialogs; }
+  QString In(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+  static std::filesystem::path Path(const QString& path) { return path.toStdString(); }
+
+  // A map of its own written to `name` in the folder.
+  QString WriteMap(const char* name, int row) {
+    const GridMap map = MapFromRows({"......"}, 10, row);
+    EXPECT_EQ(SaveMapFile(map, Path(In(name))), SaveResult::Saved);
+    return In(name);
+  }
+  // A stroke on the map: unsaved work.
+  void Paint(int cell) {
+    QTest::mouseClick(static_cast<QWidget*>(client_->View()), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(CellCentre(cell), CellCentre(cell)));
+    ASSERT_TRUE(client_->HasUnsavedWork());
+  }
+  bool Close() { return frame_->close(); }
+  void Drop(const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame_.get(), &enter);
+    if (!enter.isAccepted()) return;
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame_.get(), &drop);
+  }
+
+  QTemporaryDir folder_;
+  QString previous_;
+  RecordingForm* client_ = nullptr;
+  std::unique_ptr<MainFrame> frame_;
+};
+
+}  // namespace contournav::testing
