@@ -189,12 +189,12 @@ TEST_F(EvalCliTest, RefusesBadInputAndWritesNothing) {
       {"AllWalls",
        {Save("walls.dat", contournav::testing::MapFromRows({}), 28, 28)},
        kExitBadInput,
-       "Сплошные стены, нет пустого пространства!"},
+       "walls only, no free space to walk in"},
       {"NotSimplyConnected",
        {Save("two.dat", contournav::testing::MapFromRows({"#...#", "#####", "#...#"}, 0, 1), 28,
              28)},
        kExitBadInput,
-       "Пустое пространство не односвязно!"},
+       "the free space is not simply connected (one piece without wall islands)"},
       {"UnknownOption", {room, "--fast"}, kExitUsage, "Unknown option 'fast'."},
       {"SecondMapMissing",
        {room, (dir_ / "none.dat").string(), "--json"},
@@ -288,7 +288,9 @@ TEST_F(EvalProgramTest, RefusesAMapThatFailsTheCheck) {
   const std::string heat = (dir_ / "heat.png").string();
   const RunOutput r = RunBinary("'" + path + "' --heatmap '" + heat + "'");
   EXPECT_EQ(r.status, kExitBadInput);
-  EXPECT_EQ(r.err, "contournav-eval: " + path + ": Пустое пространство не односвязно!\n");
+  EXPECT_EQ(r.err,
+            "contournav-eval: " + path +
+                ": the free space is not simply connected (one piece without wall islands)\n");
   EXPECT_EQ(r.out, "");
   EXPECT_FALSE(fs::exists(heat));
 }

@@ -231,9 +231,9 @@ std::string PrepareMap(const EvalOptions& options, const std::string& path, Grid
   if (map.TargetX == -1) return path + ": no target set; give one with --target X,Y";
   switch (Precalculate(map)) {
     case Connectivity::AllWalls:
-      return path + ": Сплошные стены, нет пустого пространства!";
+      return path + ": walls only, no free space to walk in";
     case Connectivity::NotSimplyConnected:
-      return path + ": Пустое пространство не односвязно!";
+      return path + ": the free space is not simply connected (one piece without wall islands)";
     case Connectivity::Passes:
       break;
   }
