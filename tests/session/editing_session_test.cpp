@@ -15,6 +15,7 @@
 #include "canvas/route_drawing.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
+#include "support/session_peer.h"
 #include "support/temp_dir.h"
 
 namespace contournav::testing {
@@ -153,7 +154,7 @@ TEST(EditingSessionTest, StartsInDrawModeWithWallsOnly) {
   auto session = NewSession();
   EXPECT_TRUE(session->DrawMode());
   EXPECT_FALSE(session->AnalyzeMode());
-  EXPECT_FALSE(session->ShowSlices());
+  EXPECT_FALSE(EditingSessionPeer::ShowSlices(*session));
   EXPECT_TRUE(session->ShowReport());
   EXPECT_EQ(session->Map().TargetX, -1);
   EXPECT_EQ(FreeCells(session->Map()), FreeCells(MapFromRows({})));
@@ -179,10 +180,11 @@ TEST(EditingSessionModeTest, RefusalsKeepDrawMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto session = NewSession();
-    ASSERT_TRUE(session->ReplaceMap(c.map));
-    EXPECT_EQ(session->PrepareMoveMode().Check, c.check);
+    ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, c.map));
+    EXPECT_EQ(session->EnterMoveMode().Check, c.check);
+    EXPECT_TRUE(session->DrawMode());
     // The map holds walls and free cells only; a refusal of a split map shows its marks until
-    // the redraw that ends the switch.
+    // the next redraw.
     EXPECT_EQ(FreeCells(session->Map()), FreeCells(c.map));
     EXPECT_FALSE(session->Map().MarksPending);
     if (c.check == Connectivity::NotSimplyConnected) {
@@ -191,7 +193,7 @@ TEST(EditingSessionModeTest, RefusalsKeepDrawMode) {
       EXPECT_EQ(session->Image().Pixel(CellPixel(5), CellPixel(5)), clGray);
       EXPECT_EQ(session->Image().Pixel(CellPixel(20), CellPixel(20)), clSilver);
     }
-    session->SetDrawMode(false);  // what the window asks for; refused, so draw mode stays
+    session->EnterDrawMode();  // what the window does once the refusal is told
     EXPECT_TRUE(session->DrawMode());
     EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "refused"), "");
   }
@@ -199,12 +201,10 @@ TEST(EditingSessionModeTest, RefusalsKeepDrawMode) {
 
 TEST(EditingSessionModeTest, PassingMapEntersMoveModeWithItsContour) {
   auto session = NewSession();
-  ASSERT_TRUE(session->ReplaceMap(OpenInterior()));
-  const MoveModeResult result = session->PrepareMoveMode();
+  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, OpenInterior()));
+  const MoveModeResult result = session->EnterMoveMode();
   EXPECT_EQ(result.Check, Connectivity::Passes);
   EXPECT_EQ(result.ContourLength, 264);
-  EXPECT_TRUE(session->DrawMode());  // until the window finishes the switch
-  session->SetDrawMode(false);
   EXPECT_FALSE(session->DrawMode());
   EXPECT_EQ(session->Map().Cells[30][30].WallN, 0);
   EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "entered"), "");
@@ -217,37 +217,109 @@ TEST(EditingSessionModeTest, PassingMapEntersMoveModeWithItsContour) {
   session->Move(true, CellPixel(31), CellPixel(30));
   EXPECT_FALSE(session->NewMap());
   EXPECT_EQ(session->Load(), std::nullopt);
-  EXPECT_FALSE(session->ReplaceMap(MapFromRows({})));
+  EXPECT_FALSE(EditingSessionPeer::ReplaceMap(*session, MapFromRows({})));
   EXPECT_EQ(FreeCells(session->Map()), before);
   EXPECT_FALSE(session->Painting());
 }
 
 TEST(EditingSessionModeTest, LeavingAndEnteringAgainRecomputes) {
   auto session = NewSession();
-  ASSERT_TRUE(session->ReplaceMap(OpenInterior()));
-  session->PrepareMoveMode();
-  session->SetDrawMode(false);
-  session->SetDrawMode(true);
+  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, OpenInterior()));
+  session->EnterMoveMode();
+  session->EnterDrawMode();
   EXPECT_TRUE(session->DrawMode());
   // A stale record and contour length, as a load could bring in.
   auto stale = std::make_unique<GridMap>(session->Map());
   stale->Cells[30][30].WallN = -1;
   stale->ContourLength = 7;
-  ASSERT_TRUE(session->ReplaceMap(*stale));
-  EXPECT_EQ(session->PrepareMoveMode().ContourLength, 264);
+  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, *stale));
+  EXPECT_EQ(session->EnterMoveMode().ContourLength, 264);
   EXPECT_EQ(session->Map().Cells[30][30].WallN, 0);
 }
 
-TEST(EditingSessionModeTest, AnEditAfterThePreCalculationCancelsTheSwitch) {
+// Sequences of session calls around the mode switches, each switch one call: the result of the
+// last EnterMoveMode, the mode they leave, and the picture (the whole redraw of the map, unless a
+// refusal's flood marks are still shown).
+struct ModeCase {
+  std::string name;
+  GridMap (*map)();
+  std::function<MoveModeResult(EditingSession&)> calls;
+  Connectivity check;
+  int32_t contourLength;
+  bool drawMode;
+  bool marksShown = false;
+};
+
+class ModeSwitchTest : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(ModeSwitchTest, LeavesThisModeAndPicture) {
+  const ModeCase& c = GetParam();
   auto session = NewSession();
-  ASSERT_TRUE(session->ReplaceMap(OpenInterior()));
-  ASSERT_EQ(session->PrepareMoveMode().Check, Connectivity::Passes);
-  session->SetBrush(1, true);
-  session->Press(MouseButton::Left, CellPixel(30), CellPixel(30));
-  session->Release();
-  session->SetDrawMode(false);
-  EXPECT_TRUE(session->DrawMode());
+  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, c.map()));
+  const MoveModeResult result = c.calls(*session);
+  EXPECT_EQ(result.Check, c.check);
+  EXPECT_EQ(result.ContourLength, c.contourLength);
+  EXPECT_EQ(session->DrawMode(), c.drawMode);
+  EXPECT_FALSE(session->Painting());
+  EXPECT_FALSE(session->Map().MarksPending);
+  if (!c.marksShown) {
+    EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "mode_" + c.name), "");
+  } else {
+    EXPECT_EQ(session->Image().Pixel(CellPixel(2), CellPixel(2)), clLime);
+  }
 }
+
+const ModeCase kModeCases[] = {
+    {"PassEntersMoveMode", OpenInterior, [](EditingSession& s) { return s.EnterMoveMode(); },
+     Connectivity::Passes, 264, false},
+    {"AllWallsStaysInDrawMode", [] { return MapFromRows({}); },
+     [](EditingSession& s) { return s.EnterMoveMode(); }, Connectivity::AllWalls, 0, true},
+    {"SplitMapStaysInDrawModeShowingTheMarks", TwoAreasWithIsland,
+     [](EditingSession& s) { return s.EnterMoveMode(); }, Connectivity::NotSimplyConnected, 0, true,
+     true},
+    {"RefusalEndsWithEnterDrawMode", TwoAreasWithIsland,
+     [](EditingSession& s) {
+       const MoveModeResult result = s.EnterMoveMode();
+       s.EnterDrawMode();
+       return result;
+     },
+     Connectivity::NotSimplyConnected, 0, true},
+    // The stroke ends before the check, which sees its wall: an island in the open interior.
+    {"StrokeInProgressEndsAndCounts", OpenInterior,
+     [](EditingSession& s) {
+       s.SetBrush(1, true);
+       s.Press(MouseButton::Left, CellPixel(30), CellPixel(30));
+       return s.EnterMoveMode();
+     },
+     Connectivity::NotSimplyConnected, 0, true, true},
+    {"LeavingKeepsTheContour", OpenInterior,
+     [](EditingSession& s) {
+       const MoveModeResult result = s.EnterMoveMode();
+       s.EnterDrawMode();
+       return result;
+     },
+     Connectivity::Passes, 264, true},
+    {"EnteringAgainInMoveModeChangesNothing", OpenInterior,
+     [](EditingSession& s) {
+       s.EnterMoveMode();
+       s.Press(MouseButton::Right, 100, 100);
+       s.Press(MouseButton::Right, 200, 200);  // a redraw: the picture holds no route
+       return s.EnterMoveMode();
+     },
+     Connectivity::Passes, 264, false},
+    {"DrawModeInDrawModeOnlyRedraws", OpenInterior,
+     [](EditingSession& s) {
+       s.Press(MouseButton::Left, CellPixel(1), CellPixel(1));
+       s.EnterDrawMode();
+       return MoveModeResult{};
+     },
+     Connectivity::Passes, 0, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ModeSwitchTest, ::testing::ValuesIn(kModeCases),
+                         [](const ::testing::TestParamInfo<ModeCase>& param) {
+                           return param.param.name;
+                         });
 
 TEST(EditingSessionTest, ReportOfAWalkComesFromItsStepCount) {
   struct Case {
@@ -271,9 +343,8 @@ TEST(EditingSessionTest, ReportOfAWalkComesFromItsStepCount) {
 // A session in move mode on the open interior.
 std::unique_ptr<EditingSession> MoveModeSession(const GridMap& map = OpenInterior()) {
   auto session = NewSession();
-  EXPECT_TRUE(session->ReplaceMap(map));
-  EXPECT_EQ(session->PrepareMoveMode().Check, Connectivity::Passes);
-  session->SetDrawMode(false);
+  EXPECT_TRUE(EditingSessionPeer::ReplaceMap(*session, map));
+  EXPECT_EQ(session->EnterMoveMode().Check, Connectivity::Passes);
   return session;
 }
 
@@ -330,11 +401,11 @@ TEST(EditingSessionRedrawTest, NothingStaleSurvivesOutsideTheMap) {
 
   const std::vector<std::pair<std::string, std::function<void(EditingSession&)>>> redraws = {
       {"target elsewhere", [](EditingSession& s) { s.Press(MouseButton::Right, 300, 300); }},
-      {"leaving move mode", [](EditingSession& s) { s.SetDrawMode(true); }},
+      {"leaving move mode", [](EditingSession& s) { s.EnterDrawMode(); }},
       {"new map", [](EditingSession& s) { s.NewMap(); }},
       {"refused switch", [](EditingSession& s) {
-         s.PrepareMoveMode();
-         s.SetDrawMode(false);
+         s.EnterMoveMode();
+         s.EnterDrawMode();
        }}};
   for (const auto& [name, redraw] : redraws) {
     SCOPED_TRACE(name);
@@ -347,14 +418,14 @@ TEST(EditingSessionRedrawTest, NothingStaleSurvivesOutsideTheMap) {
 TEST(EditingSessionFileTest, SaveThenLoadRestoresTheMap) {
   ScopedTempDir dir;
   auto session = MoveModeSession();
-  session->SetMapFile(dir.Path() / "room.dat");
+  EditingSessionPeer::SetMapFile(*session, dir.Path() / "room.dat");
   session->Press(MouseButton::Right, 200, 210);
   const auto saved = std::make_unique<GridMap>(session->Map());
   ASSERT_EQ(session->Save(), SaveResult::Saved);
   EXPECT_EQ(std::filesystem::file_size(dir.Path() / "room.dat"), kMapFileSize);
 
   EXPECT_EQ(session->Load(), std::nullopt);  // move mode: nothing is read
-  session->SetDrawMode(true);
+  session->EnterDrawMode();
   session->NewMap();
   ASSERT_EQ(session->Load(), LoadResult::Loaded);
   EXPECT_EQ(EncodeMapImage(session->Map()), EncodeMapImage(*saved));
@@ -365,16 +436,17 @@ TEST(EditingSessionFileTest, SaveThenLoadRestoresTheMap) {
 TEST(EditingSessionFileTest, MissingOrRefusedFilesChangeNothing) {
   ScopedTempDir dir;
   auto session = NewSession();
-  ASSERT_TRUE(session->ReplaceMap(OpenInterior()));
+  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, OpenInterior()));
   const std::vector<uint8_t> before = EncodeMapImage(session->Map());
 
-  session->SetMapFile(dir.Path() / "missing.dat");
+  EditingSessionPeer::SetMapFile(*session, dir.Path() / "missing.dat");
   EXPECT_EQ(session->Load(), LoadResult::NotOpened);
-  session->SetMapFile(dir.Path());  // a folder cannot be replaced or read as a map file
+  EditingSessionPeer::SetMapFile(*session,
+                                 dir.Path());  // a folder cannot be replaced or read as a map file
   EXPECT_EQ(session->Save(), SaveResult::Failed);
   EXPECT_EQ(session->Load(), LoadResult::NotOpened);
   { std::ofstream(dir.Path() / "short.dat") << "too short"; }
-  session->SetMapFile(dir.Path() / "short.dat");
+  EditingSessionPeer::SetMapFile(*session, dir.Path() / "short.dat");
   EXPECT_EQ(session->Load(), LoadResult::WrongSize);
   EXPECT_EQ(EncodeMapImage(session->Map()), before);
   EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "refused_file"), "");
