@@ -442,8 +442,9 @@ void TForm1::RedoClick() {
 
 void TForm1::RB_ModeMoveClick() {
   if (session_->DrawMode() && RB_ModeMove->isChecked()) {
-    const MoveModeResult result = session_->PrepareMoveMode();
+    const MoveModeResult result = session_->EnterMoveMode();
     if (result.Check == Connectivity::Passes) {
+      // The picture on screen stays as it was while the box is open; the boundary shows after it.
       ShowMessage(tr("Длина контура: %1").arg(result.ContourLength), tr("Предрасчёты сделаны!"));
     } else {
       // A map that is not simply connected shows its flood marks while the box is open.
@@ -458,7 +459,8 @@ void TForm1::RB_ModeMoveClick() {
       RB_ModeDraw->setChecked(true);
     }
   }
-  session_->SetDrawMode(RB_ModeDraw->isChecked());
+  // Leaving move mode, or the end of a refusal: the redraw removes the flood marks.
+  if (RB_ModeDraw->isChecked()) session_->EnterDrawMode();
   SetModeControls();
   ShowChanges();
 }
