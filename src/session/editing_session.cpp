@@ -191,6 +191,12 @@ SaveResult EditingSession::Save() const {
   return SaveMapFile(*map_, mapFile_);
 }
 
+SaveResult EditingSession::SaveAs(std::filesystem::path path) {
+  const SaveResult result = SaveMapFile(*map_, path);
+  if (result == SaveResult::Saved) mapFile_ = std::move(path);
+  return result;
+}
+
 std::optional<LoadResult> EditingSession::Load() {
   LoadResult result = LoadResult::NotOpened;
   const bool drawMode = EditMap([&](GridMap& map) {

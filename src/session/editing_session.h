@@ -131,6 +131,9 @@ class EditingSession {
   const std::filesystem::path& MapFile() const { return mapFile_; }
   // Writes the map, its records and the target to MapFile(). Changes nothing else, draws nothing.
   SaveResult Save() const;
+  // Writes them to `path` instead and, once saved, makes `path` the map file; a failed save keeps
+  // the map file it was.
+  SaveResult SaveAs(std::filesystem::path path);
   // In draw mode, reads MapFile() and redraws when it was loaded; a refused file changes nothing.
   // Empty in move mode (nothing is read).
   std::optional<LoadResult> Load();

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "eval/map_import.h"
+
 class QWidget;
 
 namespace contournav {
@@ -31,6 +33,9 @@ class Dialogs {
   // The path to write to, or empty when cancelled; `suggestion` is the folder or file offered.
   virtual QString AskSavePath(QWidget* owner, const QString& caption, const QString& suggestion,
                               const QString& filters) = 0;
+  // The importer's options for a benchmark map, offered with `options` (the importer's defaults)
+  // and changed in place. False when cancelled.
+  virtual bool AskImportOptions(QWidget* owner, eval::ImportOptions& options) = 0;
 };
 
 // The real boxes and Qt's own (not the platform's) file dialogs, the same on every desktop.
@@ -43,6 +48,8 @@ class StandardDialogs : public Dialogs {
                       const QString& filters) override;
   QString AskSavePath(QWidget* owner, const QString& caption, const QString& suggestion,
                       const QString& filters) override;
+  // A small dialog: scale, free fraction and the part of the source (import_dialog.cpp).
+  bool AskImportOptions(QWidget* owner, eval::ImportOptions& options) override;
 
   // The one instance the window uses unless it is given another.
   static Dialogs& Instance();

@@ -81,6 +81,7 @@ void MainFrame::CreateFileMenu() {
   saveAsAction_ = add(fileMenu_, "SaveAsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                       &MainFrame::SaveAsClick);
   fileMenu_->addSeparator();
+  importAction_ = add(fileMenu_, "ImportAction", {}, &MainFrame::ImportClick);
   exportMenu_ = fileMenu_->addMenu(QString());
   exportMenu_->setObjectName(QStringLiteral("ExportMenu"));
   exportMapAction_ =
@@ -130,6 +131,7 @@ void MainFrame::SetTexts() {
   clearRecentAction_->setText(tr("Очистить список"));
   saveAction_->setText(tr("Сохранить"));
   saveAsAction_->setText(tr("Сохранить как…"));
+  importAction_->setText(tr("Импорт карты бенчмарка…"));
   exportMenu_->setTitle(tr("Экспорт картинки"));
   exportMapAction_->setText(tr("Карта…"));
   exportClientAction_->setText(tr("Всё окно…"));
@@ -151,7 +153,7 @@ void MainFrame::changeEvent(QEvent* event) {
 
 void MainFrame::UpdateModeActions(bool drawMode) {
   // What replaces or edits the map works in draw mode only, as the panel's Load does.
-  for (QAction* action : {newAction_, openAction_, clearRecentAction_}) {
+  for (QAction* action : {newAction_, openAction_, importAction_, clearRecentAction_}) {
     action->setEnabled(drawMode);
   }
   recentMenu_->setEnabled(drawMode);

@@ -2,13 +2,13 @@
 //
 // The client area is TForm1, the map and the tool panel, 800 x 590 as the central widget; the
 // frame never draws into it and never moves its controls. The frame owns the menus:
-//   File: New map, Open..., Open Recent (the last ten, Clear), Save, Save As..., Export picture
-//         (the map, or the whole client area), Quit;
+//   File: New map, Open..., Open Recent (the last ten, Clear), Save, Save As..., Import benchmark
+//         map..., Export picture (the map, or the whole client area), Quit;
 //   Edit: Undo, Redo (the client area's own actions and keys);
 //   View: the panels beside the client area (AddViewAction), Language;
 //   Help: Mouse and keys, About ContourNav.
 // Entries that would do nothing in the current mode are disabled as the panel's controls are.
-// Whatever would replace the map (closing, Open, Open Recent, a dropped file, the panel's Load)
+// Whatever would replace the map (closing, Open, Open Recent, Import, a dropped file, Load)
 // first asks about unsaved work. The frame remembers in the settings the recent files, the last
 // folder, its geometry, the language and which panels were open; every box and dialog goes
 // through the client area's Dialogs.
@@ -62,12 +62,16 @@ class MainFrame : public QMainWindow {
   // recent files. False when the user cancelled.
   bool OpenFile(const QString& path);
   const RecentFiles& Recent() const { return *recent_; }
+  // Imports the benchmark map at `path` with the options the user gives, after the unsaved-work
+  // question; the map file stays the one it was. False when cancelled or refused (told).
+  bool ImportFile(const QString& path);
   // Writes the picture as PNG at the screen's scale. False (and told) when it cannot be written.
   bool ExportPicture(PictureArea area, const QString& path);
 
   // The menu entries.
   void OpenClick();
   void SaveAsClick();
+  void ImportClick();
   void ExportClick(PictureArea area);
   void ClearRecentClick();
   void MouseAndKeysClick();
@@ -110,6 +114,7 @@ class MainFrame : public QMainWindow {
   QAction* openAction_ = nullptr;
   QAction* saveAction_ = nullptr;
   QAction* saveAsAction_ = nullptr;
+  QAction* importAction_ = nullptr;
   QAction* exportMapAction_ = nullptr;
   QAction* exportClientAction_ = nullptr;
   QAction* clearRecentAction_ = nullptr;

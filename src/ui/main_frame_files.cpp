@@ -3,14 +3,18 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
 #include <QUrl>
+#include <filesystem>
+#include <memory>
 
 #include "canvas/color.h"
+#include "eval/map_import.h"
 #include "map/grid_map.h"
 #include "ui/dialogs.h"
 #include "ui/main_frame.h"
@@ -22,6 +26,14 @@ namespace {
 
 // [Units: client px] The map with its outer grid lines: cells 0..67 and the line after the last.
 const QRect kMapArea(MapOrigin, MapOrigin, MapSize* CellPx + 1, MapSize* CellPx + 1);
+
+QString BenchmarkMapFilter() {
+  return MainFrame::tr("Карты бенчмарков Moving AI (*.map);;Все файлы (*)");
+}
+
+bool HasSuffix(const QString& path, const char* suffix) {
+  return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
+}
 
 QString MapFileFilter() {
   return MainFrame::tr("Карты ContourNav (*.dat);;Все файлы (*)");
@@ -94,6 +106,32 @@ void MainFrame::SaveAsClick() {
   }
 }
 
+void MainFrame::ImportClick() {
+  const QString path = client_->UserDialogs().AskOpenPath(this, tr("Импорт карты бенчмарка"),
+                                                          LastFolder(), BenchmarkMapFilter());
+  if (path.isEmpty()) return;
+  RememberFolder(path);
+  ImportFile(path);
+}
+
+bool MainFrame::ImportFile(const QString& path) {
+  eval::ImportOptions options;  // the importer's defaults
+  if (!client_->Session().DrawMode() || !client_->UserDialogs().AskImportOptions(this, options) ||
+      !client_->SettleUnsavedWork()) {
+    return false;
+  }
+  auto map = std::make_unique<GridMap>(client_->Map());
+  const eval::ImportResult result = eval::ImportMovingAiFile(
+      std::filesystem::path(QFile::encodeName(path).toStdString()), options, *map);
+  if (result.error != eval::ImportError::None) {
+    client_->UserDialogs().Tell(
+        this, tr("Карта %1 не импортирована: %2").arg(path, QString::fromStdString(result.message)),
+        tr("Ошибка"));
+    return false;
+  }
+  return client_->ReplaceMap(*map);
+}
+
 bool MainFrame::ExportPicture(PictureArea area, const QString& path) {
   const RasterCanvas& raster = client_->Raster();
   QImage image(raster.Width(), raster.Height(), QImage::Format_RGB32);
@@ -131,9 +169,7 @@ QString MainFrame::DroppedMapFile(const QDropEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();
   if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
   const QString path = urls.front().toLocalFile();
-  return QFileInfo(path).suffix().compare(QStringLiteral("dat"), Qt::CaseInsensitive) == 0
-             ? path
-             : QString();
+  return HasSuffix(path, "dat") || HasSuffix(path, "map") ? path : QString();
 }
 
 void MainFrame::dragEnterEvent(QDragEnterEvent* event) {
@@ -147,7 +183,11 @@ void MainFrame::dropEvent(QDropEvent* event) {
   const QString path = DroppedMapFile(event);
   if (path.isEmpty() || !client_->Session().DrawMode()) return;
   event->acceptProposedAction();
-  OpenFile(path);
+  if (HasSuffix(path, "map")) {
+    ImportFile(path);
+  } else {
+    OpenFile(path);
+  }
 }
 
 void MainFrame::MouseAndKeysClick() {
@@ -164,8 +204,8 @@ void MainFrame::MouseAndKeysClick() {
          "читают её оттуда.</p>"
          "<p><b>Клавиши</b>: Ctrl+Z отменяет штрих, «Новую карту» или загрузку; Ctrl+Shift+Z "
          "или Ctrl+Y повторяет. Ctrl+O открывает карту, Ctrl+S сохраняет, Ctrl+Shift+S "
-         "сохраняет под другим именем, Ctrl+Q закрывает окно. Файл карты (.dat) можно "
-         "перетащить в окно.</p>"),
+         "сохраняет под другим именем, Ctrl+Q закрывает окно. Файл карты (.dat) или карту "
+         "бенчмарка (.map) можно перетащить в окно.</p>"),
       tr("Мышь и клавиши"));
 }
 

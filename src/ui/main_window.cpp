@@ -332,7 +332,11 @@ void TForm1::B_SaveClick() {
 }
 
 bool TForm1::SaveMap(bool tellSaved) {
-  switch (session_->Save()) {
+  return TellSave(session_->Save(), tellSaved);
+}
+
+bool TForm1::TellSave(SaveResult result, bool tellSaved) {
+  switch (result) {
     case SaveResult::Saved:
       MarkSaved();
       if (tellSaved) ShowMessage(QStringLiteral("Saved OK"), QStringLiteral("Save"));
@@ -350,6 +354,12 @@ bool TForm1::SaveMap(bool tellSaved) {
 void TForm1::B_LoadClick() {
   if (!session_->DrawMode() || !SettleUnsavedWork()) return;
   TellLoad(session_->Load());
+}
+
+bool TForm1::ReplaceMap(const GridMap& map) {
+  if (!session_->LoadImage(EncodeMapImage(map))) return false;
+  ShowChanges();
+  return true;
 }
 
 bool TForm1::HasUnsavedWork() const {
@@ -409,14 +419,17 @@ bool TForm1::OpenMapFile(const QString& path) {
 }
 
 bool TForm1::SaveMapAs(const QString& path) {
-  std::filesystem::path previous = session_->MapFile();
-  session_->SetMapFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
-  if (SaveMap(/*tellSaved=*/true)) {
-    ShowMapFileName();
-    return true;
+  const std::filesystem::path file(QFile::encodeName(path).toStdString());
+  const SaveResult result = session_->SaveAs(file);
+  if (result != SaveResult::Saved) {
+    // The failure names the file that could not be written.
+    ShowMessage(tr("Не удалось записать %1: прежний файл не тронут.")
+                    .arg(QFile::decodeName(file.filename().native().c_str())),
+                QStringLiteral("Error"));
+    return false;
   }
-  session_->SetMapFile(std::move(previous));
-  return false;
+  ShowMapFileName();
+  return TellSave(result, /*tellSaved=*/true);
 }
 
 void TForm1::ShowMapFileName() {

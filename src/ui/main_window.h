@@ -86,6 +86,8 @@ class TForm1 : public QWidget {
   bool SettleUnsavedWork();
   // Saves to the map file; tells a failure, and "Saved OK" when `tellSaved`. True when saved.
   bool SaveMap(bool tellSaved);
+  // Replaces the map as a successful load would (draw mode only) and shows it. False in move mode.
+  bool ReplaceMap(const GridMap& map);
   // The map file's path as the user named it.
   QString MapFilePath() const;
 
@@ -122,6 +124,8 @@ class TForm1 : public QWidget {
   void TellLoad(std::optional<LoadResult> result);
   QString MapFileName() const;
   void ShowMapFileName();
+  // Tells how a save ended ("Saved OK" only when `tellSaved`); true when saved.
+  bool TellSave(SaveResult result, bool tellSaved);
   // What is on the map now counts as saved.
   void MarkSaved();
 

@@ -57,9 +57,9 @@ TEST_F(EnglishTest, NoRussianLeftInWidgetsOrBoxes) {
   // that cannot be written, and the Help entries.
   Find<QRadioButton>(*frame_, "RB_ModeMove")->click();  // walls only
   GridMap twoAreas = MapFromRows({"..#.."}, 10, 10);
-  ASSERT_TRUE(client_->Session().ReplaceMap(twoAreas));
+  ASSERT_TRUE(client_->ReplaceMap(twoAreas));
   Find<QRadioButton>(*frame_, "RB_ModeMove")->click();
-  ASSERT_TRUE(client_->Session().ReplaceMap(OpenInterior()));
+  ASSERT_TRUE(client_->ReplaceMap(OpenInterior()));
   Find<QRadioButton>(*frame_, "RB_ModeMove")->click();
   ASSERT_FALSE(client_->Session().DrawMode());
   QStringList moveModeTexts = ShownTexts();

@@ -80,7 +80,7 @@ TEST_F(MainFrameTest, EntriesThatChangeTheMapAreDisabledInMoveMode) {
   for (const Case& c : cases) {
     EXPECT_TRUE(Action(c.name)->isEnabled()) << c.name;
   }
-  ASSERT_TRUE(client_->Session().ReplaceMap(OpenInterior()));
+  ASSERT_TRUE(client_->ReplaceMap(OpenInterior()));
   Find<QRadioButton>(*frame_, "RB_ModeMove")->click();
   ASSERT_FALSE(client_->Session().DrawMode());
   for (const Case& c : cases) EXPECT_EQ(Action(c.name)->isEnabled(), c.inMoveMode) << c.name;
@@ -114,7 +114,7 @@ TEST_F(MainFrameTest, FileEntriesOpenSaveAsAndExport) {
 }
 
 TEST_F(MainFrameTest, ExportWritesThePictureShown) {
-  ASSERT_TRUE(client_->Session().ReplaceMap(MapFromRows({"...", ".#."}, 30, 30)));
+  ASSERT_TRUE(client_->ReplaceMap(MapFromRows({"...", ".#."}, 30, 30)));
   struct Case {
     const char* action;
     QRect area;  // [Units: client px]
@@ -251,6 +251,43 @@ TEST_F(MainFrameTest, DroppedMapFileIsOpened) {
   EXPECT_EQ(client_->Map().Map[12][20], csSpace);
   EXPECT_EQ(Find<QPushButton>(*frame_, "B_Save")->text(), QStringLiteral("Save (room.dat)"));
   EXPECT_EQ(frame_->Recent().Paths(), QStringList{room});
+}
+
+TEST_F(MainFrameTest, ImportBenchmarkMap) {
+  // A 6 x 4 benchmark map, a room with one pillar: imported at full size, the pillar (an island)
+  // filled.
+  std::ofstream(Path(In("room.map"))) << "type octile\nheight 4\nwidth 6\nmap\n"
+                                         "......\n..@...\n......\n......\n";
+  Paint(45);
+  Dialogs().paths = {In("room.map")};
+  Dialogs().unsavedAnswer = UnsavedAnswer::Cancel;
+  Action("ImportAction")->trigger();
+  EXPECT_EQ(Dialogs().Count("import"), 1);
+  EXPECT_EQ(Dialogs().Count("unsaved"), 1);
+  EXPECT_EQ(client_->Map().Map[45][45], csSpace);  // cancelled: nothing changed
+
+  Dialogs().unsavedAnswer = UnsavedAnswer::Discard;
+  Dialogs().shown.clear();
+  Drop(In("room.map"));
+  EXPECT_EQ(Dialogs().Count("import"), 1);
+  EXPECT_EQ(client_->Map().Map[45][45], csWall);
+  int freeCells = 0;
+  for (const auto& column : client_->Map().Map) {
+    for (uint8_t cell : column) freeCells += cell == csSpace ? 1 : 0;
+  }
+  EXPECT_EQ(freeCells, 6 * 4);
+  EXPECT_NE(client_->Map().TargetX, -1);                             // the importer's centre target
+  EXPECT_EQ(client_->MapFilePath(), QStringLiteral("wendmap.dat"));  // Save writes where it did
+  EXPECT_TRUE(client_->HasUnsavedWork());
+
+  // A file that is no benchmark map is refused with the importer's reason; the map stays.
+  std::ofstream(Path(In("bad.map"))) << "not a map\n";
+  Dialogs().shown.clear();
+  client_->UndoAction()->trigger();
+  ASSERT_FALSE(frame_->ImportFile(In("bad.map")));
+  ASSERT_EQ(Dialogs().Count("tell"), 1);
+  EXPECT_TRUE(Dialogs().shown.back().text.contains(QStringLiteral("bad.map")));
+  EXPECT_EQ(client_->Map().Map[45][45], csSpace);
 }
 
 }  // namespace

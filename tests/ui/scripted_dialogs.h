@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "ui/dialogs.h"
@@ -41,6 +42,15 @@ class ScriptedDialogs : public Dialogs {
                       const QString& filters) override {
     shown.push_back({QStringLiteral("save"), filters, caption});
     return NextPath();
+  }
+
+  // The options the import dialog returns (it shows the defaults it was given); nullopt cancels.
+  std::optional<eval::ImportOptions> importOptions = eval::ImportOptions{};
+  bool AskImportOptions(QWidget*, eval::ImportOptions& options) override {
+    shown.push_back({QStringLiteral("import"), QString(), QString()});
+    if (!importOptions) return false;
+    options = *importOptions;
+    return true;
   }
 
   int Count(const char* kind) const {

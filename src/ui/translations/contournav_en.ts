@@ -32,6 +32,10 @@
         <translation>Save As…</translation>
     </message>
     <message>
+        <source>Импорт карты бенчмарка…</source>
+        <translation>Import benchmark map…</translation>
+    </message>
+    <message>
         <source>Экспорт картинки</source>
         <translation>Export picture</translation>
     </message>
@@ -72,6 +76,10 @@
         <translation>About ContourNav</translation>
     </message>
     <message>
+        <source>Карты бенчмарков Moving AI (*.map);;Все файлы (*)</source>
+        <translation>Moving AI benchmark maps (*.map);;All files (*)</translation>
+    </message>
+    <message>
         <source>Карты ContourNav (*.dat);;Все файлы (*)</source>
         <translation>ContourNav maps (*.dat);;All files (*)</translation>
     </message>
@@ -92,6 +100,14 @@
         <translation>Save map as</translation>
     </message>
     <message>
+        <source>Импорт карты бенчмарка</source>
+        <translation>Import benchmark map</translation>
+    </message>
+    <message>
+        <source>Карта %1 не импортирована: %2</source>
+        <translation>Map %1 not imported: %2</translation>
+    </message>
+    <message>
         <source>Не удалось записать картинку в %1.</source>
         <translation>Could not write the picture to %1.</translation>
     </message>
@@ -100,8 +116,8 @@
         <translation>PNG pictures (*.png)</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Рисуем&lt;/b&gt;: левая кнопка мыши над картой рисует кистью, пока её держат. «Стены» рисует стены, «Пространство» — свободное место; «Размер кисти» от 1 до 11 клеток. «Новая карта» оставляет одни стены. Внешний ряд клеток всегда стена.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ходим&lt;/b&gt;: карта проверяется и готовится к ходьбе. ПКМ (правая кнопка) ставит цель, ЛКМ (левая кнопка) — старт: маршрут рисуется точками и его длина сообщается. «Комментарий» включает сообщение о маршруте, «Показ. срезы» рисует срезы, к которым идёт маршрут. С «Анализ?» ЛКМ никуда не ходит, а показывает, что видит место.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; и &lt;b&gt;Load&lt;/b&gt; сохраняют карту в файл, имя которого на кнопках, и читают её оттуда.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Клавиши&lt;/b&gt;: Ctrl+Z отменяет штрих, «Новую карту» или загрузку; Ctrl+Shift+Z или Ctrl+Y повторяет. Ctrl+O открывает карту, Ctrl+S сохраняет, Ctrl+Shift+S сохраняет под другим именем, Ctrl+Q закрывает окно. Файл карты (.dat) можно перетащить в окно.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Draw&lt;/b&gt;: the left mouse button held over the map paints with the brush. “Walls” paints walls, “Space” free space; “Brush size” is 1 to 11 cells. “New map” leaves walls only. The outer ring of cells is always wall.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Move&lt;/b&gt;: the map is checked and prepared for walking. The right button sets the target, the left button the start: the route is drawn dot by dot and its length reported. “Report” turns the route report on, “Show slices” draws the slices the route heads for. With “Analyse?” the left button walks nowhere and shows what the place sees.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; and &lt;b&gt;Load&lt;/b&gt; keep the map in the file named on the buttons and read it back.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys&lt;/b&gt;: Ctrl+Z takes back a stroke, a “New map” or a load; Ctrl+Shift+Z or Ctrl+Y does it again. Ctrl+O opens a map, Ctrl+S saves, Ctrl+Shift+S saves under another name, Ctrl+Q closes the window. A map file (.dat) can be dropped on the window.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Рисуем&lt;/b&gt;: левая кнопка мыши над картой рисует кистью, пока её держат. «Стены» рисует стены, «Пространство» — свободное место; «Размер кисти» от 1 до 11 клеток. «Новая карта» оставляет одни стены. Внешний ряд клеток всегда стена.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ходим&lt;/b&gt;: карта проверяется и готовится к ходьбе. ПКМ (правая кнопка) ставит цель, ЛКМ (левая кнопка) — старт: маршрут рисуется точками и его длина сообщается. «Комментарий» включает сообщение о маршруте, «Показ. срезы» рисует срезы, к которым идёт маршрут. С «Анализ?» ЛКМ никуда не ходит, а показывает, что видит место.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; и &lt;b&gt;Load&lt;/b&gt; сохраняют карту в файл, имя которого на кнопках, и читают её оттуда.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Клавиши&lt;/b&gt;: Ctrl+Z отменяет штрих, «Новую карту» или загрузку; Ctrl+Shift+Z или Ctrl+Y повторяет. Ctrl+O открывает карту, Ctrl+S сохраняет, Ctrl+Shift+S сохраняет под другим именем, Ctrl+Q закрывает окно. Файл карты (.dat) или карту бенчмарка (.map) можно перетащить в окно.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Draw&lt;/b&gt;: the left mouse button held over the map paints with the brush. “Walls” paints walls, “Space” free space; “Brush size” is 1 to 11 cells. “New map” leaves walls only. The outer ring of cells is always wall.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Move&lt;/b&gt;: the map is checked and prepared for walking. The right button sets the target, the left button the start: the route is drawn dot by dot and its length reported. “Report” turns the route report on, “Show slices” draws the slices the route heads for. With “Analyse?” the left button walks nowhere and shows what the place sees.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; and &lt;b&gt;Load&lt;/b&gt; keep the map in the file named on the buttons and read it back.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys&lt;/b&gt;: Ctrl+Z takes back a stroke, a “New map” or a load; Ctrl+Shift+Z or Ctrl+Y does it again. Ctrl+O opens a map, Ctrl+S saves, Ctrl+Shift+S saves under another name, Ctrl+Q closes the window. A map file (.dat) or a benchmark map (.map) can be dropped on the window.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;ContourNav %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Демонстрация алгоритма навигации по сетке: на карте 68 × 68 клеток граница свободной области обходится по контуру, каждая её точка получает угол, и маршрут строится шаг за шагом сравнением углов контура.&lt;/p&gt;&lt;p&gt;(ɔ) ContourNav: копилефт.&lt;/p&gt;</source>
@@ -257,6 +273,37 @@
     <message>
         <source>Пустое пространство не односвязно!</source>
         <translation>The free space is not simply connected!</translation>
+    </message>
+</context>
+<context>
+    <name>contournav::ImportDialog</name>
+    <message>
+        <source>Импорт карты</source>
+        <translation>Import map</translation>
+    </message>
+    <message>
+        <source>подобрать</source>
+        <translation>fit</translation>
+    </message>
+    <message>
+        <source>Масштаб, во сколько раз:</source>
+        <translation>Scale factor:</translation>
+    </message>
+    <message>
+        <source>увеличить, а не уменьшить</source>
+        <translation>enlarge instead of shrink</translation>
+    </message>
+    <message>
+        <source>Доля проходимых клеток для свободной:</source>
+        <translation>Passable share for a free cell:</translation>
+    </message>
+    <message>
+        <source>вся</source>
+        <translation>whole</translation>
+    </message>
+    <message>
+        <source>Часть карты (x, y, ширина, высота):</source>
+        <translation>Part of the map (x, y, width, height):</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,89 @@
+// The options of an imported benchmark map, in a small dialog: how the source is resampled and
+// which part of it is used. Its fields start at the importer's defaults, which need no answer.
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QSpinBox>
+
+#include "eval/map_text.h"
+#include "ui/dialogs.h"
+
+namespace contournav {
+namespace {
+
+class ImportDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(contournav::ImportDialog)
+
+ public:
+  ImportDialog(QWidget* owner, const eval::ImportOptions& options) : QDialog(owner) {
+    setWindowTitle(tr("Импорт карты"));
+    auto* form = new QFormLayout(this);
+    scale_ = new QSpinBox(this);
+    scale_->setRange(0, 64);
+    scale_->setSpecialValueText(tr("подобрать"));
+    scale_->setValue(options.scale);
+    form->addRow(tr("Масштаб, во сколько раз:"), scale_);
+    upsample_ = new QCheckBox(tr("увеличить, а не уменьшить"), this);
+    upsample_->setChecked(options.upsample);
+    form->addRow(QString(), upsample_);
+    fraction_ = new QDoubleSpinBox(this);
+    fraction_->setRange(0.01, 1.0);
+    fraction_->setSingleStep(0.05);
+    fraction_->setValue(options.freeFraction);
+    form->addRow(tr("Доля проходимых клеток для свободной:"), fraction_);
+    auto* window = new QHBoxLayout;
+    for (QSpinBox** box : {&x_, &y_, &width_, &height_}) {
+      *box = new QSpinBox(this);
+      (*box)->setRange(0, eval::kMaxSourceSide);
+      window->addWidget(*box);
+    }
+    width_->setSpecialValueText(tr("вся"));
+    height_->setSpecialValueText(tr("вся"));
+    if (options.window) {
+      x_->setValue(options.window->x);
+      y_->setValue(options.window->y);
+      width_->setValue(options.window->width);
+      height_->setValue(options.window->height);
+    }
+    form->addRow(tr("Часть карты (x, y, ширина, высота):"), window);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(buttons);
+  }
+
+  void Fill(eval::ImportOptions& options) const {
+    options.scale = scale_->value();
+    options.upsample = upsample_->isChecked() && options.scale > 0;
+    options.freeFraction = fraction_->value();
+    options.window.reset();
+    if (width_->value() > 0 && height_->value() > 0) {
+      options.window =
+          eval::SourceWindow{x_->value(), y_->value(), width_->value(), height_->value()};
+    }
+  }
+
+ private:
+  QSpinBox* scale_ = nullptr;
+  QCheckBox* upsample_ = nullptr;
+  QDoubleSpinBox* fraction_ = nullptr;
+  QSpinBox* x_ = nullptr;
+  QSpinBox* y_ = nullptr;
+  QSpinBox* width_ = nullptr;
+  QSpinBox* height_ = nullptr;
+};
+
+}  // namespace
+
+bool StandardDialogs::AskImportOptions(QWidget* owner, eval::ImportOptions& options) {
+  ImportDialog dialog(owner, options);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  dialog.Fill(options);
+  return true;
+}
+
+}  // namespace contournav
