@@ -181,15 +181,15 @@ void EditingSession::SetDrawMode(bool draw) {
   Repaint();
 }
 
-SaveResult EditingSession::Save() const {
+SaveOutcome EditingSession::Save() const {
   return SaveMapFile(*map_, mapFile_);
 }
 
-std::optional<LoadResult> EditingSession::Load() {
+std::optional<LoadOutcome> EditingSession::Load() {
   if (!drawMode_) return std::nullopt;
   EndStroke();
   EditHistory::Snapshot before = history_.Take(*map_, /*withRecords=*/true);
-  const LoadResult result = LoadMapFile(*map_, mapFile_);
+  const LoadOutcome result = LoadMapFile(*map_, mapFile_);
   history_.Record(std::move(before), *map_);  // a refused file changed nothing: no step
   if (result == LoadResult::Loaded) {
     moveReady_ = false;
@@ -198,12 +198,11 @@ std::optional<LoadResult> EditingSession::Load() {
   return result;
 }
 
-std::optional<LoadResult> EditingSession::Open(std::filesystem::path path) {
+std::optional<LoadOutcome> EditingSession::Open(std::filesystem::path path) {
   mapFile_ = std::move(path);
-  std::error_code error;
-  if (!std::filesystem::exists(mapFile_, error)) return std::nullopt;
-  const std::optional<LoadResult> result = Load();
+  std::optional<LoadOutcome> result = Load();
   history_.Clear();
+  if (result && *result == LoadOutcome{LoadResult::NotOpened, FileProblem::Missing}) return {};
   return result;
 }
 

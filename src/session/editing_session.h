@@ -124,13 +124,14 @@ class EditingSession {
   const std::filesystem::path& MapFile() const { return mapFile_; }
   void SetMapFile(std::filesystem::path path) { mapFile_ = std::move(path); }
   // Writes the map, its records and the target to MapFile(). Changes nothing else, draws nothing.
-  SaveResult Save() const;
+  SaveOutcome Save() const;
   // In draw mode, reads MapFile() and redraws when it was loaded; a refused file changes nothing.
   // Empty in move mode (nothing is read).
-  std::optional<LoadResult> Load();
-  // Makes `path` the map file and, when it exists, loads it as Load does; the history then starts
-  // from what was opened. Empty when there was no file to load.
-  std::optional<LoadResult> Open(std::filesystem::path path);
+  std::optional<LoadOutcome> Load();
+  // Makes `path` the map file and loads it as Load does; the history then starts from what was
+  // opened. Empty when there is no such file yet in an existing folder (the first Save creates
+  // it); every other failure to read it is returned.
+  std::optional<LoadOutcome> Open(std::filesystem::path path);
   // Replaces the map as a successful Load would (draw mode only; false otherwise) and redraws.
   bool ReplaceMap(const GridMap& map);
 
