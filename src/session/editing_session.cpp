@@ -201,8 +201,8 @@ std::optional<LoadOutcome> EditingSession::Load() {
 std::optional<LoadOutcome> EditingSession::Open(std::filesystem::path path) {
   mapFile_ = std::move(path);
   std::optional<LoadOutcome> result = Load();
-  history_.Clear();
   if (result && *result == LoadOutcome{LoadResult::NotOpened, FileProblem::Missing}) return {};
+  history_.Clear();
   return result;
 }
 

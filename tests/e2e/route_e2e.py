@@ -105,6 +105,11 @@ class Session:
         self.origin = (int(values["X"]), int(values["Y"]))
         if (int(values["WIDTH"]), int(values["HEIGHT"])) != (800, 590):
             raise Failure(f"window is {values['WIDTH']}x{values['HEIGHT']}, not 800x590")
+        # The window class ties the window to the desktop entry contournav.desktop.
+        by_class = subprocess.run([self.xdotool, "search", "--onlyvisible", "--class", "^contournav$"],
+                                  env=self.env, capture_output=True, text=True)
+        if window not in by_class.stdout.split():
+            raise Failure("the window's class is not contournav")
         self.window = window
 
     def stop(self):
