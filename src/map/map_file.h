@@ -6,8 +6,8 @@
 //
 // Saving writes a temporary file beside the destination and renames it over it, so a failed save
 // leaves the earlier file as it was; a failure to open, read, create or write says why
-// (FileProblem). Loading checks the whole image before it touches the state,
-// so a refused file leaves the state exactly as it was.
+// (FileProblem). Loading checks the whole image before it touches the state, so a refused file
+// leaves the state exactly as it was.
 #pragma once
 
 #include <cstddef>
@@ -32,7 +32,7 @@ static_assert(kCellsImageOffset == 4632 && kMapFileSize == 226584,
 
 enum class SaveResult {
   Saved,      // every byte written and the file in place
-  NotOpened,  // the file could not be created; nothing changed on disk
+  NotOpened,  // refused (see FileProblem) or not created; nothing changed on disk
   Failed,     // writing, flushing or replacing failed; the earlier file is untouched
 };
 
@@ -95,8 +95,9 @@ LoadOutcome LoadMapFile(GridMap& map, const std::filesystem::path& path);
 // What LoadMapFile would answer for `path`, without touching any map.
 LoadOutcome InspectMapFile(const std::filesystem::path& path);
 
-// True when `path` names something that exists but cannot be loaded as a map: an ordinary file of
-// the wrong size or content, or one that may not be read. Replacing it would lose what it holds.
+// True when InspectMapFile found something that exists but cannot be loaded as a map: an ordinary
+// file of the wrong size or content, or one that may not be read. Replacing it would lose what it
+// holds. A missing file, a folder or a map is not foreign.
 bool IsForeignFile(const LoadOutcome& inspected);
 
 }  // namespace contournav
