@@ -49,6 +49,14 @@ QString ContentWords(LoadResult result) {
 
 }  // namespace
 
+QString SavedText() {
+  return QStringLiteral("Saved OK");
+}
+
+QString SavedCaption() {
+  return QStringLiteral("Save");
+}
+
 QString FileErrorCaption() {
   return QStringLiteral("Error");
 }
@@ -86,7 +94,7 @@ QString ReplaceQuestionText(const LoadOutcome& inspected, const QString& path) {
 }
 
 QString ReplaceQuestionCaption() {
-  return QStringLiteral("Save");
+  return SavedCaption();
 }
 
 QString ReplaceAnswer() {

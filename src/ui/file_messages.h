@@ -10,6 +10,10 @@
 
 namespace contournav {
 
+// The box after a save that wrote the file, and its caption.
+QString SavedText();
+QString SavedCaption();
+
 // Caption of the boxes that tell a failure.
 QString FileErrorCaption();
 

@@ -323,7 +323,7 @@ void TForm1::B_SaveClick() {
   }
   const SaveOutcome saved = session_->Save();
   if (saved == SaveResult::Saved) {
-    ShowMessage(QStringLiteral("Saved OK"), QStringLiteral("Save"));
+    ShowMessage(SavedText(), SavedCaption());
   } else {
     ShowMessage(SaveFailureText(saved, MapFilePath()), FileErrorCaption());
   }
