@@ -1,5 +1,5 @@
 // Navigation costs: one boundary probe, one step decision, and a walk cut at its step limit with
-// and without its drawing. Goal: a 65535-step walk, drawn, within 1.5 times the same walk undrawn.
+// and without its drawing. Goal: a 65535-step walk, drawn, within 1.3 times the same walk undrawn.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,20 +8,21 @@
 
 #include "bench_clock.h"
 #include "canvas/raster_canvas.h"
+#include "canvas/route_drawing.h"
+#include "maps/map_kinds.h"
 #include "nav/fixtures/cycling_map.h"
 #include "nav/probe.h"
 #include "nav/route.h"
 #include "nav/step.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
-#include "support/map_kinds.h"
 
 namespace contournav {
 namespace {
 
 // Pillars on all sides: every free cell sees axis walls and many see corners too.
 std::unique_ptr<GridMap> PillarMap() {
-  auto map = std::make_unique<GridMap>(testing::PillarField(6, 5));
+  auto map = std::make_unique<GridMap>(maps::PillarField(6, 5));
   Precalculate(*map);
   map->TargetX = 300;
   map->TargetY = 280;
@@ -70,8 +71,8 @@ void BM_WalkRouteCutAtLimit(benchmark::State& state) {
   RasterCanvas canvas(800, 590);
   const bool showSlices = state.range(0) != 0;
   for (auto _ : state) {
-    const int steps = WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY,
-                                RouteDrawing{canvas, MapOrigin, MapOrigin, showSlices},
+    const int steps = DrawRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY, canvas,
+                                RouteStyle{MapOrigin, MapOrigin, showSlices},
                                 /*skipLaps=*/false)
                           .Steps;
     if (steps != kRouteStepLimit) state.SkipWithError("the walk was not cut at its limit");
@@ -84,10 +85,9 @@ BENCHMARK(BM_WalkRouteCutAtLimit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 void BM_WalkRouteCutAtLimitUndrawn(benchmark::State& state) {
   const auto map = testing::CyclingMap();
   for (auto _ : state) {
-    const int steps =
-        WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY, std::nullopt,
-                  /*skipLaps=*/false)
-            .Steps;
+    const int steps = WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY,
+                                /*skipLaps=*/false)
+                          .Steps;
     if (steps != kRouteStepLimit) state.SkipWithError("the walk was not cut at its limit");
   }
   state.SetItemsProcessed(state.iterations() * kRouteStepLimit);
@@ -104,13 +104,13 @@ void BM_WalkRouteDrawnVsUndrawn(benchmark::State& state) {
   int32_t steps[2] = {0, 0};
   for (auto _ : state) {
     split.Run(0, [&] {
-      steps[0] = WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY, std::nullopt,
+      steps[0] = WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY,
                            /*skipLaps=*/false)
                      .Steps;
     });
     split.Run(1, [&] {
-      steps[1] = WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY,
-                           RouteDrawing{canvas, MapOrigin, MapOrigin, showSlices},
+      steps[1] = DrawRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY, canvas,
+                           RouteStyle{MapOrigin, MapOrigin, showSlices},
                            /*skipLaps=*/false)
                      .Steps;
     });
@@ -127,8 +127,8 @@ void BM_WalkRouteDrawnSkippingLaps(benchmark::State& state) {
   const auto map = testing::CyclingMap();
   RasterCanvas canvas(800, 590);
   for (auto _ : state) {
-    const int steps = WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY,
-                                RouteDrawing{canvas, MapOrigin, MapOrigin, true})
+    const int steps = DrawRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY, canvas,
+                                RouteStyle{MapOrigin, MapOrigin, true})
                           .Steps;
     if (steps != kRouteStepLimit) state.SkipWithError("the walk was not cut at its limit");
   }

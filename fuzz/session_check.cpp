@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "canvas/map_render.h"
 #include "fuzz/invariants.h"
 #include "fuzz/session_input.h"
 #include "map/map_file.h"

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 
@@ -30,9 +31,10 @@ int main(int argc, char* argv[]) {
     if (!command.mapFile.isEmpty()) form.OpenMapFile(command.mapFile);
     return QApplication::exec();
   } catch (const std::exception& error) {
-    // Nothing in the program throws; an escaped exception (out of memory) is shown, not a crash.
+    // Nothing in the program throws; an escaped exception (out of memory) is shown, not a crash,
+    // and the program ends with a failure status.
     QMessageBox::critical(nullptr, QStringLiteral("Просто приложение, что непонятного?"),
                           QString::fromLocal8Bit(error.what()));
   }
-  return 0;
+  return EXIT_FAILURE;
 }

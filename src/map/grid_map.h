@@ -1,7 +1,7 @@
-// The grid map: cell states, per-cell slice records, direction tables, the target and the
-// colours of the cell states, with the four operations that reset, clear and paint the grid.
+// The grid map: cell states, per-cell slice records, direction tables and the target, with the
+// four operations that reset, clear and paint the grid.
 //
-// Everything the program knows about the map lives in one `GridMap` that the window owns and
+// Everything the program knows about the map lives in one `GridMap` that the session owns and
 // every core function takes by reference. Constant tables are constexpr. Coordinates: cell (x, y),
 // x the column from the left and y the row from the top, both 0..67; north is y - 1. Map pixels
 // run 0..543 on each axis; cell (x, y) covers pixels 8x..8x+7 and 8y..8y+7.
@@ -9,8 +9,6 @@
 
 #include <cstdint>
 #include <type_traits>
-
-#include "canvas/color.h"
 
 namespace contournav {
 
@@ -86,9 +84,6 @@ inline constexpr TContourDir ContourDirs[4] = {
 // clockwise on the screen.
 inline constexpr int32_t Dir8X[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
 inline constexpr int32_t Dir8Y[8] = {0, -1, -1, -1, 0, 1, 1, 1};
-
-// Fill colour of each cell state.
-inline constexpr TColor CellColors[4] = {clGray, clSilver, clGreen, clLime};
 
 // The whole program state that describes the map. A fresh GridMap is the state of a program
 // before its window exists: every cell and record field 0, no target, contour length 0.

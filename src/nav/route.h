@@ -1,28 +1,27 @@
-// Route walk: from a start pixel toward the target, one NavigateStep per pixel, optionally drawn
-// as it goes.
+// Route walk: from a start pixel toward the target, one NavigateStep per pixel, each decision
+// handed to a visitor as it is made.
 //
 // The walk is memoryless: every step is decided afresh from the position alone (the map and the
 // target stay fixed), and the walk ends at the first zero step or after kRouteStepLimit steps.
 // Since the next position depends only on the position, a walk that comes back to a position it
-// held goes round that loop until the limit, and every lap draws the same as the one before. With
-// skipLaps (the default) the walk notices the loop (Brent's cycle finding, constant memory), skips
-// the whole laps left and walks only the rest: the same result and the same picture as the full
-// walk. Cost: one probe and one step decision per pixel walked; at most kRouteStepLimit of them,
-// and with skipLaps at most about the steps before the loop plus three laps of it.
+// held goes round that loop until the limit, making the same decisions on every lap. With skipLaps
+// (the default) the walk notices the loop (Brent's cycle finding, constant memory), tells the
+// visitor, skips the whole laps left and walks only the rest: the same result, and the decisions
+// of the full walk are the ones handed out with the reported lap repeated. Cost: one probe and one
+// step decision per pixel walked; at most kRouteStepLimit of them, and with skipLaps at most about
+// the steps before the loop plus three laps of it.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
-#include "canvas/canvas.h"
 #include "map/grid_map.h"
+#include "nav/cycle_finder.h"
+#include "nav/probe.h"
+#include "nav/step.h"
 
 namespace contournav {
 
 inline constexpr int32_t kRouteStepLimit = 65535;
-
-// Dot colour of a step kind: skContour red, skDirect fuchsia, skCandidate dark red, else black.
-TColor StepKindColor(int32_t kind);
 
 enum class RouteOutcome : uint8_t {
   Arrived,  // the last decision was skNone: within 7 px of the target on both axes (or no target)
@@ -36,20 +35,70 @@ struct RouteResult {
   friend bool operator==(const RouteResult&, const RouteResult&) = default;
 };
 
-// Where and how a walk is drawn: a 3 x 3 dot in the step kind's colour at (origin + position) per
-// decision and, when ShowSlices, a yellow line to the aim point of every skCandidate decision. The
-// pen is left yellow.
-struct RouteDrawing {
-  Canvas& Surface;
-  int OriginX = 0;  // [Units: client px] client pixel of map pixel (0, 0)
-  int OriginY = 0;
-  bool ShowSlices = false;
+// One decision of a walk: the map pixel where it was made and what it decided. A walk's
+// decisions in order, each position plus its step giving the next one, are its whole route.
+struct RouteDecision {
+  int32_t X = 0;  // [Units: map px]
+  int32_t Y = 0;
+  StepDecision Step;
+  friend bool operator==(const RouteDecision&, const RouteDecision&) = default;
 };
 
-// Walks from map pixel (px, py) toward the map's target, drawing when `drawing` is given.
-// skipLaps false walks every step of a loop, for measuring and for checking the skip.
-RouteResult WalkRoute(const GridMap& map, int32_t px, int32_t py,
-                      const std::optional<RouteDrawing>& drawing = std::nullopt,
-                      bool skipLaps = true);
+// The loop a walk found and skipped: the last Length decisions handed out before the report are
+// one lap, and the full walk would have made them LapsSkipped more times before going on with the
+// decisions handed out after the report.
+struct RouteLoop {
+  int32_t Length = 0;       // [Units: steps] one lap, >= 1
+  int32_t LapsSkipped = 0;  // >= 0
+  friend bool operator==(const RouteLoop&, const RouteLoop&) = default;
+};
+
+// What a walk hands out; a visitor need not derive from it, only offer the two calls.
+struct NoRouteVisitor {
+  void OnDecision(const RouteDecision&) {}
+  void OnLoop(const RouteLoop&) {}
+};
+
+// Walks from map pixel (px, py) toward the map's target, calling visitor.OnDecision for every
+// decision in order (the last one is the zero step, unless the walk gave up) and visitor.OnLoop
+// once when laps are skipped. skipLaps false walks every step of a loop, for measuring and for
+// checking the skip.
+template <typename Visitor>
+RouteResult WalkRoute(const GridMap& map, int32_t px, int32_t py, Visitor& visitor,
+                      bool skipLaps = true) {
+  // The target and the map stay fixed during a walk, so the target is probed once.
+  const TProbeResult target = ProbePlace(map, map.TargetX, map.TargetY);
+  int32_t count = 0;
+  struct Position {
+    int32_t x, y;
+    bool operator==(const Position&) const = default;
+  };
+  CycleFinder<Position> loop({px, py});
+  bool lapsSkipped = !skipLaps;
+  for (;;) {
+    const StepDecision d = NavigateStep(map, target, px, py);
+    visitor.OnDecision(RouteDecision{px, py, d});
+    if (d.Stops()) {
+      return {d.Kind == skNone ? RouteOutcome::Arrived : RouteOutcome::Stopped, count};
+    }
+    px += d.StepX;
+    py += d.StepY;
+    if (++count == kRouteStepLimit) return {RouteOutcome::GaveUp, count};
+    if (lapsSkipped) continue;
+    if (const int32_t lap = loop.Step({px, py}); lap != 0) {
+      // One whole lap of the loop, from here back to here, has just been walked. Another lap from
+      // here repeats the same decisions in the same order: skip every whole lap left before the
+      // limit, then walk the rest.
+      const int32_t laps = (kRouteStepLimit - count) / lap;
+      visitor.OnLoop(RouteLoop{lap, laps});
+      count += laps * lap;
+      if (count == kRouteStepLimit) return {RouteOutcome::GaveUp, count};
+      lapsSkipped = true;
+    }
+  }
+}
+
+// The walk without a visitor: its result alone.
+RouteResult WalkRoute(const GridMap& map, int32_t px, int32_t py, bool skipLaps = true);
 
 }  // namespace contournav

@@ -23,46 +23,58 @@ int Dir8Index(int32_t dx, int32_t dy) {
   return 0;
 }
 
+// A decision while it is being made, in full-width integers.
+struct Move {
+  StepKind kind = skBlind;
+  int32_t x = 0, y = 0;          // the step
+  int32_t aimX = -1, aimY = -1;  // skCandidate: the aim point
+
+  StepDecision Decision() const {
+    return {kind, static_cast<int8_t>(x), static_cast<int8_t>(y), static_cast<int16_t>(aimX),
+            static_cast<int16_t>(aimY)};
+  }
+};
+
 // Keeps a blocked step out of the walls: for a candidate step first its vertical, then its
 // horizontal part; then turns 45 degrees at a time (r = +1 clockwise, -1 counter-clockwise) up to
 // seven times. A step with no free turn becomes zero.
-void AvoidWalls(const GridMap& map, int32_t px, int32_t py, int32_t turn, TProbeResult& d) {
-  if (ReachesFree(map, px, py, d.FwdX, d.FwdY)) return;
-  if (d.Angle == skCandidate) {
-    if (d.FwdY != 0 && ReachesFree(map, px, py, 0, d.FwdY)) {
-      d.FwdX = 0;
+void AvoidWalls(const GridMap& map, int32_t px, int32_t py, int32_t turn, Move& m) {
+  if (ReachesFree(map, px, py, m.x, m.y)) return;
+  if (m.kind == skCandidate) {
+    if (m.y != 0 && ReachesFree(map, px, py, 0, m.y)) {
+      m.x = 0;
       return;
     }
-    if (d.FwdX != 0 && ReachesFree(map, px, py, d.FwdX, 0)) {
-      d.FwdY = 0;
+    if (m.x != 0 && ReachesFree(map, px, py, m.x, 0)) {
+      m.y = 0;
       return;
     }
   }
-  const int k0 = Dir8Index(d.FwdX, d.FwdY);
+  const int k0 = Dir8Index(m.x, m.y);
   for (int i = 1; i < 8; ++i) {
     const int k = ((k0 + i * turn) % 8 + 8) % 8;
     if (ReachesFree(map, px, py, Dir8X[k], Dir8Y[k])) {
-      d.FwdX = Dir8X[k];
-      d.FwdY = Dir8Y[k];
+      m.x = Dir8X[k];
+      m.y = Dir8Y[k];
       return;
     }
   }
-  d.FwdX = 0;
-  d.FwdY = 0;
+  m.x = 0;
+  m.y = 0;
 }
 
 // The candidate to head for: the eligible one whose angle lies strictly closer to the goal than
 // the nearest candidate's gap `nearestGap`, the earliest of equals; Nearest when there is none.
 // An axis candidate is eligible only when the cell one step toward it is free.
-int32_t BestCandidate(const GridMap& map, const TProbeResult& d, int32_t px, int32_t py,
+int32_t BestCandidate(const GridMap& map, const TProbeResult& p, int32_t px, int32_t py,
                       int32_t nearestGap, int32_t goal) {
-  int32_t best = d.Nearest;
+  int32_t best = p.Nearest;
   int32_t bestGap = nearestGap;
-  for (int32_t i = 0; i < d.Count; ++i) {
-    const int32_t gap = AngleGap(d.CandAngle[i], goal);
+  for (int32_t i = 0; i < p.Count; ++i) {
+    const int32_t gap = AngleGap(p.CandAngle[i], goal);
     if (gap >= bestGap) continue;
-    const bool diagonal = d.TowardX[i] != 0 && d.TowardY[i] != 0;
-    if (diagonal || ReachesFree(map, px, py, d.TowardX[i], d.TowardY[i])) {
+    const bool diagonal = p.TowardX[i] != 0 && p.TowardY[i] != 0;
+    if (diagonal || ReachesFree(map, px, py, p.TowardX[i], p.TowardY[i])) {
       best = i;
       bestGap = gap;
     }
@@ -70,20 +82,16 @@ int32_t BestCandidate(const GridMap& map, const TProbeResult& d, int32_t px, int
   return best;
 }
 
-// Sets an skCandidate step toward candidate `best`: along the axis on which its point lies
+// An skCandidate step toward candidate `best` of probe p: along the axis on which its point lies
 // farther, unless that cell is a wall; diagonally when both distances are equal.
-void HeadForCandidate(const GridMap& map, int32_t px, int32_t py, int32_t best, TProbeResult& d) {
-  d.Angle = skCandidate;
-  d.BackX = d.PointX[best];
-  d.BackY = d.PointY[best];
-  const int32_t ux = d.TowardX[best];
-  const int32_t uy = d.TowardY[best];
-  const int32_t a = std::abs(d.BackX - px);
-  const int32_t b = std::abs(d.BackY - py);
-  d.FwdX = ux;
-  d.FwdY = uy;
-  if (a > b && ReachesFree(map, px, py, ux, 0)) d.FwdY = 0;
-  if (a < b && ReachesFree(map, px, py, 0, uy)) d.FwdX = 0;
+Move HeadForCandidate(const GridMap& map, int32_t px, int32_t py, const TProbeResult& p,
+                      int32_t best) {
+  Move m{skCandidate, p.TowardX[best], p.TowardY[best], p.PointX[best], p.PointY[best]};
+  const int32_t a = std::abs(m.aimX - px);
+  const int32_t b = std::abs(m.aimY - py);
+  if (a > b && ReachesFree(map, px, py, m.x, 0)) m.y = 0;
+  if (a < b && ReachesFree(map, px, py, 0, m.y)) m.x = 0;
+  return m;
 }
 
 }  // namespace
@@ -102,46 +110,39 @@ bool AngleAhead(int32_t a, int32_t b) {
   return d < 32767;
 }
 
-TProbeResult NavigateStep(const GridMap& map, int32_t px, int32_t py) {
+StepDecision NavigateStep(const GridMap& map, int32_t px, int32_t py) {
   return NavigateStep(map, ProbePlace(map, map.TargetX, map.TargetY), px, py);
 }
 
-TProbeResult NavigateStep(const GridMap& map, const TProbeResult& target, int32_t px, int32_t py) {
+StepDecision NavigateStep(const GridMap& map, const TProbeResult& target, int32_t px, int32_t py) {
   const int32_t tx = map.TargetX;
   const int32_t ty = map.TargetY;
-  if (tx == -1) return EmptyProbeResult();
-  if (std::abs(int64_t{px} - tx) < 8 && std::abs(int64_t{py} - ty) < 8) return EmptyProbeResult();
+  if (tx == -1) return {};
+  if (std::abs(int64_t{px} - tx) < 8 && std::abs(int64_t{py} - ty) < 8) return {};
 
-  TProbeResult d = ProbePlace(map, px, py);
-  const int32_t here = d.Angle;
-  const int32_t contourX = d.FwdX, contourY = d.FwdY;  // forward contour step
-  d.Angle = skBlind;
-  d.FwdX = 0;
-  d.FwdY = 0;
-  if (target.Angle == -1 || here == -1) return d;
+  const TProbeResult p = ProbePlace(map, px, py);
+  const int32_t here = p.Angle;
+  if (target.Angle == -1 || here == -1) return Move{}.Decision();
 
   const int32_t goal = target.Angle;
-  const bool forward = AngleAhead(here, goal);
   if (here == goal) {
-    d.Angle = skDirect;
-    d.FwdX = Sign(int64_t{tx} - px);
-    d.FwdY = Sign(int64_t{ty} - py);
-    return d;
+    return Move{skDirect, Sign(int64_t{tx} - px), Sign(int64_t{ty} - py)}.Decision();
   }
 
-  const int32_t best = BestCandidate(map, d, px, py, AngleGap(here, goal), goal);
+  const int32_t best = BestCandidate(map, p, px, py, AngleGap(here, goal), goal);
+  Move m;
   int32_t turn = 0;
-  if (best == d.Nearest) {
-    d.Angle = skContour;
-    d.FwdX = forward ? contourX : -contourX;
-    d.FwdY = forward ? contourY : -contourY;
+  if (best == p.Nearest) {
+    // Follow the boundary from the nearest candidate, forward or back toward the goal.
+    const bool forward = AngleAhead(here, goal);
+    m = {skContour, forward ? p.FwdX : -p.FwdX, forward ? p.FwdY : -p.FwdY};
     turn = forward ? 1 : -1;
   } else {
-    HeadForCandidate(map, px, py, best, d);
-    turn = AngleAhead(d.CandAngle[best], goal) ? 1 : -1;
+    m = HeadForCandidate(map, px, py, p, best);
+    turn = AngleAhead(p.CandAngle[best], goal) ? 1 : -1;
   }
-  AvoidWalls(map, px, py, turn, d);
-  return d;
+  AvoidWalls(map, px, py, turn, m);
+  return m.Decision();
 }
 
 }  // namespace contournav

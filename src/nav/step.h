@@ -28,8 +28,8 @@
 
 namespace contournav {
 
-// What a step decision is; stored in the result's Angle field.
-enum StepKind : int32_t {
+// What a step decision is.
+enum StepKind : int8_t {
   skNone = -1,      // no target, or arrived (within 7 px on both axes); zero step
   skBlind = 0,      // the position or the target sees no boundary; zero step
   skContour = 1,    // follow the boundary from the nearest candidate
@@ -37,20 +37,32 @@ enum StepKind : int32_t {
   skCandidate = 4,  // head for another candidate closer in angle to the target
 };
 
+// One step decision: its kind, the step and, for skCandidate, the boundary point it heads for.
+// Eight bytes, so that a whole walk of decisions can be kept.
+struct StepDecision {
+  StepKind Kind = skNone;
+  int8_t StepX = 0;  // -1, 0 or 1; (0, 0): the walk stops here
+  int8_t StepY = 0;
+  int16_t AimX = -1;  // [Units: map px] skCandidate only: the aim point, 0..543; else -1
+  int16_t AimY = -1;
+
+  bool Stops() const { return StepX == 0 && StepY == 0; }
+  friend bool operator==(const StepDecision&, const StepDecision&) = default;
+};
+static_assert(sizeof(StepDecision) == 8);
+
 // Distance of angles a and b on the ring of 65536, 0..32768. [Limit: a, b in 0..65535]
 int32_t AngleGap(int32_t a, int32_t b);
 
 // True when b lies ahead of a (angle increasing) by less than 32767. [Limit: a, b in 0..65535]
 bool AngleAhead(int32_t a, int32_t b);
 
-// Decides the step at map pixel (px, py). The result is the position's probe with Angle = the step
-// kind, (FwdX, FwdY) = the step (each -1, 0 or 1; zero means stop) and (BackX, BackY) = the aim
-// point of an skCandidate step. Cells off the grid count as walls.
-TProbeResult NavigateStep(const GridMap& map, int32_t px, int32_t py);
+// Decides the step at map pixel (px, py). Cells off the grid count as walls.
+StepDecision NavigateStep(const GridMap& map, int32_t px, int32_t py);
 
 // The same decision with the target's probe, ProbePlace(map, TargetX, TargetY), made by the
 // caller: a walk probes its fixed target once instead of on every step.
-TProbeResult NavigateStep(const GridMap& map, const TProbeResult& targetProbe, int32_t px,
+StepDecision NavigateStep(const GridMap& map, const TProbeResult& targetProbe, int32_t px,
                           int32_t py);
 
 }  // namespace contournav

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <utility>
 
+#include "canvas/analysis_drawing.h"
 #include "canvas/map_render.h"
+#include "canvas/route_drawing.h"
 #include "nav/analysis.h"
 #include "precalc/precalc.h"
 
@@ -87,11 +89,13 @@ PressResult EditingSession::Press(MouseButton button, int x, int y) {
   plainPicture_ = false;
   if (analyzeMode_) {
     result.What = PressResult::Kind::Analysed;
-    result.Angle = AnalysePlace(*map_, image_, MapOrigin, MapOrigin, px, py);
+    const PlaceAnalysis analysis = AnalysePlace(*map_, px, py);
+    DrawPlaceAnalysis(analysis, image_, MapOrigin, MapOrigin);
+    result.Angle = analysis.Angle;
     return result;
   }
   result.What = PressResult::Kind::Walked;
-  result.Route = WalkRoute(*map_, px, py, RouteDrawing{image_, MapOrigin, MapOrigin, showSlices_});
+  result.Route = DrawRoute(*map_, px, py, image_, RouteStyle{MapOrigin, MapOrigin, showSlices_});
   return result;
 }
 

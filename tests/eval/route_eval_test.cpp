@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "canvas/raster_canvas.h"
+#include "canvas/route_drawing.h"
 #include "eval/pixel_graph.h"
 #include "eval_fixtures.h"
+#include "maps/map_kinds.h"
+#include "maps/random_maps.h"
 #include "nav/route.h"
-#include "support/map_kinds.h"
-#include "support/random_maps.h"
 
 namespace contournav::eval {
 namespace {
@@ -31,7 +32,7 @@ using testing::SmallRoom;
 
 int32_t DrawnWalk(const GridMap& map, int32_t px, int32_t py) {
   static RasterCanvas canvas(kMapPx + 2 * MapOrigin, kMapPx + 2 * MapOrigin);
-  return WalkRoute(map, px, py, RouteDrawing{canvas, MapOrigin, MapOrigin, false}).Steps;
+  return DrawRoute(map, px, py, canvas, RouteStyle{MapOrigin, MapOrigin, false}).Steps;
 }
 
 TEST(WalkTest, OpenRoomEveryStartArrives) {
@@ -54,8 +55,7 @@ TEST(WalkTest, OpenRoomEveryStartArrives) {
 TEST(WalkTest, GiveUpFixtureCyclesUntilTheLimit) {
   auto map = Prepared(GiveUpTriangle(), kGiveUpTargetX, kGiveUpTargetY);
   ASSERT_NE(map, nullptr);
-  const RouteResult plain =
-      WalkRoute(*map, kGiveUpStartX, kGiveUpStartY, std::nullopt, /*skipLaps=*/false);
+  const RouteResult plain = WalkRoute(*map, kGiveUpStartX, kGiveUpStartY, /*skipLaps=*/false);
   EXPECT_EQ(plain.Outcome, RouteOutcome::GaveUp);
   EXPECT_EQ(plain.Steps, kRouteStepLimit);
   const RouteResult fast = WalkRoute(*map, kGiveUpStartX, kGiveUpStartY);
@@ -95,9 +95,9 @@ TEST(WalkTest, SkippedLapsGiveTheResultAndPictureOfTheFullWalk) {
   std::mt19937 rng(11);
   const std::vector<Case> cases = {
       {"triangle", GiveUpTriangle(), kGiveUpTargetX, kGiveUpTargetY},
-      {"pillars", contournav::testing::PillarField(8, 6), 268, 268},
-      {"random", contournav::testing::RandomSimplyConnectedMap(rng, 200), 0, 0},
-      {"maze", contournav::testing::Maze(3), 268, 268},
+      {"pillars", contournav::maps::PillarField(8, 6), 268, 268},
+      {"random", contournav::maps::RandomSimplyConnectedMap(rng, 200), 0, 0},
+      {"maze", contournav::maps::Maze(3), 268, 268},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,16 +111,16 @@ TEST(WalkTest, SkippedLapsGiveTheResultAndPictureOfTheFullWalk) {
     int gaveUp = 0;
     for (const RouteStart& s : SampleStarts(*map, 40, 5)) {
       SCOPED_TRACE(std::to_string(s.x) + "," + std::to_string(s.y));
-      const RouteResult plain = WalkRoute(*map, s.x, s.y, std::nullopt, /*skipLaps=*/false);
+      const RouteResult plain = WalkRoute(*map, s.x, s.y, /*skipLaps=*/false);
       const RouteResult fast = WalkRoute(*map, s.x, s.y);
       EXPECT_EQ(fast, plain);
       gaveUp += plain.Outcome == RouteOutcome::GaveUp;
       if (plain.Outcome != RouteOutcome::GaveUp || gaveUp <= 3) {
         RasterCanvas full(kMapPx + 2 * MapOrigin, kMapPx + 2 * MapOrigin);
         RasterCanvas skipped(kMapPx + 2 * MapOrigin, kMapPx + 2 * MapOrigin);
-        EXPECT_EQ(WalkRoute(*map, s.x, s.y, RouteDrawing{full, MapOrigin, MapOrigin, true}, false),
+        EXPECT_EQ(DrawRoute(*map, s.x, s.y, full, RouteStyle{MapOrigin, MapOrigin, true}, false),
                   plain);
-        EXPECT_EQ(WalkRoute(*map, s.x, s.y, RouteDrawing{skipped, MapOrigin, MapOrigin, true}),
+        EXPECT_EQ(DrawRoute(*map, s.x, s.y, skipped, RouteStyle{MapOrigin, MapOrigin, true}),
                   plain);
         EXPECT_TRUE(full.Pixels() == skipped.Pixels());
       }
@@ -195,7 +195,7 @@ TEST(ShortestTest, GraphSearchMatchesAPlainQueueOnRandomMaps) {
   std::mt19937 rng(21);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    auto map = Prepared(contournav::testing::RandomSimplyConnectedMap(rng, 150), 0, 0);
+    auto map = Prepared(contournav::maps::RandomSimplyConnectedMap(rng, 150), 0, 0);
     ASSERT_NE(map, nullptr);
     const std::vector<RouteStart> cells = CellCentreStarts(*map);
     const RouteStart t = cells[cells.size() / 2];

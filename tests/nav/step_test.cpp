@@ -65,10 +65,10 @@ std::unique_ptr<GridMap> HandMap(uint16_t goal) {
 }
 
 // The interior free, pre-calculated: every free cell sees the four walls of the ring.
-void ExpectStep(const TProbeResult& d, int kind, int dx, int dy) {
-  EXPECT_EQ(d.Angle, kind);
-  EXPECT_EQ(d.FwdX, dx);
-  EXPECT_EQ(d.FwdY, dy);
+void ExpectStep(const StepDecision& d, int kind, int dx, int dy) {
+  EXPECT_EQ(d.Kind, kind);
+  EXPECT_EQ(d.StepX, dx);
+  EXPECT_EQ(d.StepY, dy);
 }
 
 // ---- skNone, skBlind, skDirect ----
@@ -78,9 +78,8 @@ TEST(NavigateStepTest, NoTargetWhateverTargetY) {
   map->TargetX = -1;
   for (const auto& [px, py, ty] : {std::tuple{200, 200, -1}, {200, 200, 200}, {4, 4, 0}}) {
     map->TargetY = ty;
-    const TProbeResult d = NavigateStep(*map, px, py);
-    ExpectStep(d, skNone, 0, 0);
-    EXPECT_EQ(d.Count, 0);
+    const StepDecision d = NavigateStep(*map, px, py);
+    EXPECT_EQ(d, StepDecision{});
   }
 }
 
@@ -90,46 +89,31 @@ TEST(NavigateStepTest, ArrivedWithinSevenPixelsOnBothAxes) {
   map->TargetY = 200;
   for (const auto& [px, py] : {Cell{207, 193}, {193, 207}, {200, 200}}) {
     SCOPED_TRACE(::testing::Message() << px << ", " << py);
-    const TProbeResult d = NavigateStep(*map, px, py);
-    ExpectStep(d, skNone, 0, 0);
-    EXPECT_EQ(d.Count, 0);
+    const StepDecision d = NavigateStep(*map, px, py);
+    EXPECT_EQ(d, StepDecision{});
   }
   for (const auto& [px, py] : {Cell{208, 200}, {192, 207}, {200, 208}, {207, 192}}) {
     SCOPED_TRACE(::testing::Message() << px << ", " << py);
-    const TProbeResult d = NavigateStep(*map, px, py);
-    EXPECT_NE(d.Angle, skNone);
-    EXPECT_TRUE(d.FwdX != 0 || d.FwdY != 0);
+    const StepDecision d = NavigateStep(*map, px, py);
+    EXPECT_NE(d.Kind, skNone);
+    EXPECT_FALSE(d.Stops());
   }
 }
 
-TEST(NavigateStepTest, TargetInWallCellIsBlindWithThePositionProbe) {
+TEST(NavigateStepTest, TargetInWallCellIsBlind) {
   auto map = testing::PrecalculatedOpenInterior();
   map->TargetX = 4;  // cell (0, 0)
   map->TargetY = 4;
-  const TProbeResult d = NavigateStep(*map, 200, 300);
-  const TProbeResult here = ProbePlace(*map, 200, 300);
-  ExpectStep(d, skBlind, 0, 0);
-  EXPECT_EQ(d.BackX, here.BackX);
-  EXPECT_EQ(d.BackY, here.BackY);
-  ASSERT_EQ(d.Count, 4);
-  EXPECT_EQ(d.Nearest, here.Nearest);
-  for (int i = 0; i < d.Count; ++i) {
-    EXPECT_EQ(d.PointX[i], here.PointX[i]);
-    EXPECT_EQ(d.PointY[i], here.PointY[i]);
-    EXPECT_EQ(d.TowardX[i], here.TowardX[i]);
-    EXPECT_EQ(d.TowardY[i], here.TowardY[i]);
-    EXPECT_EQ(d.CandAngle[i], here.CandAngle[i]);
-    EXPECT_EQ(d.CandDist[i], here.CandDist[i]);
-  }
+  ASSERT_EQ(ProbePlace(*map, 200, 300).Count, 4);
+  EXPECT_EQ(NavigateStep(*map, 200, 300), (StepDecision{skBlind, 0, 0, -1, -1}));
 }
 
 TEST(NavigateStepTest, PositionInWallCellIsBlind) {
   auto map = testing::PrecalculatedOpenInterior();
   map->TargetX = 200;
   map->TargetY = 200;
-  const TProbeResult d = NavigateStep(*map, 4, 300);  // cell (0, 37)
-  ExpectStep(d, skBlind, 0, 0);
-  EXPECT_EQ(d.Count, 0);
+  const StepDecision d = NavigateStep(*map, 4, 300);  // cell (0, 37)
+  EXPECT_EQ(d, (StepDecision{skBlind, 0, 0, -1, -1}));
 }
 
 // Cells (10, 1) and (10, 2) both see the south side of (10, 0) as their nearest wall, so places
@@ -235,11 +219,11 @@ TEST_P(CandidateStepTest, ChoosesAndStepsTowardTheCandidate) {
   SetWallW(here, 5, 1000);
   c.record(here);
   for (const auto& [x, y] : c.walls) map->Map[x][y] = csWall;
-  const TProbeResult d = NavigateStep(*map, 80, 80);
+  const StepDecision d = NavigateStep(*map, 80, 80);
   ExpectStep(d, c.kind, c.dx, c.dy);
   if (c.kind == skCandidate) {
-    EXPECT_EQ(d.BackX, c.aimX);
-    EXPECT_EQ(d.BackY, c.aimY);
+    EXPECT_EQ(d.AimX, c.aimX);
+    EXPECT_EQ(d.AimY, c.aimY);
   }
 }
 

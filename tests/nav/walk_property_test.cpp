@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "nav/recording_canvas.h"
+#include "maps/random_maps.h"
 #include "nav/route.h"
+#include "nav/route_recorder.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
-#include "support/random_maps.h"
 
 namespace contournav {
 namespace {
@@ -31,12 +31,12 @@ std::pair<int, int> RandomPixel(std::mt19937& rng, const std::vector<std::pair<i
 
 // On random simply connected maps, between random start and target pixels: the walk moves by
 // unit steps, decides every non-zero step in a free cell, and, walking every step of a loop,
-// returns 0..65535 steps with one dot per decision.
+// returns 0..65535 steps with one decision per position held, each step leading to the next.
 TEST(WalkPropertyTest, UnitStepsDecidedInFreeCells) {
   std::mt19937 rng(20261215);
   auto map = std::make_unique<GridMap>();
   for (int m = 0; m < 100; ++m) {
-    *map = testing::RandomSimplyConnectedMap(rng, 60 + 20 * (m % 8), 6 + m % 6);
+    *map = maps::RandomSimplyConnectedMap(rng, 60 + 20 * (m % 8), 6 + m % 6);
     ASSERT_EQ(Precalculate(*map), Connectivity::Passes) << testing::MapToText(*map);
     std::vector<std::pair<int, int>> free;
     for (int x = 0; x < MapSize; ++x) {
@@ -49,30 +49,29 @@ TEST(WalkPropertyTest, UnitStepsDecidedInFreeCells) {
       const auto [sx, sy] = RandomPixel(rng, free, w == 1);
       map->TargetX = tx;
       map->TargetY = ty;
-      testing::RecordingCanvas canvas;
-      const int steps =
-          WalkRoute(*map, sx, sy, RouteDrawing{canvas, 16, 16, true}, /*skipLaps=*/false).Steps;
+      testing::RouteRecorder walk;
+      const int steps = WalkRoute(*map, sx, sy, walk, /*skipLaps=*/false).Steps;
       SCOPED_TRACE(::testing::Message() << "map " << m << ", target " << tx << ", " << ty
                                         << ", start " << sx << ", " << sy << "\n"
                                         << testing::MapToText(*map));
       ASSERT_GE(steps, 0);
       ASSERT_LE(steps, 65535);
-      const auto dots = canvas.DotCentres();
+      const auto& decisions = walk.decisions;
       const bool cut = steps == 65535;
-      ASSERT_EQ(dots.size(), static_cast<std::size_t>(cut ? steps : steps + 1));
-      ASSERT_EQ(dots.front().x, 16 + sx);
-      ASSERT_EQ(dots.front().y, 16 + sy);
-      for (std::size_t i = 0; i < dots.size(); ++i) {
-        const int px = dots[i].x - 16;
-        const int py = dots[i].y - 16;
-        if (i + 1 < dots.size()) {
-          ASSERT_EQ(
-              std::max(std::abs(dots[i + 1].x - dots[i].x), std::abs(dots[i + 1].y - dots[i].y)), 1)
-              << "step " << i;
+      ASSERT_EQ(decisions.size(), static_cast<std::size_t>(cut ? steps : steps + 1));
+      ASSERT_EQ(decisions.front().X, sx);
+      ASSERT_EQ(decisions.front().Y, sy);
+      for (std::size_t i = 0; i < decisions.size(); ++i) {
+        const RouteDecision& d = decisions[i];
+        if (i + 1 < decisions.size()) {
+          ASSERT_EQ(decisions[i + 1].X, d.X + d.Step.StepX) << "step " << i;
+          ASSERT_EQ(decisions[i + 1].Y, d.Y + d.Step.StepY) << "step " << i;
         }
-        const bool zeroStep = i + 1 == dots.size() && !cut;
+        const bool zeroStep = i + 1 == decisions.size() && !cut;
+        ASSERT_EQ(d.Step.Stops(), zeroStep) << "step " << i;
         if (!zeroStep) {
-          ASSERT_TRUE(IsFree(*map, px / 8, py / 8)) << "step " << i;
+          ASSERT_EQ(std::max(std::abs(d.Step.StepX), std::abs(d.Step.StepY)), 1) << "step " << i;
+          ASSERT_TRUE(IsFree(*map, d.X / 8, d.Y / 8)) << "step " << i;
         }
       }
     }

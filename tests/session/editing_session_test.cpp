@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "canvas/map_render.h"
+#include "canvas/route_drawing.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
 #include "support/temp_dir.h"
@@ -299,8 +300,8 @@ TEST(EditingSessionMoveTest, PressesSetTheTargetWalkAndAnalyse) {
   EXPECT_EQ(ReportOf(r.Route), RouteReport::Found);
   // The image is the fresh map with the walk drawn over it.
   RasterCanvas expected = FullPicture(session->Map());
-  WalkRoute(session->Map(), 400 - MapOrigin, 450 - MapOrigin,
-            RouteDrawing{expected, MapOrigin, MapOrigin, false});
+  DrawRoute(session->Map(), 400 - MapOrigin, 450 - MapOrigin, expected,
+            RouteStyle{MapOrigin, MapOrigin, false});
   EXPECT_EQ(CompareRasters(session->Image(), expected, "walk"), "");
 
   session->SetAnalyzeMode(true);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "canvas/map_render.h"
+#include "canvas/route_drawing.h"
 #include "form_fixture.h"
 #include "nav/fixtures/cycling_map.h"
 #include "nav/route.h"
@@ -32,8 +33,8 @@ RasterCanvas ExpectedRoute(const RecordingForm& form, int x, int y, bool slices,
   const RasterCanvas& shown = form.Raster();
   RasterCanvas expected(shown.Width(), shown.Height(), shown.Pixel(2, 2));
   DrawMap(*map, expected, MapOrigin, MapOrigin);
-  const int32_t count = WalkRoute(*map, x - MapOrigin, y - MapOrigin,
-                                  RouteDrawing{expected, MapOrigin, MapOrigin, slices})
+  const int32_t count = DrawRoute(*map, x - MapOrigin, y - MapOrigin, expected,
+                                  RouteStyle{MapOrigin, MapOrigin, slices})
                             .Steps;
   if (length != nullptr) *length = count;
   return expected;

@@ -1,0 +1,81 @@
+#include "canvas/route_drawing.h"
+
+namespace contournav {
+namespace {
+
+// The walk's visitor that draws each decision on a canvas of static type CanvasType, so that a
+// raster gets the direct overload.
+template <typename CanvasType>
+class RoutePainter {
+ public:
+  RoutePainter(CanvasType& canvas, const RouteStyle& style) : canvas_(canvas), style_(style) {}
+  void OnDecision(const RouteDecision& d) { DrawDecision(canvas_, style_, d); }
+  void OnLoop(const RouteLoop&) {}
+
+ private:
+  CanvasType& canvas_;
+  RouteStyle style_;
+};
+
+template <typename CanvasType>
+RouteResult WalkAndDraw(const GridMap& map, int32_t px, int32_t py, CanvasType& canvas,
+                        const RouteStyle& style, bool skipLaps) {
+  canvas.SetPenColor(clYellow);
+  RoutePainter<CanvasType> painter(canvas, style);
+  return WalkRoute(map, px, py, painter, skipLaps);
+}
+
+bool DrawsSliceLine(const RouteStyle& style, const RouteDecision& d) {
+  return style.ShowSlices && d.Step.Kind == skCandidate;
+}
+
+}  // namespace
+
+TColor StepKindColor(StepKind kind) {
+  switch (kind) {
+    case skContour:
+      return clRed;
+    case skDirect:
+      return clFuchsia;
+    case skCandidate:
+      return 0x0000C0;  // dark red
+    default:
+      return clBlack;
+  }
+}
+
+void DrawDecision(Canvas& canvas, const RouteStyle& style, const RouteDecision& d) {
+  const int x = style.OriginX + d.X;
+  const int y = style.OriginY + d.Y;
+  if (DrawsSliceLine(style, d)) {
+    canvas.MoveTo(x, y);
+    canvas.LineTo(style.OriginX + d.Step.AimX, style.OriginY + d.Step.AimY);
+  }
+  const TColor dot = StepKindColor(d.Step.Kind);
+  for (int i = -1; i <= 1; ++i) {
+    for (int j = -1; j <= 1; ++j) canvas.SetPixel(x + i, y + j, dot);
+  }
+}
+
+void DrawDecision(RasterCanvas& canvas, const RouteStyle& style, const RouteDecision& d) {
+  const int x = style.OriginX + d.X;
+  const int y = style.OriginY + d.Y;
+  if (DrawsSliceLine(style, d)) {
+    canvas.MoveTo(x, y);
+    canvas.LineTo(style.OriginX + d.Step.AimX, style.OriginY + d.Step.AimY);
+  }
+  const TColor dot = StepKindColor(d.Step.Kind);
+  for (int j = -1; j <= 1; ++j) canvas.FillRow(x - 1, y + j, 3, dot);
+}
+
+RouteResult DrawRoute(const GridMap& map, int32_t px, int32_t py, Canvas& canvas,
+                      const RouteStyle& style, bool skipLaps) {
+  return WalkAndDraw(map, px, py, canvas, style, skipLaps);
+}
+
+RouteResult DrawRoute(const GridMap& map, int32_t px, int32_t py, RasterCanvas& canvas,
+                      const RouteStyle& style, bool skipLaps) {
+  return WalkAndDraw(map, px, py, canvas, style, skipLaps);
+}
+
+}  // namespace contournav

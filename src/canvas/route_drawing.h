@@ -1,0 +1,39 @@
+// Route drawing: a walk's decisions as dots in the colour of their kind, and the slice line of
+// every skCandidate decision, drawn as the walk hands them out.
+#pragma once
+
+#include <cstdint>
+
+#include "canvas/canvas.h"
+#include "canvas/raster_canvas.h"
+#include "map/grid_map.h"
+#include "nav/route.h"
+
+namespace contournav {
+
+// Where and how a walk is drawn.
+struct RouteStyle {
+  int OriginX = 0;  // [Units: client px] client pixel of map pixel (0, 0)
+  int OriginY = 0;
+  bool ShowSlices = false;  // draw the line to the aim point of every skCandidate decision
+};
+
+// Dot colour of a step kind: skContour red, skDirect fuchsia, skCandidate dark red, else black.
+TColor StepKindColor(StepKind kind);
+
+// Draws one decision at (origin + position): when style.ShowSlices and the decision is
+// skCandidate, a line in the pen colour to (origin + aim), then a 3 x 3 dot in the kind's colour.
+// The raster overload sets the same pixels directly, three runs of three: a long walk draws a dot
+// per pixel walked.
+void DrawDecision(Canvas& canvas, const RouteStyle& style, const RouteDecision& decision);
+void DrawDecision(RasterCanvas& canvas, const RouteStyle& style, const RouteDecision& decision);
+
+// Walks from map pixel (px, py) toward the map's target (WalkRoute) and draws every decision as it
+// is made, slice lines in yellow; the pen is left yellow. Skipped laps draw nothing: the full walk
+// would draw the same pixels again in the same order.
+RouteResult DrawRoute(const GridMap& map, int32_t px, int32_t py, Canvas& canvas,
+                      const RouteStyle& style, bool skipLaps = true);
+RouteResult DrawRoute(const GridMap& map, int32_t px, int32_t py, RasterCanvas& canvas,
+                      const RouteStyle& style, bool skipLaps = true);
+
+}  // namespace contournav

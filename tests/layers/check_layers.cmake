@@ -1,0 +1,43 @@
+# Fails when a layer of src/ includes a header of a layer above it, when a layer below the window
+# includes Qt, or when a tool includes the tests' helpers. Run as
+#   cmake -DSOURCE_DIR=<repository> -P check_layers.cmake
+# Each layer may include its own headers and those of the layers listed before it.
+cmake_minimum_required(VERSION 3.20)
+set(layers map precalc nav canvas session ui app)
+set(qtLayers ui app)
+
+set(failures "")
+set(below "")
+foreach(layer IN LISTS layers)
+  set(allowed ${below} ${layer})
+  file(GLOB_RECURSE files "${SOURCE_DIR}/src/${layer}/*.h" "${SOURCE_DIR}/src/${layer}/*.cpp")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line IN LISTS includes)
+      if(line MATCHES "\"([a-z_]+)/[^\"]+\"")
+        set(folder "${CMAKE_MATCH_1}")
+        if(folder IN_LIST layers AND NOT folder IN_LIST allowed)
+          list(APPEND failures "${file}: ${layer}/ includes the layer above it: ${line}")
+        endif()
+      endif()
+      if(line MATCHES "<Q[A-Za-z]*>" AND NOT layer IN_LIST qtLayers)
+        list(APPEND failures "${file}: ${layer}/ includes Qt: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+  list(APPEND below ${layer})
+endforeach()
+
+file(GLOB_RECURSE toolFiles "${SOURCE_DIR}/tools/*.h" "${SOURCE_DIR}/tools/*.cpp")
+foreach(file IN LISTS toolFiles)
+  file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"support/")
+  foreach(line IN LISTS includes)
+    list(APPEND failures "${file}: a tool includes the tests' helpers: ${line}")
+  endforeach()
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "Layer check failed:\n${text}")
+endif()
+message(STATUS "Layers include only downward")
