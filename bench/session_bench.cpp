@@ -12,6 +12,7 @@
 #include "maps/map_kinds.h"
 #include "precalc/precalc.h"
 #include "session/editing_session.h"
+#include "support/session_peer.h"
 
 namespace contournav {
 namespace {
@@ -27,7 +28,7 @@ std::unique_ptr<EditingSession> LoadedSession() {
   map->TargetX = 271;
   map->TargetY = 300;
   auto session = std::make_unique<EditingSession>(0xF0F0F0);
-  session->ReplaceMap(*map);
+  testing::EditingSessionPeer::ReplaceMap(*session, *map);
   return session;
 }
 

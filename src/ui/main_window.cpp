@@ -351,11 +351,13 @@ QString TForm1::MapFilePath() const {
 }
 
 void TForm1::OpenMapFile(const QString& path) {
-  std::filesystem::path previous = session_->MapFile();
-  const std::optional<LoadOutcome> result =
-      session_->Open(std::filesystem::path(QFile::encodeName(path).toStdString()));
+  const std::filesystem::path file(QFile::encodeName(path).toStdString());
   // A folder is never the map file: Save and Load keep the file they had.
-  if (result && result->Problem == FileProblem::IsFolder) session_->SetMapFile(std::move(previous));
+  if (const LoadOutcome there = InspectMapFile(file); there.Problem == FileProblem::IsFolder) {
+    TellLoad(there, path);
+    return;
+  }
+  const std::optional<LoadOutcome> result = session_->Open(file);
   ShowMapFileName();
   TellLoad(result, path);
 }
@@ -383,8 +385,9 @@ void TForm1::RedoClick() {
 
 void TForm1::RB_ModeMoveClick() {
   if (session_->DrawMode() && RB_ModeMove->isChecked()) {
-    const MoveModeResult result = session_->PrepareMoveMode();
+    const MoveModeResult result = session_->EnterMoveMode();
     if (result.Check == Connectivity::Passes) {
+      // The picture on screen stays as it was while the box is open; the boundary shows after it.
       ShowMessage(QStringLiteral("Длина контура: %1").arg(result.ContourLength),
                   QStringLiteral("Предрасчёты сделаны!"));
     } else {
@@ -400,7 +403,8 @@ void TForm1::RB_ModeMoveClick() {
       RB_ModeDraw->setChecked(true);
     }
   }
-  session_->SetDrawMode(RB_ModeDraw->isChecked());
+  // Leaving move mode, or the end of a refusal: the redraw removes the flood marks.
+  if (RB_ModeDraw->isChecked()) session_->EnterDrawMode();
   SetModeControls();
   ShowChanges();
 }
