@@ -6,8 +6,8 @@ set -euo pipefail
 
 # qt6-tools-dev: Qt6LinguistTools for CMake; qt6-l10n-tools: lupdate and lrelease;
 # qt6-translations-l10n: Qt's own translations (the buttons of its boxes and dialogs).
-run_packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  fonts-dejavu-core)
+run_packages=(cmake ninja-build g++ qt6-base-dev libqt6svg6 qt6-tools-dev qt6-l10n-tools
+  qt6-translations-l10n fonts-dejavu-core)
 install_packages=("${run_packages[@]}" libboost-dev)
 test_packages=("${install_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-14
   libclang-rt-14-dev xvfb xdotool imagemagick python3 desktop-file-utils)

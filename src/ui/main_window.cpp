@@ -6,8 +6,12 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -19,6 +23,7 @@
 #include <utility>
 
 #include "ui/dialogs.h"
+#include "ui/file_messages.h"
 #include "ui/map_view.h"
 
 namespace contournav {
@@ -34,28 +39,6 @@ const QColor kDisabledText(0x6e, 0x6e, 0x6e);
 TColor ToTColor(const QColor& c) {
   return static_cast<TColor>(c.red()) | static_cast<TColor>(c.green()) << 8 |
          static_cast<TColor>(c.blue()) << 16;
-}
-
-// Why the map file `name` was refused, for the error box.
-QString LoadRefusal(LoadResult result, const QString& name) {
-  switch (result) {
-    case LoadResult::WrongSize:
-      return TForm1::tr("Файл %1 не загружен: его размер не %2 байт.")
-          .arg(name)
-          .arg(static_cast<qulonglong>(kMapFileSize));
-    case LoadResult::BadCellState:
-      return TForm1::tr("Файл %1 не загружен: в карте есть клетка в неизвестном состоянии.")
-          .arg(name);
-    case LoadResult::OpenRing:
-      return TForm1::tr("Файл %1 не загружен: внешний ряд клеток карты не сплошная стена.")
-          .arg(name);
-    case LoadResult::BadTarget:
-      return TForm1::tr("Файл %1 не загружен: цель лежит вне карты.").arg(name);
-    case LoadResult::Loaded:
-    case LoadResult::NotOpened:
-      break;
-  }
-  return {};
 }
 
 template <typename Control>
@@ -101,6 +84,9 @@ TForm1::TForm1(QWidget* parent)
       [this](Qt::MouseButton button, int x, int y) { FormMouseUp(button, x, y); });
   CreateControls();
   MarkSaved();
+  setWindowIcon(QIcon(QStringLiteral(":/icons/contournav.svg")));
+  // The whole panel and a strip of the map stay in view however small the window is made.
+  setMinimumSize(kMinClientWidth, kClientHeight);
 
   move(192, 107);
   resize(kClientWidth, kClientHeight);
@@ -261,6 +247,21 @@ void TForm1::ConnectHandlers() {
   redoAction_->setShortcuts(redoKeys);
   connect(redoAction_, &QAction::triggered, this, &TForm1::RedoClick);
   addActions({undoAction_, redoAction_});
+  // The brush size edit would take these keys for its own text undo: they stay the map's.
+  E_BrushSize->installEventFilter(this);
+  E_BrushSize->findChild<QLineEdit*>()->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    // Left unaccepted, the key goes to the window's shortcuts instead of the focused edit.
+    const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+    if (undoAction_->shortcuts().contains(key) || redoAction_->shortcuts().contains(key)) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -271,6 +272,15 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::ShowMessage(const QString& text, const QString& caption) {
   dialogs_->Tell(this, text, caption);
+}
+
+bool TForm1::AskQuestion(const QString& text, const QString& caption, const QString& yes,
+                         const QString& no) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, this);
+  QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+  box.setDefaultButton(box.addButton(no, QMessageBox::RejectRole));
+  box.exec();
+  return box.clickedButton() == yesButton;
 }
 
 void TForm1::FormPaint() {
@@ -332,28 +342,29 @@ void TForm1::B_SaveClick() {
 }
 
 bool TForm1::SaveMap(bool tellSaved) {
-  return TellSave(session_->Save(), tellSaved);
+  // A file that is there but is no map may hold the user's work: replaced only when they say so.
+  const LoadOutcome there = InspectMapFile(session_->MapFile());
+  if (IsForeignFile(there) &&
+      !AskQuestion(ReplaceQuestionText(there, MapFilePath()), ReplaceQuestionCaption(),
+                   ReplaceAnswer(), KeepAnswer())) {
+    return false;
+  }
+  return TellSave(session_->Save(), MapFilePath(), tellSaved);
 }
 
-bool TForm1::TellSave(SaveResult result, bool tellSaved) {
-  switch (result) {
-    case SaveResult::Saved:
-      MarkSaved();
-      if (tellSaved) ShowMessage(QStringLiteral("Saved OK"), QStringLiteral("Save"));
-      return true;
-    case SaveResult::Failed:
-      ShowMessage(tr("Не удалось записать %1: прежний файл не тронут.").arg(MapFileName()),
-                  QStringLiteral("Error"));
-      break;
-    case SaveResult::NotOpened:
-      break;
+bool TForm1::TellSave(const SaveOutcome& saved, const QString& path, bool tellSaved) {
+  if (saved == SaveResult::Saved) {
+    MarkSaved();
+    if (tellSaved) ShowMessage(SavedText(), SavedCaption());
+    return true;
   }
+  ShowMessage(SaveFailureText(saved, path), FileErrorCaption());
   return false;
 }
 
 void TForm1::B_LoadClick() {
   if (!session_->DrawMode() || !SettleUnsavedWork()) return;
-  TellLoad(session_->Load());
+  TellLoad(session_->Load(), MapFilePath());
 }
 
 bool TForm1::ReplaceMap(const GridMap& map) {
@@ -390,46 +401,46 @@ bool TForm1::SettleUnsavedWork() {
   return false;
 }
 
-void TForm1::TellLoad(std::optional<LoadResult> result) {
+void TForm1::TellLoad(std::optional<LoadOutcome> result, const QString& path) {
   if (!result) return;
   if (*result == LoadResult::Loaded) {
     MarkSaved();
     ShowChanges();
-  } else if (*result != LoadResult::NotOpened) {
-    ShowMessage(LoadRefusal(*result, MapFileName()), QStringLiteral("Error"));
+  } else {
+    ShowMessage(LoadFailureText(*result, path), FileErrorCaption());
   }
-}
-
-QString TForm1::MapFilePath() const {
-  return QFile::decodeName(session_->MapFile().native().c_str());
 }
 
 QString TForm1::MapFileName() const {
   return QFile::decodeName(session_->MapFile().filename().native().c_str());
 }
 
+QString TForm1::MapFilePath() const {
+  return QFile::decodeName(session_->MapFile().native().c_str());
+}
+
 bool TForm1::OpenMapFile(const QString& path) {
-  const std::optional<LoadResult> result =
-      session_->Open(std::filesystem::path(QFile::encodeName(path).toStdString()));
+  const std::filesystem::path file(QFile::encodeName(path).toStdString());
+  // A folder is never the map file: Save and Load keep the file they had.
+  if (const LoadOutcome there = InspectMapFile(file); there.Problem == FileProblem::IsFolder) {
+    TellLoad(there, path);
+    return false;
+  }
+  const std::optional<LoadOutcome> result = session_->Open(file);
   ShowMapFileName();
   // A file not there yet starts from the map as it is: nothing of it is in that file.
   if (!result) MarkSaved();
-  TellLoad(result);
+  TellLoad(result, path);
   return !result || *result == LoadResult::Loaded;
 }
 
 bool TForm1::SaveMapAs(const QString& path) {
   const std::filesystem::path file(QFile::encodeName(path).toStdString());
-  const SaveResult result = session_->SaveAs(file);
-  if (result != SaveResult::Saved) {
-    // The failure names the file that could not be written.
-    ShowMessage(tr("Не удалось записать %1: прежний файл не тронут.")
-                    .arg(QFile::decodeName(file.filename().native().c_str())),
-                QStringLiteral("Error"));
-    return false;
-  }
+  const SaveOutcome saved = session_->SaveAs(file);
+  // A failure names the file that could not be written; the map file stays the one it was.
+  if (!TellSave(saved, path, /*tellSaved=*/true)) return false;
   ShowMapFileName();
-  return TellSave(result, /*tellSaved=*/true);
+  return true;
 }
 
 void TForm1::ShowMapFileName() {

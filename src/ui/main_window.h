@@ -35,6 +35,8 @@ class TForm1 : public QWidget {
   static constexpr int kClientWidth = EditingSession::kClientWidth;    // [Units: px]
   static constexpr int kClientHeight = EditingSession::kClientHeight;  // [Units: px]
   static constexpr int kPanelWidth = 128;  // [Units: px] GB_Tools, along the right edge
+  // [Units: px] The narrowest client area: the panel, the map's margin and ten columns of cells.
+  static constexpr int kMinClientWidth = kPanelWidth + MapOrigin + 10 * CellPx;
 
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
@@ -55,9 +57,9 @@ class TForm1 : public QWidget {
   void FormMouseMove(Qt::MouseButtons buttons, int x, int y);
   void FormMouseUp(Qt::MouseButton button, int x, int y);
 
-  // Makes `path` the file that Save and Load use, shows its name on their buttons and loads it when
-  // it exists (a refused file is reported as Load reports it).
-  // True when the file was loaded, or is not there yet (the first Save creates it).
+  // Makes `path` the file that Save and Load use, shows its name on their buttons and loads it. A
+  // file not there yet in an existing folder is quiet (the first Save creates it); any other
+  // failure is reported as Load reports it. True when the file was loaded or is not there yet.
   bool OpenMapFile(const QString& path);
   // Makes `path` the map file and saves to it; when that fails (told), the map file stays the
   // one it was. True when saved.
@@ -103,9 +105,14 @@ class TForm1 : public QWidget {
   // Shows a modal box owned by this window: the text, the caption as its title, one OK button and
   // no icon. Returns when it is dismissed.
   virtual void ShowMessage(const QString& text, const QString& caption);
+  // Asks a question in a modal box owned by this window, with the answers `yes` and `no` (the
+  // default). True when the user chose `yes`.
+  virtual bool AskQuestion(const QString& text, const QString& caption, const QString& yes,
+                           const QString& no);
 
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
@@ -121,11 +128,13 @@ class TForm1 : public QWidget {
   // changed, which the session reports.
   void ShowChanges();
   void ReportRoute(const RouteResult& route);
-  void TellLoad(std::optional<LoadResult> result);
+  // Redraws after a load of `path`, or says why it was refused.
+  void TellLoad(std::optional<LoadOutcome> result, const QString& path);
+  // The map file's name alone (on the buttons), and its path as given (in the boxes).
   QString MapFileName() const;
   void ShowMapFileName();
-  // Tells how a save ended ("Saved OK" only when `tellSaved`); true when saved.
-  bool TellSave(SaveResult result, bool tellSaved);
+  // Tells how a save of `path` ended ("Saved OK" only when `tellSaved`); true when saved.
+  bool TellSave(const SaveOutcome& saved, const QString& path, bool tellSaved);
   // What is on the map now counts as saved.
   void MarkSaved();
 

@@ -282,15 +282,26 @@ TEST(EditingSessionFileTest, MissingOrRefusedFilesChangeNothing) {
 
   EditingSessionPeer::SetMapFile(*session, dir.Path() / "missing.dat");
   EXPECT_EQ(session->Load(), LoadResult::NotOpened);
-  EditingSessionPeer::SetMapFile(*session,
-                                 dir.Path());  // a folder cannot be replaced or read as a map file
-  EXPECT_EQ(session->Save(), SaveResult::Failed);
-  EXPECT_EQ(session->Load(), LoadResult::NotOpened);
+  // A folder cannot be replaced or read as a map file.
+  EditingSessionPeer::SetMapFile(*session, dir.Path());
+  EXPECT_EQ(session->Save(), (SaveOutcome{SaveResult::NotOpened, FileProblem::IsFolder}));
+  EXPECT_EQ(session->Load(), (LoadOutcome{LoadResult::NotOpened, FileProblem::IsFolder}));
   { std::ofstream(dir.Path() / "short.dat") << "too short"; }
   EditingSessionPeer::SetMapFile(*session, dir.Path() / "short.dat");
   EXPECT_EQ(session->Load(), LoadResult::WrongSize);
   EXPECT_EQ(EncodeMapImage(session->Map()), before);
   EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "refused_file"), "");
+}
+
+// Opening a name that is not there yet is how a new map file starts; a missing folder is a fault.
+TEST(EditingSessionFileTest, OpenIsQuietOnlyForANewFileInAnExistingFolder) {
+  ScopedTempDir dir;
+  auto session = NewSession();
+  EXPECT_EQ(session->Open(dir.Path() / "new.dat"), std::nullopt);
+  EXPECT_EQ(session->MapFile(), dir.Path() / "new.dat");
+  EXPECT_EQ(session->Open(dir.Path() / "nodir" / "new.dat"),
+            (LoadOutcome{LoadResult::NotOpened, FileProblem::MissingFolder}));
+  EXPECT_EQ(session->Open(dir.Path()), (LoadOutcome{LoadResult::NotOpened, FileProblem::IsFolder}));
 }
 
 // The page in the browser loads the bytes of a picked file: the same refusals as a file, the same
