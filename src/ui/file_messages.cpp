@@ -1,7 +1,14 @@
 #include "ui/file_messages.h"
 
+#include <QCoreApplication>
+
 namespace contournav {
 namespace {
+
+// The texts in the current language (Russian, the source, unless English is installed).
+QString Tr(const char* text) {
+  return QCoreApplication::translate("contournav::FileMessages", text);
+}
 
 enum class Access { Read, Write };
 
@@ -11,35 +18,44 @@ QString ProblemWords(FileProblem problem, Access access) {
     case FileProblem::None:
       break;
     case FileProblem::Missing:
-      return QStringLiteral("такого файла нет");
+      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "такого файла нет"));
     case FileProblem::MissingFolder:
-      return QStringLiteral("нет папки, в которой он должен лежать");
+      return Tr(
+          QT_TRANSLATE_NOOP("contournav::FileMessages", "нет папки, в которой он должен лежать"));
     case FileProblem::IsFolder:
-      return QStringLiteral("это папка, а не файл");
+      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "это папка, а не файл"));
     case FileProblem::NotRegular:
-      return QStringLiteral("это не обычный файл");
+      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "это не обычный файл"));
     case FileProblem::NotAllowed:
-      return access == Access::Read ? QStringLiteral("нет прав на чтение этого файла")
-                                    : QStringLiteral("нет прав на запись в этот файл или папку");
+      return access == Access::Read
+                 ? Tr(QT_TRANSLATE_NOOP("contournav::FileMessages",
+                                        "нет прав на чтение этого файла"))
+                 : Tr(QT_TRANSLATE_NOOP("contournav::FileMessages",
+                                        "нет прав на запись в этот файл или папку"));
     case FileProblem::NoSpace:
-      return QStringLiteral("на диске не хватило места");
+      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "на диске не хватило места"));
     case FileProblem::Other:
       break;
   }
-  return access == Access::Read ? QStringLiteral("ошибка чтения") : QStringLiteral("ошибка записи");
+  return access == Access::Read
+             ? Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "ошибка чтения"))
+             : Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "ошибка записи"));
 }
 
 // Why a file that was read is not a map, as the end of a sentence; empty for a loaded file.
 QString ContentWords(LoadResult result) {
   switch (result) {
     case LoadResult::WrongSize:
-      return QStringLiteral("его размер не %1 байт").arg(static_cast<qulonglong>(kMapFileSize));
+      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "его размер не %1 байт"))
+          .arg(static_cast<qulonglong>(kMapFileSize));
     case LoadResult::BadCellState:
-      return QStringLiteral("в карте есть клетка в неизвестном состоянии");
+      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages",
+                                  "в карте есть клетка в неизвестном состоянии"));
     case LoadResult::OpenRing:
-      return QStringLiteral("внешний ряд клеток карты не сплошная стена");
+      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages",
+                                  "внешний ряд клеток карты не сплошная стена"));
     case LoadResult::BadTarget:
-      return QStringLiteral("цель лежит вне карты");
+      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "цель лежит вне карты"));
     case LoadResult::Loaded:
     case LoadResult::NotOpened:
       break;
@@ -64,10 +80,11 @@ QString FileErrorCaption() {
 QString LoadFailureText(const LoadOutcome& outcome, const QString& path) {
   if (outcome.Result == LoadResult::Loaded) return {};
   if (outcome.Result == LoadResult::NotOpened) {
-    return QStringLiteral("Не удалось открыть %1: %2.")
+    return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "Не удалось открыть %1: %2."))
         .arg(path, ProblemWords(outcome.Problem, Access::Read));
   }
-  return QStringLiteral("Файл %1 не загружен: %2.").arg(path, ContentWords(outcome.Result));
+  return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "Файл %1 не загружен: %2."))
+      .arg(path, ContentWords(outcome.Result));
 }
 
 QString SaveFailureText(const SaveOutcome& outcome, const QString& path) {
@@ -76,9 +93,13 @@ QString SaveFailureText(const SaveOutcome& outcome, const QString& path) {
     case SaveResult::Saved:
       break;
     case SaveResult::NotOpened:
-      return QStringLiteral("Не удалось сохранить карту в %1: %2.").arg(path, why);
+      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages",
+                                  "Не удалось сохранить карту в %1: %2."))
+          .arg(path, why);
     case SaveResult::Failed:
-      return QStringLiteral("Не удалось записать %1: %2. Прежний файл не тронут.").arg(path, why);
+      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages",
+                                  "Не удалось записать %1: %2. Прежний файл не тронут."))
+          .arg(path, why);
   }
   return {};
 }
@@ -87,9 +108,10 @@ QString ReplaceQuestionText(const LoadOutcome& inspected, const QString& path) {
   const QString why = inspected.Result == LoadResult::NotOpened
                           ? ProblemWords(inspected.Problem, Access::Read)
                           : ContentWords(inspected.Result);
-  return QStringLiteral(
-             "Файл %1 уже есть, но это не карта (%2). Заменить его картой? Всё, что в нём было, "
-             "пропадёт.")
+  return Tr(QT_TRANSLATE_NOOP(
+                "contournav::FileMessages",
+                "Файл %1 уже есть, но это не карта (%2). Заменить его картой? Всё, что в нём было, "
+                "пропадёт."))
       .arg(path, why);
 }
 
@@ -98,11 +120,11 @@ QString ReplaceQuestionCaption() {
 }
 
 QString ReplaceAnswer() {
-  return QStringLiteral("Заменить");
+  return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "Заменить"));
 }
 
 QString KeepAnswer() {
-  return QStringLiteral("Не сохранять");
+  return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "Не сохранять"));
 }
 
 }  // namespace contournav

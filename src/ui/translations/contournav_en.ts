@@ -127,22 +127,6 @@
 <context>
     <name>contournav::TForm1</name>
     <message>
-        <source>Файл %1 не загружен: его размер не %2 байт.</source>
-        <translation>File %1 not loaded: its size is not %2 bytes.</translation>
-    </message>
-    <message>
-        <source>Файл %1 не загружен: в карте есть клетка в неизвестном состоянии.</source>
-        <translation>File %1 not loaded: the map has a cell in an unknown state.</translation>
-    </message>
-    <message>
-        <source>Файл %1 не загружен: внешний ряд клеток карты не сплошная стена.</source>
-        <translation>File %1 not loaded: the outer ring of cells is not solid wall.</translation>
-    </message>
-    <message>
-        <source>Файл %1 не загружен: цель лежит вне карты.</source>
-        <translation>File %1 not loaded: the target lies outside the map.</translation>
-    </message>
-    <message>
         <source>Что делаем:</source>
         <translation>What to do:</translation>
     </message>
@@ -247,10 +231,6 @@
         <translation>Report (untick the box to stop it popping up)</translation>
     </message>
     <message>
-        <source>Не удалось записать %1: прежний файл не тронут.</source>
-        <translation>Could not write %1: the earlier file is untouched.</translation>
-    </message>
-    <message>
         <source>На карте есть несохранённые изменения. Сохранить их в %1?</source>
         <translation>The map has unsaved changes. Save them to %1?</translation>
     </message>
@@ -273,6 +253,89 @@
     <message>
         <source>Пустое пространство не односвязно!</source>
         <translation>The free space is not simply connected!</translation>
+    </message>
+</context>
+<context>
+    <name>contournav::FileMessages</name>
+    <message>
+        <source>такого файла нет</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>нет папки, в которой он должен лежать</source>
+        <translation>the folder it should be in does not exist</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not an ordinary file</translation>
+    </message>
+    <message>
+        <source>нет прав на чтение этого файла</source>
+        <translation>no permission to read this file</translation>
+    </message>
+    <message>
+        <source>нет прав на запись в этот файл или папку</source>
+        <translation>no permission to write this file or folder</translation>
+    </message>
+    <message>
+        <source>на диске не хватило места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>ошибка чтения</source>
+        <translation>read error</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>его размер не %1 байт</source>
+        <translation>its size is not %1 bytes</translation>
+    </message>
+    <message>
+        <source>в карте есть клетка в неизвестном состоянии</source>
+        <translation>the map has a cell in an unknown state</translation>
+    </message>
+    <message>
+        <source>внешний ряд клеток карты не сплошная стена</source>
+        <translation>the outer ring of cells is not solid wall</translation>
+    </message>
+    <message>
+        <source>цель лежит вне карты</source>
+        <translation>the target lies outside the map</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть %1: %2.</source>
+        <translation>Could not open %1: %2.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не загружен: %2.</source>
+        <translation>File %1 not loaded: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить карту в %1: %2.</source>
+        <translation>Could not save the map to %1: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать %1: %2. Прежний файл не тронут.</source>
+        <translation>Could not write %1: %2. The earlier file is untouched.</translation>
+    </message>
+    <message>
+        <source>Файл %1 уже есть, но это не карта (%2). Заменить его картой? Всё, что в нём было, пропадёт.</source>
+        <translation>The file %1 exists but is not a map (%2). Replace it with the map? Everything in it will be lost.</translation>
+    </message>
+    <message>
+        <source>Заменить</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Do not save</translation>
     </message>
 </context>
 <context>
