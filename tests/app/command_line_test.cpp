@@ -55,7 +55,7 @@ TEST_F(CommandLineTest, VersionAndHelpNeedNoDisplay) {
   const RunOutput help = Run("--help");
   EXPECT_EQ(help.status, 0) << help.err;
   EXPECT_EQ(help.out.rfind("Usage: contournav [options] [MAP_FILE]\n", 0), 0u) << help.out;
-  for (const char* option : {"--help", "--version", "MAP_FILE"}) {
+  for (const char* option : {"--help", "--version", "--lang", "MAP_FILE"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help.err, "");
@@ -76,6 +76,7 @@ TEST_F(CommandLineTest, UsageErrorsAreOneLineAndStatusTwo) {
       {"map.dat/", "contournav: map.dat/: a folder, not a map file"},
       {"new.dat/", "contournav: new.dat/: a folder, not a map file"},
       {"''", "contournav: MAP_FILE is empty"},
+      {"--lang de map.dat", "contournav: --lang de: the languages are ru and en"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
