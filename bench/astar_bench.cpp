@@ -33,9 +33,9 @@
 #include <vector>
 
 #include "eval/eval_cli.h"
-#include "eval/example_maps.h"
 #include "eval/pixel_graph.h"
 #include "eval/route_eval.h"
+#include "maps/example_maps.h"
 
 namespace contournav::eval {
 namespace {
@@ -213,7 +213,7 @@ void Register(const std::string& name) {
 void AddExampleMaps() {
   for (const char* kind : {"open", "comb", "maze", "spiral", "pillars", "random"}) {
     BenchMap& m = Maps()[kind];
-    MakeExampleMap(kind, 1, *m.map);
+    maps::MakeExampleMap(kind, 1, *m.map);
     m.starts = SampleStarts(*m.map, kPairs, kStartSeed);
     Register(kind);
   }

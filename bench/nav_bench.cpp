@@ -15,14 +15,14 @@
 #include "nav/step.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
-#include "support/map_kinds.h"
+#include "maps/map_kinds.h"
 
 namespace contournav {
 namespace {
 
 // Pillars on all sides: every free cell sees axis walls and many see corners too.
 std::unique_ptr<GridMap> PillarMap() {
-  auto map = std::make_unique<GridMap>(testing::PillarField(6, 5));
+  auto map = std::make_unique<GridMap>(maps::PillarField(6, 5));
   Precalculate(*map);
   map->TargetX = 300;
   map->TargetY = 280;

@@ -8,7 +8,7 @@
 
 #include "precalc/contour.h"
 #include "precalc/precalc.h"
-#include "support/map_kinds.h"
+#include "maps/map_kinds.h"
 
 namespace contournav {
 namespace {
@@ -45,19 +45,19 @@ void BM_Precalc(benchmark::State& state) {
 }
 
 GridMap OpenRoom() {
-  return testing::OpenRoom();
+  return maps::OpenRoom();
 }
 GridMap Comb() {
-  return testing::Comb(4, 2);
+  return maps::Comb(4, 2);
 }
 GridMap Maze() {
-  return testing::Maze(1);
+  return maps::Maze(1);
 }
 GridMap Serpentine() {
-  return testing::Serpentine();
+  return maps::Serpentine();
 }
 GridMap PillarField() {
-  return testing::PillarField();
+  return maps::PillarField();
 }
 
 void Stages(benchmark::internal::Benchmark* b) {
@@ -75,7 +75,7 @@ BENCHMARK(BM_Precalc<PillarField>)->Apply(Stages);
 // The fans' cost over the pillar length and spacing, to find the worst pillar field.
 void BM_PillarFieldShapes(benchmark::State& state) {
   const auto built = std::make_unique<GridMap>(
-      testing::PillarField(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+      maps::PillarField(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
   RunPrecalc(state, *built, Stage::Whole);
 }
 BENCHMARK(BM_PillarFieldShapes)

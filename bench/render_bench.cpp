@@ -9,7 +9,7 @@
 #include "canvas/raster_canvas.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
-#include "support/map_kinds.h"
+#include "maps/map_kinds.h"
 
 namespace contournav {
 namespace {
@@ -22,7 +22,7 @@ std::unique_ptr<GridMap> RenderMap(int64_t kind) {
   auto map = std::make_unique<GridMap>();
   ResetMap(*map);
   if (kind == 1) {
-    *map = testing::Maze(7);
+    *map = maps::Maze(7);
     Precalculate(*map);
     map->TargetX = 271;
     map->TargetY = 300;

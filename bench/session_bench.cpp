@@ -11,7 +11,7 @@
 #include "canvas/color.h"
 #include "precalc/precalc.h"
 #include "session/editing_session.h"
-#include "support/map_kinds.h"
+#include "maps/map_kinds.h"
 
 namespace contournav {
 namespace {
@@ -22,7 +22,7 @@ constexpr int kHeight = EditingSession::kClientHeight;
 // A session in draw mode holding a pre-calculated maze with a target, as after a Load: the map
 // shows boundary lines and the cross while it is painted over.
 std::unique_ptr<EditingSession> LoadedSession() {
-  auto map = std::make_unique<GridMap>(testing::Maze(7));
+  auto map = std::make_unique<GridMap>(maps::Maze(7));
   Precalculate(*map);
   map->TargetX = 271;
   map->TargetY = 300;

@@ -14,10 +14,10 @@
 #include "fuzz/map_file_check.h"
 #include "fuzz/session_input.h"
 #include "map/map_file.h"
+#include "maps/map_kinds.h"
+#include "maps/random_maps.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
-#include "support/map_kinds.h"
-#include "support/random_maps.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ struct Kind {
 };
 
 std::vector<Kind> Kinds() {
-  namespace t = contournav::testing;
+  namespace t = contournav::maps;
   std::vector<Kind> kinds;
   kinds.push_back({"open_room", t::OpenRoom()});
   kinds.push_back({"single_cell_corner", t::SingleCell(1, 1)});
@@ -54,7 +54,7 @@ std::vector<Kind> Kinds() {
 
 // Maps the window refuses to navigate.
 std::vector<Kind> RefusedKinds() {
-  namespace t = contournav::testing;
+  namespace t = contournav::maps;
   std::vector<Kind> kinds;
   kinds.push_back({"all_walls", t::SingleCell(5, 5)});
   kinds.back().map.Map[5][5] = contournav::csWall;
@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
     Write(sessionDir / ("example_" + std::to_string(k)), ExampleSession(k));
     ++files;
   }
-  std::vector<uint8_t> image = contournav::EncodeMapImage(contournav::testing::OpenRoom());
+  std::vector<uint8_t> image = contournav::EncodeMapImage(contournav::maps::OpenRoom());
   image.resize(contournav::kCellsImageOffset);
   Write(mapDir / "truncated", MapInput(kRawFile, std::move(image)));
   ++files;

@@ -17,7 +17,7 @@
 #include "map/grid_map.h"
 #include "map/map_file.h"
 #include "precalc/precalc.h"
-#include "support/map_kinds.h"
+#include "maps/map_kinds.h"
 
 namespace contournav::fuzz {
 namespace {
@@ -26,7 +26,7 @@ namespace {
 // a fresh map and a partial load would show.
 const GridMap& StateBeforeLoad() {
   static const std::unique_ptr<GridMap> state = [] {
-    auto map = std::make_unique<GridMap>(testing::Comb(5, 3));
+    auto map = std::make_unique<GridMap>(maps::Comb(5, 3));
     Precalculate(*map);
     map->TargetX = 123;
     map->TargetY = 456;

@@ -26,11 +26,10 @@ inline constexpr int kMaxHistoryWalks = 1;  // undo every step, then redo every 
 // each replay. Its map file is a private temporary file, removed at exit.
 EditingSession& ReplaySession();
 
-// Puts the session back into the state of a new window: draw mode, no stroke, the check boxes and
-// the brush as the window starts them, the very map a new window has (New map would leave the
-// records' angles, which a replay must not inherit) and an empty undo history. Only the contour
-// length of an earlier pre-calculation stays: nothing reads it before the next one sets it. The
-// map file stays the session's. Redraws only when the mode, the map or the history differ.
+// Puts the session back into the state of a new window (EditingSession::Reset): draw mode, no
+// stroke, the check boxes and the brush as the window starts them, the very map a new window has
+// (every record field as a fresh map holds it, contour length 0) and an empty undo history. The
+// map file stays the session's. Redraws the whole image.
 void ResetSession(EditingSession& session);
 
 // The checks of a pre-calculation that gave `check`, against the cell states before it: the same

@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "map/grid_map.h"
+#include "maps/map_kinds.h"
 #include "support/ascii_map.h"
-#include "support/map_kinds.h"
 
 namespace contournav::fuzz {
 namespace {
@@ -24,7 +24,7 @@ constexpr int32_t kOffMapPixels[] = {
 // clang-format on
 
 std::vector<GridMap> MakeExampleMaps() {
-  namespace t = testing;
+  namespace t = maps;
   std::vector<GridMap> maps = {t::OpenRoom(),
                                t::Comb(4, 2),
                                t::Comb(9, 20),
@@ -34,7 +34,7 @@ std::vector<GridMap> MakeExampleMaps() {
                                t::Spiral(),
                                t::PillarField(1, 2),
                                t::PillarField(12, 7),
-                               t::MapFromRows({"...#..", "...#.."}, 10, 10)};
+                               testing::MapFromRows({"...#..", "...#.."}, 10, 10)};
   assert(maps.size() == kExampleMaps);
   return maps;
 }

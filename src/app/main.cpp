@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
+#include <cstdlib>
 #include <exception>
 
 #include "ui/main_window.h"
@@ -33,9 +34,10 @@ int main(int argc, char* argv[]) {
     if (!files.isEmpty()) form.OpenMapFile(files.front());
     return QApplication::exec();
   } catch (const std::exception& error) {
-    // Nothing in the program throws; an escaped exception (out of memory) is shown, not a crash.
+    // Nothing in the program throws; an escaped exception (out of memory) is shown, not a crash,
+    // and the program ends with a failure status.
     QMessageBox::critical(nullptr, QApplication::applicationName(),
                           QString::fromLocal8Bit(error.what()));
   }
-  return 0;
+  return EXIT_FAILURE;
 }

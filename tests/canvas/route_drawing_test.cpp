@@ -14,7 +14,7 @@
 #include "nav/step.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
-#include "support/random_maps.h"
+#include "maps/random_maps.h"
 #include "support/raster_compare.h"
 
 namespace contournav {
@@ -181,7 +181,7 @@ TEST(DrawRouteTest, ReplayedDecisionsMakeTheWalksPicture) {
   std::uniform_int_distribution<int32_t> pixel(0, kMapPx - 1);
   auto map = std::make_unique<GridMap>();
   for (int m = 0; m < 12; ++m) {
-    *map = testing::RandomSimplyConnectedMap(rng, 60 + 20 * (m % 8), 6 + m % 6);
+    *map = maps::RandomSimplyConnectedMap(rng, 60 + 20 * (m % 8), 6 + m % 6);
     ASSERT_EQ(Precalculate(*map), Connectivity::Passes);
     map->TargetX = pixel(rng);
     map->TargetY = pixel(rng);

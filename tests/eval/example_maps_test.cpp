@@ -1,4 +1,4 @@
-#include "eval/example_maps.h"
+#include "maps/example_maps.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@ namespace contournav::eval {
 namespace {
 
 TEST(ExampleMapsTest, EveryKindIsReadyToEvaluate) {
-  for (std::string_view kind : kExampleKinds) {
+  for (std::string_view kind : maps::kExampleKinds) {
     SCOPED_TRACE(std::string(kind));
     auto map = std::make_unique<GridMap>();
-    ASSERT_TRUE(MakeExampleMap(kind, 1, *map));
+    ASSERT_TRUE(maps::MakeExampleMap(kind, 1, *map));
     EXPECT_GT(map->ContourLength, 0);
     ASSERT_NE(map->TargetX, -1);
     EXPECT_TRUE(IsFree(*map, map->TargetX / CellPx, map->TargetY / CellPx));
@@ -27,7 +27,7 @@ TEST(ExampleMapsTest, EveryKindIsReadyToEvaluate) {
 
 TEST(ExampleMapsTest, OpenRoomTargetsTheMiddleCell) {
   auto map = std::make_unique<GridMap>();
-  ASSERT_TRUE(MakeExampleMap("open", 1, *map));
+  ASSERT_TRUE(maps::MakeExampleMap("open", 1, *map));
   EXPECT_EQ(map->TargetX, 8 * 33 + 4);
   EXPECT_EQ(map->TargetY, 8 * 33 + 4);
 }
@@ -35,10 +35,10 @@ TEST(ExampleMapsTest, OpenRoomTargetsTheMiddleCell) {
 TEST(ExampleMapsTest, SeedChangesTheMazeAndUnknownKindsAreRefused) {
   auto a = std::make_unique<GridMap>();
   auto b = std::make_unique<GridMap>();
-  ASSERT_TRUE(MakeExampleMap("maze", 1, *a));
-  ASSERT_TRUE(MakeExampleMap("maze", 2, *b));
+  ASSERT_TRUE(maps::MakeExampleMap("maze", 1, *a));
+  ASSERT_TRUE(maps::MakeExampleMap("maze", 2, *b));
   EXPECT_NE(CellCentreStarts(*a), CellCentreStarts(*b));
-  EXPECT_FALSE(MakeExampleMap("cave", 1, *a));
+  EXPECT_FALSE(maps::MakeExampleMap("cave", 1, *a));
 }
 
 }  // namespace

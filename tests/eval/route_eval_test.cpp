@@ -15,8 +15,8 @@
 #include "eval/pixel_graph.h"
 #include "eval_fixtures.h"
 #include "nav/route.h"
-#include "support/map_kinds.h"
-#include "support/random_maps.h"
+#include "maps/map_kinds.h"
+#include "maps/random_maps.h"
 
 namespace contournav::eval {
 namespace {
@@ -95,9 +95,9 @@ TEST(WalkTest, SkippedLapsGiveTheResultAndPictureOfTheFullWalk) {
   std::mt19937 rng(11);
   const std::vector<Case> cases = {
       {"triangle", GiveUpTriangle(), kGiveUpTargetX, kGiveUpTargetY},
-      {"pillars", contournav::testing::PillarField(8, 6), 268, 268},
-      {"random", contournav::testing::RandomSimplyConnectedMap(rng, 200), 0, 0},
-      {"maze", contournav::testing::Maze(3), 268, 268},
+      {"pillars", contournav::maps::PillarField(8, 6), 268, 268},
+      {"random", contournav::maps::RandomSimplyConnectedMap(rng, 200), 0, 0},
+      {"maze", contournav::maps::Maze(3), 268, 268},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,7 +195,7 @@ TEST(ShortestTest, GraphSearchMatchesAPlainQueueOnRandomMaps) {
   std::mt19937 rng(21);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    auto map = Prepared(contournav::testing::RandomSimplyConnectedMap(rng, 150), 0, 0);
+    auto map = Prepared(contournav::maps::RandomSimplyConnectedMap(rng, 150), 0, 0);
     ASSERT_NE(map, nullptr);
     const std::vector<RouteStart> cells = CellCentreStarts(*map);
     const RouteStart t = cells[cells.size() / 2];

@@ -10,7 +10,7 @@
 #include "fuzz/session_check.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
-#include "support/map_kinds.h"
+#include "maps/map_kinds.h"
 
 namespace contournav::fuzz {
 namespace {
@@ -18,14 +18,14 @@ namespace {
 constexpr TColor kWindowColour = 0xF0F0F0;
 
 std::unique_ptr<GridMap> TracedComb() {
-  auto map = std::make_unique<GridMap>(testing::Comb(6, 4));
+  auto map = std::make_unique<GridMap>(maps::Comb(6, 4));
   EXPECT_EQ(Precalculate(*map), Connectivity::Passes);
   return map;
 }
 
 TEST(FuzzInvariantsTest, TracedMapsPass) {
-  for (GridMap kind : {testing::OpenRoom(), testing::SingleCell(66, 1), testing::Spiral(),
-                       testing::Maze(3), testing::PillarField(5, 4)}) {
+  for (GridMap kind : {maps::OpenRoom(), maps::SingleCell(66, 1), maps::Spiral(),
+                       maps::Maze(3), maps::PillarField(5, 4)}) {
     auto map = std::make_unique<GridMap>(kind);
     ASSERT_EQ(Precalculate(*map), Connectivity::Passes);
     EXPECT_EQ(CheckPrecalculated(*map), "");
@@ -73,14 +73,14 @@ TEST(FuzzInvariantsTest, ReferenceConnectivityAgreesOnSmallMaps) {
     GridMap map;
     bool passes;
   };
-  GridMap island = testing::OpenRoom();
+  GridMap island = maps::OpenRoom();
   island.Map[30][30] = csWall;
   const Case cases[] = {
-      {"one cell", testing::SingleCell(5, 5), true},
+      {"one cell", maps::SingleCell(5, 5), true},
       {"two areas", testing::MapFromRows({".#."}, 10, 10), false},
       {"crosswise", testing::MapFromRows({".#", "#."}, 10, 10), false},
       {"island", island, false},
-      {"comb", testing::Comb(), true},
+      {"comb", maps::Comb(), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,7 +97,7 @@ TEST(FuzzInvariantsTest, SwitchToMoveModeEntersOnlyNavigableMaps) {
   GridMap allWalls;
   ResetMap(allWalls);
   const Case cases[] = {
-      {"comb", testing::Comb(), true},
+      {"comb", maps::Comb(), true},
       {"two areas", testing::MapFromRows({".#."}, 10, 10), false},
       {"all walls", allWalls, false},
   };
@@ -116,7 +116,7 @@ TEST(FuzzInvariantsTest, SwitchToMoveModeEntersOnlyNavigableMaps) {
 // the state of a new window.
 TEST(FuzzInvariantsTest, ResetSessionRestoresTheStateOfANewWindow) {
   EditingSession session(kWindowColour);
-  ASSERT_TRUE(session.ReplaceMap(testing::Comb()));
+  ASSERT_TRUE(session.ReplaceMap(maps::Comb()));
   session.SetBrush(7, true);
   session.SetAnalyzeMode(true);
   session.SetShowSlices(true);

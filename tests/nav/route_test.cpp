@@ -9,7 +9,7 @@
 #include "nav/route_recorder.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
-#include "support/random_maps.h"
+#include "maps/random_maps.h"
 
 namespace contournav {
 namespace {
@@ -50,7 +50,7 @@ TEST(WalkRouteTest, SkippedLapsAndTheLoopReportMakeTheFullWalk) {
   auto map = std::make_unique<GridMap>();
   int loops = 0;
   for (int m = 0; m < 40; ++m) {
-    *map = testing::RandomSimplyConnectedMap(rng, 60 + 20 * (m % 8), 6 + m % 6);
+    *map = maps::RandomSimplyConnectedMap(rng, 60 + 20 * (m % 8), 6 + m % 6);
     ASSERT_EQ(Precalculate(*map), Connectivity::Passes);
     for (int w = 0; w < 4; ++w) {
       map->TargetX = pixel(rng);

@@ -11,7 +11,7 @@
 #include "nav/route_recorder.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
-#include "support/random_maps.h"
+#include "maps/random_maps.h"
 
 namespace contournav {
 namespace {
@@ -36,7 +36,7 @@ TEST(WalkPropertyTest, UnitStepsDecidedInFreeCells) {
   std::mt19937 rng(20261215);
   auto map = std::make_unique<GridMap>();
   for (int m = 0; m < 100; ++m) {
-    *map = testing::RandomSimplyConnectedMap(rng, 60 + 20 * (m % 8), 6 + m % 6);
+    *map = maps::RandomSimplyConnectedMap(rng, 60 + 20 * (m % 8), 6 + m % 6);
     ASSERT_EQ(Precalculate(*map), Connectivity::Passes) << testing::MapToText(*map);
     std::vector<std::pair<int, int>> free;
     for (int x = 0; x < MapSize; ++x) {

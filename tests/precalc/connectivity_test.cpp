@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/ascii_map.h"
-#include "support/map_kinds.h"
+#include "maps/map_kinds.h"
 
 namespace contournav {
 namespace {
@@ -34,7 +34,7 @@ struct CheckCase {
 };
 
 GridMap InteriorWithWalls(const std::vector<std::pair<int, int>>& walls) {
-  GridMap map = testing::OpenRoom();
+  GridMap map = maps::OpenRoom();
   for (const auto& [x, y] : walls) map.Map[x][y] = csWall;
   return map;
 }
@@ -48,8 +48,8 @@ GridMap FreeCellsOnly(const std::vector<std::pair<int, int>>& cells) {
 
 const CheckCase kCheckCases[] = {
     {"AllWalls", [] { return FreeCellsOnly({}); }, Connectivity::AllWalls, {}},
-    {"SingleCellPasses", [] { return testing::SingleCell(40, 7); }, Connectivity::Passes, {}},
-    {"OpenInteriorPasses", [] { return testing::OpenRoom(); }, Connectivity::Passes, {}},
+    {"SingleCellPasses", [] { return maps::SingleCell(40, 7); }, Connectivity::Passes, {}},
+    {"OpenInteriorPasses", [] { return maps::OpenRoom(); }, Connectivity::Passes, {}},
     {"TwoAreasFirstByColumnIsFlooded",
      [] {
        return FreeCellsOnly({{10, 3}, {4, 20}});
@@ -76,7 +76,7 @@ const CheckCase kCheckCases[] = {
      {{2, 2, csWall}, {1, 1, csSpaceMark}}},
     {"WallBlockIsland",
      [] {
-       GridMap map = testing::OpenRoom();
+       GridMap map = maps::OpenRoom();
        FillCells(map, 30, 30, 33, 32, csWall);
        return map;
      },
@@ -214,9 +214,9 @@ TEST(CheckSimplyConnectedReference, AgreesOnRandomMaps) {
 // The largest and deepest floods: every wall cell but one, and free areas that form one long path.
 TEST(CheckSimplyConnectedFloods, LargestFloodsMarkEveryCell) {
   const std::pair<const char*, GridMap (*)()> kMaps[] = {
-      {"SingleCell", [] { return testing::SingleCell(66, 66); }},
-      {"Serpentine", [] { return testing::Serpentine(); }},
-      {"Spiral", [] { return testing::Spiral(); }},
+      {"SingleCell", [] { return maps::SingleCell(66, 66); }},
+      {"Serpentine", [] { return maps::Serpentine(); }},
+      {"Spiral", [] { return maps::Spiral(); }},
   };
   for (const auto& [name, build] : kMaps) {
     SCOPED_TRACE(name);

@@ -14,7 +14,7 @@
 #include "precalc/precalc.h"
 #include "precalc/slices.h"
 #include "support/ascii_map.h"
-#include "support/map_kinds.h"
+#include "maps/map_kinds.h"
 
 namespace contournav {
 namespace {
@@ -53,7 +53,7 @@ class SingleCellTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(SingleCellTest, FourEdgesQuarterOfTheRingEach) {
   const auto [x, y] = GetParam();
-  auto map = Precalc(testing::SingleCell(x, y));
+  auto map = Precalc(maps::SingleCell(x, y));
   EXPECT_EQ(map->ContourLength, 4);
   const TCellSlices& c = map->Cells[x][y];
   EXPECT_EQ(c.WallW, x - 1);
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, SingleCellTest,
                                            std::pair{1, 66}, std::pair{66, 1}));
 
 TEST(TraceContourTest, OpenInterior) {
-  auto map = Precalc(testing::OpenRoom());
+  auto map = Precalc(maps::OpenRoom());
   EXPECT_EQ(map->ContourLength, 264);
   const TCellSlices& c = map->Cells[1][1];
   EXPECT_EQ(c.WallN, 0);
@@ -91,13 +91,13 @@ TEST(TraceContourTest, OpenInterior) {
 }
 
 TEST(TraceContourTest, AttachedWallCellLengthensTheContourByTwo) {
-  GridMap built = testing::OpenRoom();
+  GridMap built = maps::OpenRoom();
   built.Map[1][2] = csWall;
   EXPECT_EQ(Precalc(built)->ContourLength, 266);
 }
 
 TEST(TraceContourTest, MarksClearedAndStaleSlotsEmptied) {
-  auto map = std::make_unique<GridMap>(testing::OpenRoom());
+  auto map = std::make_unique<GridMap>(maps::OpenRoom());
   map->Map[1][2] = csWall;
   ASSERT_EQ(CheckSimplyConnected(*map), Connectivity::Passes);
   // Leftovers of an earlier pre-calculation on the cell that is now a wall.
@@ -115,7 +115,7 @@ TEST(TraceContourTest, MarksClearedAndStaleSlotsEmptied) {
 // two convex corners. The south-west fan (end of edge 69) and the south-east fan (end of edge 70)
 // share the rows below it between them.
 TEST(TraceContourTest, HangingColumnCastsTwoFans) {
-  GridMap built = testing::OpenRoom();
+  GridMap built = maps::OpenRoom();
   testing::FillCells(built, 30, 1, 30, 40, csWall);
   auto map = Precalc(built);
   EXPECT_EQ(map->ContourLength, 344);
@@ -147,7 +147,7 @@ TEST(TraceContourTest, HangingColumnCastsTwoFans) {
 // (50, 31) and (60, 60); the later fan replaces the stored corner only where that corner lies
 // farther from the later fan's first cell (41, 11) than the cell does.
 TEST(TraceContourTest, LaterFanReplacesOnlyFartherCorners) {
-  GridMap built = testing::OpenRoom();
+  GridMap built = maps::OpenRoom();
   testing::FillCells(built, 20, 1, 20, 30, csWall);
   testing::FillCells(built, 40, 1, 40, 10, csWall);
   auto map = Precalc(built);
@@ -173,7 +173,7 @@ TEST(TraceContourTest, BrokenRingStaysInsideTheGrid) {
       {"AllFree", [](GridMap& m) { testing::FillCells(m, 0, 0, 67, 67, csSpace); }},
       {"GapsInOpenRoom",
        [](GridMap& m) {
-         m = testing::OpenRoom();
+         m = maps::OpenRoom();
          for (const auto& [x, y] :
               {std::pair{0, 10}, {67, 20}, {30, 0}, {40, 67}, {0, 0}, {67, 67}}) {
            m.Map[x][y] = csSpace;
@@ -181,19 +181,19 @@ TEST(TraceContourTest, BrokenRingStaysInsideTheGrid) {
        }},
       {"OpenTopLeftCorner",
        [](GridMap& m) {
-         m = testing::SingleCell(1, 1);
+         m = maps::SingleCell(1, 1);
          m.Map[0][0] = m.Map[1][0] = m.Map[0][1] = csSpace;
        }},
       {"PillarsWithOpenSides",
        [](GridMap& m) {
-         m = testing::PillarField();
+         m = maps::PillarField();
          testing::FillCells(m, 0, 0, 0, 67, csSpace);
          testing::FillCells(m, 0, 67, 67, 67, csSpace);
        }},
   };
   for (uint32_t seed = 0; seed < 20; ++seed) {
     cases.push_back({"MazeWithHoledRing" + std::to_string(seed), [seed](GridMap& m) {
-                       m = testing::Maze(seed);
+                       m = maps::Maze(seed);
                        std::mt19937 rng(seed);
                        std::uniform_int_distribution<int> coord(0, MapSize - 1);
                        for (int k = 0; k < 40; ++k) {

@@ -11,8 +11,8 @@
 #include "precalc/connectivity.h"
 #include "precalc/contour.h"
 #include "support/ascii_map.h"
-#include "support/map_kinds.h"
-#include "support/random_maps.h"
+#include "maps/map_kinds.h"
+#include "maps/random_maps.h"
 
 namespace contournav {
 namespace {
@@ -190,16 +190,16 @@ std::vector<NamedMap> PropertyMaps() {
   const auto add = [&](std::string name, const GridMap& map) {
     maps.push_back({std::move(name), std::make_unique<GridMap>(map)});
   };
-  add("OpenRoom", testing::OpenRoom());
-  add("SingleCell", testing::SingleCell(17, 50));
-  add("Serpentine", testing::Serpentine());
-  add("Spiral", testing::Spiral());
-  for (int spacing : {3, 4, 7, 33}) add("Comb" + std::to_string(spacing), testing::Comb(spacing));
-  for (uint32_t seed : {1u, 2u, 3u}) add("Maze" + std::to_string(seed), testing::Maze(seed));
+  add("OpenRoom", maps::OpenRoom());
+  add("SingleCell", maps::SingleCell(17, 50));
+  add("Serpentine", maps::Serpentine());
+  add("Spiral", maps::Spiral());
+  for (int spacing : {3, 4, 7, 33}) add("Comb" + std::to_string(spacing), maps::Comb(spacing));
+  for (uint32_t seed : {1u, 2u, 3u}) add("Maze" + std::to_string(seed), maps::Maze(seed));
   for (int length : {1, 2, 5, 30}) {
     for (int spacing : {2, 3, 9}) {
       add("PillarField" + std::to_string(length) + "x" + std::to_string(spacing),
-          testing::PillarField(length, spacing));
+          maps::PillarField(length, spacing));
     }
   }
   std::mt19937 rng(4242);
@@ -207,7 +207,7 @@ std::vector<NamedMap> PropertyMaps() {
   std::uniform_int_distribution<int> brush(1, 8);
   for (int i = 0; i < 300; ++i) {
     add("Random" + std::to_string(i),
-        testing::RandomSimplyConnectedMap(rng, stamps(rng), brush(rng)));
+        maps::RandomSimplyConnectedMap(rng, stamps(rng), brush(rng)));
   }
   return maps;
 }

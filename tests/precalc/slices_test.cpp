@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/map_kinds.h"
+#include "maps/map_kinds.h"
 
 namespace contournav {
 namespace {
@@ -53,7 +53,7 @@ class CastAxisSliceTest : public ::testing::TestWithParam<AxisCase> {};
 // The wall in the ray's way has free cells beyond it, which the ray must not reach.
 TEST_P(CastAxisSliceTest, BlockedRayWritesOnlyItsFirstCell) {
   const AxisCase& c = GetParam();
-  auto map = std::make_unique<GridMap>(testing::OpenRoom());
+  auto map = std::make_unique<GridMap>(maps::OpenRoom());
   const int x = 30, y = 30;
   map->Map[x + c.dx][y + c.dy] = csWall;
   auto before = std::make_unique<GridMap>(*map);
@@ -67,7 +67,7 @@ TEST_P(CastAxisSliceTest, BlockedRayWritesOnlyItsFirstCell) {
 
 TEST_P(CastAxisSliceTest, OpenRayWritesUpToTheRing) {
   const AxisCase& c = GetParam();
-  auto map = std::make_unique<GridMap>(testing::OpenRoom());
+  auto map = std::make_unique<GridMap>(maps::OpenRoom());
   auto before = std::make_unique<GridMap>(*map);
   CastAxisSlice(*map, 30, 30, 1, 2, 65535, 0, c.kind);
   std::vector<std::pair<int, int>> expected;
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CastAxisSliceTest, ::testing::ValuesIn(kAxisCase
 // second, whose first cell (20, 10) lies 11 + 1 = 12 from the first fan's wall cell (9, 9),
 // replaces the stored corner only in cells closer than 12 to (20, 10).
 TEST(CastCornerSliceTest, EqualDistanceKeepsTheStoredCorner) {
-  auto map = std::make_unique<GridMap>(testing::OpenRoom());
+  auto map = std::make_unique<GridMap>(maps::OpenRoom());
   CastCornerSlice(*map, 10, 10, 9, 9, 100, 5);
   CastCornerSlice(*map, 20, 10, 19, 9, 200, 5);
   struct Expect {
@@ -137,7 +137,7 @@ class CastCornerSliceTest : public ::testing::TestWithParam<FanCase> {};
 // beyond it, which their own vertical sub-rays reach.
 TEST_P(CastCornerSliceTest, CoversItsQuadrantUpToWalls) {
   const FanCase& c = GetParam();
-  auto map = std::make_unique<GridMap>(testing::OpenRoom());
+  auto map = std::make_unique<GridMap>(maps::OpenRoom());
   const int x = 33, y = 33;
   map->Map[x + 4 * c.dx][y + 2 * c.dy] = csWall;
   CastCornerSlice(*map, x, y, x - c.dx, y - c.dy, 777, c.kind);

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "canvas/map_render.h"
+#include "maps/map_kinds.h"
+#include "maps/random_maps.h"
 #include "precalc/precalc.h"
 #include "session/editing_session.h"
-#include "support/map_kinds.h"
-#include "support/random_maps.h"
 #include "support/raster_compare.h"
 
 namespace contournav::testing {
@@ -106,12 +106,13 @@ TEST_P(IncrementalRedrawTest, StrokesGiveTheWholeRedrawsPicture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Maps, IncrementalRedrawTest,
-    ::testing::Values(StartCase{"Maze", [](std::mt19937&) { return Maze(3); }, 271, 300},
-                      StartCase{"RandomRoom",
-                                [](std::mt19937& rng) { return RandomSimplyConnectedMap(rng, 30); },
-                                100, 420},
+    ::testing::Values(StartCase{"Maze", [](std::mt19937&) { return maps::Maze(3); }, 271, 300},
+                      StartCase{
+                          "RandomRoom",
+                          [](std::mt19937& rng) { return maps::RandomSimplyConnectedMap(rng, 30); },
+                          100, 420},
                       StartCase{"PillarsTargetAtTheCorner",
-                                [](std::mt19937&) { return PillarField(4, 3); }, 0, 543}),
+                                [](std::mt19937&) { return maps::PillarField(4, 3); }, 0, 543}),
     [](const auto& testCase) { return testCase.param.name; });
 
 // The changed rectangle: all of the image after a whole redraw, then nothing until something is

@@ -52,9 +52,8 @@ std::vector<CellMark> MarkCells(std::span<const StartResult> results) {
 
 // The map as DrawMap draws it, converted from TColor (0x00BBGGRR) to QImage's 0xffRRGGBB.
 QImage DrawMapPicture(const GridMap& map, int width, int height) {
-  auto copy = std::make_unique<GridMap>(map);  // DrawMap may clear marks; the caller's map stays
   RasterCanvas canvas(width, height, 0xFFFFFF);
-  DrawMap(*copy, canvas, kHeatMargin, kHeatMargin);
+  DrawMap(map, canvas, kHeatMargin, kHeatMargin);
   QImage image(width, height, QImage::Format_RGB32);
   for (int y = 0; y < height; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));

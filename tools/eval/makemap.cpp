@@ -16,10 +16,10 @@
 #include <string>
 
 #include "eval/eval_cli.h"
-#include "eval/example_maps.h"
 #include "eval/map_import.h"
 #include "eval/map_text.h"
 #include "map/map_file.h"
+#include "maps/example_maps.h"
 
 namespace {
 
@@ -127,7 +127,8 @@ int Example(const QCommandLineParser& parser, const Options& o, const std::strin
     return UsageError("--target needs X,Y with X and Y map pixels 0..543");
   }
   auto map = std::make_unique<GridMap>();
-  if (!eval::MakeExampleMap(kind, seed, *map)) return UsageError("unknown kind '" + kind + "'");
+  if (!contournav::maps::MakeExampleMap(kind, seed, *map))
+    return UsageError("unknown kind '" + kind + "'");
   if (target.x >= 0) {
     map->TargetX = target.x;
     map->TargetY = target.y;
@@ -148,7 +149,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName("contournav-makemap");
   QCoreApplication::setApplicationVersion(CONTOURNAV_VERSION);
   QString kinds;
-  for (std::string_view k : eval::kExampleKinds)
+  for (std::string_view k : contournav::maps::kExampleKinds)
     kinds += " " + QString::fromUtf8(k.data(), static_cast<qsizetype>(k.size()));
   QCommandLineParser parser;
   parser.setApplicationDescription("Writes a map file ready for contournav-eval and the window.");

@@ -1,4 +1,4 @@
-#include "support/map_kinds.h"
+#include "maps/map_kinds.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/ascii_map.h"
-
-namespace contournav::testing {
+namespace contournav::maps {
 namespace {
 
 constexpr int kFirst = 1;           // first interior row and column
@@ -17,6 +15,19 @@ constexpr int kLast = MapSize - 2;  // last interior row and column (66)
 GridMap AllWall() {
   GridMap map;
   ResetMap(map);
+  return map;
+}
+
+// Cells x0..x1 x y0..y1 (inclusive) take `state`.
+void FillCells(GridMap& map, int x0, int y0, int x1, int y1, uint8_t state) {
+  for (int x = x0; x <= x1; ++x) {
+    for (int y = y0; y <= y1; ++y) map.Map[x][y] = state;
+  }
+}
+
+GridMap OpenInterior() {
+  GridMap map = AllWall();
+  FillCells(map, kFirst, kFirst, kLast, kLast, csSpace);
   return map;
 }
 
@@ -137,4 +148,4 @@ GridMap PillarField(int length, int spacing) {
   return map;
 }
 
-}  // namespace contournav::testing
+}  // namespace contournav::maps

@@ -7,7 +7,7 @@
 
 #include "map/grid_map.h"
 
-namespace contournav::eval {
+namespace contournav::maps {
 
 // The kinds, in the order the tools list them.
 inline constexpr std::string_view kExampleKinds[] = {"open",   "comb",    "serpentine", "maze",
@@ -18,4 +18,4 @@ inline constexpr std::string_view kExampleKinds[] = {"open",   "comb",    "serpe
 // order among equals). `seed` drives "maze" and "random". False for an unknown kind.
 bool MakeExampleMap(std::string_view kind, uint32_t seed, GridMap& map);
 
-}  // namespace contournav::eval
+}  // namespace contournav::maps

@@ -10,7 +10,7 @@
 
 #include "map/grid_map.h"
 
-namespace contournav::testing {
+namespace contournav::maps {
 
 // The whole interior 1..66 x 1..66 free: the longest plain contour (264 edges), no convex corner.
 GridMap OpenRoom();
@@ -43,4 +43,4 @@ GridMap Spiral();
 // whole quadrant of the map. [Limit: length in 1..30, spacing in 2..33]
 GridMap PillarField(int length = 1, int spacing = 2);
 
-}  // namespace contournav::testing
+}  // namespace contournav::maps

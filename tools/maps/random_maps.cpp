@@ -1,10 +1,10 @@
-#include "support/random_maps.h"
+#include "maps/random_maps.h"
 
 #include <vector>
 
 #include "precalc/connectivity.h"
 
-namespace contournav::testing {
+namespace contournav::maps {
 namespace {
 
 // Cells of state `state` 4-connected to (x, y), as a mask.
@@ -101,4 +101,4 @@ GridMap RandomSimplyConnectedMap(std::mt19937& rng, int stamps, int maxBrush) {
   return map;
 }
 
-}  // namespace contournav::testing
+}  // namespace contournav::maps

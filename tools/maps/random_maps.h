@@ -1,11 +1,12 @@
-// Random maps that pass the connectivity check, for property tests.
+// Random maps that pass the connectivity check, for the example maps, property tests and fuzz
+// corpora.
 #pragma once
 
 #include <random>
 
 #include "map/grid_map.h"
 
-namespace contournav::testing {
+namespace contournav::maps {
 
 // A map grown from `stamps` random space brushes (sizes 1..maxBrush) and then repaired until the
 // connectivity check passes: free cells outside the first free piece become wall, wall islands
@@ -17,4 +18,4 @@ GridMap RandomSimplyConnectedMap(std::mt19937& rng, int stamps, int maxBrush = 6
 // when it has none). Returns the number of repair rounds.
 int RepairToSimplyConnected(GridMap& map);
 
-}  // namespace contournav::testing
+}  // namespace contournav::maps

@@ -1,24 +1,23 @@
-#include "eval/example_maps.h"
+#include "maps/example_maps.h"
 
 #include <random>
 
+#include "maps/map_kinds.h"
+#include "maps/random_maps.h"
 #include "precalc/precalc.h"
-#include "support/map_kinds.h"
-#include "support/random_maps.h"
 
-namespace contournav::eval {
+namespace contournav::maps {
 namespace {
 
 GridMap KindMap(std::string_view kind, uint32_t seed) {
-  namespace kinds = contournav::testing;
-  if (kind == "open") return kinds::OpenRoom();
-  if (kind == "comb") return kinds::Comb();
-  if (kind == "serpentine") return kinds::Serpentine();
-  if (kind == "maze") return kinds::Maze(seed);
-  if (kind == "spiral") return kinds::Spiral();
-  if (kind == "pillars") return kinds::PillarField(8, 6);
+  if (kind == "open") return OpenRoom();
+  if (kind == "comb") return Comb();
+  if (kind == "serpentine") return Serpentine();
+  if (kind == "maze") return Maze(seed);
+  if (kind == "spiral") return Spiral();
+  if (kind == "pillars") return PillarField(8, 6);
   std::mt19937 rng(seed);
-  return kinds::RandomSimplyConnectedMap(rng, 400);
+  return RandomSimplyConnectedMap(rng, 400);
 }
 
 void SetMiddleTarget(GridMap& map) {
@@ -48,4 +47,4 @@ bool MakeExampleMap(std::string_view kind, uint32_t seed, GridMap& map) {
   return true;
 }
 
-}  // namespace contournav::eval
+}  // namespace contournav::maps
