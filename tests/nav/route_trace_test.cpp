@@ -6,11 +6,11 @@
 #include <random>
 #include <vector>
 
+#include "maps/random_maps.h"
 #include "nav/fixtures/cycling_map.h"
 #include "nav/route.h"
 #include "nav/route_recorder.h"
 #include "precalc/precalc.h"
-#include "support/random_maps.h"
 
 namespace contournav {
 namespace {
@@ -40,7 +40,7 @@ TEST(RouteTraceTest, HoldsEveryDecisionAndPositionOfRandomWalks) {
   auto map = std::make_unique<GridMap>();
   int loops = 0;
   for (int m = 0; m < 30; ++m) {
-    *map = testing::RandomSimplyConnectedMap(rng, 60 + 20 * (m % 8), 6 + m % 6);
+    *map = maps::RandomSimplyConnectedMap(rng, 60 + 20 * (m % 8), 6 + m % 6);
     ASSERT_EQ(Precalculate(*map), Connectivity::Passes);
     std::uniform_int_distribution<int> pixel(0, kMapPx - 1);
     for (int w = 0; w < 4; ++w) {

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "maps/random_maps.h"
 #include "nav/route.h"
 #include "nav/route_recorder.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
-#include "support/random_maps.h"
 
 namespace contournav {
 namespace {
@@ -54,7 +54,7 @@ TEST(StepExplanationTest, AgreesWithEveryDecisionOfRandomWalks) {
   auto map = std::make_unique<GridMap>();
   int64_t checked = 0;
   for (int m = 0; m < 60; ++m) {
-    *map = testing::RandomSimplyConnectedMap(rng, 60 + 20 * (m % 8), 6 + m % 6);
+    *map = maps::RandomSimplyConnectedMap(rng, 60 + 20 * (m % 8), 6 + m % 6);
     ASSERT_EQ(Precalculate(*map), Connectivity::Passes);
     std::uniform_int_distribution<int> pixel(0, kMapPx - 1);
     for (int w = 0; w < 8; ++w) {
