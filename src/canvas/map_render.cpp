@@ -1,9 +1,9 @@
-// Map rendering. The picture is defined by its cell-by-cell drawing, which every canvas but a
-// RasterCanvas gets: each cell filled and outlined in black, then every boundary line in order
+// Map rendering. The picture is defined by its cell-by-cell drawing (DrawMapCellByCell, the
+// reference): each cell filled and outlined in black, then every boundary line in order
 // (column by column, each column from the top, each wall's sides west, east, north, south), then
 // the cross.
 //
-// On a RasterCanvas the same pixels are composed row by row. Each grid segment (the 8 pixels
+// DrawMap composes the same pixels on a RasterCanvas row by row. Each grid segment (the 8 pixels
 // between two neighbouring cells) carries at most one boundary line, since only the wall of the
 // two can draw it, so a pixel row of the map's square is known from one row of cells: a grid row
 // holds the horizontal segments' lines (black where there is none), a row through cells holds
@@ -111,16 +111,11 @@ void DrawCellsOnCanvas(const GridMap& map, Canvas& canvas, int originX, int orig
                       });
 }
 
-// The line on one grid segment of 8 pixels, if any: its colour and its place in the drawing order
-// of the cell-by-cell picture (owner cell x, then y, then side west, east, north, south).
+// The line on one grid segment of 8 pixels, if any.
 struct SegmentLine {
-  TColor color = clBlack;
-  int order = -1;  // -1: no line; the segment's pixels stay black
+  TColor color = clBlack;  // black where there is no line
+  bool present = false;
 };
-
-constexpr int Order(int x, int y, int side) {
-  return (x * MapSize + y) * 4 + side;
-}
 
 // The line on the horizontal grid segment between cells (x, y - 1) and (x, y), exactly one of
 // which is csWall: the wall's side facing the other cell, when that cell's record names the wall.
@@ -135,7 +130,7 @@ SegmentLine SegmentAbove(const GridMap& map, int x, int y) {
   const uint16_t a = upperWall ? lower.WallNAngleW : upper.WallSAngleW;
   const uint16_t b = upperWall ? lower.WallNAngleE : upper.WallSAngleE;
   if (named == -1) return {};
-  return {BoundaryColor(a, b), upperWall ? Order(x, y - 1, 3) : Order(x, y, 2)};
+  return {BoundaryColor(a, b), true};
 }
 
 // The line on the vertical grid segment between cells (x - 1, y) and (x, y), exactly one of which
@@ -148,7 +143,7 @@ SegmentLine SegmentLeftOf(const GridMap& map, int x, int y) {
   const uint16_t a = leftWall ? right.WallWAngleN : left.WallEAngleN;
   const uint16_t b = leftWall ? right.WallWAngleS : left.WallEAngleS;
   if (named == -1) return {};
-  return {BoundaryColor(a, b), leftWall ? Order(x - 1, y, 1) : Order(x, y, 0)};
+  return {BoundaryColor(a, b), true};
 }
 
 // One bit per cell of a row, x 0..67.
@@ -180,8 +175,7 @@ struct RowBits {
 
 // The colours on the grid around one row y of cells x0..x1, for grid columns x0..x1 + 1 (black
 // where no line lies): `above[x]` on the segment of grid row y above cell (x, y), `left[x]` on the
-// segment of grid column x beside it, `corner[x]` on grid corner (8 x, 8 y). `last` keeps the line
-// latest in drawing order seen so far.
+// segment of grid column x beside it, `corner[x]` on grid corner (8 x, 8 y).
 struct SegmentRow {
   std::array<TColor, MapSize + 1> above;
   std::array<TColor, MapSize + 1> left;
@@ -190,7 +184,7 @@ struct SegmentRow {
   // Lines lie only where a csWall cell meets one that is not: the rows' wall bits tell where.
   // `walls` and `wallsAbove`: RowBits::Walls of rows y and y - 1 (empty outside the map).
   void Prepare(const GridMap& map, int y, int x0, int x1, const RowBits& walls,
-               const RowBits& wallsAbove, SegmentLine& last) {
+               const RowBits& wallsAbove) {
     const std::size_t begin = At(x0);
     const std::size_t end = At(x1) + 2;
     std::fill(above.begin() + begin, above.begin() + end, clBlack);
@@ -198,7 +192,7 @@ struct SegmentRow {
     const auto inRange = [&](int x) { return x >= x0 && x <= x1 + 1; };
     if (y < MapSize) {
       (walls ^ walls.ShiftedRight()).ForEach([&](int x) {
-        if (x > 0 && inRange(x)) left[At(x)] = Keep(SegmentLeftOf(map, x, y), last).color;
+        if (x > 0 && inRange(x)) left[At(x)] = SegmentLeftOf(map, x, y).color;
       });
     }
     std::copy(left.begin() + begin, left.begin() + end, corner.begin() + begin);
@@ -209,8 +203,8 @@ struct SegmentRow {
       // cell after an upper wall, cannot draw both).
       (walls ^ wallsAbove).ForEach([&](int x) {
         if (!inRange(x)) return;
-        const SegmentLine line = Keep(SegmentAbove(map, x, y), last);
-        if (line.order < 0) return;
+        const SegmentLine line = SegmentAbove(map, x, y);
+        if (!line.present) return;
         above[At(x)] = line.color;
         corner[At(x)] = line.color;
       });
@@ -218,10 +212,6 @@ struct SegmentRow {
   }
 
   static std::size_t At(int x) { return static_cast<std::size_t>(x); }
-  static SegmentLine Keep(const SegmentLine& line, SegmentLine& last) {
-    if (line.order > last.order) last = line;
-    return line;
-  }
 };
 
 // Map px 8 x0 .. 8 x1 + 8 of one pixel row: per cell `separator[x]` on its west grid column and
@@ -239,10 +229,9 @@ void PrepareRow(const std::array<TColor, MapSize + 1>& separator, Fill&& fill, i
 }
 
 // The cells, grid lines and boundary lines inside `clip`, which lies in the map's square: every
-// pixel row composed whole, then copied. Returns the line latest in drawing order among the
-// segments that touch the clip.
-SegmentLine DrawCellRows(const GridMap& map, RasterCanvas& canvas, int originX, int originY,
-                         const PixelRect& clip) {
+// pixel row composed whole, then copied.
+void DrawCellRows(const GridMap& map, RasterCanvas& canvas, int originX, int originY,
+                  const PixelRect& clip) {
   const int px0 = clip.Left - originX;  // map px
   const int width = clip.Width();
   const int x0 = px0 / CellPx;
@@ -250,7 +239,6 @@ SegmentLine DrawCellRows(const GridMap& map, RasterCanvas& canvas, int originX, 
   SegmentRow segments;
   std::array<TColor, kSquarePx> gridRow;
   std::array<TColor, kSquarePx> cellRow;
-  SegmentLine last;
   RowBits walls;
   int preparedY = -1;
   for (int py = clip.Top - originY; py < clip.Bottom - originY; ++py) {
@@ -258,7 +246,7 @@ SegmentLine DrawCellRows(const GridMap& map, RasterCanvas& canvas, int originX, 
     if (y != preparedY) {
       const RowBits wallsAbove = y == preparedY + 1 || y == 0 ? walls : RowBits::Walls(map, y - 1);
       walls = y < MapSize ? RowBits::Walls(map, y) : RowBits{};
-      segments.Prepare(map, y, x0, x1, walls, wallsAbove, last);
+      segments.Prepare(map, y, x0, x1, walls, wallsAbove);
       PrepareRow(
           segments.corner, [&](int x) { return segments.above[SegmentRow::At(x)]; }, x0, x1,
           gridRow.data());
@@ -272,59 +260,23 @@ SegmentLine DrawCellRows(const GridMap& map, RasterCanvas& canvas, int originX, 
     const TColor* row = py % CellPx == 0 ? gridRow.data() : cellRow.data();
     canvas.PutRow(clip.Left, originY + py, row + px0, width);
   }
-  return last;
 }
 
-// The last boundary line of the whole map in drawing order, found from the end.
-SegmentLine LastLine(const GridMap& map) {
-  SegmentLine last;
-  for (int x = MapSize - 1; x >= 0 && last.order < 0; --x) {
-    for (int y = MapSize - 1; y >= 0 && last.order < 0; --y) {
-      ForEachBoundaryLine(
-          map, x, y, x, y, [&](int lx, int ly, std::size_t side, const TCellSlices& n) {
-            const Side& s = kSides[side];
-            last = {BoundaryColor(n.*s.angleA, n.*s.angleB), Order(lx, ly, static_cast<int>(side))};
-          });
-    }
-  }
-  return last;
-}
-
-// The picture inside the canvas's clip, as DrawMap draws it. Returns the last boundary line, in
-// drawing order, among the segments composed.
-SegmentLine DrawRasterRegion(const GridMap& map, RasterCanvas& canvas, int originX, int originY) {
+// The picture inside the canvas's clip, as the cell-by-cell drawing makes it.
+void DrawRasterRegion(const GridMap& map, RasterCanvas& canvas, int originX, int originY) {
   const PixelRect square =
       Intersection(canvas.Clip(), {originX, originY, originX + kSquarePx, originY + kSquarePx});
-  SegmentLine last;
-  if (!square.Empty()) last = DrawCellRows(map, canvas, originX, originY, square);
+  if (!square.Empty()) DrawCellRows(map, canvas, originX, originY, square);
   DrawCross(map, canvas, originX, originY);
-  return last;
-}
-
-// DrawMap on a raster, leaving pen, brush and position as the cell-by-cell operations do: the
-// brush of the last cell, and the pen and position of the last line drawn.
-void DrawMapOnRaster(const GridMap& map, RasterCanvas& canvas, int originX, int originY) {
-  const PixelRect square = {originX, originY, originX + kSquarePx, originY + kSquarePx};
-  SegmentLine last = DrawRasterRegion(map, canvas, originX, originY);
-  // Composing saw every segment only when the whole square was drawn.
-  if (Intersection(square, canvas.Clip()) != square) last = LastLine(map);
-  canvas.SetBrushColor(StateColor(map.Map[MapSize - 1][MapSize - 1]));
-  if (map.TargetX != -1) return;  // DrawCross left the pen red at the cross's end
-  canvas.SetPenColor(last.color);
-  if (last.order < 0) return;
-  const int owner = last.order / 4;
-  const Side& side = kSides[static_cast<std::size_t>(last.order % 4)];
-  canvas.MoveTo(originX + CellPx * (owner / MapSize) + side.x1,
-                originY + CellPx * (owner % MapSize) + side.y1);
 }
 
 }  // namespace
 
-void DrawMap(const GridMap& map, Canvas& canvas, int originX, int originY) {
-  if (auto* raster = dynamic_cast<RasterCanvas*>(&canvas)) {
-    DrawMapOnRaster(map, *raster, originX, originY);
-    return;
-  }
+void DrawMap(const GridMap& map, RasterCanvas& canvas, int originX, int originY) {
+  DrawRasterRegion(map, canvas, originX, originY);
+}
+
+void DrawMapCellByCell(const GridMap& map, Canvas& canvas, int originX, int originY) {
   DrawCellsOnCanvas(map, canvas, originX, originY);
   DrawCross(map, canvas, originX, originY);
 }

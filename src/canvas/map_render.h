@@ -14,10 +14,16 @@ inline constexpr TColor CellColors[4] = {clGray, clSilver, clGreen, clLime};
 // Draws every cell as a 9 x 9 square sharing black grid lines on every 8th pixel, a line coloured
 // by the contour angle on every wall side whose free neighbour records that wall, then the target
 // cross. Flood marks are drawn in their own colours; clearing them after the paint that shows them
-// is the caller's job. (originX, originY): client pixel of map pixel (0, 0). The pen keeps its last
-// colour. On a RasterCanvas the same pixels, and the same pen, brush and position afterwards, are
-// composed row by row, for about the cost of one pass over the map's square.
-void DrawMap(const GridMap& map, Canvas& canvas, int originX, int originY);
+// is the caller's job. (originX, originY): client pixel of map pixel (0, 0). The picture is
+// composed row by row, for about the cost of one pass over the map's square; it is the picture of
+// DrawMapCellByCell. Brush and clip stay as they were; the cross leaves the pen red at its end.
+void DrawMap(const GridMap& map, RasterCanvas& canvas, int originX, int originY);
+
+// The same picture drawn cell by cell through the plain canvas operations, as it is defined: each
+// cell filled and outlined in black, then every boundary line (column by column, each column from
+// the top, each wall's sides west, east, north, south), then the cross. The reference that
+// DrawMap is checked against; pen, brush and position are left as its last operations set them.
+void DrawMapCellByCell(const GridMap& map, Canvas& canvas, int originX, int originY);
 
 // Each pixel of `region` [Units: client px] becomes what DrawMap(map) would make it on this raster
 // (a pixel DrawMap does not touch keeps its colour); no pixel outside the region changes. So a
