@@ -6,9 +6,9 @@
 #include <cstring>
 #include <memory>
 
+#include "maps/map_kinds.h"
 #include "precalc/contour.h"
 #include "precalc/precalc.h"
-#include "maps/map_kinds.h"
 
 namespace contournav {
 namespace {

@@ -7,9 +7,9 @@
 #include "bench_clock.h"
 #include "canvas/map_render.h"
 #include "canvas/raster_canvas.h"
+#include "maps/map_kinds.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
-#include "maps/map_kinds.h"
 
 namespace contournav {
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "canvas/color.h"
+#include "maps/map_kinds.h"
 #include "precalc/precalc.h"
 #include "session/editing_session.h"
-#include "maps/map_kinds.h"
 
 namespace contournav {
 namespace {

@@ -16,8 +16,8 @@
 #include "fuzz/session_input.h"
 #include "map/grid_map.h"
 #include "map/map_file.h"
-#include "precalc/precalc.h"
 #include "maps/map_kinds.h"
+#include "precalc/precalc.h"
 
 namespace contournav::fuzz {
 namespace {

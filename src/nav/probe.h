@@ -8,8 +8,8 @@
 
 namespace contournav {
 
-// 55 signed 32-bit integers, in this order. The navigation step reuses the record for its decision:
-// Angle is then the step kind, FwdX/FwdY the step and BackX/BackY the aim point.
+// 55 signed 32-bit integers, in this order. (The step decision has a record of its own,
+// StepDecision.)
 struct TProbeResult {
   int32_t Angle;  // contour angle of the nearest candidate, 0..65535; -1: nothing seen
   int32_t FwdX;   // unit step along the boundary at the nearest candidate, angle increasing

@@ -9,12 +9,12 @@
 
 #include "canvas/raster_canvas.h"
 #include "canvas/recording_canvas.h"
+#include "maps/random_maps.h"
 #include "nav/fixtures/cycling_map.h"
 #include "nav/route_recorder.h"
 #include "nav/step.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
-#include "maps/random_maps.h"
 #include "support/raster_compare.h"
 
 namespace contournav {

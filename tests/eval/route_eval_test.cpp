@@ -14,9 +14,9 @@
 #include "canvas/route_drawing.h"
 #include "eval/pixel_graph.h"
 #include "eval_fixtures.h"
-#include "nav/route.h"
 #include "maps/map_kinds.h"
 #include "maps/random_maps.h"
+#include "nav/route.h"
 
 namespace contournav::eval {
 namespace {

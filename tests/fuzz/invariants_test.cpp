@@ -8,9 +8,9 @@
 
 #include "canvas/raster_canvas.h"
 #include "fuzz/session_check.h"
+#include "maps/map_kinds.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
-#include "maps/map_kinds.h"
 
 namespace contournav::fuzz {
 namespace {
@@ -24,8 +24,8 @@ std::unique_ptr<GridMap> TracedComb() {
 }
 
 TEST(FuzzInvariantsTest, TracedMapsPass) {
-  for (GridMap kind : {maps::OpenRoom(), maps::SingleCell(66, 1), maps::Spiral(),
-                       maps::Maze(3), maps::PillarField(5, 4)}) {
+  for (GridMap kind : {maps::OpenRoom(), maps::SingleCell(66, 1), maps::Spiral(), maps::Maze(3),
+                       maps::PillarField(5, 4)}) {
     auto map = std::make_unique<GridMap>(kind);
     ASSERT_EQ(Precalculate(*map), Connectivity::Passes);
     EXPECT_EQ(CheckPrecalculated(*map), "");

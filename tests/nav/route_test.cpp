@@ -5,11 +5,11 @@
 #include <memory>
 #include <random>
 
+#include "maps/random_maps.h"
 #include "nav/fixtures/cycling_map.h"
 #include "nav/route_recorder.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
-#include "maps/random_maps.h"
 
 namespace contournav {
 namespace {

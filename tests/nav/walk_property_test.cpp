@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "maps/random_maps.h"
 #include "nav/route.h"
 #include "nav/route_recorder.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
-#include "maps/random_maps.h"
 
 namespace contournav {
 namespace {

@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "support/ascii_map.h"
 #include "maps/map_kinds.h"
+#include "support/ascii_map.h"
 
 namespace contournav {
 namespace {

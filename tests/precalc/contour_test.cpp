@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "maps/map_kinds.h"
 #include "precalc/connectivity.h"
 #include "precalc/precalc.h"
 #include "precalc/slices.h"
 #include "support/ascii_map.h"
-#include "maps/map_kinds.h"
 
 namespace contournav {
 namespace {

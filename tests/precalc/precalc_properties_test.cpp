@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "maps/map_kinds.h"
+#include "maps/random_maps.h"
 #include "precalc/connectivity.h"
 #include "precalc/contour.h"
 #include "support/ascii_map.h"
-#include "maps/map_kinds.h"
-#include "maps/random_maps.h"
 
 namespace contournav {
 namespace {
@@ -206,8 +206,7 @@ std::vector<NamedMap> PropertyMaps() {
   std::uniform_int_distribution<int> stamps(1, 60);
   std::uniform_int_distribution<int> brush(1, 8);
   for (int i = 0; i < 300; ++i) {
-    add("Random" + std::to_string(i),
-        maps::RandomSimplyConnectedMap(rng, stamps(rng), brush(rng)));
+    add("Random" + std::to_string(i), maps::RandomSimplyConnectedMap(rng, stamps(rng), brush(rng)));
   }
   return maps;
 }
