@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include <utility>
 
 #include "ui/map_view.h"
+#include "ui/route_player_panel.h"
 
 namespace contournav {
 
@@ -100,6 +102,7 @@ TForm1::TForm1(QWidget* parent)
       [this](Qt::MouseButtons buttons, int x, int y) { FormMouseMove(buttons, x, y); },
       [this](Qt::MouseButton button, int x, int y) { FormMouseUp(button, x, y); });
   CreateControls();
+  CreatePlayer();
 
   move(192, 107);
   resize(kClientWidth, kClientHeight);
@@ -255,10 +258,67 @@ void TForm1::FormPaint() {
 }
 
 void TForm1::ShowChanges() {
-  const PixelRect changed = session_->TakeChangedRect();
+  ShowPicture();
+  if (session_->PlayerOpen()) playerPanel_->Refresh();
+}
+
+void TForm1::ShowPicture() {
+  const PixelRect imageChanged = session_->TakeChangedRect();
+  const PixelRect playerChanged = session_->Player().TakeChangedRect();
+  const bool player = session_->Player().Loaded();
+  if (view_->SetRaster(player ? session_->Player().Image() : session_->Image())) {
+    view_->update();
+    return;
+  }
+  const PixelRect changed = player ? playerChanged : imageChanged;
   if (!changed.Empty()) {
     view_->update(QRect(changed.Left, changed.Top, changed.Width(), changed.Height()));
   }
+}
+
+void TForm1::CreatePlayer() {
+  // A window of its own, beside this one, so the client area keeps its exact size.
+  playerPanel_ = new RoutePlayerPanel(
+      session_->Player(), [this] { ShowPicture(); }, this);
+  playerPanel_->setWindowFlags(Qt::Tool);
+  playerPanel_->setWindowTitle(tr("Проигрыватель дороги"));
+  playerPanel_->resize(kPlayerWidth, kClientHeight);
+  connect(playerPanel_, &RoutePlayerPanel::Closed, this, [this] { SetPlayerOpen(false); });
+  view_->installEventFilter(this);
+
+  playerAction_ = new QAction(tr("Проигрыватель дороги"), this);
+  playerAction_->setObjectName(QStringLiteral("PlayerAction"));
+  playerAction_->setCheckable(true);
+  playerAction_->setShortcut(QKeySequence(Qt::Key_F6));
+  connect(playerAction_, &QAction::toggled, this, &TForm1::SetPlayerOpen);
+  addAction(playerAction_);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && event->type() == QEvent::KeyPress && session_->PlayerOpen()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier && playerPanel_->HandleKey(key->key())) return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::SetPlayerOpen(bool open) {
+  if (open == session_->PlayerOpen()) return;
+  session_->SetPlayerOpen(open);
+  {
+    const QSignalBlocker block(playerAction_);
+    playerAction_->setChecked(open);
+  }
+  if (open) {
+    playerPanel_->move(geometry().right() + 1, geometry().top());
+    playerPanel_->show();
+    playerPanel_->activateWindow();
+    playerPanel_->setFocus();
+  } else {
+    playerPanel_->hide();
+  }
+  ShowChanges();
 }
 
 void TForm1::FormMouseDown(Qt::MouseButton button, int x, int y) {

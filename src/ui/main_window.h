@@ -15,6 +15,7 @@
 #include "canvas/raster_canvas.h"
 #include "session/editing_session.h"
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -25,6 +26,7 @@ class QSpinBox;
 namespace contournav {
 
 class MapView;
+class RoutePlayerPanel;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -32,7 +34,8 @@ class TForm1 : public QWidget {
  public:
   static constexpr int kClientWidth = EditingSession::kClientWidth;    // [Units: px]
   static constexpr int kClientHeight = EditingSession::kClientHeight;  // [Units: px]
-  static constexpr int kPanelWidth = 128;  // [Units: px] GB_Tools, along the right edge
+  static constexpr int kPanelWidth = 128;   // [Units: px] GB_Tools, along the right edge
+  static constexpr int kPlayerWidth = 300;  // [Units: px] the route player's window
 
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
@@ -42,6 +45,9 @@ class TForm1 : public QWidget {
   const GridMap& Map() const { return session_->Map(); }
   const RasterCanvas& Raster() const { return session_->Image(); }
   MapView* View() const { return view_; }
+  RoutePlayerPanel* PlayerPanel() const { return playerPanel_; }
+  // Checkable; its key opens and closes the route player.
+  QAction* PlayerAction() const { return playerAction_; }
 
   // Redraws the map into the retained image and shows it.
   void FormPaint();
@@ -63,6 +69,10 @@ class TForm1 : public QWidget {
   void CB_ReportClick();
   void UndoClick();
   void RedoClick();
+  // Opens or closes the route player: its panel in a window of its own beside this one. While it
+  // is open, every walk loads into it and the map shows the player's picture; closed, the map
+  // shows the retained image as it always does.
+  void SetPlayerOpen(bool open);
 
  protected:
   // Shows a modal box owned by this window: the text, the caption as its title, one OK button and
@@ -70,6 +80,8 @@ class TForm1 : public QWidget {
   virtual void ShowMessage(const QString& text, const QString& caption);
 
   void resizeEvent(QResizeEvent* event) override;
+  // Keys pressed on the map go to the route player while it is open.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
@@ -82,6 +94,10 @@ class TForm1 : public QWidget {
   // Has the view show what the last session calls drew into the image: the rectangle that
   // changed, which the session reports.
   void ShowChanges();
+  // Has the view show the picture of the moment: the player's while it holds a walk, else the
+  // retained image; only the part that changed, or all when the picture shown changes.
+  void ShowPicture();
+  void CreatePlayer();
   void ReportRoute(const RouteResult& route);
   void TellLoad(std::optional<LoadResult> result);
   QString MapFileName() const;
@@ -89,6 +105,8 @@ class TForm1 : public QWidget {
 
   std::unique_ptr<EditingSession> session_;
   MapView* view_ = nullptr;
+  RoutePlayerPanel* playerPanel_ = nullptr;
+  QAction* playerAction_ = nullptr;
 
   QGroupBox* GB_Tools = nullptr;
   QRadioButton* RB_ModeDraw = nullptr;
