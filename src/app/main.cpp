@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "ui/main_frame.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -29,9 +30,9 @@ int main(int argc, char* argv[]) {
   if (files.size() > 1) parser.showHelp(2);
 
   try {
-    contournav::TForm1 form;
-    form.show();
-    if (!files.isEmpty()) form.OpenMapFile(files.front());
+    contournav::MainFrame frame;
+    frame.show();
+    if (!files.isEmpty()) frame.Client().OpenMapFile(files.front());
     return QApplication::exec();
   } catch (const std::exception& error) {
     // Nothing in the program throws; an escaped exception (out of memory) is shown, not a crash,

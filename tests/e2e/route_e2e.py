@@ -20,7 +20,9 @@ import sys
 import tempfile
 import time
 
-# Client pixels of the window (no window manager: client pixels are window pixels).
+# Client pixels of the window's client area (no window manager: the window's pixels are on the
+# screen as they are; the client area lies below the menu bar).
+CLIENT = (800, 590)
 PANEL_LEFT = 672
 RADIO_MODE_MOVE = (PANEL_LEFT + 8 + 6, 336 + 8)
 CHECK_REPORT = (PANEL_LEFT + 8 + 6, 424 + 8)
@@ -103,9 +105,13 @@ class Session:
         window = self.find_window("Демонстрация нового прогрессивного алгоритма")
         geometry = self.xdo("getwindowgeometry", "--shell", window)
         values = dict(line.split("=", 1) for line in geometry.split())
-        self.origin = (int(values["X"]), int(values["Y"]))
-        if (int(values["WIDTH"]), int(values["HEIGHT"])) != (800, 590):
-            raise Failure(f"window is {values['WIDTH']}x{values['HEIGHT']}, not 800x590")
+        # The client area (the central widget) fills the window below the menu bar: its top-left
+        # is the window's bottom-left corner less its height.
+        width, height = int(values["WIDTH"]), int(values["HEIGHT"])
+        if width != CLIENT[0] or height <= CLIENT[1]:
+            raise Failure(f"window is {width}x{height}, not {CLIENT[0]} wide with a menu bar "
+                          f"above a {CLIENT[0]}x{CLIENT[1]} client area")
+        self.origin = (int(values["X"]), int(values["Y"]) + height - CLIENT[1])
         self.window = window
 
     def stop(self):
