@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "ui/main_window.h"
+#include "ui/route_player_panel.h"
 
 namespace contournav {
 
@@ -20,6 +21,7 @@ MainFrame::MainFrame(TForm1* client, QWidget* parent)
   setWindowIcon(client_->windowIcon());
   setCentralWidget(client_);
   CreateMenus();
+  CreatePlayerDock();
   move(192, 107);
   resize(TForm1::kClientWidth, TForm1::kClientHeight + menuBar()->sizeHint().height());
 }
@@ -47,6 +49,18 @@ void MainFrame::CreateMenus() {
 
   helpMenu_ = menuBar()->addMenu(tr("&Справка"));
   helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
+}
+
+void MainFrame::CreatePlayerDock() {
+  auto* dock = new QDockWidget(TForm1::PlayerTitle(), this);
+  dock->setObjectName(QStringLiteral("PlayerDock"));
+  RoutePlayerPanel* panel = client_->PlayerPanel();
+  panel->setWindowFlags(Qt::Widget);
+  dock->setWidget(panel);
+  dock->setMinimumWidth(TForm1::kPlayerWidth);
+  AddDock(dock);
+  client_->SetPlayerHost(dock);  // hidden: the player starts closed
+  AddViewAction(client_->PlayerAction());
 }
 
 void MainFrame::AddViewAction(QAction* action) {

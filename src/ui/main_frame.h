@@ -45,6 +45,8 @@ class MainFrame : public QMainWindow {
 
  private:
   void CreateMenus();
+  // The route player's panel in a dock on the right, its entry in the View menu.
+  void CreatePlayerDock();
 
   TForm1* client_ = nullptr;
   QMenu* fileMenu_ = nullptr;

@@ -277,16 +277,17 @@ void TForm1::ShowPicture() {
 }
 
 void TForm1::CreatePlayer() {
-  // A window of its own, beside this one, so the client area keeps its exact size.
+  // Until a frame gives it a dock, the panel is a window of its own beside this one, so the
+  // client area keeps its exact size.
   playerPanel_ = new RoutePlayerPanel(
       session_->Player(), [this] { ShowPicture(); }, this);
   playerPanel_->setWindowFlags(Qt::Tool);
-  playerPanel_->setWindowTitle(tr("Проигрыватель дороги"));
+  playerPanel_->setWindowTitle(PlayerTitle());
   playerPanel_->resize(kPlayerWidth, kClientHeight);
-  connect(playerPanel_, &RoutePlayerPanel::Closed, this, [this] { SetPlayerOpen(false); });
+  SetPlayerHost(playerPanel_);
   view_->installEventFilter(this);
 
-  playerAction_ = new QAction(tr("Проигрыватель дороги"), this);
+  playerAction_ = new QAction(PlayerTitle(), this);
   playerAction_->setObjectName(QStringLiteral("PlayerAction"));
   playerAction_->setCheckable(true);
   playerAction_->setShortcut(QKeySequence(Qt::Key_F6));
@@ -294,7 +295,23 @@ void TForm1::CreatePlayer() {
   addAction(playerAction_);
 }
 
+QString TForm1::PlayerTitle() {
+  return tr("Проигрыватель дороги");
+}
+
+void TForm1::SetPlayerHost(QWidget* host) {
+  if (playerHost_ != nullptr) playerHost_->removeEventFilter(this);
+  playerHost_ = host;
+  playerHost_->installEventFilter(this);
+  playerHost_->setVisible(session_->PlayerOpen());
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == playerHost_ && event->type() == QEvent::Close) {
+    // The user closed the panel's window or dock.
+    SetPlayerOpen(false);
+    return false;
+  }
   if (watched == view_ && event->type() == QEvent::KeyPress && session_->PlayerOpen()) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
@@ -311,12 +328,11 @@ void TForm1::SetPlayerOpen(bool open) {
     playerAction_->setChecked(open);
   }
   if (open) {
-    playerPanel_->move(geometry().right() + 1, geometry().top());
-    playerPanel_->show();
-    playerPanel_->activateWindow();
+    if (playerHost_->isWindow()) playerHost_->move(mapToGlobal(QPoint(width() + 1, 0)));
+    playerHost_->show();
     playerPanel_->setFocus();
   } else {
-    playerPanel_->hide();
+    playerHost_->hide();
   }
   ShowChanges();
 }

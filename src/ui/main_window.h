@@ -73,6 +73,11 @@ class TForm1 : public QWidget {
   // is open, every walk loads into it and the map shows the player's picture; closed, the map
   // shows the retained image as it always does.
   void SetPlayerOpen(bool open);
+  // The widget that holds the player's panel and is shown and hidden with it: the panel itself
+  // as a window of its own (the default), or a dock of the frame. Closing it closes the player.
+  void SetPlayerHost(QWidget* host);
+  // The player's title, for its window, dock and menu entry.
+  static QString PlayerTitle();
 
  protected:
   // Shows a modal box owned by this window: the text, the caption as its title, one OK button and
@@ -106,6 +111,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<EditingSession> session_;
   MapView* view_ = nullptr;
   RoutePlayerPanel* playerPanel_ = nullptr;
+  QWidget* playerHost_ = nullptr;
   QAction* playerAction_ = nullptr;
 
   QGroupBox* GB_Tools = nullptr;

@@ -1,6 +1,5 @@
 #include "ui/route_player_panel.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -192,11 +191,6 @@ void RoutePlayerPanel::Refresh() {
   const auto& loop = player_.Trace().Loop();
   loopLabel_->setText(loop ? LoopText(*loop) : QString());
   loopButton_->setVisible(loop.has_value());
-}
-
-void RoutePlayerPanel::closeEvent(QCloseEvent* event) {
-  QWidget::closeEvent(event);
-  emit Closed();
 }
 
 void RoutePlayerPanel::keyPressEvent(QKeyEvent* event) {

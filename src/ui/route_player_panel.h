@@ -61,13 +61,8 @@ class RoutePlayerPanel : public QWidget {
   // Slider position <-> speed [Units: steps/s]: 10^(position / 100).
   static double SpeedAt(int position);
 
- signals:
-  // The user closed the panel's window.
-  void Closed();
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls();

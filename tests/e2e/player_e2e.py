@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """End-to-end test of the route player in the real program under Xvfb, driven by xdotool.
 
-Paints the room of route_e2e.py, switches to move mode, sets the target, opens the player with
-its key (F6), walks a route, and finds the player's marker (a cyan ring 9 pixels square) where the
+Paints the room of route_e2e.py, switches to move mode, sets the target, opens the player's dock
+with its key (F6), walks a route, and finds the player's marker (a cyan ring 9 pixels square) where the
 walk puts it: at the start first, then, after End, on the route's last dot, and after Left one
 pixel step back from there.
 
 Usage: player_e2e.py PATH_TO_CONTOURNAV [--screenshot OUT.png]
-The screenshot shows the main window and the player's window beside it, the player at a later
-decision. Needs Xvfb, xdotool and ImageMagick's import.
+The screenshot shows the whole window, the player's dock beside the client area, the player at a
+later decision. Needs Xvfb, xdotool and ImageMagick's import.
 """
 
 import argparse
@@ -23,8 +23,6 @@ from route_e2e import (BLACK, CHECK_REPORT, RADIO_MODE_MOVE, START, TARGET, Fail
                        paint_room)
 
 CYAN = (0, 255, 255)
-PLAYER_TITLE = "Проигрыватель дороги"
-PLAYER_WIDTH = 300
 
 
 def marker_centre(shot):
@@ -56,7 +54,7 @@ def run(session, screenshot_out):
     session.click(TARGET, button=3)
 
     key(session, "F6")
-    session.find_window(PLAYER_TITLE)
+    time.sleep(0.5)  # the window grows by the dock
     session.click(START, button=1)
     time.sleep(0.5)
     if session.app.poll() is not None:
@@ -97,11 +95,7 @@ def run(session, screenshot_out):
         key(session, "Home")
         session.xdo("key", "--repeat", "300", "--delay", "5", "Right")
         time.sleep(1.0)
-        width = 800 + 1 + PLAYER_WIDTH
-        x, y = session.origin
-        subprocess.run([session.import_, "-window", "root", "-crop", f"{width}x590+{x}+{y}",
-                        "+repage", os.path.abspath(screenshot_out)],
-                       env=session.env, check=True, timeout=30)
+        session.screenshot(os.path.abspath(screenshot_out), session.window)
 
 
 def main():

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDockWidget>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include "form_fixture.h"
 #include "nav/fixtures/cycling_map.h"
 #include "support/raster_compare.h"
+#include "ui/main_frame.h"
 #include "ui/route_player_panel.h"
 
 namespace contournav::testing {
@@ -130,6 +133,32 @@ TEST_F(RoutePlayerFormTest, ClosingLeavesTheImageByteForByte) {
   Form().SetPlayerOpen(false);
   EXPECT_EQ(&Shown(), &Form().Raster());
   EXPECT_EQ(CompareRasters(Form().Raster(), closed, "player-closed"), "");
+}
+
+// In the frame the panel lives in a dock on the right, opened from the View menu (and F6), closed
+// by default; the client area keeps its size and closing the dock closes the player.
+TEST(RoutePlayerDockTest, OpensFromTheViewMenuBesideTheClientArea) {
+  auto* client = new RecordingForm;
+  MainFrame frame(client);
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  auto* dock = frame.findChild<QDockWidget*>(QStringLiteral("PlayerDock"));
+  ASSERT_NE(dock, nullptr);
+  EXPECT_EQ(dock->widget(), client->PlayerPanel());
+  EXPECT_FALSE(dock->isVisible());
+  EXPECT_TRUE(frame.ViewMenu()->actions().contains(client->PlayerAction()));
+  client->PlayerAction()->trigger();
+  EXPECT_TRUE(client->Session().PlayerOpen());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame.width() >= 800 + TForm1::kPlayerWidth; }));
+  QTest::qWait(50);
+  EXPECT_TRUE(dock->isVisible());
+  EXPECT_EQ(frame.dockWidgetArea(dock), Qt::RightDockWidgetArea);
+  EXPECT_EQ(client->size(), QSize(800, 590));
+  dock->close();
+  EXPECT_FALSE(client->Session().PlayerOpen());
+  EXPECT_FALSE(client->PlayerAction()->isChecked());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame.width() == 800; }));
+  EXPECT_EQ(client->size(), QSize(800, 590));
 }
 
 }  // namespace
