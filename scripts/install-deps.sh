@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages ContourNav needs. Usage: install-deps.sh run|install|test
+# Installs the Debian 12 packages ContourNav needs. Usage: install-deps.sh run|install|test|web
 # Skips apt entirely when every package is already installed. Runs apt as root, or through sudo
 # where it exists.
 set -euo pipefail
@@ -8,12 +8,17 @@ run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
 install_packages=("${run_packages[@]}" libboost-dev)
 test_packages=("${install_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-14
   libclang-rt-14-dev xvfb xdotool imagemagick python3 desktop-file-utils)
+# The page: emscripten (its optimizer needs node-acorn) and Python's http.server.
+web_packages=(cmake ninja-build emscripten node-acorn python3)
+# The tests also build the page and drive it in headless Chromium.
+test_packages+=("${web_packages[@]}" chromium chromium-driver python3-selenium)
 
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;
   install) packages=("${install_packages[@]}") ;;
   test) packages=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|install|test" >&2; exit 2 ;;
+  web) packages=("${web_packages[@]}") ;;
+  *) echo "usage: $0 run|install|test|web" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -19,7 +19,7 @@ void SwapThrough(void* a, void* b, void* scratch, std::size_t size) {
 std::unique_ptr<EditHistory::Records> EditHistory::CopyRecords(const GridMap& map) {
   std::unique_ptr<Records> records;
   if (spare_.empty()) {
-    records = std::make_unique_for_overwrite<Records>();
+    records = std::unique_ptr<Records>(new Records);
   } else {
     records = std::move(spare_.back());
     spare_.pop_back();
@@ -71,7 +71,7 @@ void EditHistory::Swap(Snapshot& step, GridMap& map) {
   std::swap(step.TargetX, map.TargetX);
   std::swap(step.TargetY, map.TargetY);
   if (step.Cells) {
-    if (!scratch_) scratch_ = std::make_unique_for_overwrite<Records>();
+    if (!scratch_) scratch_ = std::unique_ptr<Records>(new Records);
     SwapThrough(step.Cells.get(), map.Cells, scratch_.get(), sizeof map.Cells);
   }
 }

@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Measures the page in headless Chromium: the size of its files, the time from navigation start
+to the first picture of the map, a painting drag event handled and shown, and the longest walk
+(65535 steps) drawn.
+
+Usage: /usr/bin/python3 bench/web_page_measure.py PAGE_DIR MAP_FILE
+PAGE_DIR is the built page (build-web/page after scripts/web.sh); MAP_FILE a map on which some
+walks give up, e.g. one written by `contournav-makemap pillars pillars.dat`. Times are taken in
+the page with performance.now(): "handled" from the event's arrival (a capturing listener on the
+window) to the end of its handling (a listener after the page's own), which includes copying the
+changed pixels onto the canvas; "shown" to the next animation frame.
+"""
+
+import pathlib
+import statistics
+import sys
+import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "web"))
+import browser  # noqa: E402  (the browser test's helpers)
+
+TIMING = """
+window.contourNavTimes = [];
+let started = 0;
+for (const type of ['pointermove', 'mousedown']) {
+  window.addEventListener(type, () => { started = performance.now(); }, true);
+  window.addEventListener(type, () => {
+    const begin = started;
+    const handled = performance.now() - begin;
+    requestAnimationFrame(() => window.contourNavTimes.push(
+        {type, handled, shown: performance.now() - begin}));
+  }, false);
+}
+"""
+
+
+def files_size(page_dir):
+    return {p.name: p.stat().st_size for p in sorted(page_dir.iterdir()) if p.is_file()}
+
+
+def first_picture(driver, url, runs=5):
+    times = []
+    for _ in range(runs):
+        driver.get(url)
+        browser.wait_for("the page", lambda: driver.execute_script(
+            "return document.documentElement.dataset.ready === 'true'"))
+        times.append(driver.execute_script(
+            "return performance.getEntriesByName('contournav-first-picture')[0].startTime"))
+    return times
+
+
+def drag_times(page):
+    page.driver.execute_script(TIMING)
+    page.element("#E_BrushSize").click()
+    page.keys("a")
+    page.element("#E_BrushSize").send_keys("11")
+    points = [(x, y) for y in range(60, 520, 40) for x in range(60, 520, 4)]
+    page.pointer([("move", *points[0]), ("down", "left")] + [("move", x, y) for x, y in points[1:]]
+                 + [("up", "left")])
+    browser.wait_for("the frames", lambda: page.driver.execute_script(
+        "return window.contourNavTimes.filter(t => t.type === 'pointermove').length")
+        >= len(points) - 1)
+    return [t for t in page.driver.execute_script("return window.contourNavTimes")
+            if t["type"] == "pointermove"]
+
+
+def walk_times(page, map_file):
+    """Walks from a grid of starts; returns the times of the walks that gave up (65535 steps)."""
+    chooser = page.element("#LoadFile")
+    page.driver.execute_script("arguments[0].hidden = false", chooser)
+    chooser.send_keys(str(map_file))
+    page.element("#RB_ModeMove input").click()
+    browser.wait_for("the contour box", page.box_open)
+    page.dismiss_box()
+    page.pointer([("move", 288, 288), ("down", "right"), ("up", "right")])
+    page.driver.execute_script(TIMING)
+    gave_up = []
+    for y in range(40, 540, 40):
+        for x in range(40, 540, 40):
+            page.driver.execute_script("window.contourNavTimes = []")
+            page.pointer([("move", x, y), ("down", "left"), ("up", "left")])
+            press = browser.wait_for("the frame", lambda: page.driver.execute_script(
+                "return window.contourNavTimes.find(t => t.type === 'mousedown')"))
+            if not page.box_open():
+                continue  # a start outside the free area
+            text = page.element("#MessageBox .text").text
+            page.dismiss_box()
+            if text.startswith("Дорога есть"):
+                gave_up.append(press)
+    return gave_up
+
+
+def summary(name, values):
+    values = sorted(values)
+    if not values:
+        return f"{name}: none"
+    p99 = values[min(len(values) - 1, len(values) * 99 // 100)]
+    return (f"{name}: n={len(values)} median {statistics.median(values):.2f} ms, "
+            f"99th percentile {p99:.2f} ms, max {values[-1]:.2f} ms")
+
+
+def main():
+    page_dir, map_file = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]).resolve()
+    sizes = files_size(page_dir)
+    print(f"page files: {sum(sizes.values())} bytes ({sizes})")
+    server, url = browser.serve(page_dir)
+    with tempfile.TemporaryDirectory() as temp:
+        driver = browser.start_browser(pathlib.Path(temp))
+        try:
+            firsts = first_picture(driver, url)
+            print(summary("first picture after navigation start", firsts),
+                  "(runs: " + ", ".join(f"{t:.0f}" for t in firsts) + " ms; the first one cold)")
+            page = browser.Page(driver, url, pathlib.Path(temp))
+            drags = drag_times(page)
+            print(summary("drag event handled", [t["handled"] for t in drags]))
+            print(summary("drag event shown (next frame)", [t["shown"] for t in drags]))
+            walks = walk_times(page, map_file)
+            print(summary("65535-step walk handled", [t["handled"] for t in walks]))
+            print(summary("65535-step walk shown (next frame)", [t["shown"] for t in walks]))
+        finally:
+            driver.quit()
+            server.shutdown()
+
+
+if __name__ == "__main__":
+    main()

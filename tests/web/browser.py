@@ -1,0 +1,331 @@
+#!/usr/bin/env python3
+"""The page in headless Chromium, as the browser test and the measuring script drive it: a local
+http.server, the browser, the page's controls, mouse, keys, message box and canvas, and checks of
+what the page shows.
+
+Needs Debian's chromium, chromium-driver and python3-selenium (run it with /usr/bin/python3).
+"""
+
+import base64
+import functools
+import hashlib
+import http.server
+import pathlib
+import struct
+import threading
+import time
+import zlib
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+WINDOW_COLOR = "efefef"  # the page's window colour, which the session draws around the map
+WIDTH, HEIGHT = 800, 590
+BUTTONS = {"left": 0, "middle": 1, "right": 2}
+MAP_FILE_SIZE = 226584
+
+
+class Failure(Exception):
+    pass
+
+
+def serve(directory):
+    """A quiet http.server on a free 127.0.0.1 port, in a thread; returns (server, url)."""
+
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+    handler = functools.partial(Quiet, directory=str(directory))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/"
+
+
+def start_browser(downloads):
+    options = Options()
+    # No sandbox: Chromium refuses to start as root with one. /tmp instead of /dev/shm, which
+    # containers keep small.
+    for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                "--window-size=1000,800", "--force-device-scale-factor=1"):
+        options.add_argument(arg)
+    options.add_experimental_option("prefs", {"download.default_directory": str(downloads),
+                                              "download.prompt_for_download": False})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Page.setDownloadBehavior",
+                           {"behavior": "allow", "downloadPath": str(downloads)})
+    return driver
+
+
+def wait_for(what, predicate, seconds=10):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.02)
+    raise Failure(f"timed out waiting for {what}")
+
+
+CANVAS_BYTES = """
+const c = document.getElementById('MapView');
+const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+let s = '';
+for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+return btoa(s);
+"""
+
+CANVAS_DIGEST = """
+const done = arguments[arguments.length - 1];
+const c = document.getElementById('MapView');
+crypto.subtle.digest('SHA-256', c.getContext('2d').getImageData(0, 0, c.width, c.height).data)
+    .then((h) => done([...new Uint8Array(h)].map((b) => b.toString(16).padStart(2, '0')).join('')));
+"""
+
+
+def shows(page, expected_path):
+    """True when the canvas holds exactly the pixels of the native image file."""
+    return page.canvas_digest() == hashlib.sha256(expected_path.read_bytes()).hexdigest()
+
+
+class Page:
+    """The page in the browser: its controls, its mouse and keys, its message box and canvas."""
+
+    def __init__(self, driver, url, workdir):
+        self.driver = driver
+        self.workdir = workdir
+        driver.get(url)
+        wait_for("the page to start", lambda: driver.execute_script(
+            "return document.documentElement.dataset.ready === 'true'"))
+        box = driver.find_element(By.ID, "MapView").rect
+        self.origin = (round(box["x"]), round(box["y"]))
+
+    def element(self, selector):
+        return self.driver.find_element(By.CSS_SELECTOR, selector)
+
+    def pointer(self, moves):
+        """moves: ("move", x, y), ("down", button) or ("up", button), client pixels of the image."""
+        actions = ActionBuilder(self.driver, duration=0)
+        for move in moves:
+            if move[0] == "move":
+                actions.pointer_action.move_to_location(self.origin[0] + move[1],
+                                                        self.origin[1] + move[2])
+            elif move[0] == "down":
+                actions.pointer_action.pointer_down(BUTTONS[move[1]])
+            else:
+                actions.pointer_action.pointer_up(BUTTONS[move[1]])
+        actions.perform()
+
+    def keys(self, *keys, ctrl=True, shift=False):
+        chain = ActionChains(self.driver)
+        if ctrl:
+            chain.key_down(Keys.CONTROL)
+        if shift:
+            chain.key_down(Keys.SHIFT)
+        chain.send_keys(*keys)
+        if shift:
+            chain.key_up(Keys.SHIFT)
+        if ctrl:
+            chain.key_up(Keys.CONTROL)
+        chain.perform()
+
+    def box_open(self):
+        return self.driver.execute_script("return document.getElementById('MessageBox').open")
+
+    def expect_box(self, text, caption):
+        wait_for(f"the box {text!r}", self.box_open)
+        shown = (self.element("#MessageBox .text").text, self.element("#MessageBox .caption").text)
+        if shown != (text, caption):
+            raise Failure(f"box shows {shown}, expected {(text, caption)}")
+
+    def dismiss_box(self):
+        self.element("#MessageBox button").click()
+        wait_for("the box to close", lambda: not self.box_open())
+
+    def expect_no_box(self):
+        if self.box_open():
+            raise Failure("a box is open: " + self.element("#MessageBox .text").text)
+
+    def canvas(self):
+        return base64.b64decode(self.driver.execute_script(CANVAS_BYTES))
+
+    def canvas_digest(self):
+        """The SHA-256 of the canvas's RGBA bytes, in hex: what most comparisons need, without
+        carrying the pixels out of the browser."""
+        return self.driver.execute_async_script(CANVAS_DIGEST)
+
+
+def compare_images(page, expected_path, name):
+    """Fails, writing both pictures beside the native one, unless the canvas shows it."""
+    if shows(page, expected_path):
+        return
+    actual, expected = page.canvas(), expected_path.read_bytes()
+    if len(actual) != len(expected):
+        raise Failure(f"{name}: canvas has {len(actual)} bytes, native image {len(expected)}")
+    diffs = [i // 4 for i in range(0, len(actual), 4) if actual[i:i + 4] != expected[i:i + 4]]
+    first = diffs[0]
+    for suffix, data in (("page", actual), ("native", expected)):
+        out = expected_path.with_name(f"{name}-{suffix}.ppm")
+        rgb = bytes(b for i, b in enumerate(data) if i % 4 != 3)
+        out.write_bytes(b"P6 %d %d 255\n" % (WIDTH, HEIGHT) + rgb)
+    raise Failure(f"{name}: {len(diffs)} pixels differ, the first at ({first % WIDTH}, "
+                  f"{first // WIDTH}): page {tuple(actual[first * 4:first * 4 + 3])}, native "
+                  f"{tuple(expected[first * 4:first * 4 + 3])}; pictures in {expected_path.parent}")
+
+
+DRAW_CONTROLS = ("#RG_Walls input", "#RG_Space input", "#E_BrushSize", "#B_ClearMap", "#B_Load")
+MOVE_CONTROLS = ("#CB_DrawSrez input", "#CB_Report input", "#CB_Analyze input")
+MOVE_LABELS = ("#Label1", "#L_LKM", "#Label2", "#Label3", "#Label4")
+
+
+def expect_controls(page, draw):
+    """The window's enabled states: draw-mode controls only in draw mode, move-mode ones only in
+    move mode, Save always."""
+    states = {s: page.element(s).is_enabled() for s in DRAW_CONTROLS + MOVE_CONTROLS + ("#B_Save",)}
+    states.update({s: "disabled" not in page.element(s).get_attribute("class") for s in MOVE_LABELS})
+    wanted = {s: draw for s in DRAW_CONTROLS}
+    wanted.update({s: not draw for s in MOVE_CONTROLS + MOVE_LABELS})
+    wanted["#B_Save"] = True
+    wrong = {s: states[s] for s in wanted if states[s] != wanted[s]}
+    if wrong:
+        raise Failure(f"enabled states in {'draw' if draw else 'move'} mode: {wrong}")
+
+
+def drop_file(page, path):
+    """Drops the file on the map, as a file dragged from the desktop arrives."""
+    data = base64.b64encode(pathlib.Path(path).read_bytes()).decode()
+    page.driver.execute_script("""
+        const bytes = Uint8Array.from(atob(arguments[0]), (c) => c.charCodeAt(0));
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([bytes], arguments[1]));
+        const canvas = document.getElementById('MapView');
+        canvas.dispatchEvent(new DragEvent('dragover', {dataTransfer: transfer, bubbles: true}));
+        canvas.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true}));
+    """, data, pathlib.Path(path).name)
+
+
+# The panel's controls in the window's order, with its texts.
+PANEL = [
+    ("GB_Tools_caption", "Что делаем:"), ("RB_ModeDraw", "Рисуем"),
+    ("RG_WallOrSpace_caption", "А что рисуем-то?"), ("RG_Walls", "Стены"),
+    ("RG_Space", "Пространство"), ("L_BrushSize", "Размер кисти:"), ("E_BrushSize", ""),
+    ("B_ClearMap", "Новая карта"), ("B_Save", "Save (wendmap.dat)"),
+    ("B_Load", "Load (wendmap.dat)"), ("RB_ModeMove", "Ходим"), ("Label1", "ПКМ = цель"),
+    ("L_LKM", "ЛКМ = старт"), ("CB_DrawSrez", "Показ. срезы"), ("CB_Report", "Комментарий"),
+    ("CB_Analyze", "Анализ?"), ("Label2", "(т. е. никуда не ходим,"),
+    ("Label3", "просто анализируем"), ("Label4", "кликнутое место)"),
+    ("L_CopyLeft", "(ɔ) ContourNav"),
+]
+
+
+def check_panel(page):
+    """The window's texts in the window's order, each whole inside its control, and the
+    window's states at start."""
+    shown = page.driver.execute_script("""
+        return [...document.querySelectorAll('#GB_Tools [id]:not(.group)')]
+            .filter((e) => e.parentElement.closest('label') === null)
+            .map((e) => [e.id, e.textContent.trim(), e.scrollWidth <= e.clientWidth]);""")
+    if [s[:2] for s in shown] != [list(p) for p in PANEL]:
+        raise Failure(f"the panel shows {shown}")
+    clipped = [s[0] for s in shown if not s[2]]
+    if clipped:
+        raise Failure(f"texts cut off in {clipped}")
+    expect_controls(page, draw=True)
+    checked = [s for s in ("#RB_ModeDraw", "#RG_Space", "#CB_Report", "#RB_ModeMove", "#RG_Walls",
+                           "#CB_DrawSrez", "#CB_Analyze")
+               if page.element(f"{s} input").is_selected()]
+    if checked != ["#RB_ModeDraw", "#RG_Space", "#CB_Report"]:
+        raise Failure(f"checked at start: {checked}")
+
+
+def decode_png(data):
+    """(width, height, rows of RGB bytes) of an 8-bit RGB or RGBA PNG, as Chromium writes them."""
+    chunks, at = [], 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        chunks.append((kind, data[at + 8:at + 8 + length]))
+        at += 12 + length
+    width, height, depth, colour = struct.unpack(">IIBB", chunks[0][1][:10])
+    if depth != 8 or colour not in (2, 6):
+        raise Failure(f"a screenshot PNG of depth {depth}, colour type {colour}")
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up, corner = previous[i], previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                guess = left + up - corner
+                near = min((abs(guess - left), 0, left), (abs(guess - up), 1, up),
+                           (abs(guess - corner), 2, corner))
+                line[i] = (line[i] + near[2]) & 0xFF
+        rows.append(bytes(b for i, b in enumerate(line) if i % channels < 3))
+        previous = line
+    return width, height, rows
+
+
+def check_sharp_at_ratio_two(page, canvas, part=(0, 0, 200, 160)):
+    """At device pixel ratio 2 every image pixel of `part` (left, top, width, height) shows as a
+    block of 2 x 2 device pixels of its own colour: whole pixels, no smoothing."""
+    driver = page.driver
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": 2000, "height": 1400, "deviceScaleFactor": 2, "mobile": False})
+    try:
+        box = wait_for("the canvas at ratio 2", lambda: driver.execute_script("""
+            const b = document.getElementById('MapView').getBoundingClientRect();
+            return b.width === 800 ? [b.left, b.top] : null;"""))
+        left, top, width, height = part
+        shot = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": {
+            "x": box[0] + left, "y": box[1] + top, "width": width, "height": height, "scale": 1}})
+        shot_width, shot_height, rows = decode_png(base64.b64decode(shot["data"]))
+        if (shot_width, shot_height) != (2 * width, 2 * height):
+            raise Failure(f"a screenshot of {shot_width} x {shot_height} device pixels")
+        for y in range(2 * height):
+            for x in range(2 * width):
+                at = ((top + y // 2) * WIDTH + left + x // 2) * 4
+                if rows[y][3 * x:3 * x + 3] != canvas[at:at + 3]:
+                    raise Failure(f"at ratio 2, device pixel ({x}, {y}) shows "
+                                  f"{tuple(rows[y][3 * x:3 * x + 3])}, image pixel "
+                                  f"{tuple(canvas[at:at + 3])}")
+    finally:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+def check_device_pixel_ratios(driver):
+    """At any device pixel ratio the canvas covers a whole number of device pixels per image
+    pixel, unsmoothed, at its image size or larger."""
+    for number, ratio in enumerate((1, 1.25, 1.5, 2, 3)):
+        # A new width with each ratio, as zooming changes both: the emulated ratio alone reaches
+        # the page by no event.
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 1000 + number, "height": 800, "deviceScaleFactor": ratio, "mobile": False})
+        def sharp():
+            width, height, rendering, actual = driver.execute_script("""
+                const c = document.getElementById('MapView');
+                const box = c.getBoundingClientRect();
+                return [box.width * devicePixelRatio, box.height * devicePixelRatio,
+                        getComputedStyle(c).imageRendering, devicePixelRatio];""")
+            blocks = round(width / WIDTH)
+            shown.append(f"{width} x {height} device pixels, {rendering}, ratio {actual}")
+            return (actual == ratio and rendering == "pixelated" and blocks >= 1
+                    and abs(width - blocks * WIDTH) < 0.1 and abs(height - blocks * HEIGHT) < 0.1)
+        shown = []
+        try:
+            wait_for("the canvas to fit", sharp, seconds=3)  # the page hears of it at a frame
+        except Failure:
+            raise Failure(f"at device pixel ratio {ratio} the canvas covers {shown[-1]}") from None
+    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})

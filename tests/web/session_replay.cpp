@@ -1,0 +1,139 @@
+// Replays a scripted editing session through EditingSession, as the desktop window drives it, and
+// writes what the browser test compares the page with: the image after chosen steps and the
+// files that Save writes.
+//
+// Usage: web_session_replay SCRIPT OUT_DIR BACKGROUND_RGB_HEX
+// SCRIPT holds one action per line (blank lines and lines starting with '#' are skipped):
+//   brush SIZE wall|space    press left|right|middle X Y    move HELD X Y    release
+//   prepare    draw 0|1      analyze 0|1    slices 0|1      report 0|1
+//   newmap     undo          redo           save NAME       load PATH
+//   snap NAME                (writes OUT_DIR/NAME.rgba: 800 x 590 pixels, red, green, blue, 255)
+// Each action that has an outcome prints one line on stdout: "press KIND REPORT STEPS ANGLE",
+// "prepare CHECK CONTOUR_LENGTH", "save RESULT", "load RESULT" (numbers as the enums count,
+// ANGLE -1 when none, LOAD RESULT -1 when nothing was read), "undo 0|1", "redo 0|1",
+// "newmap 0|1". Exits 1 on a line it does not know.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "session/editing_session.h"
+
+using namespace contournav;
+
+namespace {
+
+void WriteImage(const RasterCanvas& image, const std::filesystem::path& path) {
+  std::vector<char> bytes;
+  bytes.reserve(image.Pixels().size() * 4);
+  for (const TColor c : image.Pixels()) {
+    bytes.push_back(static_cast<char>(c & 0xFFu));
+    bytes.push_back(static_cast<char>(c >> 8 & 0xFFu));
+    bytes.push_back(static_cast<char>(c >> 16 & 0xFFu));
+    bytes.push_back(static_cast<char>(0xFF));
+  }
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+MouseButton ButtonNamed(const std::string& name) {
+  if (name == "left") return MouseButton::Left;
+  return name == "right" ? MouseButton::Right : MouseButton::Middle;
+}
+
+int AsInt(auto value) {
+  return static_cast<int>(value);
+}
+
+// Runs an action that prints its outcome; false when `action` is none of them.
+bool RunReporting(EditingSession& session, const std::filesystem::path& out,
+                  const std::string& action, std::istringstream& line) {
+  int x = 0;
+  int y = 0;
+  std::string word;
+  if (action == "press") {
+    line >> word >> x >> y;
+    const PressResult r = session.Press(ButtonNamed(word), x, y);
+    std::cout << "press " << AsInt(r.What) << ' ' << AsInt(ReportOf(r.Route)) << ' '
+              << r.Route.Steps << ' ' << r.Angle.value_or(-1) << '\n';
+  } else if (action == "prepare") {
+    const MoveModeResult r = session.PrepareMoveMode();
+    std::cout << "prepare " << AsInt(r.Check) << ' ' << r.ContourLength << '\n';
+  } else if (action == "newmap" || action == "undo" || action == "redo") {
+    const bool done = action == "newmap" ? session.NewMap()
+                      : action == "undo" ? session.Undo()
+                                         : session.Redo();
+    std::cout << action << ' ' << done << '\n';
+  } else if (action == "save") {
+    line >> word;
+    session.SetMapFile(out / word);
+    std::cout << "save " << AsInt(session.Save()) << '\n';
+  } else if (action == "load") {
+    line >> word;
+    session.SetMapFile(word);
+    const std::optional<LoadResult> r = session.Load();
+    std::cout << "load " << (r ? AsInt(*r) : -1) << '\n';
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Runs one line; false when the action is unknown.
+bool Run(EditingSession& session, const std::filesystem::path& out, std::istringstream& line) {
+  std::string action;
+  line >> action;
+  int a = 0;
+  int b = 0;
+  int c = 0;
+  std::string word;
+  if (action == "brush") {
+    line >> a >> word;
+    session.SetBrush(a, word == "wall");
+  } else if (action == "move") {
+    line >> a >> b >> c;
+    session.Move(a != 0, b, c);
+  } else if (action == "release") {
+    session.Release();
+  } else if (action == "draw" || action == "analyze" || action == "slices" || action == "report") {
+    line >> a;
+    if (action == "draw") session.SetDrawMode(a != 0);
+    if (action == "analyze") session.SetAnalyzeMode(a != 0);
+    if (action == "slices") session.SetShowSlices(a != 0);
+    if (action == "report") session.SetShowReport(a != 0);
+  } else if (action == "snap") {
+    line >> word;
+    WriteImage(session.Image(), out / (word + ".rgba"));
+  } else {
+    return RunReporting(session, out, action, line);
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: web_session_replay SCRIPT OUT_DIR BACKGROUND_RGB_HEX\n";
+    return 2;
+  }
+  const auto rgb = static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 16));
+  EditingSession session(TColorToRgb(rgb));  // the swap is its own inverse
+  std::ifstream script(argv[1]);
+  const std::filesystem::path out = argv[2];
+  std::string text;
+  for (int number = 1; std::getline(script, text); ++number) {
+    if (text.empty() || text[0] == '#') continue;
+    std::istringstream line(text);
+    if (!Run(session, out, line)) {
+      std::cerr << argv[1] << ':' << number << ": unknown action: " << text << '\n';
+      return 1;
+    }
+  }
+  return 0;
+}

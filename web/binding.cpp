@@ -1,0 +1,163 @@
+// The page's one editing session, reached from JavaScript through plain C functions.
+//
+// The page calls these functions with client pixels, as the window calls the session, and reads
+// the outcome from their return values and from the few getters below. The image is shared, not
+// copied: cn_pixels() points at the session's retained image (800 x 590 TColor values, row-major,
+// 0x00BBGGRR, so the bytes of a pixel are red, green, blue, 0), and cn_take_changed() says which
+// rectangle of it to show. Map files travel through one byte buffer in the module's memory: Save
+// encodes into it, Load decodes what the page copied into it. Nothing here holds a text: the page
+// turns the numbers into the window's texts.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "map/map_file.h"
+#include "session/editing_session.h"
+
+using namespace contournav;
+
+namespace {
+
+std::unique_ptr<EditingSession> session;
+PressResult lastPress;
+MoveModeResult lastMoveMode;
+PixelRect lastChanged;
+std::vector<uint8_t> fileBytes;   // the map file on its way in or out
+std::unique_ptr<GridMap> loaded;  // the map a Load decodes into before it replaces the session's
+
+MouseButton ButtonOf(int button) {
+  // The DOM's numbering: 0 left, 1 middle, 2 right.
+  if (button == 0) return MouseButton::Left;
+  return button == 2 ? MouseButton::Right : MouseButton::Middle;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Starts the page's session on `background` (0x00BBGGRR); a second call starts afresh.
+EMSCRIPTEN_KEEPALIVE void cn_start(uint32_t background) {
+  session = std::make_unique<EditingSession>(background);
+  loaded = std::make_unique<GridMap>();
+}
+
+EMSCRIPTEN_KEEPALIVE int cn_width() {
+  return EditingSession::kClientWidth;
+}
+EMSCRIPTEN_KEEPALIVE int cn_height() {
+  return EditingSession::kClientHeight;
+}
+EMSCRIPTEN_KEEPALIVE const TColor* cn_pixels() {
+  return session->Image().Pixels().data();
+}
+
+// The rectangle drawn since the last call, as four int32 values: left, top, right, bottom
+// (exclusive); right <= left when nothing changed.
+EMSCRIPTEN_KEEPALIVE const int* cn_take_changed() {
+  lastChanged = session->TakeChangedRect();
+  return &lastChanged.Left;
+}
+static_assert(sizeof(PixelRect) == 4 * sizeof(int), "cn_take_changed hands out the four fields");
+
+EMSCRIPTEN_KEEPALIVE int cn_draw_mode() {
+  return session->DrawMode();
+}
+EMSCRIPTEN_KEEPALIVE int cn_painting() {
+  return session->Painting();
+}
+EMSCRIPTEN_KEEPALIVE void cn_set_brush(int size, int wall) {
+  session->SetBrush(size, wall != 0);
+}
+EMSCRIPTEN_KEEPALIVE void cn_set_analyze_mode(int on) {
+  session->SetAnalyzeMode(on != 0);
+}
+EMSCRIPTEN_KEEPALIVE void cn_set_show_slices(int on) {
+  session->SetShowSlices(on != 0);
+}
+EMSCRIPTEN_KEEPALIVE void cn_set_show_report(int on) {
+  session->SetShowReport(on != 0);
+}
+
+// A press: returns PressResult::Kind as a number (0 nothing, 1 painted, 2 target set, 3 walked,
+// 4 analysed); the walk and the analysis are read with the getters below.
+EMSCRIPTEN_KEEPALIVE int cn_press(int button, int x, int y) {
+  lastPress = session->Press(ButtonOf(button), x, y);
+  return static_cast<int>(lastPress.What);
+}
+// The last walk: RouteReport as a number (0 found, 1 no road, 2 gave up) and its step count.
+EMSCRIPTEN_KEEPALIVE int cn_route_report() {
+  return static_cast<int>(ReportOf(lastPress.Route));
+}
+EMSCRIPTEN_KEEPALIVE int cn_route_steps() {
+  return lastPress.Route.Steps;
+}
+// The last analysis: the angle 0..65535, or -1 when the place sees no boundary.
+EMSCRIPTEN_KEEPALIVE int cn_angle() {
+  return lastPress.Angle.value_or(-1);
+}
+
+EMSCRIPTEN_KEEPALIVE void cn_move(int leftHeld, int x, int y) {
+  session->Move(leftHeld != 0, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void cn_release() {
+  session->Release();
+}
+
+EMSCRIPTEN_KEEPALIVE int cn_new_map() {
+  return session->NewMap();
+}
+EMSCRIPTEN_KEEPALIVE int cn_undo() {
+  return session->Undo();
+}
+EMSCRIPTEN_KEEPALIVE int cn_redo() {
+  return session->Redo();
+}
+
+// The pre-calculation of a switch to move mode: Connectivity as a number (0 passes, 1 all walls,
+// 2 not simply connected); cn_contour_length() then holds the contour's length.
+EMSCRIPTEN_KEEPALIVE int cn_prepare_move_mode() {
+  lastMoveMode = session->PrepareMoveMode();
+  return static_cast<int>(lastMoveMode.Check);
+}
+EMSCRIPTEN_KEEPALIVE int cn_contour_length() {
+  return lastMoveMode.ContourLength;
+}
+EMSCRIPTEN_KEEPALIVE void cn_set_draw_mode(int draw) {
+  session->SetDrawMode(draw != 0);
+}
+
+// Save: the map file's bytes, cn_file_size() of them, valid until the next file call.
+EMSCRIPTEN_KEEPALIVE const uint8_t* cn_save() {
+  fileBytes = EncodeMapImage(session->Map());
+  return fileBytes.data();
+}
+EMSCRIPTEN_KEEPALIVE int cn_file_size() {
+  return static_cast<int>(fileBytes.size());
+}
+
+// The size of every map file [Units: bytes]. A file longer than this by more than one byte need
+// not be read whole: its first kMapFileSize + 1 bytes are refused as the whole file would be.
+EMSCRIPTEN_KEEPALIVE int cn_map_file_size() {
+  return static_cast<int>(kMapFileSize);
+}
+
+// Load, first half: room for a file of `size` bytes, for the page to copy it into.
+EMSCRIPTEN_KEEPALIVE uint8_t* cn_file_buffer(int size) {
+  fileBytes.assign(static_cast<std::size_t>(size > 0 ? size : 0), 0);
+  return fileBytes.data();
+}
+// Load, second half: checks the buffer as a map file and, when it is one, makes it the session's
+// map as Load does. LoadResult as a number (0 loaded, 2 wrong size, 3 bad cell state, 4 open
+// ring, 5 bad target); -1 in move mode, where nothing is read.
+EMSCRIPTEN_KEEPALIVE int cn_load() {
+  if (!session->DrawMode()) return -1;
+  *loaded = session->Map();  // the contour length and pending marks are not in the file
+  const LoadResult result = DecodeMapImage(fileBytes, *loaded);
+  if (result == LoadResult::Loaded) session->ReplaceMap(*loaded);
+  return static_cast<int>(result);
+}
+
+}  // extern "C"

@@ -1,0 +1,25 @@
+// The window's message box in the page: a modal dialog owned by the page, with the caption as its
+// title, the text and one OK button. While it is open nothing else on the page takes a click.
+const box = document.getElementById('MessageBox');
+const caption = box.querySelector('.caption');
+const text = box.querySelector('.text');
+
+let waiting = Promise.resolve();
+
+// True while a box is open: the keys of the window are not handled then.
+export function messageBoxOpen() {
+  return box.open;
+}
+
+// Shows the box and resolves when it is dismissed (OK, Enter or Escape). Boxes asked for while
+// one is open wait for it, one after another.
+export function showMessage(message, title) {
+  waiting = waiting.then(() => new Promise((resolve) => {
+    caption.textContent = title;
+    text.textContent = message;
+    box.addEventListener('close', () => resolve(), { once: true });
+    box.showModal();
+    box.querySelector('button').focus();
+  }));
+  return waiting;
+}

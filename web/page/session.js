@@ -1,0 +1,107 @@
+// The editing session of the WebAssembly module, with the numbers of its C binding named, and the
+// one place that shows the session's image on the canvas.
+//
+// Every call goes straight to the session and draws into its retained image at once; show() then
+// copies the rectangle that changed into the canvas, so the canvas always holds exactly the
+// session's pixels (0x00BBGGRR in memory, RGBA with an opaque alpha on the canvas).
+import createContourNav from './contournav.js';
+
+export const PressKind = Object.freeze({
+  Nothing: 0, Painted: 1, TargetSet: 2, Walked: 3, Analysed: 4,
+});
+export const RouteReport = Object.freeze({ Found: 0, NoRoad: 1, GaveUp: 2 });
+export const Connectivity = Object.freeze({ Passes: 0, AllWalls: 1, NotSimplyConnected: 2 });
+export const LoadResult = Object.freeze({
+  Loaded: 0, NotOpened: 1, WrongSize: 2, BadCellState: 3, OpenRing: 4, BadTarget: 5,
+});
+// The DOM's button numbers, which the binding takes as they are.
+export const Button = Object.freeze({ Left: 0, Middle: 1, Right: 2 });
+
+export class Session {
+  // `background` is the window's colour as 0xRRGGBB.
+  static async open(canvas, background) {
+    const module = await createContourNav();
+    const r = background >> 16 & 0xff;
+    const g = background >> 8 & 0xff;
+    const b = background & 0xff;
+    module._cn_start((b << 16 | g << 8 | r) >>> 0);
+    return new Session(module, canvas);
+  }
+
+  constructor(module, canvas) {
+    this.m = module;
+    this.width = module._cn_width();
+    this.height = module._cn_height();
+    this.context = canvas.getContext('2d', { alpha: false });
+    this.frame = this.context.createImageData(this.width, this.height);
+    this.frameWords = new Uint32Array(this.frame.data.buffer);
+  }
+
+  get drawMode() { return this.m._cn_draw_mode() !== 0; }
+  get painting() { return this.m._cn_painting() !== 0; }
+
+  setBrush(size, wall) { this.m._cn_set_brush(size, wall ? 1 : 0); }
+  setAnalyzeMode(on) { this.m._cn_set_analyze_mode(on ? 1 : 0); }
+  setShowSlices(on) { this.m._cn_set_show_slices(on ? 1 : 0); }
+  setShowReport(on) { this.m._cn_set_show_report(on ? 1 : 0); }
+
+  // A press in client pixels: {kind, report, steps} for a walk, {kind, angle} for an analysis
+  // (angle null when the place sees no boundary).
+  press(button, x, y) {
+    const kind = this.m._cn_press(button, x, y);
+    if (kind === PressKind.Walked) {
+      return { kind, report: this.m._cn_route_report(), steps: this.m._cn_route_steps() };
+    }
+    if (kind === PressKind.Analysed) {
+      const angle = this.m._cn_angle();
+      return { kind, angle: angle < 0 ? null : angle };
+    }
+    return { kind };
+  }
+
+  move(leftHeld, x, y) { this.m._cn_move(leftHeld ? 1 : 0, x, y); }
+  release() { this.m._cn_release(); }
+  newMap() { return this.m._cn_new_map() !== 0; }
+  undo() { return this.m._cn_undo() !== 0; }
+  redo() { return this.m._cn_redo() !== 0; }
+
+  // The pre-calculation of a switch to move mode: {check, contourLength}.
+  prepareMoveMode() {
+    const check = this.m._cn_prepare_move_mode();
+    return { check, contourLength: this.m._cn_contour_length() };
+  }
+  setDrawMode(draw) { this.m._cn_set_draw_mode(draw ? 1 : 0); }
+
+  // The size of every map file [Units: bytes].
+  get mapFileSize() { return this.m._cn_map_file_size(); }
+
+  // The map file's bytes, a copy.
+  save() {
+    const at = this.m._cn_save();
+    return this.m.HEAPU8.slice(at, at + this.m._cn_file_size());
+  }
+
+  // Offers `bytes` as a map file: a LoadResult, or null in move mode (nothing read).
+  load(bytes) {
+    const at = this.m._cn_file_buffer(bytes.length);
+    this.m.HEAPU8.set(bytes, at);
+    const result = this.m._cn_load();
+    return result < 0 ? null : result;
+  }
+
+  // Copies what the session drew since the last call onto the canvas. The heap is read afresh:
+  // it moves when the module's memory grows.
+  show() {
+    const at = this.m._cn_take_changed() >> 2;
+    const [left, top, right, bottom] = this.m.HEAP32.subarray(at, at + 4);
+    if (right <= left || bottom <= top) return;
+    const pixels = new Uint32Array(this.m.HEAPU8.buffer, this.m._cn_pixels(),
+                                   this.width * this.height);
+    const words = this.frameWords;
+    for (let y = top; y < bottom; ++y) {
+      const row = y * this.width;
+      for (let x = row + left, end = row + right; x < end; ++x) words[x] = pixels[x] | 0xff000000;
+    }
+    this.context.putImageData(this.frame, 0, 0, left, top, right - left, bottom - top);
+  }
+}
