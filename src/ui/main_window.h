@@ -5,7 +5,9 @@
 // the controls with their geometry, fonts, tab order and enabled states; it turns Qt events into
 // session calls (each handler a method named after its control and event) and the session's
 // outcomes into the exact texts and message boxes, and shows the image. Every message box goes
-// through ShowMessage, which tests override.
+// through ShowMessage, which tests override. It also owns the route player's panel (in a dock
+// when a frame gives it one, else in a window of its own) and, while the player holds a walk, shows
+// the player's picture instead of the image (main_window_player.cpp).
 #pragma once
 
 #include <QString>
