@@ -21,6 +21,7 @@
 #include "precalc/precalc.h"
 #include "session/editing_session.h"
 #include "session/route_player.h"
+#include "support/session_peer.h"
 
 namespace contournav {
 namespace {
@@ -36,7 +37,7 @@ std::unique_ptr<EditingSession> LoadedSession() {
   map->TargetX = 271;
   map->TargetY = 300;
   auto session = std::make_unique<EditingSession>(0xF0F0F0);
-  session->ReplaceMap(*map);
+  testing::EditingSessionPeer::ReplaceMap(*session, *map);
   return session;
 }
 
@@ -102,9 +103,8 @@ BENCHMARK(BM_PaintDragEvent)->Arg(1)->Arg(11)->Unit(benchmark::kMicrosecond);
 // A session in move mode on the looping fixture, the player open and the walk loaded into it.
 std::unique_ptr<EditingSession> PlayingSession() {
   auto session = std::make_unique<EditingSession>(0xF0F0F0);
-  session->ReplaceMap(*testing::CyclingMap());
-  session->PrepareMoveMode();
-  session->SetDrawMode(false);
+  testing::EditingSessionPeer::ReplaceMap(*session, *testing::CyclingMap());
+  session->EnterMoveMode();
   session->Press(MouseButton::Right, MapOrigin + testing::kCyclingTargetX,
                  MapOrigin + testing::kCyclingTargetY);
   session->SetShowSlices(true);

@@ -58,10 +58,11 @@ std::vector<Kind> RefusedKinds() {
   std::vector<Kind> kinds;
   kinds.push_back({"all_walls", t::SingleCell(5, 5)});
   kinds.back().map.Map[5][5] = contournav::csWall;
-  kinds.push_back({"two_areas", t::MapFromRows({"...#..", "...#.."}, 10, 10)});
-  kinds.push_back({"crosswise", t::MapFromRows({".#", "#."}, 20, 20)});
+  namespace rows = contournav::testing;
+  kinds.push_back({"two_areas", rows::MapFromRows({"...#..", "...#.."}, 10, 10)});
+  kinds.push_back({"crosswise", rows::MapFromRows({".#", "#."}, 20, 20)});
   GridMap island = t::OpenRoom();
-  t::FillCells(island, 30, 30, 31, 31, contournav::csWall);
+  rows::FillCells(island, 30, 30, 31, 31, contournav::csWall);
   kinds.push_back({"island", std::move(island)});
   return kinds;
 }

@@ -10,6 +10,7 @@
 #include "fuzz/invariants.h"
 #include "fuzz/session_input.h"
 #include "map/map_file.h"
+#include "support/session_peer.h"
 #include "support/temp_dir.h"
 
 namespace contournav::fuzz {
@@ -162,7 +163,7 @@ class Replay {
   // "Рисуем" checked; checking the radio button that is already checked raises nothing.
   std::string ModeDraw() {
     if (session_.DrawMode()) return {};
-    session_.SetDrawMode(true);
+    session_.EnterDrawMode();
     if (!session_.DrawMode() || session_.Painting()) return "draw mode not entered";
     return CheckPicture(session_, false);
   }
@@ -182,7 +183,8 @@ class Replay {
   // Load of a map file that holds `example`; the Load button works in draw mode only.
   std::string LoadExample(const GridMap& example) {
     const bool drawMode = session_.DrawMode();
-    if (session_.ReplaceMap(example) != drawMode) return "a load answered against the mode";
+    if (testing::EditingSessionPeer::ReplaceMap(session_, example) != drawMode)
+      return "a load answered against the mode";
     if (!drawMode) return {};
     if (!SameMapAndTarget(session_.Map(), example)) return "the loaded map differs from the file";
     return CheckPicture(session_, false);
@@ -243,7 +245,7 @@ class Replay {
     if (!drawMode || ++historyWalks_ > kMaxHistoryWalks) return {};
     session_.Release();
     const auto last = std::make_unique<GridMap>(session_.Map());
-    const std::size_t steps = session_.History().UndoSteps();
+    const std::size_t steps = testing::EditingSessionPeer::History(session_).UndoSteps();
     for (std::size_t i = 0; i < steps; ++i) {
       if (!session_.Undo()) return "fewer undo steps than the history holds";
     }
@@ -321,31 +323,33 @@ std::string CheckPrecalculation(const CellStates& before, const GridMap& map, Co
 EditingSession& ReplaySession() {
   static const std::unique_ptr<EditingSession> session = [] {
     auto s = std::make_unique<EditingSession>(kBackground);
-    s->SetMapFile(ScratchFolder() / kMapFileName);
+    testing::EditingSessionPeer::SetMapFile(*s, ScratchFolder() / kMapFileName);
     return s;
   }();
   return *session;
 }
 
 void ResetSession(EditingSession& session) {
-  session.Reset();
+  testing::EditingSessionPeer::Reset(session);
 }
 
 std::string SwitchToMoveMode(EditingSession& session) {
   if (!session.DrawMode()) return {};
   const CellStates before(session.Map());
-  const MoveModeResult result = session.PrepareMoveMode();
+  const MoveModeResult result = session.EnterMoveMode();
   std::string failure = CheckPrecalculation(before, session.Map(), result.Check);
   if (failure.empty() && result.ContourLength != session.Map().ContourLength) {
     failure = "reported a different contour length";
   }
-  if (failure.empty() && result.Check == Connectivity::NotSimplyConnected) {
-    failure = CheckPicture(session, true);
-  }
   const bool refused = result.Check != Connectivity::Passes;
-  session.SetDrawMode(refused);
   if (failure.empty() && session.DrawMode() != refused) failure = "the mode after the switch";
   if (failure.empty() && session.Painting()) failure = "a stroke survived the mode switch";
+  if (failure.empty() && result.Check != Connectivity::AllWalls) {
+    failure = CheckPicture(session, result.Check == Connectivity::NotSimplyConnected);
+  }
+  if (!refused) return failure;
+  session.EnterDrawMode();  // as the window does once the refusal has been told
+  if (failure.empty() && !session.DrawMode()) failure = "draw mode not kept after a refusal";
   if (failure.empty()) failure = CheckPicture(session, false);
   return failure;
 }
@@ -356,7 +360,7 @@ std::string RunSession(std::span<const uint8_t> data) {
   std::string failure = Replay(session).Run(data);
   // Resetting here as well frees what the run added to the history within the run: libFuzzer
   // runs an input again under LeakSanitizer whenever it leaves more allocations than it freed.
-  const EditHistory& history = session.History();
+  const EditHistory& history = testing::EditingSessionPeer::History(session);
   if (history.CanUndo() || history.CanRedo()) ResetSession(session);
   return failure;
 }

@@ -26,7 +26,7 @@ inline constexpr int kMaxHistoryWalks = 1;  // undo every step, then redo every 
 // each replay. Its map file is a private temporary file, removed at exit.
 EditingSession& ReplaySession();
 
-// Puts the session back into the state of a new window (EditingSession::Reset): draw mode, no
+// Puts the session back into the state of a new window (EditingSessionPeer::Reset): draw mode, no
 // stroke, the check boxes and the brush as the window starts them, the very map a new window has
 // (every record field as a fresh map holds it, contour length 0) and an empty undo history. The
 // map file stays the session's. Redraws the whole image.
@@ -37,8 +37,8 @@ void ResetSession(EditingSession& session);
 // them, and on a pass the records and the contour length.
 std::string CheckPrecalculation(const CellStates& before, const GridMap& map, Connectivity check);
 
-// Checking "Ходим" as the window's mode handler does it: in draw mode PrepareMoveMode, then
-// SetDrawMode(refused). Checks the verdict against a reference, the pre-calculation on a pass,
+// Checking "Ходим" as the window's mode handler does it: in draw mode EnterMoveMode, then after a
+// refusal EnterDrawMode. Checks the verdict against a reference, the pre-calculation on a pass,
 // the marks in the picture and gone from the map on a refusal, and the mode after the switch.
 // Nothing happens in move mode. Returns the first violation, or an empty string.
 std::string SwitchToMoveMode(EditingSession& session);

@@ -49,13 +49,11 @@ void EditingSession::Reset() {
   map_->ContourLength = 0;
   map_->MarksPending = false;
   history_.Clear();
-  strokeBefore_ = {};
-  drawMode_ = true;
+  stroke_.reset();
+  mode_ = Mode::Draw;
   analyzeMode_ = false;
   showSlices_ = false;
   showReport_ = true;
-  painting_ = false;
-  moveReady_ = false;
   playerOpen_ = false;
   brushSize_ = kMinBrushSize;
   brushWall_ = false;
@@ -70,10 +68,9 @@ void EditingSession::SetBrush(int size, bool wall) {
 PressResult EditingSession::Press(MouseButton button, int x, int y) {
   PressResult result;
   if (!InsideMap(x, y)) return result;
-  if (drawMode_) {
+  if (mode_ == Mode::Draw) {
     if (button != MouseButton::Left) return result;
-    if (!painting_) strokeBefore_ = history_.Take(*map_, /*withRecords=*/false);
-    painting_ = true;
+    if (!stroke_) stroke_ = history_.Take(*map_, /*withRecords=*/false);
     Stamp(x, y);
     result.What = PressResult::Kind::Painted;
     return result;
@@ -112,7 +109,7 @@ PressResult EditingSession::Press(MouseButton button, int x, int y) {
 }
 
 void EditingSession::Move(bool leftHeld, int x, int y) {
-  if (!drawMode_ || !painting_) return;
+  if (!stroke_) return;
   if (leftHeld) {
     Stamp(x, y);
   } else {
@@ -125,16 +122,15 @@ void EditingSession::Release() {
 }
 
 void EditingSession::EndStroke() {
-  if (!painting_) return;
-  painting_ = false;
-  history_.Record(std::move(strokeBefore_), *map_);
+  if (!stroke_) return;
+  history_.Record(std::move(*stroke_), *map_);
+  stroke_.reset();
 }
 
 void EditingSession::Stamp(int x, int y) {
   uint8_t before[MapSize][MapSize];
   std::memcpy(before, map_->Map, sizeof before);
   StampBrush(*map_, CellOf(x), CellOf(y), brushSize_, !brushWall_);
-  moveReady_ = false;
   if (plainPicture_) {
     RedrawChangedCells(before);
   } else {
@@ -168,32 +164,38 @@ void EditingSession::RedrawChangedCells(const uint8_t (&before)[MapSize][MapSize
   changed_ = BoundingUnion(changed_, region);
 }
 
-bool EditingSession::NewMap() {
-  if (!drawMode_) return false;
+bool EditingSession::EditMap(const std::function<bool(GridMap&)>& change) {
+  if (mode_ != Mode::Draw) return false;
   EndStroke();
   EditHistory::Snapshot before = history_.Take(*map_, /*withRecords=*/true);
-  ResetMap(*map_);
-  history_.Record(std::move(before), *map_);
-  moveReady_ = false;
-  Repaint();
+  const bool redraw = change(*map_);
+  history_.Record(std::move(before), *map_);  // an unchanged map records no step
+  if (redraw) Repaint();
   return true;
 }
 
-MoveModeResult EditingSession::PrepareMoveMode() {
-  if (!drawMode_) return {Connectivity::Passes, map_->ContourLength};
+bool EditingSession::NewMap() {
+  return EditMap([](GridMap& map) {
+    ResetMap(map);
+    return true;
+  });
+}
+
+MoveModeResult EditingSession::EnterMoveMode() {
+  if (mode_ != Mode::Draw) return {Connectivity::Passes, map_->ContourLength};
   EndStroke();
   history_.KeepRecords(*map_);  // the pre-calculation rewrites them
   const Connectivity check = Precalculate(*map_);
-  moveReady_ = check == Connectivity::Passes;
-  if (check == Connectivity::NotSimplyConnected) Repaint();  // the marks stay until the next one
+  if (check == Connectivity::Passes) mode_ = Mode::Move;
+  // A pass shows the boundary; a split map its flood marks, which last until the next redraw.
+  if (check != Connectivity::AllWalls) Repaint();
   ClearPendingMarks(*map_);
   return {check, map_->ContourLength};
 }
 
-void EditingSession::SetDrawMode(bool draw) {
+void EditingSession::EnterDrawMode() {
   EndStroke();
-  drawMode_ = draw || !moveReady_;
-  moveReady_ = false;
+  mode_ = Mode::Draw;
   Repaint();
 }
 
@@ -202,15 +204,12 @@ SaveResult EditingSession::Save() const {
 }
 
 std::optional<LoadResult> EditingSession::Load() {
-  if (!drawMode_) return std::nullopt;
-  EndStroke();
-  EditHistory::Snapshot before = history_.Take(*map_, /*withRecords=*/true);
-  const LoadResult result = LoadMapFile(*map_, mapFile_);
-  history_.Record(std::move(before), *map_);  // a refused file changed nothing: no step
-  if (result == LoadResult::Loaded) {
-    moveReady_ = false;
-    Repaint();
-  }
+  LoadResult result = LoadResult::NotOpened;
+  const bool drawMode = EditMap([&](GridMap& map) {
+    result = LoadMapFile(map, mapFile_);
+    return result == LoadResult::Loaded;  // a refused file changed nothing
+  });
+  if (!drawMode) return std::nullopt;
   return result;
 }
 
@@ -223,17 +222,6 @@ std::optional<LoadResult> EditingSession::Open(std::filesystem::path path) {
   return result;
 }
 
-bool EditingSession::ReplaceMap(const GridMap& map) {
-  if (!drawMode_) return false;
-  EndStroke();
-  EditHistory::Snapshot before = history_.Take(*map_, /*withRecords=*/true);
-  *map_ = map;
-  history_.Record(std::move(before), *map_);
-  moveReady_ = false;
-  Repaint();
-  return true;
-}
-
 bool EditingSession::Undo() {
   return StepThroughHistory(&EditHistory::Undo);
 }
@@ -243,10 +231,9 @@ bool EditingSession::Redo() {
 }
 
 bool EditingSession::StepThroughHistory(bool (EditHistory::*step)(GridMap&)) {
-  if (!drawMode_) return false;
+  if (mode_ != Mode::Draw) return false;
   EndStroke();
   if (!(history_.*step)(*map_)) return false;
-  moveReady_ = false;
   Repaint();
   return true;
 }

@@ -6,11 +6,14 @@
 // happened as a value for the window to tell the user. The session never shows a text: the window
 // turns outcomes into texts and message boxes, and shows the image.
 //
-// Modes: the session starts in draw mode with a map of walls only. In draw mode a left press
-// inside the map starts a stroke that stamps the brush at every reported position until a release
-// or a move without the left button. Entering move mode runs the pre-calculation; it is refused
-// when the free area is empty or not simply connected. In move mode the map is fixed: a right
-// press sets the target, a left press walks a route or, in analysis mode, analyses the place.
+// Modes: the session is a small state machine, in draw mode or in move mode, starting in draw
+// mode with a map of walls only. In draw mode a left press inside the map starts a stroke that
+// stamps the brush at every reported position until a release or a move without the left button;
+// at most one stroke is in progress. EnterMoveMode runs the pre-calculation and switches in the
+// same call; it is refused, and draw mode stays, when the free area is empty or not simply
+// connected. EnterDrawMode switches back. In move mode the map is fixed: a right press sets the
+// target, a left press walks a route or, in analysis mode, analyses the place. Every edit of the
+// whole map (New map, a load, undo and redo) works in draw mode only.
 // Every redraw repaints the whole image from the window's background, so route and analysis
 // drawings last exactly until the next redraw. A stamp redraws only the cells it changed, with
 // their grid lines, when the image holds nothing but the map's picture (no route, analysis or
@@ -23,6 +26,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -63,11 +67,19 @@ struct PressResult {
   std::optional<int32_t> Angle;  // Analysed only: 0..65535, empty when the place sees no boundary
 };
 
-// What asking for move mode did.
+// What asking for move mode did. On a pass the session is in move mode and the image shows the map
+// with its boundary; a window that tells the contour length shows the image once the user has seen
+// the length, so the old picture stays while it is told. On NotSimplyConnected the image shows the
+// flood marks (the map no longer holds them) until the next redraw: the window shows them while it
+// tells the refusal, then calls EnterDrawMode. On AllWalls nothing was drawn.
 struct MoveModeResult {
-  Connectivity Check = Connectivity::Passes;
-  int32_t ContourLength = 0;  // Passes only: boundary edges of the traced contour
+  Connectivity Check = Connectivity::Passes;  // Passes: move mode entered
+  int32_t ContourLength = 0;                  // Passes only: boundary edges of the traced contour
 };
+
+namespace testing {
+class EditingSessionPeer;
+}
 
 class EditingSession {
  public:
@@ -84,15 +96,12 @@ class EditingSession {
 
   const GridMap& Map() const { return *map_; }
   const RasterCanvas& Image() const { return image_; }
-  TColor Background() const { return background_; }
 
-  bool DrawMode() const { return drawMode_; }
+  bool DrawMode() const { return mode_ == Mode::Draw; }
   bool AnalyzeMode() const { return analyzeMode_; }
-  bool ShowSlices() const { return showSlices_; }
   bool ShowReport() const { return showReport_; }
-  bool Painting() const { return painting_; }
-  int BrushSize() const { return brushSize_; }
-  bool BrushPaintsWall() const { return brushWall_; }
+  // A stroke is in progress (draw mode, left button held since a press inside the map).
+  bool Painting() const { return stroke_.has_value(); }
 
   // The brush of later stamps. [Limit: size 1..11, clamped]
   void SetBrush(int size, bool wall);
@@ -110,20 +119,16 @@ class EditingSession {
   // done) in move mode.
   bool NewMap();
 
-  // First half of checking "Ходим" in draw mode: the pre-calculation. When it passes, the map is
-  // ready to navigate; when the free area is not simply connected, the image shows the flood marks
-  // (and the map no longer holds them) until the next redraw. The mode itself changes in
-  // SetDrawMode, which the window calls after telling the outcome. Ignored in move mode (returns
-  // Passes with the current contour length).
-  MoveModeResult PrepareMoveMode();
-  // Second half of every mode switch: draw mode when `draw`, else move mode if the last
-  // PrepareMoveMode passed since draw mode was entered (otherwise draw mode stays). Ends any stroke
-  // and redraws.
-  void SetDrawMode(bool draw);
+  // "Ходим" checked in draw mode: ends a stroke in progress, runs the pre-calculation and, when it
+  // passes, enters move mode and redraws; see MoveModeResult for what the image then shows. Ignored
+  // in move mode (returns Passes with the current contour length).
+  MoveModeResult EnterMoveMode();
+  // "Рисуем" checked, or the end of a refused EnterMoveMode: draw mode, no stroke in progress, the
+  // map redrawn (which removes the flood marks). Nothing is recomputed.
+  void EnterDrawMode();
 
   // The map file that Save and Load use.
   const std::filesystem::path& MapFile() const { return mapFile_; }
-  void SetMapFile(std::filesystem::path path) { mapFile_ = std::move(path); }
   // Writes the map, its records and the target to MapFile(). Changes nothing else, draws nothing.
   SaveResult Save() const;
   // In draw mode, reads MapFile() and redraws when it was loaded; a refused file changes nothing.
@@ -132,8 +137,6 @@ class EditingSession {
   // Makes `path` the map file and, when it exists, loads it as Load does; the history then starts
   // from what was opened. Empty when there was no file to load.
   std::optional<LoadResult> Open(std::filesystem::path path);
-  // Replaces the map as a successful Load would (draw mode only; false otherwise) and redraws.
-  bool ReplaceMap(const GridMap& map);
 
   // Redraws the map into the image: the window's background, then the map and the target cross.
   void Repaint();
@@ -145,11 +148,6 @@ class EditingSession {
   // In draw mode: does the last undone edit again and redraws. False in move mode or when there is
   // nothing to redo; any new edit drops what could be redone.
   bool Redo();
-  const EditHistory& History() const { return history_; }
-
-  // Back to the state of a new session (a new window): a map of walls only, draw mode, the flags
-  // and the brush as at start, no history; the map file stays. Redraws.
-  void Reset();
 
   // The route player. While it is open, every walk also loads into it (the retained image gets
   // the same route as with the player closed); every redraw of the map empties it.
@@ -164,6 +162,17 @@ class EditingSession {
   PixelRect TakeChangedRect();
 
  private:
+  friend class testing::EditingSessionPeer;
+
+  enum class Mode : uint8_t { Draw, Move };
+
+  // The one path of every edit of the whole map (New map, a load): in draw mode only (false and
+  // nothing done in move mode), ends a stroke in progress, keeps the map as it was, lets `change`
+  // change it, records one undo step when the map changed, and redraws when `change` returns true.
+  bool EditMap(const std::function<bool(GridMap&)>& change);
+  // Back to the state of a new session (a new window): a map of walls only, draw mode, the flags
+  // and the brush as at start, no history; the map file stays. Redraws.
+  void Reset();
   void Stamp(int x, int y);
   // Redraws the cells that differ from `before` (the states before a stamp) and their grid lines.
   void RedrawChangedCells(const uint8_t (&before)[MapSize][MapSize]);
@@ -176,14 +185,13 @@ class EditingSession {
   TColor background_;
   RasterCanvas image_;
   std::filesystem::path mapFile_ = kMapFileName;
-  bool drawMode_ = true;
+  Mode mode_ = Mode::Draw;
   bool analyzeMode_ = false;
   bool showSlices_ = false;
   bool showReport_ = true;
-  bool painting_ = false;
-  bool moveReady_ = false;  // PrepareMoveMode passed since draw mode was last entered
   EditHistory history_;
-  EditHistory::Snapshot strokeBefore_;  // the map as the stroke in progress found it
+  // The stroke in progress, as the map it found (cell states and target); draw mode only.
+  std::optional<EditHistory::Snapshot> stroke_;
   int brushSize_ = kMinBrushSize;
   bool brushWall_ = false;
   // The image is exactly DrawMap's picture of the map on the background: no route, analysis or

@@ -360,8 +360,9 @@ void TForm1::RedoClick() {
 
 void TForm1::RB_ModeMoveClick() {
   if (session_->DrawMode() && RB_ModeMove->isChecked()) {
-    const MoveModeResult result = session_->PrepareMoveMode();
+    const MoveModeResult result = session_->EnterMoveMode();
     if (result.Check == Connectivity::Passes) {
+      // The picture on screen stays as it was while the box is open; the boundary shows after it.
       ShowMessage(QStringLiteral("Длина контура: %1").arg(result.ContourLength),
                   QStringLiteral("Предрасчёты сделаны!"));
     } else {
@@ -377,7 +378,8 @@ void TForm1::RB_ModeMoveClick() {
       RB_ModeDraw->setChecked(true);
     }
   }
-  session_->SetDrawMode(RB_ModeDraw->isChecked());
+  // Leaving move mode, or the end of a refusal: the redraw removes the flood marks.
+  if (RB_ModeDraw->isChecked()) session_->EnterDrawMode();
   SetModeControls();
   ShowChanges();
 }

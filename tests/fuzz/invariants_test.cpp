@@ -11,9 +11,12 @@
 #include "maps/map_kinds.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
+#include "support/session_peer.h"
 
 namespace contournav::fuzz {
 namespace {
+
+using Peer = testing::EditingSessionPeer;
 
 constexpr TColor kWindowColour = 0xF0F0F0;
 
@@ -104,11 +107,11 @@ TEST(FuzzInvariantsTest, SwitchToMoveModeEntersOnlyNavigableMaps) {
   EditingSession session(kWindowColour);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(session.ReplaceMap(c.map));
+    ASSERT_TRUE(Peer::ReplaceMap(session, c.map));
     EXPECT_EQ(SwitchToMoveMode(session), "");
     EXPECT_EQ(session.DrawMode(), !c.enters);
     EXPECT_EQ(CheckNoMarks(session.Map()), "");
-    session.SetDrawMode(true);
+    session.EnterDrawMode();
   }
 }
 
@@ -116,7 +119,7 @@ TEST(FuzzInvariantsTest, SwitchToMoveModeEntersOnlyNavigableMaps) {
 // the state of a new window.
 TEST(FuzzInvariantsTest, ResetSessionRestoresTheStateOfANewWindow) {
   EditingSession session(kWindowColour);
-  ASSERT_TRUE(session.ReplaceMap(maps::Comb()));
+  ASSERT_TRUE(Peer::ReplaceMap(session, maps::Comb()));
   session.SetBrush(7, true);
   session.SetAnalyzeMode(true);
   session.SetShowSlices(true);
@@ -129,20 +132,20 @@ TEST(FuzzInvariantsTest, ResetSessionRestoresTheStateOfANewWindow) {
   const EditingSession fresh(kWindowColour);
   EXPECT_TRUE(session.DrawMode());
   EXPECT_FALSE(session.Painting());
-  EXPECT_EQ(session.BrushSize(), fresh.BrushSize());
-  EXPECT_EQ(session.BrushPaintsWall(), fresh.BrushPaintsWall());
+  EXPECT_EQ(Peer::BrushSize(session), Peer::BrushSize(fresh));
+  EXPECT_EQ(Peer::BrushPaintsWall(session), Peer::BrushPaintsWall(fresh));
   EXPECT_EQ(session.AnalyzeMode(), fresh.AnalyzeMode());
-  EXPECT_EQ(session.ShowSlices(), fresh.ShowSlices());
+  EXPECT_EQ(Peer::ShowSlices(session), Peer::ShowSlices(fresh));
   EXPECT_EQ(session.ShowReport(), fresh.ShowReport());
   EXPECT_EQ(std::memcmp(session.Map().Map, fresh.Map().Map, sizeof fresh.Map().Map), 0);
   EXPECT_EQ(std::memcmp(session.Map().Cells, fresh.Map().Cells, sizeof fresh.Map().Cells), 0);
   EXPECT_EQ(session.Map().TargetX, -1);
-  EXPECT_FALSE(session.History().CanUndo());
-  EXPECT_FALSE(session.History().CanRedo());
+  EXPECT_FALSE(Peer::History(session).CanUndo());
+  EXPECT_FALSE(Peer::History(session).CanRedo());
   EXPECT_EQ(session.MapFile(), fresh.MapFile());
   EXPECT_TRUE(session.Image().Pixels() == fresh.Image().Pixels());
   // A fresh session refuses move mode until something is painted.
-  EXPECT_EQ(session.PrepareMoveMode().Check, Connectivity::AllWalls);
+  EXPECT_EQ(session.EnterMoveMode().Check, Connectivity::AllWalls);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The editing session without a window: strokes, mode switches, move-mode presses, New map, the map
-// file, and what each redraw leaves in the image.
+// The editing session without a window: strokes, move-mode presses, New map, the map file, and
+// what each redraw leaves in the image. The mode switches are in mode_switch_test.cpp.
 #include "session/editing_session.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "canvas/route_drawing.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
+#include "support/session_peer.h"
 #include "support/temp_dir.h"
 
 namespace contournav::testing {
@@ -153,100 +154,11 @@ TEST(EditingSessionTest, StartsInDrawModeWithWallsOnly) {
   auto session = NewSession();
   EXPECT_TRUE(session->DrawMode());
   EXPECT_FALSE(session->AnalyzeMode());
-  EXPECT_FALSE(session->ShowSlices());
+  EXPECT_FALSE(EditingSessionPeer::ShowSlices(*session));
   EXPECT_TRUE(session->ShowReport());
   EXPECT_EQ(session->Map().TargetX, -1);
   EXPECT_EQ(FreeCells(session->Map()), FreeCells(MapFromRows({})));
   EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "start"), "");
-}
-
-// A map whose free area is not one piece: area A holds a wall island, area B lies apart.
-GridMap TwoAreasWithIsland() {
-  GridMap map = MapFromRows({"........", "........", "........", "...#....", "........"}, 2, 2);
-  FillCells(map, 20, 20, 25, 25, csSpace);
-  return map;
-}
-
-TEST(EditingSessionModeTest, RefusalsKeepDrawMode) {
-  struct Case {
-    std::string name;
-    GridMap map;
-    Connectivity check;
-  };
-  const std::vector<Case> cases = {
-      {"all walls", MapFromRows({}), Connectivity::AllWalls},
-      {"two areas", TwoAreasWithIsland(), Connectivity::NotSimplyConnected}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto session = NewSession();
-    ASSERT_TRUE(session->ReplaceMap(c.map));
-    EXPECT_EQ(session->PrepareMoveMode().Check, c.check);
-    // The map holds walls and free cells only; a refusal of a split map shows its marks until
-    // the redraw that ends the switch.
-    EXPECT_EQ(FreeCells(session->Map()), FreeCells(c.map));
-    EXPECT_FALSE(session->Map().MarksPending);
-    if (c.check == Connectivity::NotSimplyConnected) {
-      EXPECT_EQ(session->Image().Pixel(CellPixel(0), CellPixel(0)), clGreen);
-      EXPECT_EQ(session->Image().Pixel(CellPixel(2), CellPixel(2)), clLime);
-      EXPECT_EQ(session->Image().Pixel(CellPixel(5), CellPixel(5)), clGray);
-      EXPECT_EQ(session->Image().Pixel(CellPixel(20), CellPixel(20)), clSilver);
-    }
-    session->SetDrawMode(false);  // what the window asks for; refused, so draw mode stays
-    EXPECT_TRUE(session->DrawMode());
-    EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "refused"), "");
-  }
-}
-
-TEST(EditingSessionModeTest, PassingMapEntersMoveModeWithItsContour) {
-  auto session = NewSession();
-  ASSERT_TRUE(session->ReplaceMap(OpenInterior()));
-  const MoveModeResult result = session->PrepareMoveMode();
-  EXPECT_EQ(result.Check, Connectivity::Passes);
-  EXPECT_EQ(result.ContourLength, 264);
-  EXPECT_TRUE(session->DrawMode());  // until the window finishes the switch
-  session->SetDrawMode(false);
-  EXPECT_FALSE(session->DrawMode());
-  EXPECT_EQ(session->Map().Cells[30][30].WallN, 0);
-  EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "entered"), "");
-
-  // In move mode the map is fixed: no stroke, no New map, no Load, no second pre-calculation.
-  const std::string before = FreeCells(session->Map());
-  session->SetBrush(5, true);
-  EXPECT_EQ(session->Press(MouseButton::Left, CellPixel(30), CellPixel(30)).What,
-            PressResult::Kind::Walked);
-  session->Move(true, CellPixel(31), CellPixel(30));
-  EXPECT_FALSE(session->NewMap());
-  EXPECT_EQ(session->Load(), std::nullopt);
-  EXPECT_FALSE(session->ReplaceMap(MapFromRows({})));
-  EXPECT_EQ(FreeCells(session->Map()), before);
-  EXPECT_FALSE(session->Painting());
-}
-
-TEST(EditingSessionModeTest, LeavingAndEnteringAgainRecomputes) {
-  auto session = NewSession();
-  ASSERT_TRUE(session->ReplaceMap(OpenInterior()));
-  session->PrepareMoveMode();
-  session->SetDrawMode(false);
-  session->SetDrawMode(true);
-  EXPECT_TRUE(session->DrawMode());
-  // A stale record and contour length, as a load could bring in.
-  auto stale = std::make_unique<GridMap>(session->Map());
-  stale->Cells[30][30].WallN = -1;
-  stale->ContourLength = 7;
-  ASSERT_TRUE(session->ReplaceMap(*stale));
-  EXPECT_EQ(session->PrepareMoveMode().ContourLength, 264);
-  EXPECT_EQ(session->Map().Cells[30][30].WallN, 0);
-}
-
-TEST(EditingSessionModeTest, AnEditAfterThePreCalculationCancelsTheSwitch) {
-  auto session = NewSession();
-  ASSERT_TRUE(session->ReplaceMap(OpenInterior()));
-  ASSERT_EQ(session->PrepareMoveMode().Check, Connectivity::Passes);
-  session->SetBrush(1, true);
-  session->Press(MouseButton::Left, CellPixel(30), CellPixel(30));
-  session->Release();
-  session->SetDrawMode(false);
-  EXPECT_TRUE(session->DrawMode());
 }
 
 TEST(EditingSessionTest, ReportOfAWalkComesFromItsStepCount) {
@@ -271,9 +183,8 @@ TEST(EditingSessionTest, ReportOfAWalkComesFromItsStepCount) {
 // A session in move mode on the open interior.
 std::unique_ptr<EditingSession> MoveModeSession(const GridMap& map = OpenInterior()) {
   auto session = NewSession();
-  EXPECT_TRUE(session->ReplaceMap(map));
-  EXPECT_EQ(session->PrepareMoveMode().Check, Connectivity::Passes);
-  session->SetDrawMode(false);
+  EXPECT_TRUE(EditingSessionPeer::ReplaceMap(*session, map));
+  EXPECT_EQ(session->EnterMoveMode().Check, Connectivity::Passes);
   return session;
 }
 
@@ -330,11 +241,11 @@ TEST(EditingSessionRedrawTest, NothingStaleSurvivesOutsideTheMap) {
 
   const std::vector<std::pair<std::string, std::function<void(EditingSession&)>>> redraws = {
       {"target elsewhere", [](EditingSession& s) { s.Press(MouseButton::Right, 300, 300); }},
-      {"leaving move mode", [](EditingSession& s) { s.SetDrawMode(true); }},
+      {"leaving move mode", [](EditingSession& s) { s.EnterDrawMode(); }},
       {"new map", [](EditingSession& s) { s.NewMap(); }},
       {"refused switch", [](EditingSession& s) {
-         s.PrepareMoveMode();
-         s.SetDrawMode(false);
+         s.EnterMoveMode();
+         s.EnterDrawMode();
        }}};
   for (const auto& [name, redraw] : redraws) {
     SCOPED_TRACE(name);
@@ -347,14 +258,14 @@ TEST(EditingSessionRedrawTest, NothingStaleSurvivesOutsideTheMap) {
 TEST(EditingSessionFileTest, SaveThenLoadRestoresTheMap) {
   ScopedTempDir dir;
   auto session = MoveModeSession();
-  session->SetMapFile(dir.Path() / "room.dat");
+  EditingSessionPeer::SetMapFile(*session, dir.Path() / "room.dat");
   session->Press(MouseButton::Right, 200, 210);
   const auto saved = std::make_unique<GridMap>(session->Map());
   ASSERT_EQ(session->Save(), SaveResult::Saved);
   EXPECT_EQ(std::filesystem::file_size(dir.Path() / "room.dat"), kMapFileSize);
 
   EXPECT_EQ(session->Load(), std::nullopt);  // move mode: nothing is read
-  session->SetDrawMode(true);
+  session->EnterDrawMode();
   session->NewMap();
   ASSERT_EQ(session->Load(), LoadResult::Loaded);
   EXPECT_EQ(EncodeMapImage(session->Map()), EncodeMapImage(*saved));
@@ -365,16 +276,17 @@ TEST(EditingSessionFileTest, SaveThenLoadRestoresTheMap) {
 TEST(EditingSessionFileTest, MissingOrRefusedFilesChangeNothing) {
   ScopedTempDir dir;
   auto session = NewSession();
-  ASSERT_TRUE(session->ReplaceMap(OpenInterior()));
+  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, OpenInterior()));
   const std::vector<uint8_t> before = EncodeMapImage(session->Map());
 
-  session->SetMapFile(dir.Path() / "missing.dat");
+  EditingSessionPeer::SetMapFile(*session, dir.Path() / "missing.dat");
   EXPECT_EQ(session->Load(), LoadResult::NotOpened);
-  session->SetMapFile(dir.Path());  // a folder cannot be replaced or read as a map file
+  EditingSessionPeer::SetMapFile(*session,
+                                 dir.Path());  // a folder cannot be replaced or read as a map file
   EXPECT_EQ(session->Save(), SaveResult::Failed);
   EXPECT_EQ(session->Load(), LoadResult::NotOpened);
   { std::ofstream(dir.Path() / "short.dat") << "too short"; }
-  session->SetMapFile(dir.Path() / "short.dat");
+  EditingSessionPeer::SetMapFile(*session, dir.Path() / "short.dat");
   EXPECT_EQ(session->Load(), LoadResult::WrongSize);
   EXPECT_EQ(EncodeMapImage(session->Map()), before);
   EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "refused_file"), "");

@@ -13,6 +13,7 @@
 #include "precalc/precalc.h"
 #include "session/editing_session.h"
 #include "support/raster_compare.h"
+#include "support/session_peer.h"
 
 namespace contournav::testing {
 namespace {
@@ -52,7 +53,7 @@ std::unique_ptr<EditingSession> LoadedSession(GridMap map, int targetX, int targ
   map.TargetX = targetX;
   map.TargetY = targetY;
   auto session = std::make_unique<EditingSession>(kBackground);
-  session->ReplaceMap(map);
+  EditingSessionPeer::ReplaceMap(*session, map);
   return session;
 }
 
@@ -82,7 +83,10 @@ TEST_P(IncrementalRedrawTest, StrokesGiveTheWholeRedrawsPicture) {
     const int what = percent(rng);
     if (!session->Painting() || what < 8) {
       session->Release();
-      if (what < 4) session->PrepareMoveMode();  // stays in draw mode: no SetDrawMode follows
+      // A refusal leaves the flood marks drawn for the next stroke; a pass is left again at once.
+      if (what < 4 && session->EnterMoveMode().Check == Connectivity::Passes) {
+        session->EnterDrawMode();
+      }
       session->SetBrush(brush(rng), percent(rng) < 40);
       session->Press(MouseButton::Left, inside(rng), inside(rng));
     } else if (what < 75) {

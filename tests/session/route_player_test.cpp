@@ -13,6 +13,7 @@
 #include "nav/fixtures/cycling_map.h"
 #include "session/editing_session.h"
 #include "support/raster_compare.h"
+#include "support/session_peer.h"
 
 namespace contournav {
 namespace {
@@ -25,9 +26,8 @@ constexpr TColor kBackground = 0xF0F0F0;
 std::unique_ptr<EditingSession> LoopingSession(bool playerOpen) {
   auto session = std::make_unique<EditingSession>(kBackground);
   auto map = testing::CyclingMap();
-  session->ReplaceMap(*map);
-  EXPECT_EQ(session->PrepareMoveMode().Check, Connectivity::Passes);
-  session->SetDrawMode(false);
+  testing::EditingSessionPeer::ReplaceMap(*session, *map);
+  EXPECT_EQ(session->EnterMoveMode().Check, Connectivity::Passes);
   session->Press(MouseButton::Right, MapOrigin + testing::kCyclingTargetX,
                  MapOrigin + testing::kCyclingTargetY);
   session->SetPlayerOpen(playerOpen);
@@ -44,7 +44,7 @@ PressResult WalkFromStart(EditingSession& session) {
 RasterCanvas ExpectedAt(const EditingSession& session, const RasterCanvas& mapPicture, int32_t n) {
   const RouteTrace& trace = session.Player().Trace();
   RasterCanvas expected = mapPicture;
-  const RouteStyle style{MapOrigin, MapOrigin, session.ShowSlices()};
+  const RouteStyle style{MapOrigin, MapOrigin, testing::EditingSessionPeer::ShowSlices(session)};
   DrawTraceSteps(trace, expected, style, 0, std::min(n + 1, trace.DecisionCount()));
   const TracePoint p = trace.PositionAt(n);
   StepExplanation e;

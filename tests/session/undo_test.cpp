@@ -12,6 +12,7 @@
 #include "session/editing_session.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
+#include "support/session_peer.h"
 #include "support/temp_dir.h"
 
 namespace contournav::testing {
@@ -52,7 +53,7 @@ TEST_P(UndoTest, UndoWalksBackAndRedoForward) {
   auto session = std::make_unique<EditingSession>(kBackground);
   std::vector<std::vector<uint8_t>> states = {State(*session)};
   GetParam().edits(*session, states, folder.Path());
-  ASSERT_EQ(session->History().UndoSteps(), states.size() - 1);
+  ASSERT_EQ(EditingSessionPeer::History(*session).UndoSteps(), states.size() - 1);
   const auto picture = [&](const std::string& what) {
     RasterCanvas full(EditingSession::kClientWidth, EditingSession::kClientHeight, kBackground);
     DrawMap(session->Map(), full, MapOrigin, MapOrigin);
@@ -95,12 +96,11 @@ const UndoCase kUndoCases[] = {
      }},
     {"NewMapBringsBackTheMapItsRecordsAndTarget",
      [](EditingSession& s, auto& states, const auto&) {
-       ASSERT_TRUE(s.ReplaceMap(*PrecalculatedOpenInterior()));
+       ASSERT_TRUE(EditingSessionPeer::ReplaceMap(s, *PrecalculatedOpenInterior()));
        states.push_back(State(s));
-       ASSERT_EQ(s.PrepareMoveMode().Check, Connectivity::Passes);
-       s.SetDrawMode(false);
+       ASSERT_EQ(s.EnterMoveMode().Check, Connectivity::Passes);
        s.Press(MouseButton::Right, 200, 300);  // a target, in move mode
-       s.SetDrawMode(true);
+       s.EnterDrawMode();
        states.back() = State(s);  // the target is part of the state a step restores
        ASSERT_TRUE(s.NewMap());
        states.push_back(State(s));
@@ -109,8 +109,8 @@ const UndoCase kUndoCases[] = {
      }},
     {"LoadIsAStep",
      [](EditingSession& s, auto& states, const std::filesystem::path& folder) {
-       s.SetMapFile(folder / "room.dat");
-       ASSERT_TRUE(s.ReplaceMap(*PrecalculatedOpenInterior()));
+       EditingSessionPeer::SetMapFile(s, folder / "room.dat");
+       ASSERT_TRUE(EditingSessionPeer::ReplaceMap(s, *PrecalculatedOpenInterior()));
        states.push_back(State(s));
        ASSERT_EQ(s.Save(), SaveResult::Saved);
        ASSERT_TRUE(s.NewMap());
@@ -134,9 +134,8 @@ TEST(UndoSessionTest, UndoAfterMoveModeRestoresTheRecordsToo) {
   const std::vector<uint8_t> start = State(s);
   s.SetBrush(11, false);
   Stroke(s, 20, 20, 20);
-  ASSERT_EQ(s.PrepareMoveMode().Check, Connectivity::Passes);
-  s.SetDrawMode(false);
-  s.SetDrawMode(true);
+  ASSERT_EQ(s.EnterMoveMode().Check, Connectivity::Passes);
+  s.EnterDrawMode();
   ASSERT_NE(s.Map().Cells[20][20].WallN, -1);
   ASSERT_TRUE(s.Undo());
   EXPECT_TRUE(State(s) == start);
@@ -151,12 +150,12 @@ TEST(UndoSessionTest, EditsThatChangeNothingAreNoSteps) {
   s.SetBrush(1, true);
   Stroke(s, 10, 10, 3);  // wall over wall
   s.NewMap();            // a new map over a new map
-  s.SetMapFile(folder.Path() / "walls.dat");
+  EditingSessionPeer::SetMapFile(s, folder.Path() / "walls.dat");
   ASSERT_EQ(s.Save(), SaveResult::Saved);
   ASSERT_EQ(s.Load(), LoadResult::Loaded);  // the same map again
-  s.SetMapFile(folder.Path() / "missing.dat");
+  EditingSessionPeer::SetMapFile(s, folder.Path() / "missing.dat");
   ASSERT_EQ(s.Load(), LoadResult::NotOpened);
-  EXPECT_EQ(s.History().UndoSteps(), 0u);
+  EXPECT_EQ(EditingSessionPeer::History(s).UndoSteps(), 0u);
   EXPECT_FALSE(s.Undo());
 }
 
@@ -165,7 +164,7 @@ TEST(UndoSessionTest, NewEditAfterUndoDropsTheRedoSteps) {
   Stroke(s, 10, 10);
   Stroke(s, 20, 20);
   ASSERT_TRUE(s.Undo());
-  ASSERT_TRUE(s.History().CanRedo());
+  ASSERT_TRUE(EditingSessionPeer::History(s).CanRedo());
   Stroke(s, 30, 30);
   EXPECT_FALSE(s.Redo());
   EXPECT_EQ(s.Map().Map[20][20], csWall);
@@ -188,7 +187,7 @@ TEST(UndoSessionTest, KeepsTheLastHundredSteps) {
   EditingSession s(kBackground);
   const int edits = static_cast<int>(EditHistory::kMaxSteps) + 5;
   for (int i = 0; i < edits; ++i) Stroke(s, 1 + i % 60, 1 + i / 60);
-  EXPECT_EQ(s.History().UndoSteps(), EditHistory::kMaxSteps);
+  EXPECT_EQ(EditingSessionPeer::History(s).UndoSteps(), EditHistory::kMaxSteps);
   int undone = 0;
   while (s.Undo()) ++undone;
   EXPECT_EQ(undone, static_cast<int>(EditHistory::kMaxSteps));
@@ -196,24 +195,23 @@ TEST(UndoSessionTest, KeepsTheLastHundredSteps) {
   for (int i = 0; i < edits; ++i) {
     EXPECT_EQ(s.Map().Map[1 + i % 60][1 + i / 60], i < 5 ? csSpace : csWall) << "stroke " << i;
   }
-  EXPECT_EQ(s.History().RedoSteps(), EditHistory::kMaxSteps);
+  EXPECT_EQ(EditingSessionPeer::History(s).RedoSteps(), EditHistory::kMaxSteps);
 }
 
 TEST(UndoSessionTest, NothingInMoveMode) {
   EditingSession s(kBackground);
-  ASSERT_TRUE(s.ReplaceMap(OpenInterior()));
+  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(s, OpenInterior()));
   s.SetBrush(1, true);
   Stroke(s, 10, 10);  // a wall cell
   ASSERT_TRUE(s.Undo());
-  ASSERT_EQ(s.PrepareMoveMode().Check, Connectivity::Passes);
-  s.SetDrawMode(false);
+  ASSERT_EQ(s.EnterMoveMode().Check, Connectivity::Passes);
   const std::vector<uint8_t> before = State(s);
   EXPECT_FALSE(s.Undo());
   EXPECT_FALSE(s.Redo());
   EXPECT_TRUE(State(s) == before);
   EXPECT_FALSE(s.DrawMode());
   // Back in draw mode the history is still there.
-  s.SetDrawMode(true);
+  s.EnterDrawMode();
   EXPECT_TRUE(s.Redo());
   EXPECT_EQ(s.Map().Map[10][10], csWall);
   EXPECT_EQ(s.Map().Map[11][10], csSpace);

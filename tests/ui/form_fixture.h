@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "recording_form.h"
+#include "support/session_peer.h"
 #include "ui/map_view.h"
 
 namespace contournav::testing {
@@ -31,7 +32,7 @@ class FormTest : public ::testing::Test {
 
   // Replaces the map and redraws it, as a load would (draw mode).
   void SetMap(const GridMap& map) {
-    ASSERT_TRUE(Session().ReplaceMap(map));
+    ASSERT_TRUE(EditingSessionPeer::ReplaceMap(Session(), map));
     View()->update();
   }
   // Sets the target of the map in draw mode and redraws.

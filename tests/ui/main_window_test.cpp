@@ -13,6 +13,7 @@
 
 #include "form_fixture.h"
 #include "support/ascii_map.h"
+#include "support/session_peer.h"
 
 namespace contournav::testing {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(FormTest, StartsWithAllWallsAndNoTarget) {
   EXPECT_TRUE(Form().Session().DrawMode());
   EXPECT_FALSE(Form().Session().Painting());
   EXPECT_FALSE(Form().Session().AnalyzeMode());
-  EXPECT_FALSE(Form().Session().ShowSlices());
+  EXPECT_FALSE(EditingSessionPeer::ShowSlices(Form().Session()));
   EXPECT_TRUE(Form().Session().ShowReport());
   EXPECT_TRUE(Form().messages.empty());
 }

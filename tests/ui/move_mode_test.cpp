@@ -12,6 +12,7 @@
 #include "nav/route.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
+#include "support/session_peer.h"
 
 namespace contournav::testing {
 namespace {
@@ -134,7 +135,7 @@ TEST_F(FormTest, ReportCheckBoxSilencesTheBox) {
 TEST_F(FormTest, SlicesCheckBoxDrawsTheAimLines) {
   EnterMoveMode(RoomWithBlock());
   Find<QCheckBox>(Form(), "CB_DrawSrez")->click();
-  EXPECT_TRUE(Form().Session().ShowSlices());
+  EXPECT_TRUE(EditingSessionPeer::ShowSlices(Form().Session()));
   Click(Qt::RightButton, 500, 300);
   Click(Qt::LeftButton, 60, 300);
   const RasterCanvas expected = ExpectedRoute(Form(), 60, 300, true);

@@ -1,0 +1,202 @@
+// Switching between draw mode and move mode in the editing session, each switch one call: the
+// refusals, the pass, leaving, and what the image shows after each.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "canvas/map_render.h"
+#include "session/editing_session.h"
+#include "support/ascii_map.h"
+#include "support/raster_compare.h"
+#include "support/session_peer.h"
+
+namespace contournav::testing {
+namespace {
+
+constexpr TColor kBackground = 0xEFEFEF;
+
+// Client pixel of the middle of cell c.
+int CellPixel(int c) {
+  return MapOrigin + CellPx * c + 4;
+}
+
+std::unique_ptr<EditingSession> NewSession() {
+  return std::make_unique<EditingSession>(kBackground);
+}
+
+// The image a full redraw of `map` gives: background, then the map.
+RasterCanvas FullPicture(const GridMap& map) {
+  RasterCanvas picture(EditingSession::kClientWidth, EditingSession::kClientHeight, kBackground);
+  DrawMap(map, picture, MapOrigin, MapOrigin);
+  return picture;
+}
+
+std::string FreeCells(const GridMap& map) {
+  return MapToText(map);
+}
+
+// A map whose free area is not one piece: area A holds a wall island, area B lies apart.
+GridMap TwoAreasWithIsland() {
+  GridMap map = MapFromRows({"........", "........", "........", "...#....", "........"}, 2, 2);
+  FillCells(map, 20, 20, 25, 25, csSpace);
+  return map;
+}
+
+TEST(EditingSessionModeTest, RefusalsKeepDrawMode) {
+  struct Case {
+    std::string name;
+    GridMap map;
+    Connectivity check;
+  };
+  const std::vector<Case> cases = {
+      {"all walls", MapFromRows({}), Connectivity::AllWalls},
+      {"two areas", TwoAreasWithIsland(), Connectivity::NotSimplyConnected}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto session = NewSession();
+    ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, c.map));
+    EXPECT_EQ(session->EnterMoveMode().Check, c.check);
+    EXPECT_TRUE(session->DrawMode());
+    // The map holds walls and free cells only; a refusal of a split map shows its marks until
+    // the next redraw.
+    EXPECT_EQ(FreeCells(session->Map()), FreeCells(c.map));
+    EXPECT_FALSE(session->Map().MarksPending);
+    if (c.check == Connectivity::NotSimplyConnected) {
+      EXPECT_EQ(session->Image().Pixel(CellPixel(0), CellPixel(0)), clGreen);
+      EXPECT_EQ(session->Image().Pixel(CellPixel(2), CellPixel(2)), clLime);
+      EXPECT_EQ(session->Image().Pixel(CellPixel(5), CellPixel(5)), clGray);
+      EXPECT_EQ(session->Image().Pixel(CellPixel(20), CellPixel(20)), clSilver);
+    }
+    session->EnterDrawMode();  // what the window does once the refusal is told
+    EXPECT_TRUE(session->DrawMode());
+    EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "refused"), "");
+  }
+}
+
+TEST(EditingSessionModeTest, PassingMapEntersMoveModeWithItsContour) {
+  auto session = NewSession();
+  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, OpenInterior()));
+  const MoveModeResult result = session->EnterMoveMode();
+  EXPECT_EQ(result.Check, Connectivity::Passes);
+  EXPECT_EQ(result.ContourLength, 264);
+  EXPECT_FALSE(session->DrawMode());
+  EXPECT_EQ(session->Map().Cells[30][30].WallN, 0);
+  EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "entered"), "");
+
+  // In move mode the map is fixed: no stroke, no New map, no Load, no second pre-calculation.
+  const std::string before = FreeCells(session->Map());
+  session->SetBrush(5, true);
+  EXPECT_EQ(session->Press(MouseButton::Left, CellPixel(30), CellPixel(30)).What,
+            PressResult::Kind::Walked);
+  session->Move(true, CellPixel(31), CellPixel(30));
+  EXPECT_FALSE(session->NewMap());
+  EXPECT_EQ(session->Load(), std::nullopt);
+  EXPECT_FALSE(EditingSessionPeer::ReplaceMap(*session, MapFromRows({})));
+  EXPECT_EQ(FreeCells(session->Map()), before);
+  EXPECT_FALSE(session->Painting());
+}
+
+TEST(EditingSessionModeTest, LeavingAndEnteringAgainRecomputes) {
+  auto session = NewSession();
+  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, OpenInterior()));
+  session->EnterMoveMode();
+  session->EnterDrawMode();
+  EXPECT_TRUE(session->DrawMode());
+  // A stale record and contour length, as a load could bring in.
+  auto stale = std::make_unique<GridMap>(session->Map());
+  stale->Cells[30][30].WallN = -1;
+  stale->ContourLength = 7;
+  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, *stale));
+  EXPECT_EQ(session->EnterMoveMode().ContourLength, 264);
+  EXPECT_EQ(session->Map().Cells[30][30].WallN, 0);
+}
+
+// Sequences of session calls around the mode switches, each switch one call: the result of the
+// last EnterMoveMode, the mode they leave, and the picture (the whole redraw of the map, unless a
+// refusal's flood marks are still shown).
+struct ModeCase {
+  std::string name;
+  GridMap (*map)();
+  std::function<MoveModeResult(EditingSession&)> calls;
+  Connectivity check;
+  int32_t contourLength;
+  bool drawMode;
+  bool marksShown = false;
+};
+
+class ModeSwitchTest : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(ModeSwitchTest, LeavesThisModeAndPicture) {
+  const ModeCase& c = GetParam();
+  auto session = NewSession();
+  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, c.map()));
+  const MoveModeResult result = c.calls(*session);
+  EXPECT_EQ(result.Check, c.check);
+  EXPECT_EQ(result.ContourLength, c.contourLength);
+  EXPECT_EQ(session->DrawMode(), c.drawMode);
+  EXPECT_FALSE(session->Painting());
+  EXPECT_FALSE(session->Map().MarksPending);
+  if (!c.marksShown) {
+    EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "mode_" + c.name), "");
+  } else {
+    EXPECT_EQ(session->Image().Pixel(CellPixel(2), CellPixel(2)), clLime);
+  }
+}
+
+const ModeCase kModeCases[] = {
+    {"PassEntersMoveMode", OpenInterior, [](EditingSession& s) { return s.EnterMoveMode(); },
+     Connectivity::Passes, 264, false},
+    {"AllWallsStaysInDrawMode", [] { return MapFromRows({}); },
+     [](EditingSession& s) { return s.EnterMoveMode(); }, Connectivity::AllWalls, 0, true},
+    {"SplitMapStaysInDrawModeShowingTheMarks", TwoAreasWithIsland,
+     [](EditingSession& s) { return s.EnterMoveMode(); }, Connectivity::NotSimplyConnected, 0, true,
+     true},
+    {"RefusalEndsWithEnterDrawMode", TwoAreasWithIsland,
+     [](EditingSession& s) {
+       const MoveModeResult result = s.EnterMoveMode();
+       s.EnterDrawMode();
+       return result;
+     },
+     Connectivity::NotSimplyConnected, 0, true},
+    // The stroke ends before the check, which sees its wall: an island in the open interior.
+    {"StrokeInProgressEndsAndCounts", OpenInterior,
+     [](EditingSession& s) {
+       s.SetBrush(1, true);
+       s.Press(MouseButton::Left, CellPixel(30), CellPixel(30));
+       return s.EnterMoveMode();
+     },
+     Connectivity::NotSimplyConnected, 0, true, true},
+    {"LeavingKeepsTheContour", OpenInterior,
+     [](EditingSession& s) {
+       const MoveModeResult result = s.EnterMoveMode();
+       s.EnterDrawMode();
+       return result;
+     },
+     Connectivity::Passes, 264, true},
+    {"EnteringAgainInMoveModeChangesNothing", OpenInterior,
+     [](EditingSession& s) {
+       s.EnterMoveMode();
+       s.Press(MouseButton::Right, 100, 100);
+       s.Press(MouseButton::Right, 200, 200);  // a redraw: the picture holds no route
+       return s.EnterMoveMode();
+     },
+     Connectivity::Passes, 264, false},
+    {"DrawModeInDrawModeOnlyRedraws", OpenInterior,
+     [](EditingSession& s) {
+       s.Press(MouseButton::Left, CellPixel(1), CellPixel(1));
+       s.EnterDrawMode();
+       return MoveModeResult{};
+     },
+     Connectivity::Passes, 0, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ModeSwitchTest, ::testing::ValuesIn(kModeCases),
+                         [](const ::testing::TestParamInfo<ModeCase>& param) {
+                           return param.param.name;
+                         });
+
+}  // namespace
+}  // namespace contournav::testing

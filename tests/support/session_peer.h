@@ -1,0 +1,36 @@
+// What only tests, the fuzzer and the benchmarks need of an editing session, kept out of its
+// public interface: setting up a map without a file, choosing the map file without loading it,
+// reading the undo history, the brush and the slice-line switch, and putting a session back into
+// the state of a new window.
+#pragma once
+
+#include <filesystem>
+#include <utility>
+
+#include "session/editing_session.h"
+
+namespace contournav::testing {
+
+class EditingSessionPeer {
+ public:
+  // Replaces the map as a successful load would: draw mode only (false otherwise), one undo step,
+  // redrawn.
+  static bool ReplaceMap(EditingSession& session, const GridMap& map) {
+    return session.EditMap([&map](GridMap& target) {
+      target = map;
+      return true;
+    });
+  }
+  // The file that Save and Load use from now on; nothing is read.
+  static void SetMapFile(EditingSession& session, std::filesystem::path path) {
+    session.mapFile_ = std::move(path);
+  }
+  static const EditHistory& History(const EditingSession& session) { return session.history_; }
+  static int BrushSize(const EditingSession& session) { return session.brushSize_; }
+  static bool BrushPaintsWall(const EditingSession& session) { return session.brushWall_; }
+  static bool ShowSlices(const EditingSession& session) { return session.showSlices_; }
+  // Back to the state of a new window; the map file stays.
+  static void Reset(EditingSession& session) { session.Reset(); }
+};
+
+}  // namespace contournav::testing
