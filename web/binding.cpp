@@ -25,8 +25,7 @@ std::unique_ptr<EditingSession> session;
 PressResult lastPress;
 MoveModeResult lastMoveMode;
 PixelRect lastChanged;
-std::vector<uint8_t> fileBytes;   // the map file on its way in or out
-std::unique_ptr<GridMap> loaded;  // the map a Load decodes into before it replaces the session's
+std::vector<uint8_t> fileBytes;  // the map file on its way in or out
 
 MouseButton ButtonOf(int button) {
   // The DOM's numbering: 0 left, 1 middle, 2 right.
@@ -41,7 +40,6 @@ extern "C" {
 // Starts the page's session on `background` (0x00BBGGRR); a second call starts afresh.
 EMSCRIPTEN_KEEPALIVE void cn_start(uint32_t background) {
   session = std::make_unique<EditingSession>(background);
-  loaded = std::make_unique<GridMap>();
 }
 
 EMSCRIPTEN_KEEPALIVE int cn_width() {
@@ -116,17 +114,18 @@ EMSCRIPTEN_KEEPALIVE int cn_redo() {
   return session->Redo();
 }
 
-// The pre-calculation of a switch to move mode: Connectivity as a number (0 passes, 1 all walls,
-// 2 not simply connected); cn_contour_length() then holds the contour's length.
-EMSCRIPTEN_KEEPALIVE int cn_prepare_move_mode() {
-  lastMoveMode = session->PrepareMoveMode();
+// "Ходим": the pre-calculation and, when it passes, move mode. Connectivity as a number (0 passes,
+// 1 all walls, 2 not simply connected); cn_contour_length() then holds the contour's length. After
+// a refusal the page calls cn_enter_draw_mode once the refusal is dismissed.
+EMSCRIPTEN_KEEPALIVE int cn_enter_move_mode() {
+  lastMoveMode = session->EnterMoveMode();
   return static_cast<int>(lastMoveMode.Check);
 }
 EMSCRIPTEN_KEEPALIVE int cn_contour_length() {
   return lastMoveMode.ContourLength;
 }
-EMSCRIPTEN_KEEPALIVE void cn_set_draw_mode(int draw) {
-  session->SetDrawMode(draw != 0);
+EMSCRIPTEN_KEEPALIVE void cn_enter_draw_mode() {
+  session->EnterDrawMode();
 }
 
 // Save: the map file's bytes, cn_file_size() of them, valid until the next file call.
@@ -153,11 +152,8 @@ EMSCRIPTEN_KEEPALIVE uint8_t* cn_file_buffer(int size) {
 // map as Load does. LoadResult as a number (0 loaded, 2 wrong size, 3 bad cell state, 4 open
 // ring, 5 bad target); -1 in move mode, where nothing is read.
 EMSCRIPTEN_KEEPALIVE int cn_load() {
-  if (!session->DrawMode()) return -1;
-  *loaded = session->Map();  // the contour length and pending marks are not in the file
-  const LoadResult result = DecodeMapImage(fileBytes, *loaded);
-  if (result == LoadResult::Loaded) session->ReplaceMap(*loaded);
-  return static_cast<int>(result);
+  const std::optional<LoadResult> result = session->LoadImage(fileBytes);
+  return result ? static_cast<int>(*result) : -1;
 }
 
 }  // extern "C"

@@ -213,6 +213,16 @@ std::optional<LoadResult> EditingSession::Load() {
   return result;
 }
 
+std::optional<LoadResult> EditingSession::LoadImage(std::span<const uint8_t> image) {
+  LoadResult result = LoadResult::NotOpened;
+  const bool drawMode = EditMap([&](GridMap& map) {
+    result = DecodeMapImage(image, map);
+    return result == LoadResult::Loaded;  // a refused image changed nothing
+  });
+  if (!drawMode) return std::nullopt;
+  return result;
+}
+
 std::optional<LoadResult> EditingSession::Open(std::filesystem::path path) {
   mapFile_ = std::move(path);
   std::error_code error;

@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "canvas/pixel_rect.h"
 #include "canvas/raster_canvas.h"
@@ -134,6 +135,9 @@ class EditingSession {
   // In draw mode, reads MapFile() and redraws when it was loaded; a refused file changes nothing.
   // Empty in move mode (nothing is read).
   std::optional<LoadResult> Load();
+  // Load from the bytes of a map file instead of MapFile() (the page in the browser reads the file
+  // the user picked): the same checks, the same refusals, the same undo step.
+  std::optional<LoadResult> LoadImage(std::span<const uint8_t> image);
   // Makes `path` the map file and, when it exists, loads it as Load does; the history then starts
   // from what was opened. Empty when there was no file to load.
   std::optional<LoadResult> Open(std::filesystem::path path);

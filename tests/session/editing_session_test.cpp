@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <functional>
@@ -290,6 +291,32 @@ TEST(EditingSessionFileTest, MissingOrRefusedFilesChangeNothing) {
   EXPECT_EQ(session->Load(), LoadResult::WrongSize);
   EXPECT_EQ(EncodeMapImage(session->Map()), before);
   EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "refused_file"), "");
+}
+
+// The page in the browser loads the bytes of a picked file: the same refusals as a file, the same
+// undo step as a load.
+TEST(EditingSessionFileTest, LoadImageRefusesAsLoadDoesAndIsOneUndoStep) {
+  auto session = NewSession();
+  const std::vector<uint8_t> walls = EncodeMapImage(session->Map());
+  const std::vector<uint8_t> room = EncodeMapImage(OpenInterior());
+
+  const std::vector<uint8_t> shortImage(room.begin(), room.end() - 1);
+  EXPECT_EQ(session->LoadImage(shortImage), LoadResult::WrongSize);
+  EXPECT_FALSE(session->Undo());  // a refusal is no step
+  ASSERT_EQ(session->LoadImage(room), LoadResult::Loaded);
+  EXPECT_EQ(EncodeMapImage(session->Map()), room);
+  EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "image_loaded"), "");
+  ASSERT_TRUE(session->Undo());
+  EXPECT_EQ(EncodeMapImage(session->Map()), walls);
+
+  ASSERT_EQ(session->EnterMoveMode().Check, Connectivity::AllWalls);
+  session->EnterDrawMode();
+  ASSERT_EQ(session->LoadImage(room), LoadResult::Loaded);
+  ASSERT_EQ(session->EnterMoveMode().Check, Connectivity::Passes);
+  EXPECT_EQ(session->LoadImage(walls), std::nullopt);  // move mode: nothing is read
+  const std::vector<uint8_t> after = EncodeMapImage(session->Map());
+  // The target and the cell states stay the room's (the records were computed on entering).
+  EXPECT_TRUE(std::equal(after.begin(), after.begin() + kCellsImageOffset, room.begin()));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ from browser import (MAP_FILE_SIZE, WINDOW_COLOR, Failure, Page, check_device_pi
                      expect_controls, serve, shows, start_browser, wait_for)
 
 # Script lines whose action prints an outcome in the replay program.
-REPORTING = ("press", "prepare", "save", "load", "undo", "redo", "newmap")
+REPORTING = ("press", "enter", "save", "load", "undo", "redo", "newmap")
 
 
 class Scenario:
@@ -97,13 +97,16 @@ class Scenario:
             compare_images(page, out / f"{name}.rgba", name)
             page.dismiss_box()
             expect_controls(page, draw=not passes)
-        self.step(["prepare", f"snap {name}", f"draw {0 if passes else 1}"], switch)
+        # A pass leaves the old picture on the canvas while its box is open; a refusal shows the
+        # flood marks, and dismissing it goes back to draw mode.
+        actions = [f"snap {name}", "enter"] if passes else ["enter", f"snap {name}", "draw"]
+        self.step(actions, switch)
 
     def enter_draw_mode(self):
         def switch(page, *_):
             page.element("#RB_ModeDraw input").click()
             expect_controls(page, draw=True)
-        self.step(["draw 1"], switch)
+        self.step(["draw"], switch)
 
     def keys(self, line, *keys, shift=False):
         def press(page, outcomes, out):

@@ -5,11 +5,11 @@
 // Usage: web_session_replay SCRIPT OUT_DIR BACKGROUND_RGB_HEX
 // SCRIPT holds one action per line (blank lines and lines starting with '#' are skipped):
 //   brush SIZE wall|space    press left|right|middle X Y    move HELD X Y    release
-//   prepare    draw 0|1      analyze 0|1    slices 0|1      report 0|1
+//   enter      draw          analyze 0|1    slices 0|1      report 0|1
 //   newmap     undo          redo           save NAME       load PATH
 //   snap NAME                (writes OUT_DIR/NAME.rgba: 800 x 590 pixels, red, green, blue, 255)
 // Each action that has an outcome prints one line on stdout: "press KIND REPORT STEPS ANGLE",
-// "prepare CHECK CONTOUR_LENGTH", "save RESULT", "load RESULT" (numbers as the enums count,
+// "enter CHECK CONTOUR_LENGTH", "save RESULT", "load RESULT" (numbers as the enums count,
 // ANGLE -1 when none, LOAD RESULT -1 when nothing was read), "undo 0|1", "redo 0|1",
 // "newmap 0|1". Exits 1 on a line it does not know.
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,22 +62,25 @@ bool RunReporting(EditingSession& session, const std::filesystem::path& out,
     const PressResult r = session.Press(ButtonNamed(word), x, y);
     std::cout << "press " << AsInt(r.What) << ' ' << AsInt(ReportOf(r.Route)) << ' '
               << r.Route.Steps << ' ' << r.Angle.value_or(-1) << '\n';
-  } else if (action == "prepare") {
-    const MoveModeResult r = session.PrepareMoveMode();
-    std::cout << "prepare " << AsInt(r.Check) << ' ' << r.ContourLength << '\n';
+  } else if (action == "enter") {
+    const MoveModeResult r = session.EnterMoveMode();
+    std::cout << "enter " << AsInt(r.Check) << ' ' << r.ContourLength << '\n';
   } else if (action == "newmap" || action == "undo" || action == "redo") {
     const bool done = action == "newmap" ? session.NewMap()
                       : action == "undo" ? session.Undo()
                                          : session.Redo();
     std::cout << action << ' ' << done << '\n';
   } else if (action == "save") {
+    // The file the window's Save writes for the session's map.
     line >> word;
-    session.SetMapFile(out / word);
-    std::cout << "save " << AsInt(session.Save()) << '\n';
+    std::cout << "save " << AsInt(SaveMapFile(session.Map(), out / word)) << '\n';
   } else if (action == "load") {
+    // As the page loads: the bytes of the file the user picked.
     line >> word;
-    session.SetMapFile(word);
-    const std::optional<LoadResult> r = session.Load();
+    std::ifstream file(word, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
+    const std::optional<LoadResult> r = session.LoadImage(bytes);
     std::cout << "load " << (r ? AsInt(*r) : -1) << '\n';
   } else {
     return false;
@@ -100,9 +104,10 @@ bool Run(EditingSession& session, const std::filesystem::path& out, std::istring
     session.Move(a != 0, b, c);
   } else if (action == "release") {
     session.Release();
-  } else if (action == "draw" || action == "analyze" || action == "slices" || action == "report") {
+  } else if (action == "draw") {
+    session.EnterDrawMode();
+  } else if (action == "analyze" || action == "slices" || action == "report") {
     line >> a;
-    if (action == "draw") session.SetDrawMode(a != 0);
     if (action == "analyze") session.SetAnalyzeMode(a != 0);
     if (action == "slices") session.SetShowSlices(a != 0);
     if (action == "report") session.SetShowReport(a != 0);

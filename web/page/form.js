@@ -160,8 +160,9 @@ export class Form1 {
 
   async RB_ModeMoveClick() {
     if (this.session.drawMode && this.modeMove.checked) {
-      const result = this.session.prepareMoveMode();
+      const result = this.session.enterMoveMode();
       if (result.check === Connectivity.Passes) {
+        // The picture on the canvas stays as it was while the box is open; the boundary shows after.
         await showMessage(`Длина контура: ${result.contourLength}`, 'Предрасчёты сделаны!');
       } else {
         // A map that is not simply connected shows its flood marks while the box is open.
@@ -173,7 +174,8 @@ export class Form1 {
         this.modeDraw.checked = true;  // no change event: the steps below finish the run
       }
     }
-    this.session.setDrawMode(this.modeDraw.checked);
+    // Leaving move mode, or the end of a refusal: the redraw removes the flood marks.
+    if (this.modeDraw.checked) this.session.enterDrawMode();
     this.setModeControls();
     this.view.show();
   }

@@ -65,12 +65,13 @@ export class Session {
   undo() { return this.m._cn_undo() !== 0; }
   redo() { return this.m._cn_redo() !== 0; }
 
-  // The pre-calculation of a switch to move mode: {check, contourLength}.
-  prepareMoveMode() {
-    const check = this.m._cn_prepare_move_mode();
+  // "Ходим": the pre-calculation and, when it passes, move mode: {check, contourLength}.
+  enterMoveMode() {
+    const check = this.m._cn_enter_move_mode();
     return { check, contourLength: this.m._cn_contour_length() };
   }
-  setDrawMode(draw) { this.m._cn_set_draw_mode(draw ? 1 : 0); }
+  // "Рисуем", or the end of a refused switch.
+  enterDrawMode() { this.m._cn_enter_draw_mode(); }
 
   // The size of every map file [Units: bytes].
   get mapFileSize() { return this.m._cn_map_file_size(); }
