@@ -28,11 +28,6 @@ TracePoint RouteTrace::PositionAt(int32_t n) const {
   return KeptPosition(KeptIndex(n));
 }
 
-void TraceRecorder::OnDecision(const RouteDecision& d) {
-  if (trace_.kept_.empty()) trace_.start_ = {d.X, d.Y};
-  trace_.kept_.push_back(d.Step);
-}
-
 void TraceRecorder::OnLoop(const RouteLoop& loop) {
   RouteTrace& t = trace_;
   t.skipAt_ = static_cast<int32_t>(t.kept_.size());

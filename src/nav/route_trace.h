@@ -87,7 +87,11 @@ class RouteTrace {
 class TraceRecorder {
  public:
   TraceRecorder() = default;
-  void OnDecision(const RouteDecision& d);
+  // Inline: called once per step of the walk.
+  void OnDecision(const RouteDecision& d) {
+    if (trace_.kept_.empty()) trace_.start_ = {d.X, d.Y};
+    trace_.kept_.push_back(d.Step);
+  }
   void OnLoop(const RouteLoop& loop);
   RouteTrace Finish(const RouteResult& result);
 
