@@ -277,7 +277,7 @@ class Replay {
       return {};
     }
     session_.NewMap();
-    const std::optional<LoadResult> result = session_.Load();
+    const std::optional<LoadOutcome> result = session_.Load();
     if (result != expected) return "a saved map does not load back";
     if (!SameMapAndTarget(*before, map)) return "save and load changed the map";
     return CheckPicture(session_, false);

@@ -4,7 +4,7 @@
 # where it exists.
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+run_packages=(cmake ninja-build g++ qt6-base-dev libqt6svg6 fonts-dejavu-core)
 install_packages=("${run_packages[@]}" libboost-dev)
 test_packages=("${install_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-14
   libclang-rt-14-dev xvfb xdotool imagemagick python3 desktop-file-utils)

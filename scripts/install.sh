@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs ContourNav: the packages it needs, a Release build with the evaluator (in build-install/),
-# then cmake --install into PREFIX (default /usr/local): bin/contournav, bin/contournav-eval, the
-# desktop entry and the icon. Usage: install.sh [PREFIX]
+# then cmake --install into PREFIX (default /usr/local): bin/contournav, bin/contournav-eval,
+# bin/contournav-makemap, the desktop entry and the icon. Usage: install.sh [PREFIX]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 prefix="${1:-/usr/local}"
 bash scripts/install-deps.sh install
 cmake -S . -B build-install -G Ninja -DCMAKE_BUILD_TYPE=Release -DCONTOURNAV_BUILD_TOOLS=ON \
   -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
-cmake --build build-install -j"$(nproc)" --target contournav contournav-eval
+cmake --build build-install -j"$(nproc)" --target contournav contournav-eval contournav-makemap
 as_root=()
 parent="$prefix"
 while [ ! -e "$parent" ]; do parent=$(dirname "$parent"); done

@@ -1,43 +1,40 @@
-// Start-up: the application and its title, the command line, the main window, the event loop.
+// Start-up: the command line (before any display is needed), the application and its names, the
+// main window, the event loop.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QMessageBox>
+#include <QStringList>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 
+#include "app/command_line.h"
 #include "ui/main_frame.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  // The application's own name (task bar grouping, window class). Not the display name: Qt would
-  // append that to every window and message box title, and those titles are exact texts.
-  QApplication::setApplicationName(QStringLiteral("Просто приложение, что непонятного?"));
-  QApplication::setApplicationVersion(QStringLiteral(CONTOURNAV_VERSION));
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  const contournav::CommandLine command =
+      contournav::ParseCommandLine(arguments, std::cout, std::cerr);
+  if (command.exitStatus) return *command.exitStatus;
 
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "ContourNav: paint a map, then walk routes on it by comparing contour angles."));
-  parser.addHelpOption();
-  parser.addVersionOption();
-  parser.addPositionalArgument(
-      QStringLiteral("MAP_FILE"),
-      QStringLiteral("The map file that Save and Load use (default: wendmap.dat in the current "
-                     "folder); loaded at start when it exists."),
-      QStringLiteral("[MAP_FILE]"));
-  parser.process(app);  // --help, --version and unknown options end the program here
-  const QStringList files = parser.positionalArguments();
-  if (files.size() > 1) parser.showHelp(2);
+  QApplication app(argc, argv);
+  // The program's name ties its windows to the desktop entry contournav.desktop (the window class
+  // on X11, the application id on Wayland). Not the display name: Qt would append that to every
+  // window and message box title, and those titles are exact texts.
+  QApplication::setApplicationName(QString::fromLatin1(contournav::kProgramName));
+  QApplication::setApplicationVersion(QStringLiteral(CONTOURNAV_VERSION));
+  QApplication::setDesktopFileName(QString::fromLatin1(contournav::kProgramName));
 
   try {
     contournav::MainFrame frame;
     frame.show();
-    if (!files.isEmpty()) frame.Client().OpenMapFile(files.front());
+    if (!command.mapFile.isEmpty()) frame.Client().OpenMapFile(command.mapFile);
     return QApplication::exec();
   } catch (const std::exception& error) {
     // Nothing in the program throws; an escaped exception (out of memory) is shown, not a crash,
     // and the program ends with a failure status.
-    QMessageBox::critical(nullptr, QApplication::applicationName(),
+    QMessageBox::critical(nullptr, QStringLiteral("Просто приложение, что непонятного?"),
                           QString::fromLocal8Bit(error.what()));
   }
   return EXIT_FAILURE;

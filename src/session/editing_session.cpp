@@ -199,12 +199,12 @@ void EditingSession::EnterDrawMode() {
   Repaint();
 }
 
-SaveResult EditingSession::Save() const {
+SaveOutcome EditingSession::Save() const {
   return SaveMapFile(*map_, mapFile_);
 }
 
-std::optional<LoadResult> EditingSession::Load() {
-  LoadResult result = LoadResult::NotOpened;
+std::optional<LoadOutcome> EditingSession::Load() {
+  LoadOutcome result;
   const bool drawMode = EditMap([&](GridMap& map) {
     result = LoadMapFile(map, mapFile_);
     return result == LoadResult::Loaded;  // a refused file changed nothing
@@ -223,11 +223,10 @@ std::optional<LoadResult> EditingSession::LoadImage(std::span<const uint8_t> ima
   return result;
 }
 
-std::optional<LoadResult> EditingSession::Open(std::filesystem::path path) {
+std::optional<LoadOutcome> EditingSession::Open(std::filesystem::path path) {
   mapFile_ = std::move(path);
-  std::error_code error;
-  if (!std::filesystem::exists(mapFile_, error)) return std::nullopt;
-  const std::optional<LoadResult> result = Load();
+  std::optional<LoadOutcome> result = Load();
+  if (result && *result == LoadOutcome{LoadResult::NotOpened, FileProblem::Missing}) return {};
   history_.Clear();
   return result;
 }

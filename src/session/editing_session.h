@@ -131,16 +131,17 @@ class EditingSession {
   // The map file that Save and Load use.
   const std::filesystem::path& MapFile() const { return mapFile_; }
   // Writes the map, its records and the target to MapFile(). Changes nothing else, draws nothing.
-  SaveResult Save() const;
+  SaveOutcome Save() const;
   // In draw mode, reads MapFile() and redraws when it was loaded; a refused file changes nothing.
   // Empty in move mode (nothing is read).
-  std::optional<LoadResult> Load();
+  std::optional<LoadOutcome> Load();
   // Load from the bytes of a map file instead of MapFile() (the page in the browser reads the file
   // the user picked): the same checks, the same refusals, the same undo step.
   std::optional<LoadResult> LoadImage(std::span<const uint8_t> image);
-  // Makes `path` the map file and, when it exists, loads it as Load does; the history then starts
-  // from what was opened. Empty when there was no file to load.
-  std::optional<LoadResult> Open(std::filesystem::path path);
+  // Makes `path` the map file and loads it as Load does; the history then starts from what was
+  // opened. Empty when there is no such file yet in an existing folder (the first Save creates
+  // it); every other failure to read it is returned.
+  std::optional<LoadOutcome> Open(std::filesystem::path path);
 
   // Redraws the map into the image: the window's background, then the map and the target cross.
   void Repaint();

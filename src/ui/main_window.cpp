@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +21,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/file_messages.h"
 #include "ui/map_view.h"
 
 namespace contournav {
@@ -33,28 +37,6 @@ const QColor kDisabledText(0x6e, 0x6e, 0x6e);
 TColor ToTColor(const QColor& c) {
   return static_cast<TColor>(c.red()) | static_cast<TColor>(c.green()) << 8 |
          static_cast<TColor>(c.blue()) << 16;
-}
-
-// Why the map file `name` was refused, for the error box.
-QString LoadRefusal(LoadResult result, const QString& name) {
-  switch (result) {
-    case LoadResult::WrongSize:
-      return QStringLiteral("Файл %1 не загружен: его размер не %2 байт.")
-          .arg(name)
-          .arg(static_cast<qulonglong>(kMapFileSize));
-    case LoadResult::BadCellState:
-      return QStringLiteral("Файл %1 не загружен: в карте есть клетка в неизвестном состоянии.")
-          .arg(name);
-    case LoadResult::OpenRing:
-      return QStringLiteral("Файл %1 не загружен: внешний ряд клеток карты не сплошная стена.")
-          .arg(name);
-    case LoadResult::BadTarget:
-      return QStringLiteral("Файл %1 не загружен: цель лежит вне карты.").arg(name);
-    case LoadResult::Loaded:
-    case LoadResult::NotOpened:
-      break;
-  }
-  return {};
 }
 
 template <typename Control>
@@ -101,6 +83,9 @@ TForm1::TForm1(QWidget* parent)
       [this](Qt::MouseButton button, int x, int y) { FormMouseUp(button, x, y); });
   CreateControls();
   CreatePlayer();
+  setWindowIcon(QIcon(QStringLiteral(":/icons/contournav.svg")));
+  // The whole panel and a strip of the map stay in view however small the window is made.
+  setMinimumSize(kMinClientWidth, kClientHeight);
 
   move(192, 107);
   resize(kClientWidth, kClientHeight);
@@ -225,18 +210,34 @@ void TForm1::ConnectHandlers() {
   connect(CB_Report, &QCheckBox::toggled, this, &TForm1::CB_ReportClick);
 
   // The platform's undo and redo keys, and Ctrl+Y for redo everywhere.
-  auto* undo = new QAction(this);
-  undo->setShortcuts(QKeySequence::Undo);
-  connect(undo, &QAction::triggered, this, &TForm1::UndoClick);
-  auto* redo = new QAction(this);
+  undoAction_ = new QAction(this);
+  undoAction_->setShortcuts(QKeySequence::Undo);
+  connect(undoAction_, &QAction::triggered, this, &TForm1::UndoClick);
+  redoAction_ = new QAction(this);
   QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
   for (const QKeySequence& key :
        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
     if (!redoKeys.contains(key)) redoKeys.append(key);
   }
-  redo->setShortcuts(redoKeys);
-  connect(redo, &QAction::triggered, this, &TForm1::RedoClick);
-  addActions({undo, redo});
+  redoAction_->setShortcuts(redoKeys);
+  connect(redoAction_, &QAction::triggered, this, &TForm1::RedoClick);
+  addActions({undoAction_, redoAction_});
+  // The brush size edit would take these keys for its own text undo: they stay the map's.
+  E_BrushSize->installEventFilter(this);
+  E_BrushSize->findChild<QLineEdit*>()->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (FilterPlayerEvent(watched, event)) return true;
+  if (event->type() == QEvent::ShortcutOverride) {
+    // Left unaccepted, the key goes to the window's shortcuts instead of the focused edit.
+    const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+    if (undoAction_->shortcuts().contains(key) || redoAction_->shortcuts().contains(key)) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -248,6 +249,15 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::ShowMessage(const QString& text, const QString& caption) {
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
   box.exec();
+}
+
+bool TForm1::AskQuestion(const QString& text, const QString& caption, const QString& yes,
+                         const QString& no) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, this);
+  QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+  box.setDefaultButton(box.addButton(no, QMessageBox::RejectRole));
+  box.exec();
+  return box.clickedButton() == yesButton;
 }
 
 void TForm1::FormPaint() {
@@ -299,30 +309,31 @@ void TForm1::B_ClearMapClick() {
 }
 
 void TForm1::B_SaveClick() {
-  switch (session_->Save()) {
-    case SaveResult::Saved:
-      ShowMessage(QStringLiteral("Saved OK"), QStringLiteral("Save"));
-      break;
-    case SaveResult::Failed:
-      ShowMessage(
-          QStringLiteral("Не удалось записать %1: прежний файл не тронут.").arg(MapFileName()),
-          QStringLiteral("Error"));
-      break;
-    case SaveResult::NotOpened:
-      break;
+  // A file that is there but is no map may hold the user's work: replaced only when they say so.
+  const LoadOutcome there = InspectMapFile(session_->MapFile());
+  if (IsForeignFile(there) &&
+      !AskQuestion(ReplaceQuestionText(there, MapFilePath()), ReplaceQuestionCaption(),
+                   ReplaceAnswer(), KeepAnswer())) {
+    return;
+  }
+  const SaveOutcome saved = session_->Save();
+  if (saved == SaveResult::Saved) {
+    ShowMessage(SavedText(), SavedCaption());
+  } else {
+    ShowMessage(SaveFailureText(saved, MapFilePath()), FileErrorCaption());
   }
 }
 
 void TForm1::B_LoadClick() {
-  TellLoad(session_->Load());
+  TellLoad(session_->Load(), MapFilePath());
 }
 
-void TForm1::TellLoad(std::optional<LoadResult> result) {
+void TForm1::TellLoad(std::optional<LoadOutcome> result, const QString& path) {
   if (!result) return;
   if (*result == LoadResult::Loaded) {
     ShowChanges();
-  } else if (*result != LoadResult::NotOpened) {
-    ShowMessage(LoadRefusal(*result, MapFileName()), QStringLiteral("Error"));
+  } else {
+    ShowMessage(LoadFailureText(*result, path), FileErrorCaption());
   }
 }
 
@@ -330,11 +341,20 @@ QString TForm1::MapFileName() const {
   return QFile::decodeName(session_->MapFile().filename().native().c_str());
 }
 
+QString TForm1::MapFilePath() const {
+  return QFile::decodeName(session_->MapFile().native().c_str());
+}
+
 void TForm1::OpenMapFile(const QString& path) {
-  const std::optional<LoadResult> result =
-      session_->Open(std::filesystem::path(QFile::encodeName(path).toStdString()));
+  const std::filesystem::path file(QFile::encodeName(path).toStdString());
+  // A folder is never the map file: Save and Load keep the file they had.
+  if (const LoadOutcome there = InspectMapFile(file); there.Problem == FileProblem::IsFolder) {
+    TellLoad(there, path);
+    return;
+  }
+  const std::optional<LoadOutcome> result = session_->Open(file);
   ShowMapFileName();
-  TellLoad(result);
+  TellLoad(result, path);
 }
 
 void TForm1::ShowMapFileName() {

@@ -38,6 +38,8 @@ class TForm1 : public QWidget {
   static constexpr int kClientHeight = EditingSession::kClientHeight;  // [Units: px]
   static constexpr int kPanelWidth = 128;   // [Units: px] GB_Tools, along the right edge
   static constexpr int kPlayerWidth = 300;  // [Units: px] the route player's window
+  // [Units: px] The narrowest client area: the panel, the map's margin and ten columns of cells.
+  static constexpr int kMinClientWidth = kPanelWidth + MapOrigin + 10 * CellPx;
 
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
@@ -58,8 +60,9 @@ class TForm1 : public QWidget {
   void FormMouseMove(Qt::MouseButtons buttons, int x, int y);
   void FormMouseUp(Qt::MouseButton button, int x, int y);
 
-  // Makes `path` the file that Save and Load use, shows its name on their buttons and loads it when
-  // it exists (a refused file is reported as Load reports it).
+  // Makes `path` the file that Save and Load use, shows its name on their buttons and loads it. A
+  // file not there yet in an existing folder is quiet (the first Save creates it); any other
+  // failure is reported as Load reports it.
   void OpenMapFile(const QString& path);
 
   void B_ClearMapClick();
@@ -85,10 +88,16 @@ class TForm1 : public QWidget {
   // Shows a modal box owned by this window: the text, the caption as its title, one OK button and
   // no icon. Returns when it is dismissed.
   virtual void ShowMessage(const QString& text, const QString& caption);
+  // Asks a question in a modal box owned by this window, with the answers `yes` and `no` (the
+  // default). True when the user chose `yes`.
+  virtual bool AskQuestion(const QString& text, const QString& caption, const QString& yes,
+                           const QString& no);
 
   void resizeEvent(QResizeEvent* event) override;
-  // Keys pressed on the map go to the route player while it is open.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Keys pressed on the map go to the route player while it is open; closing its host closes it.
+  // True when the event was the player's and is done with.
+  bool FilterPlayerEvent(QObject* watched, QEvent* event);
 
  private:
   void CreateControls();
@@ -106,8 +115,11 @@ class TForm1 : public QWidget {
   void ShowPicture();
   void CreatePlayer();
   void ReportRoute(const RouteResult& route);
-  void TellLoad(std::optional<LoadResult> result);
+  // Redraws after a load of `path`, or says why it was refused.
+  void TellLoad(std::optional<LoadOutcome> result, const QString& path);
+  // The map file's name alone (on the buttons), and its path as given (in the boxes).
   QString MapFileName() const;
+  QString MapFilePath() const;
   void ShowMapFileName();
 
   std::unique_ptr<EditingSession> session_;
@@ -115,6 +127,8 @@ class TForm1 : public QWidget {
   RoutePlayerPanel* playerPanel_ = nullptr;
   QWidget* playerHost_ = nullptr;
   QAction* playerAction_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
 
   QGroupBox* GB_Tools = nullptr;
   QRadioButton* RB_ModeDraw = nullptr;

@@ -61,7 +61,7 @@ void TForm1::SetPlayerHost(QWidget* host) {
   playerHost_->setVisible(session_->PlayerOpen());
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool TForm1::FilterPlayerEvent(QObject* watched, QEvent* event) {
   if (watched == playerHost_ && event->type() == QEvent::Close) {
     // The user closed the panel's window or dock.
     SetPlayerOpen(false);
@@ -72,7 +72,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::NoModifier && playerPanel_->HandleKey(key->key())) return true;
   }
-  return QWidget::eventFilter(watched, event);
+  return false;
 }
 
 void TForm1::SetPlayerOpen(bool open) {

@@ -112,6 +112,11 @@ class Session:
             raise Failure(f"window is {width}x{height}, not {CLIENT[0]} wide with a menu bar "
                           f"above a {CLIENT[0]}x{CLIENT[1]} client area")
         self.origin = (int(values["X"]), int(values["Y"]) + height - CLIENT[1])
+        # The window class ties the window to the desktop entry contournav.desktop.
+        by_class = subprocess.run([self.xdotool, "search", "--onlyvisible", "--class", "^contournav$"],
+                                  env=self.env, capture_output=True, text=True)
+        if window not in by_class.stdout.split():
+            raise Failure("the window's class is not contournav")
         self.window = window
 
     def stop(self):

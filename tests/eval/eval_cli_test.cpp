@@ -1,6 +1,8 @@
 #include "eval/eval_cli.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <QImage>
@@ -255,6 +257,55 @@ TEST_F(EvalCliTest, ReportsTableJsonAndHeatmap) {
   QImage image;
   ASSERT_TRUE(image.load(QString::fromStdString(heat), "PNG"));
   EXPECT_EQ(image.width(), 8 + 545 + 8 + 190);
+}
+
+// Every heat map path that cannot be written is refused before the walks, with nothing printed and
+// nothing changed there.
+TEST_F(EvalCliTest, UnwritableHeatmapIsRefusedBeforeTheWalks) {
+  const std::string room = Save("room.dat", SmallRoom(), 28, 28);
+  fs::create_directories(dir_ / "pictures");
+  std::ofstream(dir_ / "notes.txt") << "notes\n";
+  const struct {
+    const char* name;
+    std::string path;
+    const char* message;
+  } cases[] = {
+      {"MissingFolder", (dir_ / "no" / "h.png").string(), "cannot write"},
+      {"Folder", (dir_ / "pictures").string(), "a folder, not a picture file"},
+      {"TrailingSlash", (dir_ / "h.png").string() + "/", "a folder, not a picture file"},
+      {"FileAsFolder", (dir_ / "notes.txt" / "h.png").string(), "cannot write"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RunOutput r = RunInProcess({room, "--heatmap", c.path});
+    EXPECT_EQ(r.status, kExitBadInput);
+    EXPECT_EQ(r.err.rfind("contournav-eval: cannot write '" + c.path + "'", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_EQ(ReadText(dir_ / "notes.txt"), "notes\n");
+  EXPECT_TRUE(fs::is_empty(dir_ / "pictures"));
+  EXPECT_FALSE(fs::exists(dir_ / "h.png"));
+}
+
+// A picture that fails after the walks (here: a file size limit far below a PNG's size) keeps the
+// report: it is printed, and the status says the picture is missing.
+TEST_F(EvalCliTest, ReportIsPrintedWhenThePictureFailsAfterTheWalks) {
+  const std::string room = Save("room.dat", SmallRoom(), 28, 28);
+  const std::string heat = (dir_ / "heat.png").string();
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 512;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const RunOutput r = RunInProcess({room, "--heatmap", heat});
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(r.status, kExitBadInput);
+  EXPECT_NE(r.out.find("arrived      100.00 %  (30)"), std::string::npos) << r.out;
+  EXPECT_EQ(r.err.rfind("contournav-eval: cannot write '" + heat + "'", 0), 0u) << r.err;
+  EXPECT_FALSE(fs::exists(heat));
 }
 
 TEST_F(EvalCliTest, GiveUpMapReportsGaveUpRoutes) {

@@ -114,5 +114,44 @@ TEST_F(MakeMapProgramTest, RefusesBadUsageAndBadInputWritingNothing) {
   }
 }
 
+// Sources as editors and downloads leave them: the program writes the map or says plainly why not,
+// and never sends raw bytes of the source to the terminal.
+TEST_F(MakeMapProgramTest, ImportInputs) {
+  std::ofstream(dir_ / "bom.map", std::ios::binary) << "\xEF\xBB\xBF" << kSource;
+  std::ofstream(dir_ / "crlf.map", std::ios::binary)
+      << "type octile\r\nheight 2\r\nwidth 3\r\nmap\r\n..@\r\n...\r\n";
+  std::ofstream(dir_ / "garbage.map", std::ios::binary)
+      << std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\xFE\x1B]0;title\a", 27);
+  std::string isolated = "type octile\nheight 9\nwidth 9\nmap\n";
+  for (int y = 0; y < 9; ++y) isolated += y % 2 == 0 ? ".@.@.@.@.\n" : "@@@@@@@@@\n";
+  std::ofstream(dir_ / "isolated.map") << isolated;
+  struct Case {
+    const char* args;
+    int status;
+    const char* message;  // in stdout when written, else in stderr
+  };
+  const Case cases[] = {
+      {"--from bom.map out.dat --scale 1/4", 0, "kept 80 free cells"},
+      {"--from crlf.map out.dat --scale 1/4", 0, "kept 80 free cells"},
+      {"--from garbage.map out.dat", 1,
+       "garbage.map: line 1: not a map in the Moving AI format: the first line is not 'type "
+       "octile' (found '\\x89PNG')"},
+      {"--from isolated.map out.dat", 1,
+       "isolated.map: only 1 of 25 free cells kept (24 cut off outside the largest piece)"},
+      {"--from isolated.map out.dat --allow-small", 0, "kept 1 free cells"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    fs::remove(dir_ / "out.dat");
+    const RunOutput r = Run(c.args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_NE((c.status == 0 ? r.out : r.err).find(c.message), std::string::npos) << r.out << r.err;
+    EXPECT_EQ(fs::exists(dir_ / "out.dat"), c.status == 0);
+    for (const char ch : r.err) {
+      EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7f)) << static_cast<int>(ch);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace contournav::eval

@@ -108,6 +108,7 @@ TEST(MapImportTest, LargeMapIsDownSampledToFit) {
   ImportOptions scaled;
   scaled.scale = 10;
   scaled.window = SourceWindow{90, 0, 20, 10};
+  scaled.allowSmall = true;  // a one-cell map, asked for
   const Imported window = Import(MapText(rows), scaled);
   ASSERT_EQ(window.result.error, ImportError::None) << window.result.message;
   EXPECT_EQ(window.result.report.width, 2);
@@ -326,6 +327,53 @@ TEST(MapImportTest, AcceptsWindowsLineEndsAndTrailingBlankLines) {
   const Imported r = Import("type octile\r\nheight 2\r\nwidth 3\r\nmap\r\n..@\r\n...\r\n\r\n");
   ASSERT_EQ(r.result.error, ImportError::None) << r.result.message;
   EXPECT_EQ(r.result.report.kept, 5);
+}
+
+// A room of `roomSide` x `roomSide` free cells at the left, a wall column, then `crumbSide` columns
+// of free cells standing alone: one every other cell, walls on all eight sides.
+std::string RoomAndCrumbs(int roomSide, int crumbSide, int height) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < height; ++y) {
+    std::string row(static_cast<std::size_t>(roomSide), y < roomSide ? '.' : '@');
+    row += '@';
+    for (int x = 0; x < crumbSide; ++x) row += x % 2 == 0 && y % 2 == 0 ? '.' : '@';
+    rows.push_back(row);
+  }
+  return MapText(rows);
+}
+
+TEST(MapImportTest, ImportThatKeepsAlmostNothingIsRefusedUnlessAllowed) {
+  const struct {
+    const char* name;
+    std::string text;
+    ImportError error;
+    const char* message;
+  } cases[] = {
+      // 33 x 33 free cells, each alone: one of them is kept.
+      {"AllIsolated", RoomAndCrumbs(0, 65, 65), ImportError::KeptTooLittle,
+       "only 1 of 1089 free cells kept (1088 cut off"},
+      // 3 free cells: less than a 2 x 2 room, though the whole source.
+      {"ThreeCells", MapText({"...", "@@@"}), ImportError::KeptTooLittle, "only 3 of 3"},
+      // A 2 x 2 room and 900 crumbs: 4 cells kept, less than a tenth.
+      {"SmallRoomAmongCrumbs", RoomAndCrumbs(2, 60, 60), ImportError::KeptTooLittle,
+       "only 4 of 904"},
+      // A 10 x 10 room and 75 crumbs: 100 of 175 is enough.
+      {"RoomAmongCrumbs", RoomAndCrumbs(10, 30, 10), ImportError::None, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto map = std::make_unique<GridMap>(contournav::testing::MapFromRows({"."}, 5, 5));
+    const ImportResult r = ImportMovingAiMap(c.text, {}, *map);
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+    if (c.error == ImportError::None) continue;
+    EXPECT_EQ(map->Map[5][5], csSpace);  // refused: the map is as it was
+    ImportOptions allow;
+    allow.allowSmall = true;
+    const Imported allowed = Import(c.text, allow);
+    EXPECT_EQ(allowed.result.error, ImportError::None) << allowed.result.message;
+    EXPECT_EQ(allowed.result.report.kept, r.report.kept);
+  }
 }
 
 TEST(MapImportTest, MissingFileIsRefused) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build in BUILD_DIR into a temporary prefix and checks what lands there: the program,
-# the evaluator when it was built, a desktop entry that passes desktop-file-validate and names the
+# the evaluator and the map maker when the tools were built, a desktop entry that passes desktop-file-validate and names the
 # installed program and icon, and the icon. Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -12,6 +12,10 @@ fail() { echo "FAIL: $*"; exit 1; }
 [ -x "$prefix/bin/contournav" ] || fail "bin/contournav missing"
 if grep -q '^CONTOURNAV_BUILD_TOOLS:BOOL=ON' "$build/CMakeCache.txt"; then
   [ -x "$prefix/bin/contournav-eval" ] || fail "bin/contournav-eval missing"
+  [ -x "$prefix/bin/contournav-makemap" ] || fail "bin/contournav-makemap missing"
+  "$prefix/bin/contournav-makemap" maze "$prefix/maze.dat" >/dev/null || fail "contournav-makemap does not run"
+  [ "$(stat -c %s "$prefix/maze.dat")" = 226584 ] || fail "contournav-makemap wrote no map file"
+  rm "$prefix/maze.dat"
 fi
 entry="$prefix/share/applications/contournav.desktop"
 [ -f "$entry" ] || fail "desktop entry missing"

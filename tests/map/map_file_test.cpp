@@ -4,6 +4,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <fstream>
@@ -66,6 +69,16 @@ class MapFileTest : public ::testing::Test {
  protected:
   fs::path File() const { return dir_ / kMapFileName; }
 
+  // The names in the test's folder, sorted: a save leaves no temporary file behind.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
   testing::ScopedTempDir temp_{"contournav-map-file"};
   const fs::path& dir_ = temp_.Path();
 };
@@ -78,7 +91,7 @@ TEST_F(MapFileTest, SavedFileHasTheExactSize) {
   ASSERT_EQ(bytes.size(), kMapFileSize);
   // No target is stored as -1 twice.
   for (int i = 0; i < 8; ++i) EXPECT_EQ(bytes[static_cast<std::size_t>(i)], 0xFF);
-  EXPECT_FALSE(fs::exists(dir_ / "wendmap.dat.tmp"));
+  EXPECT_EQ(Entries(), std::vector<std::string>{kMapFileName});
 }
 
 TEST_F(MapFileTest, FieldsLieAtTheirOffsetsLittleEndian) {
@@ -190,26 +203,39 @@ TEST_F(MapFileTest, NoTargetAcceptsAnyTargetY) {
 TEST_F(MapFileTest, MissingOrUnreadableFileIsNotOpened) {
   auto map = SampleMap(9);
   const Snapshot before = Snap(*map);
-  EXPECT_EQ(LoadMapFile(*map, File()), LoadResult::NotOpened);
+  EXPECT_EQ(LoadMapFile(*map, File()), (LoadOutcome{LoadResult::NotOpened, FileProblem::Missing}));
   fs::create_directory(File());
-  EXPECT_EQ(LoadMapFile(*map, File()), LoadResult::NotOpened);
+  EXPECT_EQ(LoadMapFile(*map, File()), (LoadOutcome{LoadResult::NotOpened, FileProblem::IsFolder}));
   EXPECT_EQ(Snap(*map), before);
 }
 
 TEST_F(MapFileTest, SaveThatCannotReplaceTheFileFails) {
   fs::create_directory(File());
   fs::create_directory(File() / "keep");  // a non-empty directory cannot be replaced by a file
-  EXPECT_EQ(SaveMapFile(*SampleMap(10), File()), SaveResult::Failed);
+  EXPECT_EQ(SaveMapFile(*SampleMap(10), File()),
+            (SaveOutcome{SaveResult::NotOpened, FileProblem::IsFolder}));
   EXPECT_TRUE(fs::is_directory(File() / "keep"));
-  EXPECT_FALSE(fs::exists(dir_ / "wendmap.dat.tmp"));
+  EXPECT_EQ(Entries(), std::vector<std::string>{kMapFileName});
 }
 
+// No descriptor left to open: creating the temporary file fails, as it would in a full folder.
 TEST_F(MapFileTest, SaveThatCannotCreateItsTemporaryFileLeavesTheOldFile) {
   const std::vector<uint8_t> old = EncodeMapImage(*SampleMap(11));
   WriteFile(File(), old);
-  fs::create_directory(dir_ / "wendmap.dat.tmp");
-  EXPECT_EQ(SaveMapFile(*SampleMap(12), File()), SaveResult::NotOpened);
+  const auto map = SampleMap(12);
+  const int lowestFree = ::dup(0);
+  ASSERT_GE(lowestFree, 0);
+  ::close(lowestFree);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  rlimit none = saved;
+  none.rlim_cur = static_cast<rlim_t>(lowestFree);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+  const SaveOutcome result = SaveMapFile(*map, File());
+  setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_EQ(result, (SaveOutcome{SaveResult::NotOpened, FileProblem::Other}));
   EXPECT_EQ(ReadFile(File()), old);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kMapFileName});
 }
 
 // A file size limit below the image size makes the write itself fail, as a full disk would.
@@ -221,13 +247,14 @@ TEST_F(MapFileTest, SaveThatCannotWriteEveryByteLeavesTheOldFile) {
   const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
   rlimit small = saved;
   small.rlim_cur = 100000;
+  const auto map = SampleMap(14);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const SaveResult result = SaveMapFile(*SampleMap(14), File());
+  const SaveOutcome result = SaveMapFile(*map, File());
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, oldHandler);
-  EXPECT_EQ(result, SaveResult::Failed);
+  EXPECT_EQ(result, (SaveOutcome{SaveResult::Failed, FileProblem::NoSpace}));
   EXPECT_EQ(ReadFile(File()), old);
-  EXPECT_FALSE(fs::exists(dir_ / "wendmap.dat.tmp"));
+  EXPECT_EQ(Entries(), std::vector<std::string>{kMapFileName});
 }
 
 }  // namespace

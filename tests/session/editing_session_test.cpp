@@ -14,6 +14,7 @@
 
 #include "canvas/map_render.h"
 #include "canvas/route_drawing.h"
+#include "session_fixture.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
 #include "support/session_peer.h"
@@ -21,29 +22,6 @@
 
 namespace contournav::testing {
 namespace {
-
-constexpr TColor kBackground = 0xEFEFEF;
-
-// Client pixel of the middle of cell c.
-int CellPixel(int c) {
-  return MapOrigin + CellPx * c + 4;
-}
-
-std::unique_ptr<EditingSession> NewSession() {
-  return std::make_unique<EditingSession>(kBackground);
-}
-
-// The image a full redraw of `map` gives: background, then the map.
-RasterCanvas FullPicture(const GridMap& map) {
-  RasterCanvas picture(EditingSession::kClientWidth, EditingSession::kClientHeight, kBackground);
-  DrawMap(map, picture, MapOrigin, MapOrigin);
-  return picture;
-}
-
-// The free cells of the map, as text, for comparing painted maps.
-std::string FreeCells(const GridMap& map) {
-  return MapToText(map);
-}
 
 // Strokes in draw mode: a sequence of mouse events and the free cells it leaves.
 struct StrokeCase {
@@ -282,15 +260,26 @@ TEST(EditingSessionFileTest, MissingOrRefusedFilesChangeNothing) {
 
   EditingSessionPeer::SetMapFile(*session, dir.Path() / "missing.dat");
   EXPECT_EQ(session->Load(), LoadResult::NotOpened);
-  EditingSessionPeer::SetMapFile(*session,
-                                 dir.Path());  // a folder cannot be replaced or read as a map file
-  EXPECT_EQ(session->Save(), SaveResult::Failed);
-  EXPECT_EQ(session->Load(), LoadResult::NotOpened);
+  // A folder cannot be replaced or read as a map file.
+  EditingSessionPeer::SetMapFile(*session, dir.Path());
+  EXPECT_EQ(session->Save(), (SaveOutcome{SaveResult::NotOpened, FileProblem::IsFolder}));
+  EXPECT_EQ(session->Load(), (LoadOutcome{LoadResult::NotOpened, FileProblem::IsFolder}));
   { std::ofstream(dir.Path() / "short.dat") << "too short"; }
   EditingSessionPeer::SetMapFile(*session, dir.Path() / "short.dat");
   EXPECT_EQ(session->Load(), LoadResult::WrongSize);
   EXPECT_EQ(EncodeMapImage(session->Map()), before);
   EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "refused_file"), "");
+}
+
+// Opening a name that is not there yet is how a new map file starts; a missing folder is a fault.
+TEST(EditingSessionFileTest, OpenIsQuietOnlyForANewFileInAnExistingFolder) {
+  ScopedTempDir dir;
+  auto session = NewSession();
+  EXPECT_EQ(session->Open(dir.Path() / "new.dat"), std::nullopt);
+  EXPECT_EQ(session->MapFile(), dir.Path() / "new.dat");
+  EXPECT_EQ(session->Open(dir.Path() / "nodir" / "new.dat"),
+            (LoadOutcome{LoadResult::NotOpened, FileProblem::MissingFolder}));
+  EXPECT_EQ(session->Open(dir.Path()), (LoadOutcome{LoadResult::NotOpened, FileProblem::IsFolder}));
 }
 
 // The page in the browser loads the bytes of a picked file: the same refusals as a file, the same

@@ -143,6 +143,18 @@ TEST_F(FormTest, PanelFollowsTheRightEdge) {
   EXPECT_EQ(View()->geometry(), QRect(0, 0, 900, 650));
 }
 
+TEST_F(FormTest, WindowHasItsIconAndShowsTheWholePanelAtItsSmallest) {
+  EXPECT_FALSE(Form().windowIcon().pixmap(32, 32).isNull());
+  Form().resize(100, 80);
+  const QRect client = Form().rect();
+  EXPECT_GE(client.width(), TForm1::kPanelWidth + MapOrigin);
+  for (const QWidget* control : Find<QGroupBox>(Form(), "GB_Tools")->findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(&Form())) continue;
+    const QRect inForm(control->mapTo(&Form(), QPoint(0, 0)), control->size());
+    EXPECT_TRUE(client.contains(inForm)) << control->objectName().toStdString();
+  }
+}
+
 // In a window narrower than the map and the panel together, the panel covers the map: none of the
 // map's grid lines may show through between its controls.
 TEST_F(FormTest, NarrowWindowPanelIsOpaque) {

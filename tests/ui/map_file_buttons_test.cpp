@@ -69,11 +69,14 @@ TEST_F(MapFileButtonsTest, LoadDoesNothingInMoveMode) {
   EXPECT_TRUE(Form().messages.empty());
 }
 
-TEST_F(MapFileButtonsTest, MissingFileIsPassedOverInSilence) {
+TEST_F(MapFileButtonsTest, MissingFileIsToldAndChangesNothing) {
   SetMap(OpenInterior());
   const std::vector<TColor> picture = Form().Raster().Pixels();
   Load();
-  EXPECT_TRUE(Form().messages.empty());
+  ASSERT_EQ(Form().messages.size(), 1u);
+  EXPECT_EQ(Form().messages[0].text,
+            QStringLiteral("Не удалось открыть wendmap.dat: такого файла нет."));
+  EXPECT_EQ(Form().messages[0].caption, QStringLiteral("Error"));
   EXPECT_EQ(Map().Map[30][30], csSpace);
   EXPECT_TRUE(Form().Raster().Pixels() == picture);
 }
@@ -84,8 +87,8 @@ TEST_F(MapFileButtonsTest, FailedSaveSaysErrorNotSavedOk) {
   Save();
   ASSERT_EQ(Form().messages.size(), 1u);
   EXPECT_EQ(Form().messages[0].caption, QStringLiteral("Error"));
-  EXPECT_NE(Form().messages[0].text, QStringLiteral("Saved OK"));
-  EXPECT_TRUE(Form().messages[0].text.contains(QStringLiteral("wendmap.dat")));
+  EXPECT_EQ(Form().messages[0].text,
+            QStringLiteral("Не удалось сохранить карту в wendmap.dat: это папка, а не файл."));
 }
 
 TEST_F(MapFileButtonsTest, RefusedFileLeavesTheMapAsItWas) {

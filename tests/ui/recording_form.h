@@ -29,10 +29,20 @@ class RecordingForm : public TForm1 {
   };
 
   std::vector<Message> messages;
+  // The questions asked, each with its answers in `text` after a line break, and the answer
+  // every question gets.
+  std::vector<Message> questions;
+  bool answerYes = false;
 
  protected:
   void ShowMessage(const QString& text, const QString& caption) override {
     messages.push_back({text, caption, Raster().Pixels()});
+  }
+  bool AskQuestion(const QString& text, const QString& caption, const QString& yes,
+                   const QString& no) override {
+    questions.push_back(
+        {text + QLatin1Char('\n') + yes + QLatin1Char('/') + no, caption, Raster().Pixels()});
+    return answerYes;
   }
 };
 

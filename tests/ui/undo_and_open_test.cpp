@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -57,6 +58,40 @@ TEST_F(UndoKeysTest, KeysUndoAndRedoAWholeStroke) {
     EXPECT_EQ(Cell(10, 10), s.cell);
     EXPECT_EQ(Cell(11, 10), s.cell);
     EXPECT_EQ(Map().Map[10][10], s.cell == clSilver ? csSpace : csWall);
+  }
+}
+
+// With the focus in the brush size edit (its arrow clicked, a size typed) the keys still act on
+// the map: the edit's own text undo gives way, and the size stays what the user set.
+TEST_F(UndoKeysTest, KeysActOnTheMapWhileTheBrushSizeHasTheFocus) {
+  StrokeAt(10, 10);
+  ASSERT_EQ(Cell(11, 10), clSilver);
+  auto* size = Find<QSpinBox>(Form(), "E_BrushSize");
+  size->setFocus();
+  QTest::keyClick(size, Qt::Key_Up);
+  QTest::keyClick(size, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(size, QStringLiteral("5"));
+  ASSERT_EQ(size->value(), 5);
+  ASSERT_EQ(EditingSessionPeer::BrushSize(Session()), 5);
+  const struct {
+    const char* keys;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    TColor cell;
+  } steps[] = {
+      {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, clGray},
+      {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, clSilver},
+      {"Ctrl+Z again", Qt::Key_Z, Qt::ControlModifier, clGray},
+      {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier, clSilver},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.keys);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(s.key), s.modifiers);
+    EXPECT_EQ(Cell(11, 10), s.cell);
+    EXPECT_EQ(size->value(), 5);
+    EXPECT_EQ(size->text(), QStringLiteral("5"));
+    EXPECT_EQ(EditingSessionPeer::BrushSize(Session()), 5);
+    EXPECT_TRUE(size->hasFocus());
   }
 }
 
@@ -116,10 +151,11 @@ TEST_F(OpenFileTest, FileThatDoesNotExistYetIsCreatedByTheFirstSave) {
 
 TEST_F(OpenFileTest, RefusedFileShowsTheErrorAndLeavesTheEmptyMap) {
   std::ofstream(In("short.dat")) << "not a map";
-  Form().OpenMapFile(QString::fromStdString(In("short.dat").string()));
+  const QString path = QString::fromStdString(In("short.dat").string());
+  Form().OpenMapFile(path);
   ASSERT_EQ(Form().messages.size(), 1u);
   EXPECT_EQ(Form().messages[0].text,
-            QStringLiteral("Файл short.dat не загружен: его размер не 226584 байт."));
+            QStringLiteral("Файл %1 не загружен: его размер не 226584 байт.").arg(path));
   EXPECT_EQ(Form().messages[0].caption, QStringLiteral("Error"));
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) ASSERT_EQ(Map().Map[x][y], csWall);

@@ -73,7 +73,7 @@ bool RunReporting(EditingSession& session, const std::filesystem::path& out,
   } else if (action == "save") {
     // The file the window's Save writes for the session's map.
     line >> word;
-    std::cout << "save " << AsInt(SaveMapFile(session.Map(), out / word)) << '\n';
+    std::cout << "save " << AsInt(SaveMapFile(session.Map(), out / word).Result) << '\n';
   } else if (action == "load") {
     // As the page loads: the bytes of the file the user picked.
     line >> word;

@@ -191,16 +191,36 @@ ParseResult ParseEvalArgs(const std::vector<std::string>& args) {
   return {o, {}};
 }
 
-std::string LoadErrorText(LoadResult result, const std::string& path) {
+std::string FileProblemText(FileProblem problem) {
+  switch (problem) {
+    case FileProblem::None:
+      break;
+    case FileProblem::Missing:
+      return "no such file";
+    case FileProblem::MissingFolder:
+      return "no such folder";
+    case FileProblem::IsFolder:
+      return "a folder, not a map file";
+    case FileProblem::NotRegular:
+      return "not an ordinary file";
+    case FileProblem::NotAllowed:
+      return "permission denied";
+    case FileProblem::NoSpace:
+      return "no space left";
+    case FileProblem::Other:
+      return "input/output error";
+  }
+  return "input/output error";
+}
+
+std::string LoadErrorText(const LoadOutcome& outcome, const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  switch (result) {
+  switch (outcome.Result) {
     case LoadResult::Loaded:
       return {};
     case LoadResult::NotOpened:
-      if (!fs::exists(path, ec)) return path + ": no such file";
-      if (fs::is_directory(path, ec)) return path + ": a folder, not a map file";
-      return path + ": cannot be read";
+      return path + ": " + FileProblemText(outcome.Problem);
     case LoadResult::WrongSize: {
       const auto size = fs::file_size(path, ec);
       return path + ": not a map file: " +
@@ -218,7 +238,7 @@ std::string LoadErrorText(LoadResult result, const std::string& path) {
 }
 
 std::string PrepareMap(const EvalOptions& options, const std::string& path, GridMap& map) {
-  const LoadResult loaded = LoadMapFile(map, path);
+  const LoadOutcome loaded = LoadMapFile(map, path);
   if (loaded != LoadResult::Loaded) return LoadErrorText(loaded, path);
   if (options.target) {
     map.TargetX = options.target->x;
@@ -317,6 +337,11 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     err << kProgram << ": " << error << "\n";
     return kExitBadInput;
   }
+  // A heat map that cannot be written is known before the walks, not after them.
+  if (std::string error; !o.heatmapPath.empty() && !CheckHeatmapWritable(o.heatmapPath, error)) {
+    err << kProgram << ": " << error << "\n";
+    return kExitBadInput;
+  }
   std::size_t total = 0;
   for (const BatchMap& b : batch) total += b.starts.size();
 
@@ -336,6 +361,8 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   report.overall = Summarise(pooled);
 
+  // The report first: the walks' results are kept even when the picture fails after all.
+  out << ReportText(o, report);
   if (!o.heatmapPath.empty()) {
     const std::unique_ptr<QGuiApplication> app = GuiApplicationIfNone();
     std::string error;
@@ -344,7 +371,6 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       return kExitBadInput;
     }
   }
-  out << ReportText(o, report);
   return kExitOk;
 }
 

@@ -3,8 +3,9 @@
 // report (eval_report.h). main() only forwards its arguments and streams to RunEval.
 //
 // Exit status: 0 done, 1 bad input (a map file, target, a map that fails the check, an unwritable
-// heat map), 2 bad usage. On a non-zero status nothing is printed on stdout and no file is written;
-// every map is loaded and checked before the first walk.
+// heat map), 2 bad usage. Every map is loaded and checked, and the heat map's path tried, before
+// the first walk; a non-zero status from those prints nothing on stdout and writes no file. A heat
+// map that still cannot be written after the walks gives status 1 with the report printed.
 #pragma once
 
 #include <charconv>
@@ -64,8 +65,11 @@ struct ParseResult {
 // Parses the arguments after the program name.
 ParseResult ParseEvalArgs(const std::vector<std::string>& args);
 
+// Why a file could not be opened, read or written, in a few words.
+std::string FileProblemText(FileProblem problem);
+
 // The message for a map file that LoadMapFile refused.
-std::string LoadErrorText(LoadResult result, const std::string& path);
+std::string LoadErrorText(const LoadOutcome& outcome, const std::string& path);
 
 // Loads and checks the map file `path` (target override, target present, connectivity check)
 // and runs the pre-calculation. Returns an empty string on success, else the message.

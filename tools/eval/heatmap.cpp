@@ -1,5 +1,8 @@
 #include "eval/heatmap.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
@@ -169,13 +172,37 @@ std::unique_ptr<QGuiApplication> GuiApplicationIfNone() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+bool CheckHeatmapWritable(const std::string& path, std::string& error) {
+  const QString name = QString::fromStdString(path);
+  if (name.endsWith(QLatin1Char('/')) || QFileInfo(name).isDir()) {
+    error = "cannot write '" + path + "': a folder, not a picture file";
+    return false;
+  }
+  QSaveFile file(name);
+  if (!file.open(QIODevice::WriteOnly)) {
+    error = "cannot write '" + path + "': " + file.errorString().toStdString();
+    return false;
+  }
+  file.cancelWriting();  // the temporary file goes; the path is as it was
+  return true;
+}
+
 bool SaveHeatmapPng(const QImage& image, const std::string& path, std::string& error) {
+  // Encoded in memory first, so that a failing disk meets only plain writes (the PNG encoder
+  // leaks its buffers when its output fails).
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) {
+    error = "cannot encode the picture of '" + path + "'";
+    return false;
+  }
   QSaveFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::WriteOnly)) {
     error = "cannot write '" + path + "': " + file.errorString().toStdString();
     return false;
   }
-  if (!image.save(&file, "PNG") || !file.commit()) {
+  if (file.write(png) != png.size() || !file.commit()) {
     error = "cannot write '" + path + "': " + file.errorString().toStdString();
     return false;  // the destructor drops the temporary file
   }

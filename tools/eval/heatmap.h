@@ -32,6 +32,11 @@ QImage RenderHeatmap(const GridMap& map, std::span<const StartResult> results);
 // object exists already. Text drawing needs one; keep it alive while drawing.
 std::unique_ptr<QGuiApplication> GuiApplicationIfNone();
 
+// Tries whether a picture could be written to `path` (not a folder, its folder there and writable,
+// an existing file writable) without changing anything there. On failure returns false with a
+// reason in `error`.
+bool CheckHeatmapWritable(const std::string& path, std::string& error);
+
 // Writes the picture as PNG through a temporary file that replaces `path` only when complete.
 // On failure returns false with a reason in `error`, and `path` is untouched.
 bool SaveHeatmapPng(const QImage& image, const std::string& path, std::string& error);

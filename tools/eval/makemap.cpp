@@ -3,7 +3,7 @@
 //
 //   contournav-makemap KIND FILE [--seed S] [--target X,Y]
 //   contournav-makemap --from SOURCE.map FILE [--window X,Y,W,H] [--scale K|1/K]
-//                      [--free-fraction F] [--target X,Y]
+//                      [--free-fraction F] [--allow-small] [--target X,Y]
 //
 // The file is what the window's Save writes in move mode: the map, its computed records and the
 // target (by default the middle target of MakeExampleMap, or CentreTarget for an import).
@@ -60,6 +60,15 @@ bool ParseScale(const QString& text, eval::ImportOptions& options) {
   return true;
 }
 
+// Saves the map file, or says on stderr why it could not.
+bool WriteMap(const GridMap& map, const std::string& path) {
+  const contournav::SaveOutcome saved = contournav::SaveMapFile(map, path);
+  if (saved == contournav::SaveResult::Saved) return true;
+  std::cerr << "contournav-makemap: cannot write '" << path
+            << "': " << eval::FileProblemText(saved.Problem) << "\n";
+  return false;
+}
+
 struct Options {
   QCommandLineOption from{"from", "Import the Moving AI map SOURCE instead of a KIND.", "SOURCE"};
   QCommandLineOption window{"window", "With --from: use source cells X..X+W-1, Y..Y+H-1.",
@@ -71,6 +80,9 @@ struct Options {
   QCommandLineOption freeFraction{
       "free-fraction", "With --from: a block is free when this share is passable (default 0.5).",
       "F"};
+  QCommandLineOption allowSmall{
+      "allow-small",
+      "With --from: write the map even when it keeps almost nothing of the source's free area."};
   QCommandLineOption seed{"seed", "Seed of the maze and random kinds (default 1).", "S"};
   QCommandLineOption target{"target", "Target in map pixels 0..543.", "X,Y"};
 };
@@ -91,6 +103,7 @@ int Import(const QCommandLineParser& parser, const Options& o, const std::string
       return UsageError("--free-fraction needs a number above 0 and at most 1");
     }
   }
+  options.allowSmall = parser.isSet(o.allowSmall);
   if (parser.isSet(o.target)) {
     eval::RouteStart t;
     if (!eval::ParseTarget(parser.value(o.target).toStdString(), t)) {
@@ -105,10 +118,7 @@ int Import(const QCommandLineParser& parser, const Options& o, const std::string
     std::cerr << "contournav-makemap: " << source << ": " << r.message << "\n";
     return kExitBadInput;
   }
-  if (contournav::SaveMapFile(*map, path) != contournav::SaveResult::Saved) {
-    std::cerr << "contournav-makemap: cannot write '" << path << "'\n";
-    return kExitBadInput;
-  }
+  if (!WriteMap(*map, path)) return kExitBadInput;
   std::cout << path << ": imported from " << source << "\n"
             << eval::ImportReportText(r.report) << "target " << map->TargetX << "," << map->TargetY
             << ", contour " << map->ContourLength << " edges\n";
@@ -133,10 +143,7 @@ int Example(const QCommandLineParser& parser, const Options& o, const std::strin
     map->TargetX = target.x;
     map->TargetY = target.y;
   }
-  if (contournav::SaveMapFile(*map, path) != contournav::SaveResult::Saved) {
-    std::cerr << "contournav-makemap: cannot write '" << path << "'\n";
-    return kExitBadInput;
-  }
+  if (!WriteMap(*map, path)) return kExitBadInput;
   std::cout << path << ": " << kind << ", target " << map->TargetX << "," << map->TargetY
             << ", contour " << map->ContourLength << " edges\n";
   return 0;
@@ -158,7 +165,7 @@ int main(int argc, char** argv) {
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   const Options o;
-  parser.addOptions({o.from, o.window, o.scale, o.freeFraction, o.seed, o.target});
+  parser.addOptions({o.from, o.window, o.scale, o.freeFraction, o.allowSmall, o.seed, o.target});
   if (!parser.parse(QCoreApplication::arguments())) {
     return UsageError(parser.errorText().toStdString());
   }
@@ -171,7 +178,7 @@ int main(int argc, char** argv) {
     if (parser.isSet(o.seed)) return UsageError("--seed applies to the example kinds only");
     return Import(parser, o, args[0].toStdString());
   }
-  for (const QCommandLineOption* only : {&o.window, &o.scale, &o.freeFraction}) {
+  for (const QCommandLineOption* only : {&o.window, &o.scale, &o.freeFraction, &o.allowSmall}) {
     if (parser.isSet(*only)) {
       return UsageError("--" + only->names().front().toStdString() + " needs --from");
     }

@@ -99,6 +99,10 @@ int32_t Resample(const SourceGrid& source, const ImportReport& p, double freeFra
   return free;
 }
 
+bool KeptTooLittle(const ImportReport& p) {
+  return p.kept < kMinKeptCells || int64_t{p.kept} * 100 < int64_t{p.sampledFree} * kMinKeptPercent;
+}
+
 int32_t CountFree(const GridMap& map) {
   int32_t free = 0;
   for (int x = 0; x < MapSize; ++x) {
@@ -129,6 +133,15 @@ ImportResult ImportMovingAiMap(std::string_view text, const ImportOptions& optio
   }
   p.repair = MakeSimplyConnected(*grid);
   p.kept = CountFree(*grid);
+  if (!options.allowSmall && KeptTooLittle(p)) {
+    r.error = ImportError::KeptTooLittle;
+    r.message = "only " + std::to_string(p.kept) + " of " + std::to_string(p.sampledFree) +
+                " free cells kept (" + std::to_string(p.repair.cutOff) +
+                " cut off outside the largest piece), less than " + std::to_string(kMinKeptCells) +
+                " cells or " + std::to_string(kMinKeptPercent) +
+                " %; --allow-small writes it all the same";
+    return r;
+  }
 
   auto copy = std::make_unique<GridMap>(*grid);
   if (CheckSimplyConnected(*copy) != Connectivity::Passes) {

@@ -25,6 +25,12 @@ namespace contournav::eval {
 
 inline constexpr int32_t kInteriorSide = MapSize - 2;  // [Units: cells] 66
 
+// An import that keeps fewer free cells than this, or less than kMinKeptPercent of the free cells
+// right after resampling, lost the map (its free cells were isolated, or only a sliver is joined
+// to the largest piece) and is refused unless ImportOptions::allowSmall asks for it.
+inline constexpr int32_t kMinKeptCells = 4;     // [Units: cells] not even a 2 x 2 room
+inline constexpr int32_t kMinKeptPercent = 10;  // [Units: % of ImportReport::sampledFree]
+
 struct SourceWindow {
   int32_t x = 0;  // [Units: source cells] left column, 0-based
   int32_t y = 0;  // top row
@@ -38,6 +44,7 @@ struct ImportOptions {
   bool upsample = false;               // scale means 1/K: a source cell becomes K x K cells
   double freeFraction = 0.5;           // (0, 1]: share of passable cells that frees a block
   std::optional<RouteStart> target;    // default: CentreTarget of the imported map
+  bool allowSmall = false;             // keep a result below kMinKeptCells / kMinKeptPercent
 };
 
 struct ImportReport {
@@ -59,6 +66,7 @@ enum class ImportError {
   NothingPassable,  // no passable source cell in the window
   DoesNotFit,       // the resampled window is larger than the interior
   NothingFree,      // no cell free after resampling
+  KeptTooLittle,    // the repaired map keeps almost nothing of the free area (see kMinKeptCells)
   BadTarget,        // the given target lies in a wall cell of the result
   CheckFailed,      // the repaired map fails the check (a fault of the repair)
 };
@@ -66,7 +74,7 @@ enum class ImportError {
 struct ImportResult {
   ImportError error = ImportError::None;
   std::string message;  // why, when error != None
-  ImportReport report;
+  ImportReport report;  // also filled for KeptTooLittle
 };
 
 // Imports the map text into `map`: cells, records, contour length and target. On an error the map

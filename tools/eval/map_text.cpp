@@ -29,15 +29,36 @@ class LineReader {
   int32_t number_ = 0;
 };
 
+// Printable ASCII as it is, every other byte as \xNN, so that a message shows exactly what is in
+// the file and never sends raw control codes or broken UTF-8 to a terminal.
+std::string Escaped(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : bytes) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u < 0x7f && c != '\\') {
+      out += c;
+    } else {
+      out += "\\x";
+      out += kHex[u >> 4];
+      out += kHex[u & 0xF];
+    }
+  }
+  return out;
+}
+
 MapTextResult Fault(MapTextError error, int32_t line, std::string_view found) {
   constexpr std::size_t kShown = 40;
-  std::string detail(found.substr(0, kShown));
-  for (char& c : detail) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';  // keeps messages printable
-  }
+  std::string detail = Escaped(found.substr(0, kShown));
   if (found.size() > kShown) detail += "...";
   return {error, line, std::move(detail)};
 }
+
+// The byte-order marks a text editor may put first; UTF-8's is skipped, the others name the
+// encoding the file would need converting from.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 
 // "KEY N" with N in 1..kMaxSourceSide.
 bool ParseSize(std::string_view line, std::string_view key, int32_t& value) {
@@ -73,6 +94,10 @@ int CellKind(char c) {
 }  // namespace
 
 MapTextResult ParseMovingAiMap(std::string_view text, SourceGrid& grid) {
+  if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
+  if (text.starts_with(kUtf16LeMark) || text.starts_with(kUtf16BeMark)) {
+    return {MapTextError::Utf16Text, 1, Escaped(text.substr(0, 2))};
+  }
   LineReader reader(text);
   std::string_view line;
   if (!reader.Next(line) || line != "type octile") {
@@ -117,6 +142,9 @@ std::string MapTextErrorText(const MapTextResult& r) {
   switch (r.error) {
     case MapTextError::None:
       return {};
+    case MapTextError::Utf16Text:
+      return at + "the text is UTF-16 (byte-order mark " + r.detail +
+             "); save the map as ASCII or UTF-8";
     case MapTextError::NotMapFormat:
       return at + "not a map in the Moving AI format: the first line is not 'type octile'" + found;
     case MapTextError::BadHeader:

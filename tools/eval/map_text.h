@@ -7,7 +7,8 @@
 //   map
 //   H rows of W characters: '.', 'G', 'S' passable; '@', 'O', 'T', 'W' not
 //
-// The reader accepts "\n" and "\r\n" line ends and blank lines after the grid, and nothing else:
+// The reader accepts "\n" and "\r\n" line ends, a UTF-8 byte-order mark before the first line and
+// blank lines after the grid, and nothing else:
 // a file that is not in this format, a header with missing or absurd sizes, a grid with too few
 // or too many rows, a row of the wrong length or an unknown character is refused with the line
 // where the fault lies. Cost: one pass over the text.
@@ -37,6 +38,7 @@ struct SourceGrid {
 
 enum class MapTextError {
   None,
+  Utf16Text,       // a UTF-16 byte-order mark: text in an encoding the format does not use
   NotMapFormat,    // the first line is not "type octile"
   BadHeader,       // "height H", "width W" or "map" missing, or a size outside 1..kMaxSourceSide
   TruncatedGrid,   // fewer rows than the header's height
@@ -47,8 +49,9 @@ enum class MapTextError {
 
 struct MapTextResult {
   MapTextError error = MapTextError::None;
-  int32_t line = 0;    // 1-based line of the fault, 0 when none
-  std::string detail;  // what was found there, for the message
+  int32_t line = 0;  // 1-based line of the fault, 0 when none
+  std::string
+      detail;  // what was found there, for the message: bytes outside printable ASCII as \xNN
 };
 
 // Parses `text` into `grid`. On an error `grid` is left as it was.

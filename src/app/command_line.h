@@ -1,0 +1,29 @@
+// The program's command line, read before any window or display exists:
+//
+//   contournav [MAP_FILE]     the map file that Save and Load use (default: wendmap.dat)
+//   contournav --help | --version
+//
+// Help and version go to `out` with status 0. A usage error (an unknown option, more than one
+// file, a MAP_FILE that ends in a slash or names a folder) is one line on `err` with status 2.
+// The program calls itself "contournav" here, whatever name it was started by.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <iosfwd>
+#include <optional>
+
+namespace contournav {
+
+inline constexpr const char* kProgramName = "contournav";
+inline constexpr int kExitUsage = 2;
+
+struct CommandLine {
+  std::optional<int> exitStatus;  // when set, the program ends at once with this status
+  QString mapFile;                // the MAP_FILE given; empty when none
+};
+
+// Parses `arguments` (the program's name first, as in argv).
+CommandLine ParseCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace contournav

@@ -1,0 +1,90 @@
+// contournav's command line as a shell sees it, on a machine without a display: help and version
+// print and exit 0, a usage error is one line and exit 2, and no window is ever tried.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace contournav::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunOutput {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  // Runs the program in the test's folder with no display of any kind in its environment.
+  RunOutput Run(const std::string& args) {
+    const fs::path out = dir_ / "stdout.txt";
+    const fs::path err = dir_ / "stderr.txt";
+    const std::string command =
+        "cd '" + dir_.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+        CONTOURNAV_BINARY + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(out), ReadText(err)};
+  }
+
+  ScopedTempDir temp_{"contournav-command-line"};
+  const fs::path& dir_ = temp_.Path();
+};
+
+TEST_F(CommandLineTest, VersionAndHelpNeedNoDisplay) {
+  const RunOutput version = Run("--version");
+  EXPECT_EQ(version.status, 0) << version.err;
+  EXPECT_EQ(version.out, std::string("contournav ") + CONTOURNAV_VERSION + "\n");
+  EXPECT_EQ(version.err, "");
+
+  const RunOutput help = Run("--help");
+  EXPECT_EQ(help.status, 0) << help.err;
+  EXPECT_EQ(help.out.rfind("Usage: contournav [options] [MAP_FILE]\n", 0), 0u) << help.out;
+  for (const char* option : {"--help", "--version", "MAP_FILE"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+  EXPECT_EQ(help.err, "");
+}
+
+TEST_F(CommandLineTest, UsageErrorsAreOneLineAndStatusTwo) {
+  fs::create_directory(dir_ / "adir.dat");
+  std::ofstream(dir_ / "map.dat") << "x";
+  const struct {
+    const char* args;
+    const char* line;
+  } cases[] = {
+      {"--bogus", "contournav: Unknown option 'bogus'."},
+      {"-x map.dat", "contournav: Unknown option 'x'."},
+      {"a.dat b.dat", "contournav: one MAP_FILE at most, 2 given"},
+      {"adir.dat", "contournav: adir.dat: a folder, not a map file"},
+      {"adir.dat/", "contournav: adir.dat/: a folder, not a map file"},
+      {"map.dat/", "contournav: map.dat/: a folder, not a map file"},
+      {"new.dat/", "contournav: new.dat/: a folder, not a map file"},
+      {"''", "contournav: MAP_FILE is empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const RunOutput r = Run(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string(c.line) + " (try 'contournav --help')\n");
+  }
+}
+
+}  // namespace
+}  // namespace contournav::testing

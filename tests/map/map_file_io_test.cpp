@@ -1,0 +1,204 @@
+// Saving and loading against the file system: symbolic links, permission bits, and every way a
+// path can fail, each told as its own problem with the file left as it was.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "map/map_file.h"
+#include "support/ordinary_user.h"
+#include "support/temp_dir.h"
+
+namespace contournav {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::unique_ptr<GridMap> MapWithTarget(int32_t x) {
+  auto map = std::make_unique<GridMap>();
+  ResetMap(*map);
+  map->Map[5][5] = csSpace;
+  map->TargetX = x;
+  map->TargetY = 44;
+  return map;
+}
+
+std::string ImageOf(const GridMap& map) {
+  const std::vector<uint8_t> image = EncodeMapImage(map);
+  return {image.begin(), image.end()};
+}
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+class MapFileIoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Readable and searchable by anyone, so that a test running as another user reaches its files.
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  }
+
+  // The names in the test's folder, sorted: a failed save leaves no temporary file behind.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  testing::ScopedTempDir temp_{"contournav-map-io"};
+  const fs::path& dir_ = temp_.Path();
+};
+
+TEST_F(MapFileIoTest, SaveWritesThroughSymlinksToTheFileTheyName) {
+  fs::create_directory(dir_ / "maps");
+  WriteBytes(dir_ / "maps" / "real.dat", ImageOf(*MapWithTarget(1)));
+  fs::create_symlink("maps/real.dat", dir_ / "link.dat");  // relative to the link's folder
+  fs::create_symlink(dir_ / "link.dat", dir_ / "second.dat");
+  fs::create_symlink("maps/new.dat", dir_ / "dangling.dat");
+
+  const auto map = MapWithTarget(2);
+  ASSERT_EQ(SaveMapFile(*map, dir_ / "second.dat"), SaveResult::Saved);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.dat"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "second.dat"));
+  EXPECT_EQ(ReadBytes(dir_ / "maps" / "real.dat"), EncodeMapImage(*map));
+
+  ASSERT_EQ(SaveMapFile(*map, dir_ / "dangling.dat"), SaveResult::Saved);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "dangling.dat"));
+  EXPECT_EQ(ReadBytes(dir_ / "maps" / "new.dat"), EncodeMapImage(*map));
+  EXPECT_EQ(Entries(),
+            (std::vector<std::string>{"dangling.dat", "link.dat", "maps", "second.dat"}));
+}
+
+TEST_F(MapFileIoTest, SaveKeepsTheFilesPermissionBits) {
+  for (const mode_t mode : {0600u, 0640u, 0664u, 0604u}) {
+    SCOPED_TRACE(mode);
+    const fs::path file = dir_ / ("m" + std::to_string(mode) + ".dat");
+    WriteBytes(file, "old");
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    ASSERT_EQ(SaveMapFile(*MapWithTarget(3), file), SaveResult::Saved);
+    EXPECT_EQ(ModeOf(file), mode);
+    EXPECT_EQ(ReadBytes(file).size(), kMapFileSize);
+  }
+  // A new file is made as any new file: 0666 less the umask.
+  const mode_t old = ::umask(027);
+  const SaveOutcome fresh = SaveMapFile(*MapWithTarget(3), dir_ / "fresh.dat");
+  ::umask(old);
+  ASSERT_EQ(fresh, SaveResult::Saved);
+  EXPECT_EQ(ModeOf(dir_ / "fresh.dat"), 0640u);
+}
+
+struct BadPathCase {
+  const char* name;
+  const char* path;         // relative to the test's folder
+  FileProblem loadProblem;  // what a load says
+  FileProblem saveProblem;  // what a save says; the path keeps its bytes
+};
+
+// The folder holds "plain.dat" (a text file), "adir.dat/" (a folder) and "pipe.dat" (a pipe).
+const BadPathCase kBadPaths[] = {
+    {"Missing", "none.dat", FileProblem::Missing, FileProblem::None},
+    {"MissingFolder", "nodir/x.dat", FileProblem::MissingFolder, FileProblem::MissingFolder},
+    {"Folder", "adir.dat", FileProblem::IsFolder, FileProblem::IsFolder},
+    {"FolderWithSlash", "adir.dat/", FileProblem::IsFolder, FileProblem::IsFolder},
+    {"FileWithSlash", "plain.dat/", FileProblem::IsFolder, FileProblem::IsFolder},
+    {"FileAsFolder", "plain.dat/x.dat", FileProblem::MissingFolder, FileProblem::MissingFolder},
+    {"Pipe", "pipe.dat", FileProblem::NotRegular, FileProblem::NotRegular},
+};
+
+TEST_F(MapFileIoTest, EveryBadPathIsToldAndKeepsItsBytes) {
+  WriteBytes(dir_ / "plain.dat", "notes\n");
+  fs::create_directory(dir_ / "adir.dat");
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.dat").c_str(), 0644), 0);
+  const std::vector<std::string> before = Entries();
+  for (const BadPathCase& c : kBadPaths) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = dir_ / c.path;
+    auto map = MapWithTarget(4);
+    const std::vector<uint8_t> image = EncodeMapImage(*map);
+    EXPECT_EQ(LoadMapFile(*map, path), (LoadOutcome{LoadResult::NotOpened, c.loadProblem}));
+    EXPECT_EQ(EncodeMapImage(*map), image);
+    if (c.saveProblem == FileProblem::None) continue;
+    EXPECT_EQ(SaveMapFile(*map, path), (SaveOutcome{SaveResult::NotOpened, c.saveProblem}));
+    EXPECT_EQ(Entries(), before);
+    EXPECT_EQ(ReadBytes(dir_ / "plain.dat"), (std::vector<uint8_t>{'n', 'o', 't', 'e', 's', '\n'}));
+    EXPECT_TRUE(fs::is_empty(dir_ / "adir.dat"));
+  }
+}
+
+TEST_F(MapFileIoTest, SymlinkLoopIsRefused) {
+  fs::create_symlink("b.dat", dir_ / "a.dat");
+  fs::create_symlink("a.dat", dir_ / "b.dat");
+  EXPECT_EQ(SaveMapFile(*MapWithTarget(5), dir_ / "a.dat"),
+            (SaveOutcome{SaveResult::NotOpened, FileProblem::Other}));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"a.dat", "b.dat"}));
+}
+
+TEST_F(MapFileIoTest, FilesTheUserMayNotTouchAreNotAllowed) {
+  const auto old = MapWithTarget(6);
+  WriteBytes(dir_ / "secret.dat", ImageOf(*old));
+  WriteBytes(dir_ / "readonly.dat", ImageOf(*old));
+  ASSERT_EQ(::chmod((dir_ / "secret.dat").c_str(), 0200), 0);
+  ASSERT_EQ(::chmod((dir_ / "readonly.dat").c_str(), 0444), 0);
+  // Files of another owner when the test drops root's rights.
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown((dir_ / "secret.dat").c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod((dir_ / "secret.dat").c_str(), 0600), 0);
+  }
+  const testing::ScopedOrdinaryUser user;
+  if (!user.Active()) GTEST_SKIP() << "cannot drop root's rights here";
+  auto map = MapWithTarget(7);
+  const LoadOutcome notAllowed{LoadResult::NotOpened, FileProblem::NotAllowed};
+  EXPECT_EQ(LoadMapFile(*map, dir_ / "secret.dat"), notAllowed);
+  EXPECT_EQ(InspectMapFile(dir_ / "secret.dat"), notAllowed);
+  EXPECT_TRUE(IsForeignFile(notAllowed));
+  EXPECT_EQ(map->TargetX, 7);
+  EXPECT_EQ(SaveMapFile(*map, dir_ / "readonly.dat"),
+            (SaveOutcome{SaveResult::NotOpened, FileProblem::NotAllowed}));
+  EXPECT_EQ(ReadBytes(dir_ / "readonly.dat"), EncodeMapImage(*old));
+}
+
+TEST_F(MapFileIoTest, ForeignFilesAreThoseThatExistButAreNoMap) {
+  WriteBytes(dir_ / "map.dat", ImageOf(*MapWithTarget(8)));
+  WriteBytes(dir_ / "notes.txt", "a shopping list\n");
+  std::string badRing = ImageOf(*MapWithTarget(8));
+  badRing[kMapImageOffset + 30] = static_cast<char>(csSpace);  // cell (0, 30)
+  WriteBytes(dir_ / "ring.dat", badRing);
+  fs::create_directory(dir_ / "adir");
+  const struct {
+    const char* name;
+    bool foreign;
+  } cases[] = {{"map.dat", false},
+               {"none.dat", false},
+               {"adir", false},
+               {"notes.txt", true},
+               {"ring.dat", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsForeignFile(InspectMapFile(dir_ / c.name)), c.foreign);
+  }
+}
+
+}  // namespace
+}  // namespace contournav

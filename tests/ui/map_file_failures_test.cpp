@@ -1,0 +1,176 @@
+// The window and map files that cannot be used: each path given as on the command line, the box
+// shown at start, what Save then asks and says, and the bytes left in the file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form_fixture.h"
+#include "map/map_file.h"
+#include "support/ascii_map.h"
+#include "support/ordinary_user.h"
+
+namespace contournav::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The bytes of an ordinary file; empty for anything else.
+std::string ReadBytes(const fs::path& path) {
+  if (!fs::is_regular_file(path)) return {};
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string ImageOf(const GridMap& map) {
+  const std::vector<uint8_t> image = EncodeMapImage(map);
+  return {image.begin(), image.end()};
+}
+
+enum class After { Unchanged, Map, Absent };
+
+struct BadPathCase {
+  const char* name;
+  const char* path;      // as typed, relative to the working folder
+  const char* startBox;  // the box when the window opens the path; "" for none
+  bool asks;             // Save asks before replacing (answered "no")
+  const char* saveBox;   // the box after Save; "" for none
+  After after;           // the file's bytes after Save
+};
+
+const BadPathCase kCases[] = {
+    {"Missing", "new.dat", "", false, "Saved OK", After::Map},
+    {"MissingFolder", "nodir/x.dat",
+     "Не удалось открыть nodir/x.dat: нет папки, в которой он должен лежать.", false,
+     "Не удалось сохранить карту в nodir/x.dat: нет папки, в которой он должен лежать.",
+     After::Absent},
+    // A folder is never taken as the map file: Save keeps writing wendmap.dat.
+    {"Folder", "adir.dat", "Не удалось открыть adir.dat: это папка, а не файл.", false, "Saved OK",
+     After::Unchanged},
+    {"TrailingSlash", "adir.dat/", "Не удалось открыть adir.dat/: это папка, а не файл.", false,
+     "Saved OK", After::Unchanged},
+    {"WrongSize", "short.dat", "Файл short.dat не загружен: его размер не 226584 байт.", true, "",
+     After::Unchanged},
+    {"TextFile", "notes.txt", "Файл notes.txt не загружен: его размер не 226584 байт.", true, "",
+     After::Unchanged},
+};
+
+class MapFileFailuresTest : public FormInTempFolderTest {
+ protected:
+  void SetUp() override {
+    FormInTempFolderTest::SetUp();
+    // Reachable by the ordinary user a test may switch to.
+    ASSERT_EQ(::chmod(folder_.path().toLocal8Bit().constData(), 0777), 0);
+    room_ = MapFromRows({"...", "..."}, 20, 20);
+    fs::create_directory("adir.dat");
+    std::ofstream("notes.txt") << "buy milk\n";
+    std::ofstream("short.dat", std::ios::binary) << ImageOf(room_).substr(1);
+  }
+
+  // A fresh window that opens `path` as the command line does, paints a cell and saves.
+  std::unique_ptr<RecordingForm> OpenPaintAndSave(const char* path, bool answerYes) {
+    auto form = std::make_unique<RecordingForm>();
+    form->answerYes = answerYes;
+    form->OpenMapFile(QString::fromUtf8(path));
+    form->FormMouseDown(Qt::LeftButton, CellCentre(40), CellCentre(40));
+    form->FormMouseUp(Qt::LeftButton, CellCentre(40), CellCentre(40));
+    Find<QPushButton>(*form, "B_Save")->click();
+    return form;
+  }
+
+  GridMap room_;
+};
+
+TEST_F(MapFileFailuresTest, EveryBadPathIsToldAndNothingIsLost) {
+  for (const BadPathCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = ReadBytes(c.path);
+    const std::unique_ptr<RecordingForm> form = OpenPaintAndSave(c.path, false);
+    QStringList boxes;
+    for (const auto& m : form->messages) boxes << m.text;
+    QStringList expected;
+    if (*c.startBox) expected << QString::fromUtf8(c.startBox);
+    if (*c.saveBox) expected << QString::fromUtf8(c.saveBox);
+    EXPECT_EQ(boxes, expected);
+    for (const auto& m : form->messages) {
+      EXPECT_EQ(m.caption, m.text == QStringLiteral("Saved OK") ? QStringLiteral("Save")
+                                                                : QStringLiteral("Error"));
+    }
+    ASSERT_EQ(form->questions.size(), c.asks ? 1u : 0u);
+    if (c.asks) {
+      EXPECT_TRUE(form->questions[0].text.startsWith(
+          QStringLiteral("Файл %1 уже есть, но это не карта (").arg(QString::fromUtf8(c.path))));
+    }
+    switch (c.after) {
+      case After::Unchanged:
+        EXPECT_EQ(ReadBytes(c.path), before);
+        break;
+      case After::Map:
+        EXPECT_EQ(ReadBytes(c.path), ImageOf(form->Map()));
+        break;
+      case After::Absent:
+        EXPECT_FALSE(fs::exists(c.path));
+        break;
+    }
+    EXPECT_EQ(form->Map().Map[40][40], csSpace);  // the painted cell: the map is still there
+    fs::remove(kMapFileName);
+  }
+  EXPECT_TRUE(fs::is_empty("adir.dat"));
+}
+
+TEST_F(MapFileFailuresTest, FileThatIsNoMapIsReplacedWhenTheUserSaysSo) {
+  const std::unique_ptr<RecordingForm> form = OpenPaintAndSave("notes.txt", true);
+  ASSERT_EQ(form->questions.size(), 1u);
+  EXPECT_EQ(form->questions[0].text,
+            QStringLiteral("Файл notes.txt уже есть, но это не карта (его размер не 226584 "
+                           "байт). Заменить его картой? Всё, что в нём было, пропадёт.\n"
+                           "Заменить/Не сохранять"));
+  EXPECT_EQ(form->questions[0].caption, QStringLiteral("Save"));
+  ASSERT_EQ(form->messages.size(), 2u);
+  EXPECT_EQ(form->messages[1].text, QStringLiteral("Saved OK"));
+  EXPECT_EQ(ReadBytes("notes.txt"), ImageOf(form->Map()));
+
+  // Now a map: the next Save asks nothing.
+  Find<QPushButton>(*form, "B_Save")->click();
+  EXPECT_EQ(form->questions.size(), 1u);
+  EXPECT_EQ(form->messages.size(), 3u);
+}
+
+TEST_F(MapFileFailuresTest, FileTheUserMayNotReadIsToldAndKept) {
+  std::ofstream("secret.dat", std::ios::binary) << ImageOf(room_);
+  // Root's file for the user the test becomes, else the user's own file that they may only write.
+  const bool root = ::geteuid() == 0;
+  ASSERT_EQ(::chmod("secret.dat", root ? 0600 : 0200), 0);
+  const ScopedOrdinaryUser user;
+  if (!user.Active()) GTEST_SKIP() << "cannot drop root's rights here";
+  for (const bool answerYes : {false, true}) {
+    SCOPED_TRACE(answerYes ? "replace" : "keep");
+    const std::unique_ptr<RecordingForm> form = OpenPaintAndSave("secret.dat", answerYes);
+    ASSERT_GE(form->messages.size(), 1u);
+    EXPECT_EQ(form->messages[0].text,
+              QStringLiteral("Не удалось открыть secret.dat: нет прав на чтение этого файла."));
+    EXPECT_EQ(form->questions.size(), 1u);
+    if (answerYes && !root) {
+      // An ordinary user's own write-only file: replaced, as they said.
+      ASSERT_EQ(form->messages.size(), 2u);
+      EXPECT_EQ(form->messages[1].text, QStringLiteral("Saved OK"));
+    } else if (answerYes) {
+      ASSERT_EQ(form->messages.size(), 2u);
+      EXPECT_EQ(form->messages[1].text,
+                QStringLiteral("Не удалось сохранить карту в secret.dat: нет прав на запись в "
+                               "этот файл или папку."));
+    } else {
+      EXPECT_EQ(form->messages.size(), 1u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace contournav::testing
