@@ -1,5 +1,6 @@
-// Navigation costs: one boundary probe, one step decision, and a walk cut at its step limit with
-// and without its drawing. Goal: a 65535-step walk, drawn, within 1.3 times the same walk undrawn.
+// Navigation costs: one boundary probe, one step decision and its explanation, and a walk cut at
+// its step limit with and without its drawing, and recorded as a trace. Goals: a 65535-step walk,
+// drawn, within 1.3 times the same walk undrawn; recorded, within 1.3 times the bare walk.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,7 +14,9 @@
 #include "nav/fixtures/cycling_map.h"
 #include "nav/probe.h"
 #include "nav/route.h"
+#include "nav/route_trace.h"
 #include "nav/step.h"
+#include "nav/step_explanation.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
 
@@ -63,6 +66,19 @@ void BM_NavigateStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NavigateStep);
+
+// The same decisions explained in full.
+void BM_ExplainStep(benchmark::State& state) {
+  const auto map = PillarMap();
+  const auto pixels = FreePixels(*map);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto [px, py] = pixels[i];
+    benchmark::DoNotOptimize(ExplainStep(*map, px, py));
+    if (++i == pixels.size()) i = 0;
+  }
+}
+BENCHMARK(BM_ExplainStep);
 
 // The walk on the cycling map, every one of its 65535 steps walked (no laps skipped), drawn into a
 // window-sized raster; the argument turns the slice lines on.
@@ -121,6 +137,36 @@ void BM_WalkRouteDrawnVsUndrawn(benchmark::State& state) {
   split.Report(state, "undrawn_us", "drawn_us", "drawn_per_undrawn");
 }
 BENCHMARK(BM_WalkRouteDrawnVsUndrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The bare walk and the same walk recorded as a trace, alternating, both walking every one of the
+// 65535 steps (the trace then keeps them all): the ratio counter is recorded over bare.
+void BM_WalkRouteRecordedVsBare(benchmark::State& state) {
+  const auto map = testing::CyclingMap();
+  bench::CpuSplit split;
+  int32_t steps[2] = {0, 0};
+  std::size_t kept = 0;
+  for (auto _ : state) {
+    split.Run(0, [&] {
+      steps[0] = WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY,
+                           /*skipLaps=*/false)
+                     .Steps;
+    });
+    split.Run(1, [&] {
+      TraceRecorder recorder;
+      const RouteResult result = WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY,
+                                           recorder, /*skipLaps=*/false);
+      const RouteTrace trace = recorder.Finish(result);
+      steps[1] = trace.Steps();
+      kept = trace.DecisionBytes();
+    });
+    if (steps[0] != kRouteStepLimit || steps[1] != kRouteStepLimit) {
+      state.SkipWithError("a walk was not cut at its limit");
+    }
+  }
+  split.Report(state, "bare_us", "recorded_us", "recorded_per_bare");
+  state.counters["trace_bytes"] = static_cast<double>(kept);
+}
+BENCHMARK(BM_WalkRouteRecordedVsBare)->Unit(benchmark::kMillisecond);
 
 // What the window does with that walk: drawn, the loop's whole laps skipped.
 void BM_WalkRouteDrawnSkippingLaps(benchmark::State& state) {

@@ -2,6 +2,11 @@
 // end: the stamp, the redraw of the image and the hand-over of what changed to the view, whose
 // cost here is converting the changed rectangle to the window's 0xffRRGGBB format (what the
 // view's paint of it does). Goal: under 0.5 ms of CPU per event.
+//
+// The route player through the session, on the looping walk of 65535 steps: a seek to any step
+// and showing it (the route up to the step, the decision explained and drawn over it, and the
+// changed part handed to the view), goal at most 2 ms; and playback at 1,000 steps a second on a
+// 60 Hz timer, goal under 10 % of one core: the CPU time of one second of playback.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,8 +15,12 @@
 
 #include "canvas/color.h"
 #include "maps/map_kinds.h"
+#include "nav/fixtures/cycling_map.h"
+#include "nav/route.h"
+#include "nav/route_trace.h"
 #include "precalc/precalc.h"
 #include "session/editing_session.h"
+#include "session/route_player.h"
 #include "support/session_peer.h"
 
 namespace contournav {
@@ -34,9 +43,8 @@ std::unique_ptr<EditingSession> LoadedSession() {
 
 // What the view does with the image after an event: takes the rectangle that changed and
 // converts those pixels into its shown frame, as its paint of that rectangle does.
-void HandToView(EditingSession& session, std::vector<uint32_t>& frame) {
-  const PixelRect changed = session.TakeChangedRect();
-  const TColor* source = session.Image().Pixels().data();
+void HandToView(const RasterCanvas& image, const PixelRect& changed, std::vector<uint32_t>& frame) {
+  const TColor* source = image.Pixels().data();
   for (int y = changed.Top; y < changed.Bottom; ++y) {
     const std::size_t row = static_cast<std::size_t>(y) * kWidth;
     for (int x = changed.Left; x < changed.Right; ++x) {
@@ -86,11 +94,87 @@ void BM_PaintDragEvent(benchmark::State& state) {
       session->SetBrush(EditingSession::kMaxBrushSize, wall);
     }
     session->Move(true, path.X(), path.Y());
-    HandToView(*session, frame);
+    HandToView(session->Image(), session->TakeChangedRect(), frame);
     benchmark::ClobberMemory();
   }
 }
 BENCHMARK(BM_PaintDragEvent)->Arg(1)->Arg(11)->Unit(benchmark::kMicrosecond);
+
+// A session in move mode on the looping fixture, the player open and the walk loaded into it.
+std::unique_ptr<EditingSession> PlayingSession() {
+  auto session = std::make_unique<EditingSession>(0xF0F0F0);
+  testing::EditingSessionPeer::ReplaceMap(*session, *testing::CyclingMap());
+  session->EnterMoveMode();
+  session->Press(MouseButton::Right, MapOrigin + testing::kCyclingTargetX,
+                 MapOrigin + testing::kCyclingTargetY);
+  session->SetShowSlices(true);
+  session->SetPlayerOpen(true);
+  session->Press(MouseButton::Left, MapOrigin + testing::kCyclingStartX,
+                 MapOrigin + testing::kCyclingStartY);
+  return session;
+}
+
+// Seeks to random steps of the 65535-step walk, forward and back, each shown end to end.
+void BM_PlayerSeek(benchmark::State& state) {
+  const auto session = PlayingSession();
+  RoutePlayer& player = session->Player();
+  if (player.LastStep() != 65535) state.SkipWithError("the walk did not give up");
+  std::vector<uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
+  uint32_t lcg = 12345;
+  for (auto _ : state) {
+    lcg = lcg * 1664525u + 1013904223u;
+    player.SeekTo(static_cast<int32_t>(lcg >> 16));
+    HandToView(player.Image(), player.TakeChangedRect(), frame);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PlayerSeek)->Unit(benchmark::kMicrosecond);
+
+// The worst case for a seek backward: the same walk recorded with every lap kept, so that drawing
+// the route up to a step replays every decision before it (a walk of 65535 steps that never
+// loops would cost the same).
+void BM_PlayerSeekEveryStepKept(benchmark::State& state) {
+  const auto session = PlayingSession();
+  TraceRecorder recorder;
+  const RouteResult result = WalkRoute(session->Map(), testing::kCyclingStartX,
+                                       testing::kCyclingStartY, recorder, /*skipLaps=*/false);
+  session->Repaint();
+  RoutePlayer player;
+  player.Load(session->Map(), session->Image(), recorder.Finish(result),
+              RouteStyle{MapOrigin, MapOrigin, true});
+  if (player.Trace().Kept().size() != 65535) state.SkipWithError("laps were skipped");
+  std::vector<uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
+  uint32_t lcg = 12345;
+  for (auto _ : state) {
+    lcg = lcg * 1664525u + 1013904223u;
+    player.SeekTo(static_cast<int32_t>(lcg >> 16));
+    HandToView(player.Image(), player.TakeChangedRect(), frame);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PlayerSeekEveryStepKept)->Unit(benchmark::kMicrosecond);
+
+// One second of playback at 1,000 steps a second, as 60 timer ticks each handed to the view.
+void BM_PlayerOneSecondAt1000(benchmark::State& state) {
+  const auto session = PlayingSession();
+  RoutePlayer& player = session->Player();
+  std::vector<uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
+  player.SetSpeed(1000.0);
+  for (auto _ : state) {
+    player.SeekTo(0);
+    player.TakeChangedRect();
+    player.Play();
+    for (int tick = 0; tick < 60; ++tick) {
+      player.Advance(1'000'000 / 60);
+      HandToView(player.Image(), player.TakeChangedRect(), frame);
+    }
+    benchmark::ClobberMemory();
+  }
+  state.counters["core_share"] =
+      benchmark::Counter(static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlayerOneSecondAt1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace contournav

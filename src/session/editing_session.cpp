@@ -7,7 +7,9 @@
 #include "canvas/analysis_drawing.h"
 #include "canvas/map_render.h"
 #include "canvas/route_drawing.h"
+#include "canvas/trace_drawing.h"
 #include "nav/analysis.h"
+#include "nav/route_trace.h"
 #include "precalc/precalc.h"
 
 namespace contournav {
@@ -52,6 +54,7 @@ void EditingSession::Reset() {
   analyzeMode_ = false;
   showSlices_ = false;
   showReport_ = true;
+  playerOpen_ = false;
   brushSize_ = kMinBrushSize;
   brushWall_ = false;
   Repaint();
@@ -92,7 +95,16 @@ PressResult EditingSession::Press(MouseButton button, int x, int y) {
     return result;
   }
   result.What = PressResult::Kind::Walked;
-  result.Route = DrawRoute(*map_, px, py, image_, RouteStyle{MapOrigin, MapOrigin, showSlices_});
+  const RouteStyle style{MapOrigin, MapOrigin, showSlices_};
+  if (playerOpen_) {
+    // The image holds the map alone now: the player's picture under the route. The replayed
+    // trace draws the same pixels as the walk.
+    player_.Load(*map_, image_, RecordRoute(*map_, px, py), style);
+    result.Route = player_.Trace().Result();
+    DrawTrace(player_.Trace(), image_, style);
+  } else {
+    result.Route = DrawRoute(*map_, px, py, image_, style);
+  }
   return result;
 }
 
@@ -241,7 +253,13 @@ bool EditingSession::StepThroughHistory(bool (EditHistory::*step)(GridMap&)) {
   return true;
 }
 
+void EditingSession::SetPlayerOpen(bool open) {
+  playerOpen_ = open;
+  if (!open) player_.Unload();
+}
+
 void EditingSession::Repaint() {
+  player_.Unload();
   // The frame around the map: overlays (the target cross, dots at the map's edge) may reach into
   // it, and nothing of an earlier picture may survive a redraw. DrawMap covers the map's square.
   image_.SetBrushColor(background_);

@@ -38,6 +38,7 @@
 #include "nav/route.h"
 #include "precalc/connectivity.h"
 #include "session/edit_history.h"
+#include "session/route_player.h"
 
 namespace contournav {
 
@@ -156,6 +157,14 @@ class EditingSession {
   // nothing to redo; any new edit drops what could be redone.
   bool Redo();
 
+  // The route player. While it is open, every walk also loads into it (the retained image gets
+  // the same route as with the player closed); every redraw of the map empties it.
+  bool PlayerOpen() const { return playerOpen_; }
+  // Opening keeps the image as it is and loads nothing; closing empties the player.
+  void SetPlayerOpen(bool open);
+  RoutePlayer& Player() { return player_; }
+  const RoutePlayer& Player() const { return player_; }
+
   // The part of the image [Units: client px] that changed since the last call (empty when none),
   // as the bounding rectangle of everything drawn; the next call starts afresh.
   PixelRect TakeChangedRect();
@@ -197,6 +206,8 @@ class EditingSession {
   // flood marks are drawn over it, so redrawing a part of it gives the picture of a whole redraw.
   bool plainPicture_ = false;
   PixelRect changed_;  // drawn since the last TakeChangedRect
+  bool playerOpen_ = false;
+  RoutePlayer player_;
 };
 
 }  // namespace contournav

@@ -16,6 +16,7 @@
 #include "ui/dialogs.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
+#include "ui/route_player_panel.h"
 #include "ui/settings_keys.h"
 
 namespace contournav {
@@ -33,6 +34,7 @@ MainFrame::MainFrame(TForm1* client, QWidget* parent)
   SetTexts();
   connect(client_, &TForm1::ModeChanged, this, &MainFrame::UpdateModeActions);
   UpdateModeActions(true);
+  CreatePlayerDock();
   move(192, 107);
   // Where the window was and how large its client area, without the docks (they come back on
   // their own and widen the window then).
@@ -144,6 +146,9 @@ void MainFrame::SetTexts() {
   helpMenu_->setTitle(tr("&Справка"));
   mouseAndKeysAction_->setText(tr("Мышь и клавиши"));
   aboutAction_->setText(tr("О программе ContourNav"));
+  if (auto* player = findChild<QDockWidget*>(QStringLiteral("PlayerDock"))) {
+    player->setWindowTitle(TForm1::PlayerTitle());
+  }
 }
 
 void MainFrame::changeEvent(QEvent* event) {
@@ -164,6 +169,22 @@ void MainFrame::LanguageClick(const QString& language) {
   settings_->setValue(kLanguageKey, installed);
   russianAction_->setChecked(installed == kRussian);
   englishAction_->setChecked(installed == kEnglish);
+}
+
+void MainFrame::CreatePlayerDock() {
+  auto* dock = new QDockWidget(TForm1::PlayerTitle(), this);
+  dock->setObjectName(QStringLiteral("PlayerDock"));
+  RoutePlayerPanel* panel = client_->PlayerPanel();
+  panel->setWindowFlags(Qt::Widget);
+  dock->setWidget(panel);
+  dock->setMinimumWidth(TForm1::kPlayerWidth);
+  AddDock(dock);
+  client_->SetPlayerHost(dock);  // hidden: the player starts closed
+  AddViewAction(client_->PlayerAction());
+  // Open again when it was open as the last window closed.
+  if (settings_->value(kOpenPanelsKey).toStringList().contains(dock->objectName())) {
+    client_->SetPlayerOpen(true);
+  }
 }
 
 void MainFrame::AddViewAction(QAction* action) {

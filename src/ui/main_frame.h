@@ -99,6 +99,8 @@ class MainFrame : public QMainWindow {
   void RememberFolder(const QString& path);
   // The map file a dropped event carries, or empty.
   static QString DroppedMapFile(const QDropEvent* event);
+  // The route player's panel in a dock on the right, its entry in the View menu.
+  void CreatePlayerDock();
 
   TForm1* client_ = nullptr;
   std::unique_ptr<QSettings> settings_;

@@ -84,6 +84,7 @@ TForm1::TForm1(QWidget* parent)
       [this](Qt::MouseButton button, int x, int y) { FormMouseUp(button, x, y); });
   CreateControls();
   MarkSaved();
+  CreatePlayer();
   setWindowIcon(QIcon(QStringLiteral(":/icons/contournav.svg")));
   // The whole panel and a strip of the map stay in view however small the window is made.
   setMinimumSize(kMinClientWidth, kClientHeight);
@@ -189,6 +190,7 @@ void TForm1::SetTexts() {
   L_LKM->setText(session_->AnalyzeMode() ? tr("ЛКМ = анализ места") : tr("ЛКМ = старт"));
   undoAction_->setText(tr("Отменить"));
   redoAction_->setText(tr("Повторить"));
+  if (playerAction_ != nullptr) playerAction_->setText(PlayerTitle());
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -253,6 +255,7 @@ void TForm1::ConnectHandlers() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (FilterPlayerEvent(watched, event)) return true;
   if (event->type() == QEvent::ShortcutOverride) {
     // Left unaccepted, the key goes to the window's shortcuts instead of the focused edit.
     const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
@@ -286,13 +289,6 @@ bool TForm1::AskQuestion(const QString& text, const QString& caption, const QStr
 void TForm1::FormPaint() {
   session_->Repaint();
   ShowChanges();
-}
-
-void TForm1::ShowChanges() {
-  const PixelRect changed = session_->TakeChangedRect();
-  if (!changed.Empty()) {
-    view_->update(QRect(changed.Left, changed.Top, changed.Width(), changed.Height()));
-  }
 }
 
 void TForm1::FormMouseDown(Qt::MouseButton button, int x, int y) {

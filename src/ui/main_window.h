@@ -5,7 +5,9 @@
 // the controls with their geometry, fonts, tab order and enabled states; it turns Qt events into
 // session calls (each handler a method named after its control and event) and the session's
 // outcomes into the exact texts and message boxes, and shows the image. Every message box goes
-// through ShowMessage, which tests override.
+// through ShowMessage, which tests override. It also owns the route player's panel (in a dock
+// when a frame gives it one, else in a window of its own) and, while the player holds a walk, shows
+// the player's picture instead of the image (main_window_player.cpp).
 #pragma once
 
 #include <QString>
@@ -27,6 +29,7 @@ namespace contournav {
 
 class Dialogs;
 class MapView;
+class RoutePlayerPanel;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -34,7 +37,8 @@ class TForm1 : public QWidget {
  public:
   static constexpr int kClientWidth = EditingSession::kClientWidth;    // [Units: px]
   static constexpr int kClientHeight = EditingSession::kClientHeight;  // [Units: px]
-  static constexpr int kPanelWidth = 128;  // [Units: px] GB_Tools, along the right edge
+  static constexpr int kPanelWidth = 128;   // [Units: px] GB_Tools, along the right edge
+  static constexpr int kPlayerWidth = 300;  // [Units: px] the route player's window
   // [Units: px] The narrowest client area: the panel, the map's margin and ten columns of cells.
   static constexpr int kMinClientWidth = kPanelWidth + MapOrigin + 10 * CellPx;
 
@@ -46,6 +50,9 @@ class TForm1 : public QWidget {
   const GridMap& Map() const { return session_->Map(); }
   const RasterCanvas& Raster() const { return session_->Image(); }
   MapView* View() const { return view_; }
+  RoutePlayerPanel* PlayerPanel() const { return playerPanel_; }
+  // Checkable; its key opens and closes the route player.
+  QAction* PlayerAction() const { return playerAction_; }
 
   // The window's title in the current language.
   static QString Title();
@@ -74,6 +81,15 @@ class TForm1 : public QWidget {
   void CB_ReportClick();
   void UndoClick();
   void RedoClick();
+  // Opens or closes the route player: its panel in a window of its own beside this one. While it
+  // is open, every walk loads into it and the map shows the player's picture; closed, the map
+  // shows the retained image as it always does.
+  void SetPlayerOpen(bool open);
+  // The widget that holds the player's panel and is shown and hidden with it: the panel itself
+  // as a window of its own (the default), or a dock of the frame. Closing it closes the player.
+  void SetPlayerHost(QWidget* host);
+  // The player's title, for its window, dock and menu entry.
+  static QString PlayerTitle();
 
   // The boxes this window shows go through `dialogs` (StandardDialogs unless set), which must
   // outlive the window.
@@ -113,6 +129,9 @@ class TForm1 : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Keys pressed on the map go to the route player while it is open; closing its host closes it.
+  // True when the event was the player's and is done with.
+  bool FilterPlayerEvent(QObject* watched, QEvent* event);
 
  private:
   void CreateControls();
@@ -127,6 +146,10 @@ class TForm1 : public QWidget {
   // Has the view show what the last session calls drew into the image: the rectangle that
   // changed, which the session reports.
   void ShowChanges();
+  // Has the view show the picture of the moment: the player's while it holds a walk, else the
+  // retained image; only the part that changed, or all when the picture shown changes.
+  void ShowPicture();
+  void CreatePlayer();
   void ReportRoute(const RouteResult& route);
   // Redraws after a load of `path`, or says why it was refused.
   void TellLoad(std::optional<LoadOutcome> result, const QString& path);
@@ -141,6 +164,9 @@ class TForm1 : public QWidget {
   std::unique_ptr<EditingSession> session_;
   MapView* view_ = nullptr;
   Dialogs* dialogs_ = nullptr;
+  RoutePlayerPanel* playerPanel_ = nullptr;
+  QWidget* playerHost_ = nullptr;
+  QAction* playerAction_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   // The cells and the target as last saved, loaded or opened.

@@ -24,7 +24,7 @@ int ClientPixel(qreal v) {
 
 }  // namespace
 
-MapView::MapView(const RasterCanvas& raster, QWidget* parent) : QWidget(parent), raster_(raster) {
+MapView::MapView(const RasterCanvas& raster, QWidget* parent) : QWidget(parent), raster_(&raster) {
   setMouseTracking(true);
 }
 
@@ -34,10 +34,16 @@ void MapView::SetMouseHandlers(ButtonHandler down, MoveHandler move, ButtonHandl
   up_ = std::move(up);
 }
 
+bool MapView::SetRaster(const RasterCanvas& raster) {
+  if (&raster == raster_) return false;
+  raster_ = &raster;
+  return true;
+}
+
 void MapView::ConvertPart(const QRect& part) {
-  const QSize size(raster_.Width(), raster_.Height());
+  const QSize size(raster_->Width(), raster_->Height());
   if (shown_.size() != size) shown_ = QImage(size, QImage::Format_RGB32);
-  const TColor* source = raster_.Pixels().data();
+  const TColor* source = raster_->Pixels().data();
   for (int y = part.top(); y <= part.bottom(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
     const TColor* row = source + static_cast<std::ptrdiff_t>(y) * size.width();
@@ -50,7 +56,7 @@ void MapView::paintEvent(QPaintEvent* event) {
   // No smooth transform: at a device pixel ratio above 1 every client pixel becomes a block of
   // whole device pixels.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QRect imageRect(0, 0, raster_.Width(), raster_.Height());
+  const QRect imageRect(0, 0, raster_->Width(), raster_->Height());
   const QRect dirty = event->rect();
   if (!imageRect.contains(dirty)) {
     painter.fillRect(dirty, palette().color(QPalette::Window));

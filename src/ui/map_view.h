@@ -31,6 +31,11 @@ class MapView : public QWidget {
 
   void SetMouseHandlers(ButtonHandler down, MoveHandler move, ButtonHandler up);
 
+  // Shows `raster` instead, which must outlive the view or the next call and have the size of the
+  // first. Returns whether it is another raster than before (the caller then repaints all).
+  bool SetRaster(const RasterCanvas& raster);
+  const RasterCanvas& Raster() const { return *raster_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -38,7 +43,7 @@ class MapView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  const RasterCanvas& raster_;
+  const RasterCanvas* raster_;
   ButtonHandler down_;
   MoveHandler move_;
   ButtonHandler up_;

@@ -54,7 +54,8 @@ def need(tool):
 class Session:
     """One Xvfb server, the program on it, and xdotool calls against it."""
 
-    def __init__(self, program, workdir):
+    def __init__(self, program, workdir, screen="1280x1024x24"):
+        self.screen_size = screen
         self.xvfb = need("Xvfb")
         self.xdotool = need("xdotool")
         self.import_ = need("import")
@@ -71,7 +72,7 @@ class Session:
         # -displayfd lets the server pick a free display number and tell it.
         read_fd, write_fd = os.pipe()
         self.server = subprocess.Popen(
-            [self.xvfb, "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
+            [self.xvfb, "-displayfd", str(write_fd), "-screen", "0", self.screen_size,
              "-nolisten", "tcp"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
@@ -251,6 +252,28 @@ def row(y, x0, x1, step):
 
 
 def run(session, screenshot_out):
+    paint_room(session)
+    session.click(RADIO_MODE_MOVE)
+    session.dismiss_box("Предрасчёты сделаны!")
+    session.click(CHECK_REPORT)
+    session.click(TARGET, button=3)
+    session.click(START, button=1)
+    time.sleep(0.5)
+    if session.app.poll() is not None:
+        raise Failure("the program ended during the walk")
+    found = subprocess.run([session.xdotool, "search", "--onlyvisible", "--name", "Комментарий"],
+                           env=session.env, capture_output=True, text=True)
+    if found.stdout.split():
+        raise Failure("a report box opened although the report was turned off")
+
+    session.expect_screen("route.ppm", check_route)
+    if screenshot_out:
+        session.screenshot(os.path.abspath(screenshot_out), session.window)
+
+
+def paint_room(session):
+    """Starts the server and the program and paints the room with its tongue, a misplaced stroke
+    taken back with Ctrl+Z on the way; the program stays in draw mode."""
     session.start_server()
     session.start_program()
     session.xdo("windowfocus", "--sync", session.window)
@@ -296,23 +319,6 @@ def run(session, screenshot_out):
     session.expect_screen("misplaced.ppm", check_misplaced)
     session.xdo("key", "ctrl+z")
     session.expect_screen("undone.ppm", check_undone)
-
-    session.click(RADIO_MODE_MOVE)
-    session.dismiss_box("Предрасчёты сделаны!")
-    session.click(CHECK_REPORT)
-    session.click(TARGET, button=3)
-    session.click(START, button=1)
-    time.sleep(0.5)
-    if session.app.poll() is not None:
-        raise Failure("the program ended during the walk")
-    found = subprocess.run([session.xdotool, "search", "--onlyvisible", "--name", "Комментарий"],
-                           env=session.env, capture_output=True, text=True)
-    if found.stdout.split():
-        raise Failure("a report box opened although the report was turned off")
-
-    session.expect_screen("route.ppm", check_route)
-    if screenshot_out:
-        session.screenshot(os.path.abspath(screenshot_out), session.window)
 
 
 def check_route(shot):

@@ -14,6 +14,7 @@
 
 #include "canvas/map_render.h"
 #include "canvas/route_drawing.h"
+#include "session_fixture.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
 #include "support/session_peer.h"
@@ -21,29 +22,6 @@
 
 namespace contournav::testing {
 namespace {
-
-constexpr TColor kBackground = 0xEFEFEF;
-
-// Client pixel of the middle of cell c.
-int CellPixel(int c) {
-  return MapOrigin + CellPx * c + 4;
-}
-
-std::unique_ptr<EditingSession> NewSession() {
-  return std::make_unique<EditingSession>(kBackground);
-}
-
-// The image a full redraw of `map` gives: background, then the map.
-RasterCanvas FullPicture(const GridMap& map) {
-  RasterCanvas picture(EditingSession::kClientWidth, EditingSession::kClientHeight, kBackground);
-  DrawMap(map, picture, MapOrigin, MapOrigin);
-  return picture;
-}
-
-// The free cells of the map, as text, for comparing painted maps.
-std::string FreeCells(const GridMap& map) {
-  return MapToText(map);
-}
 
 // Strokes in draw mode: a sequence of mouse events and the free cells it leaves.
 struct StrokeCase {

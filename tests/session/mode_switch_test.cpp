@@ -9,34 +9,13 @@
 
 #include "canvas/map_render.h"
 #include "session/editing_session.h"
+#include "session_fixture.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
 #include "support/session_peer.h"
 
 namespace contournav::testing {
 namespace {
-
-constexpr TColor kBackground = 0xEFEFEF;
-
-// Client pixel of the middle of cell c.
-int CellPixel(int c) {
-  return MapOrigin + CellPx * c + 4;
-}
-
-std::unique_ptr<EditingSession> NewSession() {
-  return std::make_unique<EditingSession>(kBackground);
-}
-
-// The image a full redraw of `map` gives: background, then the map.
-RasterCanvas FullPicture(const GridMap& map) {
-  RasterCanvas picture(EditingSession::kClientWidth, EditingSession::kClientHeight, kBackground);
-  DrawMap(map, picture, MapOrigin, MapOrigin);
-  return picture;
-}
-
-std::string FreeCells(const GridMap& map) {
-  return MapToText(map);
-}
 
 // A map whose free area is not one piece: area A holds a wall island, area B lies apart.
 GridMap TwoAreasWithIsland() {

@@ -10,6 +10,7 @@
 #include "canvas/map_render.h"
 #include "map/map_file.h"
 #include "session/editing_session.h"
+#include "session_fixture.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
 #include "support/session_peer.h"
@@ -17,12 +18,6 @@
 
 namespace contournav::testing {
 namespace {
-
-constexpr TColor kBackground = 0xEFEFEF;
-
-int CellPixel(int c) {
-  return MapOrigin + CellPx * c + 4;
-}
 
 // A stroke from cell (x, y) dragged `cells` cells east, with the brush as it is.
 void Stroke(EditingSession& s, int x, int y, int cells = 0) {

@@ -127,6 +127,10 @@
 <context>
     <name>contournav::TForm1</name>
     <message>
+        <source>Проигрыватель дороги</source>
+        <translation>Route player</translation>
+    </message>
+    <message>
         <source>Что делаем:</source>
         <translation>What to do:</translation>
     </message>
@@ -367,6 +371,144 @@
     <message>
         <source>Часть карты (x, y, ширина, высота):</source>
         <translation>Part of the map (x, y, width, height):</translation>
+    </message>
+</context>
+<context>
+    <name>contournav::RoutePlayerPanel</name>
+    <message>
+        <source>К началу (Home)</source>
+        <translation>To the start (Home)</translation>
+    </message>
+    <message>
+        <source>Шаг назад (←)</source>
+        <translation>Step back (←)</translation>
+    </message>
+    <message>
+        <source>Пуск и пауза (пробел)</source>
+        <translation>Play and pause (Space)</translation>
+    </message>
+    <message>
+        <source>Шаг вперёд (→)</source>
+        <translation>Step forward (→)</translation>
+    </message>
+    <message>
+        <source>К концу (End)</source>
+        <translation>To the end (End)</translation>
+    </message>
+    <message>
+        <source>« смена</source>
+        <translation>« change</translation>
+    </message>
+    <message>
+        <source>Предыдущая смена решения (Page Up)</source>
+        <translation>Previous change of decision (Page Up)</translation>
+    </message>
+    <message>
+        <source>смена »</source>
+        <translation>change »</translation>
+    </message>
+    <message>
+        <source>Следующая смена решения (Page Down)</source>
+        <translation>Next change of decision (Page Down)</translation>
+    </message>
+    <message>
+        <source>К началу петли</source>
+        <translation>To the loop's start</translation>
+    </message>
+    <message>
+        <source>Перейти к первому шагу петли</source>
+        <translation>Go to the loop's first step</translation>
+    </message>
+    <message>
+        <source>Скорость: %1 шаг/с</source>
+        <translation>Speed: %1 steps/s</translation>
+    </message>
+    <message>
+        <source>Пройдите дорогу: она появится здесь шаг за шагом.</source>
+        <translation>Walk a route: it appears here step by step.</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionText</name>
+    <message>
+        <source>Цель видит ближайшую точку границы (%1, %2) с углом %3.</source>
+        <translation>The target sees its nearest boundary point (%1, %2) with angle %3.</translation>
+    </message>
+    <message>
+        <source>Кандидат: идём к точке границы (%1, %2), угол %3, до угла цели %4 — %5; у ближайшей точки угол %6, до цели %7.</source>
+        <translation>Candidate: heads for the boundary point (%1, %2), angle %3, %5 from the goal angle %4; the nearest point's angle %6 is %7 away.</translation>
+    </message>
+    <message>
+        <source>Вдоль контура: ни одна видимая точка не ближе к цели, чем ближайшая (%1, %2) с углом %3; </source>
+        <translation>Along the contour: no visible point is closer to the goal than the nearest one (%1, %2) with angle %3; </translation>
+    </message>
+    <message>
+        <source>угол цели %1 впереди на %2 — идём в сторону роста угла.</source>
+        <translation>the goal angle %1 lies %2 ahead, so the step goes the way the angle grows.</translation>
+    </message>
+    <message>
+        <source>угол цели %1 позади на %2 — идём в сторону убывания угла.</source>
+        <translation>the goal angle %1 lies %2 behind, so the step goes the way the angle falls.</translation>
+    </message>
+    <message>
+        <source>Шаг по оси к точке упирается в стену: шаг по диагонали. </source>
+        <translation>The axis step towards the point meets a wall: a diagonal step. </translation>
+    </message>
+    <message>
+        <source>Все восемь соседних шагов упираются в стены: стоим.</source>
+        <translation>All eight neighbour steps meet walls: it stops.</translation>
+    </message>
+    <message>
+        <source>Впереди стена: шагнули только по вертикали.</source>
+        <translation>A wall ahead: stepped vertically only.</translation>
+    </message>
+    <message>
+        <source>Впереди стена: шагнули только по горизонтали.</source>
+        <translation>A wall ahead: stepped horizontally only.</translation>
+    </message>
+    <message>
+        <source>по часовой стрелке</source>
+        <translation>clockwise</translation>
+    </message>
+    <message>
+        <source>против часовой стрелки</source>
+        <translation>counter-clockwise</translation>
+    </message>
+    <message>
+        <source>Впереди стена: повернули на 45° %1, поворотов: %2.</source>
+        <translation>A wall ahead: turned 45° %1, turns: %2.</translation>
+    </message>
+    <message>
+        <source>Шаг %1 из %2.</source>
+        <translation>Step %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Цели нет: стоим.</source>
+        <translation>No target: it stops.</translation>
+    </message>
+    <message>
+        <source>Пришли: до цели меньше 8 пикселей по обеим осям.</source>
+        <translation>Arrived: the target is less than 8 pixels away on both axes.</translation>
+    </message>
+    <message>
+        <source>Слепо: цель не видит границы, стоим.</source>
+        <translation>Blind: the target sees no boundary, it stops.</translation>
+    </message>
+    <message>
+        <source>Слепо: место не видит границы, стоим.</source>
+        <translation>Blind: the place sees no boundary, it stops.</translation>
+    </message>
+    <message>
+        <source>Напрямик: место и цель видят одну и ту же точку границы (угол %1), шаг прямо к цели (%2, %3).</source>
+        <translation>Direct: the place and the target see the same boundary point (angle %1), a step straight at the target (%2, %3).</translation>
+    </message>
+    <message>
+        <source>Здесь дорогу оборвал предел в 65535 шагов: решения нет.</source>
+        <translation>Here the 65535-step limit cut the route: no decision.</translation>
+    </message>
+    <message>
+        <source>С шага %1 дорога повторяет петлю из %2 шагов; она прошла бы её %3 раз, прежде чем сдаться на шаге 65535.</source>
+        <translation>From step %1 the walk repeats a loop of %2 steps; it would go round it %3 times before giving up at 65535.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,33 @@
+// The route player's overlay: one step decision drawn over the route picture. It shows the
+// position, a line to every boundary point the position sees (the nearest one and the winning
+// one in colours of their own), the goal's boundary point, the aim, and each step the wall
+// avoidance tried. The overlay is drawn onto a copy of the picture, never into the retained
+// image; the rectangle it returns is what must be restored to take it away again.
+#pragma once
+
+#include "canvas/color.h"
+#include "canvas/pixel_rect.h"
+#include "canvas/raster_canvas.h"
+#include "nav/step_explanation.h"
+
+namespace contournav {
+
+// The overlay's colours (TColor, 0x00BBGGRR); none of them is a colour of the map or the route.
+inline constexpr TColor kSeenLineColor = 0xC08000;     // steel blue: a boundary point seen
+inline constexpr TColor kNearestLineColor = 0x0080FF;  // orange: the nearest point ("here")
+inline constexpr TColor kWinnerLineColor = 0x00A000;   // green: the point the step heads for
+inline constexpr TColor kGoalColor = 0x800080;         // purple: the goal's boundary point
+inline constexpr TColor kBlockedTryColor = 0x000080;   // maroon: a tried step into a wall
+inline constexpr TColor kTakenStepColor = 0x000000;    // black: the step taken
+inline constexpr TColor kMarkerColor = 0xFFFF00;       // cyan: the ring around the position
+
+// Half the side of the position marker's ring, which is (2 * kMarkerRadius + 1) pixels square.
+inline constexpr int kMarkerRadius = 4;  // [Units: px]
+
+// Draws the explanation's overlay with the map's top-left at client pixel (originX, originY).
+// Leaves the pen in the last colour used. Returns the client pixels it may have touched, clipped
+// to the canvas.
+PixelRect DrawDecisionOverlay(RasterCanvas& canvas, int originX, int originY,
+                              const StepExplanation& e);
+
+}  // namespace contournav

@@ -1,0 +1,95 @@
+// The route player's part of the window: its panel and the widget that hosts it, its key and
+// menu entry, the keys pressed on the map, and which picture the map shows after each change.
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QSignalBlocker>
+
+#include "ui/main_window.h"
+#include "ui/map_view.h"
+#include "ui/route_player_panel.h"
+
+namespace contournav {
+
+void TForm1::ShowChanges() {
+  ShowPicture();
+  if (session_->PlayerOpen()) playerPanel_->Refresh();
+}
+
+void TForm1::ShowPicture() {
+  const PixelRect imageChanged = session_->TakeChangedRect();
+  const PixelRect playerChanged = session_->Player().TakeChangedRect();
+  const bool player = session_->Player().Loaded();
+  if (view_->SetRaster(player ? session_->Player().Image() : session_->Image())) {
+    view_->update();
+    return;
+  }
+  const PixelRect changed = player ? playerChanged : imageChanged;
+  if (!changed.Empty()) {
+    view_->update(QRect(changed.Left, changed.Top, changed.Width(), changed.Height()));
+  }
+}
+
+void TForm1::CreatePlayer() {
+  // Until a frame gives it a dock, the panel is a window of its own beside this one, so the
+  // client area keeps its exact size.
+  playerPanel_ = new RoutePlayerPanel(
+      session_->Player(), [this] { ShowPicture(); }, this);
+  playerPanel_->setWindowFlags(Qt::Tool);
+  playerPanel_->setWindowTitle(PlayerTitle());
+  playerPanel_->resize(kPlayerWidth, kClientHeight);
+  SetPlayerHost(playerPanel_);
+  view_->installEventFilter(this);
+
+  playerAction_ = new QAction(PlayerTitle(), this);
+  playerAction_->setObjectName(QStringLiteral("PlayerAction"));
+  playerAction_->setCheckable(true);
+  playerAction_->setShortcut(QKeySequence(Qt::Key_F6));
+  connect(playerAction_, &QAction::toggled, this, &TForm1::SetPlayerOpen);
+  addAction(playerAction_);
+}
+
+QString TForm1::PlayerTitle() {
+  return tr("Проигрыватель дороги");
+}
+
+void TForm1::SetPlayerHost(QWidget* host) {
+  if (playerHost_ != nullptr) playerHost_->removeEventFilter(this);
+  playerHost_ = host;
+  playerHost_->installEventFilter(this);
+  playerHost_->setVisible(session_->PlayerOpen());
+}
+
+bool TForm1::FilterPlayerEvent(QObject* watched, QEvent* event) {
+  if (watched == playerHost_ && event->type() == QEvent::Close) {
+    // The user closed the panel's window or dock.
+    SetPlayerOpen(false);
+    return false;
+  }
+  if (watched == view_ && event->type() == QEvent::KeyPress && session_->PlayerOpen()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier && playerPanel_->HandleKey(key->key())) return true;
+  }
+  return false;
+}
+
+void TForm1::SetPlayerOpen(bool open) {
+  if (open == session_->PlayerOpen()) return;
+  session_->SetPlayerOpen(open);
+  {
+    const QSignalBlocker block(playerAction_);
+    playerAction_->setChecked(open);
+  }
+  if (open) {
+    if (playerHost_->isWindow()) playerHost_->move(mapToGlobal(QPoint(width() + 1, 0)));
+    playerHost_->show();
+    playerPanel_->setFocus();
+  } else {
+    playerHost_->hide();
+  }
+  ShowChanges();
+}
+
+}  // namespace contournav

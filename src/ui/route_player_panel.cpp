@@ -1,0 +1,253 @@
+#include "ui/route_player_panel.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSizePolicy>
+#include <QSlider>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <chrono>
+#include <cmath>
+#include <utility>
+
+#include "ui/decision_text.h"
+
+namespace contournav {
+namespace {
+
+int64_t SteadyMicroseconds() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// A button that never takes the focus, so the panel keeps the keys.
+QPushButton* Button(const QString& text, const QString& tip, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setToolTip(tip);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setFocusPolicy(Qt::NoFocus);
+  // The row of buttons shares the panel's width, however narrow.
+  button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  return button;
+}
+
+QLabel* WrappedLabel(const char* name, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+}  // namespace
+
+RoutePlayerPanel::RoutePlayerPanel(RoutePlayer& player, std::function<void()> changed,
+                                   QWidget* parent)
+    : QWidget(parent), player_(player), changed_(std::move(changed)), clock_(SteadyMicroseconds) {
+  setObjectName(QStringLiteral("RoutePlayerPanel"));
+  setFocusPolicy(Qt::StrongFocus);
+  CreateControls();
+  ConnectControls();
+  Refresh();
+}
+
+void RoutePlayerPanel::CreateControls() {
+  first_ = Button(QStringLiteral("|◀"), tr("К началу (Home)"), "PlayerFirst", this);
+  previous_ = Button(QStringLiteral("◀"), tr("Шаг назад (←)"), "PlayerPrevious", this);
+  play_ = Button(QStringLiteral("▶"), tr("Пуск и пауза (пробел)"), "PlayerPlay", this);
+  next_ = Button(QStringLiteral("▶|"), tr("Шаг вперёд (→)"), "PlayerNext", this);
+  last_ = Button(QStringLiteral("▶▶|"), tr("К концу (End)"), "PlayerLast", this);
+  previousChange_ =
+      Button(tr("« смена"), tr("Предыдущая смена решения (Page Up)"), "PlayerPreviousChange", this);
+  nextChange_ =
+      Button(tr("смена »"), tr("Следующая смена решения (Page Down)"), "PlayerNextChange", this);
+
+  scrubber_ = new QSlider(Qt::Horizontal, this);
+  scrubber_->setObjectName(QStringLiteral("PlayerScrubber"));
+  scrubber_->setFocusPolicy(Qt::NoFocus);
+  speed_ = new QSlider(Qt::Horizontal, this);
+  speed_->setObjectName(QStringLiteral("PlayerSpeed"));
+  speed_->setFocusPolicy(Qt::NoFocus);
+  speed_->setRange(0, kSpeedSliderMax);
+  speed_->setValue(200);  // 100 steps a second
+  speedLabel_ = new QLabel(this);
+  stepLabel_ = WrappedLabel("PlayerStep", this);
+  decisionLabel_ = WrappedLabel("PlayerDecision", this);
+  loopLabel_ = WrappedLabel("PlayerLoop", this);
+  loopButton_ =
+      Button(tr("К началу петли"), tr("Перейти к первому шагу петли"), "PlayerLoopStart", this);
+
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {first_, previous_, play_, next_, last_}) buttons->addWidget(b);
+  auto* changes = new QHBoxLayout;
+  changes->addWidget(previousChange_);
+  changes->addWidget(nextChange_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(buttons);
+  layout->addLayout(changes);
+  layout->addWidget(scrubber_);
+  layout->addWidget(speedLabel_);
+  layout->addWidget(speed_);
+  layout->addWidget(stepLabel_);
+  layout->addWidget(decisionLabel_, 1);
+  layout->addWidget(loopLabel_);
+  layout->addWidget(loopButton_);
+
+  timer_ = new QTimer(this);
+  timer_->setInterval(kTickMs);
+}
+
+void RoutePlayerPanel::ConnectControls() {
+  connect(first_, &QPushButton::clicked, this, [this] { Seek(0); });
+  connect(last_, &QPushButton::clicked, this, [this] { Seek(player_.LastStep()); });
+  connect(previous_, &QPushButton::clicked, this, [this] { Seek(player_.Step() - 1); });
+  connect(next_, &QPushButton::clicked, this, [this] { Seek(player_.Step() + 1); });
+  connect(play_, &QPushButton::clicked, this, [this] { SetPlaying(!player_.Playing()); });
+  connect(previousChange_, &QPushButton::clicked, this, [this] {
+    if (player_.SeekKindChange(-1)) Moved();
+  });
+  connect(nextChange_, &QPushButton::clicked, this, [this] {
+    if (player_.SeekKindChange(+1)) Moved();
+  });
+  connect(scrubber_, &QSlider::valueChanged, this, [this](int value) { Seek(value); });
+  connect(speed_, &QSlider::valueChanged, this, [this](int value) {
+    player_.SetSpeed(SpeedAt(value));
+    speedLabel_->setText(tr("Скорость: %1 шаг/с").arg(std::lround(player_.Speed())));
+  });
+  connect(loopButton_, &QPushButton::clicked, this, [this] {
+    if (player_.Trace().Loop()) Seek(player_.Trace().Loop()->Start);
+  });
+  connect(timer_, &QTimer::timeout, this, &RoutePlayerPanel::Tick);
+  player_.SetSpeed(SpeedAt(speed_->value()));
+  speedLabel_->setText(tr("Скорость: %1 шаг/с").arg(std::lround(player_.Speed())));
+}
+
+double RoutePlayerPanel::SpeedAt(int position) {
+  return std::pow(10.0, static_cast<double>(position) / 100.0);
+}
+
+void RoutePlayerPanel::SetTexts() {
+  first_->setToolTip(tr("К началу (Home)"));
+  previous_->setToolTip(tr("Шаг назад (←)"));
+  play_->setToolTip(tr("Пуск и пауза (пробел)"));
+  next_->setToolTip(tr("Шаг вперёд (→)"));
+  last_->setToolTip(tr("К концу (End)"));
+  previousChange_->setText(tr("« смена"));
+  previousChange_->setToolTip(tr("Предыдущая смена решения (Page Up)"));
+  nextChange_->setText(tr("смена »"));
+  nextChange_->setToolTip(tr("Следующая смена решения (Page Down)"));
+  loopButton_->setText(tr("К началу петли"));
+  loopButton_->setToolTip(tr("Перейти к первому шагу петли"));
+  speedLabel_->setText(tr("Скорость: %1 шаг/с").arg(std::lround(player_.Speed())));
+  Refresh();
+}
+
+void RoutePlayerPanel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) SetTexts();
+  QWidget::changeEvent(event);
+}
+
+void RoutePlayerPanel::SetClock(Clock clock) {
+  clock_ = std::move(clock);
+  lastTick_ = clock_();
+}
+
+void RoutePlayerPanel::SetPlaying(bool play) {
+  if (play) {
+    player_.Play();
+    lastTick_ = clock_();
+    timer_->start();
+  } else {
+    player_.Pause();
+    timer_->stop();
+  }
+  Moved();
+}
+
+void RoutePlayerPanel::Tick() {
+  const int64_t now = clock_();
+  const int64_t elapsed = now - lastTick_;
+  lastTick_ = now;
+  const bool moved = player_.Advance(elapsed);
+  if (!player_.Playing()) timer_->stop();
+  if (moved || !player_.Playing()) Moved();
+}
+
+void RoutePlayerPanel::Seek(int32_t step) {
+  if (player_.SeekTo(step)) Moved();
+}
+
+void RoutePlayerPanel::Moved() {
+  Refresh();
+  if (changed_) changed_();
+}
+
+void RoutePlayerPanel::Refresh() {
+  const bool loaded = player_.Loaded();
+  for (QWidget* w : std::initializer_list<QWidget*>{first_, previous_, play_, next_, last_,
+                                                    previousChange_, nextChange_, scrubber_}) {
+    w->setEnabled(loaded);
+  }
+  if (!loaded && timer_->isActive()) timer_->stop();
+  play_->setText(player_.Playing() ? QStringLiteral("❚❚") : QStringLiteral("▶"));
+  {
+    const QSignalBlocker block(scrubber_);
+    scrubber_->setRange(0, loaded ? player_.LastStep() : 0);
+    scrubber_->setValue(loaded ? player_.Step() : 0);
+  }
+  if (!loaded) {
+    stepLabel_->setText(tr("Пройдите дорогу: она появится здесь шаг за шагом."));
+    decisionLabel_->clear();
+    loopLabel_->clear();
+    loopButton_->setVisible(false);
+    return;
+  }
+  stepLabel_->setText(StepText(player_.Step(), player_.LastStep()));
+  decisionLabel_->setText(player_.Explanation() ? DecisionText(*player_.Explanation()) : CutText());
+  const auto& loop = player_.Trace().Loop();
+  loopLabel_->setText(loop ? LoopText(*loop) : QString());
+  loopButton_->setVisible(loop.has_value());
+}
+
+void RoutePlayerPanel::keyPressEvent(QKeyEvent* event) {
+  if (HandleKey(event->key())) {
+    event->accept();
+  } else {
+    QWidget::keyPressEvent(event);
+  }
+}
+
+bool RoutePlayerPanel::HandleKey(int key) {
+  switch (key) {
+    case Qt::Key_Space:
+      if (player_.Loaded()) SetPlaying(!player_.Playing());
+      return true;
+    case Qt::Key_Left:
+      Seek(player_.Step() - 1);
+      return true;
+    case Qt::Key_Right:
+      Seek(player_.Step() + 1);
+      return true;
+    case Qt::Key_Home:
+      Seek(0);
+      return true;
+    case Qt::Key_End:
+      Seek(player_.LastStep());
+      return true;
+    case Qt::Key_PageUp:
+      if (player_.SeekKindChange(-1)) Moved();
+      return true;
+    case Qt::Key_PageDown:
+      if (player_.SeekKindChange(+1)) Moved();
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace contournav

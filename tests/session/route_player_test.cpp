@@ -1,0 +1,172 @@
+#include "session/route_player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "canvas/decision_overlay.h"
+#include "canvas/trace_drawing.h"
+#include "nav/fixtures/cycling_map.h"
+#include "session/editing_session.h"
+#include "support/raster_compare.h"
+#include "support/session_peer.h"
+
+namespace contournav {
+namespace {
+
+using testing::CompareRasters;
+
+constexpr TColor kBackground = 0xF0F0F0;
+
+// A session in move mode on the looping fixture, its target set, the player open or closed.
+std::unique_ptr<EditingSession> LoopingSession(bool playerOpen) {
+  auto session = std::make_unique<EditingSession>(kBackground);
+  auto map = testing::CyclingMap();
+  testing::EditingSessionPeer::ReplaceMap(*session, *map);
+  EXPECT_EQ(session->EnterMoveMode().Check, Connectivity::Passes);
+  session->Press(MouseButton::Right, MapOrigin + testing::kCyclingTargetX,
+                 MapOrigin + testing::kCyclingTargetY);
+  session->SetPlayerOpen(playerOpen);
+  return session;
+}
+
+PressResult WalkFromStart(EditingSession& session) {
+  return session.Press(MouseButton::Left, MapOrigin + testing::kCyclingStartX,
+                       MapOrigin + testing::kCyclingStartY);
+}
+
+// The picture the player must show at step n, drawn from scratch: the map, the route up to and
+// including step n's decision, and the overlay of that decision.
+RasterCanvas ExpectedAt(const EditingSession& session, const RasterCanvas& mapPicture, int32_t n) {
+  const RouteTrace& trace = session.Player().Trace();
+  RasterCanvas expected = mapPicture;
+  const RouteStyle style{MapOrigin, MapOrigin, testing::EditingSessionPeer::ShowSlices(session)};
+  DrawTraceSteps(trace, expected, style, 0, std::min(n + 1, trace.DecisionCount()));
+  const TracePoint p = trace.PositionAt(n);
+  StepExplanation e;
+  e.X = p.X;
+  e.Y = p.Y;
+  if (n < trace.DecisionCount()) e = ExplainStep(session.Map(), p.X, p.Y);
+  DrawDecisionOverlay(expected, MapOrigin, MapOrigin, e);
+  return expected;
+}
+
+TEST(RoutePlayerTest, ClosedOrOpenTheWalkLeavesTheSameImage) {
+  for (const bool slices : {false, true}) {
+    SCOPED_TRACE(::testing::Message() << "slice lines " << slices);
+    auto closed = LoopingSession(false);
+    auto open = LoopingSession(true);
+    closed->SetShowSlices(slices);
+    open->SetShowSlices(slices);
+    EXPECT_EQ(WalkFromStart(*closed).Route, WalkFromStart(*open).Route);
+    ASSERT_TRUE(open->Player().Loaded());
+    ASSERT_EQ(CompareRasters(open->Image(), closed->Image(), "player-open-image"), "");
+    open->Player().SeekTo(1234);
+    open->SetPlayerOpen(false);
+    EXPECT_FALSE(open->Player().Loaded());
+    ASSERT_EQ(CompareRasters(open->Image(), closed->Image(), "player-closed-image"), "");
+  }
+}
+
+// Seeks forward and back in random order, in small and large moves: the picture shown is always
+// the one drawn from scratch, and every pixel that changed lies in the reported rectangle.
+TEST(RoutePlayerTest, EverySeekShowsTheRouteUpToTheStepAndItsDecision) {
+  auto session = LoopingSession(true);
+  session->SetShowSlices(true);
+  session->Repaint();
+  const RasterCanvas mapPicture = session->Image();
+  WalkFromStart(*session);
+  RoutePlayer& player = session->Player();
+  ASSERT_EQ(player.LastStep(), kRouteStepLimit);
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int32_t> anyStep(0, kRouteStepLimit);
+  std::uniform_int_distribution<int32_t> smallMove(-3, 5);
+  player.TakeChangedRect();
+  RasterCanvas before = player.Image();
+  for (int i = 0; i < 15; ++i) {
+    const int32_t n = i % 3 == 0 ? anyStep(rng) : player.Step() + smallMove(rng);
+    player.SeekTo(n);
+    SCOPED_TRACE(::testing::Message() << "seek " << i << " to " << player.Step());
+    ASSERT_EQ(CompareRasters(player.Image(), ExpectedAt(*session, mapPicture, player.Step()),
+                             "player-seek"),
+              "");
+    const PixelRect changed = player.TakeChangedRect();
+    const std::vector<TColor>& now = player.Image().Pixels();
+    for (std::size_t k = 0; k < now.size(); ++k) {
+      if (now[k] == before.Pixels()[k]) continue;
+      const int x = static_cast<int>(k % static_cast<std::size_t>(before.Width()));
+      const int y = static_cast<int>(k / static_cast<std::size_t>(before.Width()));
+      ASSERT_TRUE(changed.Contains(x, y)) << x << ", " << y;
+    }
+    before = player.Image();
+  }
+  player.SeekTo(kRouteStepLimit);
+  EXPECT_FALSE(player.Explanation().has_value());  // the limit cut the walk there
+  player.SeekTo(0);
+  ASSERT_TRUE(player.Explanation().has_value());
+  EXPECT_EQ(player.Explanation()->X, testing::kCyclingStartX);
+}
+
+TEST(RoutePlayerTest, PlaysOnTheClockItIsGiven) {
+  auto session = LoopingSession(true);
+  WalkFromStart(*session);
+  RoutePlayer& player = session->Player();
+  player.SetSpeed(100.0);
+  EXPECT_FALSE(player.Advance(1'000'000));  // paused: the clock does not move it
+  player.Play();
+  EXPECT_TRUE(player.Advance(10'000));  // 1 step
+  EXPECT_EQ(player.Step(), 1);
+  EXPECT_TRUE(player.Advance(25'000));  // 2.5 steps: 2, half a step carried over
+  EXPECT_EQ(player.Step(), 3);
+  EXPECT_TRUE(player.Advance(5'000));
+  EXPECT_EQ(player.Step(), 4);
+  player.Pause();
+  EXPECT_FALSE(player.Advance(1'000'000));
+  EXPECT_EQ(player.Step(), 4);
+  player.SetSpeed(1e9);
+  EXPECT_EQ(player.Speed(), RoutePlayer::kMaxSpeed);
+  player.Play();
+  player.Advance(60'000'000);  // far past the end: it stops at the last step and pauses
+  EXPECT_EQ(player.Step(), player.LastStep());
+  EXPECT_FALSE(player.Playing());
+  player.Play();  // from the end, play starts again
+  EXPECT_EQ(player.Step(), 0);
+  player.SetSpeed(0.0);
+  EXPECT_EQ(player.Speed(), RoutePlayer::kMinSpeed);
+}
+
+TEST(RoutePlayerTest, JumpsToTheNextAndPreviousChangeOfDecision) {
+  auto session = LoopingSession(true);
+  WalkFromStart(*session);
+  RoutePlayer& player = session->Player();
+  const RouteTrace& trace = player.Trace();
+  ASSERT_TRUE(player.SeekKindChange(+1));
+  const int32_t change = player.Step();
+  ASSERT_GT(change, 0);
+  for (int32_t n = 1; n < change; ++n)
+    EXPECT_EQ(trace.DecisionAt(n).Kind, trace.DecisionAt(0).Kind);
+  EXPECT_NE(trace.DecisionAt(change).Kind, trace.DecisionAt(0).Kind);
+  ASSERT_TRUE(player.SeekKindChange(-1));
+  EXPECT_EQ(player.Step(), change - 1);
+  player.SeekTo(0);
+  EXPECT_FALSE(player.SeekKindChange(-1));
+}
+
+TEST(RoutePlayerTest, ARedrawOfTheMapEmptiesIt) {
+  auto session = LoopingSession(true);
+  WalkFromStart(*session);
+  ASSERT_TRUE(session->Player().Loaded());
+  session->Press(MouseButton::Right, 100, 100);
+  EXPECT_FALSE(session->Player().Loaded());
+  EXPECT_TRUE(session->PlayerOpen());
+  session->SetAnalyzeMode(true);
+  session->Press(MouseButton::Left, 100, 100);
+  EXPECT_FALSE(session->Player().Loaded());
+}
+
+}  // namespace
+}  // namespace contournav

@@ -1,0 +1,165 @@
+// The route player in the window: opened and closed, stepped, scrubbed, played on a test clock
+// and driven by its keys; closing it leaves the window's image as the walk left it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <cstdint>
+#include <memory>
+
+#include "form_fixture.h"
+#include "nav/fixtures/cycling_map.h"
+#include "support/raster_compare.h"
+#include "ui/main_frame.h"
+#include "ui/route_player_panel.h"
+
+namespace contournav::testing {
+namespace {
+
+class RoutePlayerFormTest : public FormTest {
+ protected:
+  // Move mode on the looping fixture with its target set, the report box off.
+  void SetUp() override {
+    FormTest::SetUp();
+    auto map = CyclingMap();
+    ASSERT_NO_FATAL_FAILURE(EnterMoveMode(*map));
+    Session().SetShowReport(false);
+    Click(Qt::RightButton, MapOrigin + kCyclingTargetX, MapOrigin + kCyclingTargetY);
+  }
+
+  void Walk() { Click(Qt::LeftButton, MapOrigin + kCyclingStartX, MapOrigin + kCyclingStartY); }
+  RoutePlayerPanel& Panel() { return *Form().PlayerPanel(); }
+  RoutePlayer& Player() { return Session().Player(); }
+  const RasterCanvas& Shown() { return Form().View()->Raster(); }
+};
+
+TEST_F(RoutePlayerFormTest, ClosedByDefaultAndToggledByItsAction) {
+  EXPECT_FALSE(Session().PlayerOpen());
+  EXPECT_FALSE(Panel().isVisible());
+  EXPECT_FALSE(Form().PlayerAction()->isChecked());
+  EXPECT_EQ(Form().PlayerAction()->shortcut(), QKeySequence(Qt::Key_F6));
+  Form().PlayerAction()->trigger();
+  EXPECT_TRUE(Session().PlayerOpen());
+  EXPECT_TRUE(Panel().isVisible());
+  Panel().close();  // the panel's own close button
+  EXPECT_FALSE(Session().PlayerOpen());
+  EXPECT_FALSE(Form().PlayerAction()->isChecked());
+}
+
+TEST_F(RoutePlayerFormTest, AWalkLoadsAndTheMapShowsThePlayersPicture) {
+  Form().SetPlayerOpen(true);
+  Walk();
+  ASSERT_TRUE(Player().Loaded());
+  EXPECT_EQ(&Shown(), &Player().Image());
+  EXPECT_EQ(Panel().Scrubber()->maximum(), kRouteStepLimit);
+  EXPECT_EQ(Panel().StepLabel()->text(), QStringLiteral("Шаг 0 из 65535."));
+  EXPECT_FALSE(Panel().DecisionLabel()->text().isEmpty());
+  EXPECT_TRUE(Panel().LoopLabel()->text().startsWith(QStringLiteral("С шага ")));
+  // A right click redraws the map: the player empties and the map shows the retained image.
+  Click(Qt::RightButton, 300, 300);
+  EXPECT_FALSE(Player().Loaded());
+  EXPECT_EQ(&Shown(), &Form().Raster());
+}
+
+TEST_F(RoutePlayerFormTest, StepsSeeksAndJumpsByKeysButtonsAndScrubber) {
+  Form().SetPlayerOpen(true);
+  Walk();
+  QTest::keyClick(&Panel(), Qt::Key_Right);
+  EXPECT_EQ(Player().Step(), 1);
+  QTest::keyClick(&Panel(), Qt::Key_End);
+  EXPECT_EQ(Player().Step(), kRouteStepLimit);
+  EXPECT_EQ(Panel().StepLabel()->text(), QStringLiteral("Шаг 65535 из 65535."));
+  QTest::keyClick(&Panel(), Qt::Key_Left);
+  EXPECT_EQ(Player().Step(), kRouteStepLimit - 1);
+  QTest::keyClick(&Panel(), Qt::Key_Home);
+  EXPECT_EQ(Player().Step(), 0);
+  QTest::keyClick(&Panel(), Qt::Key_PageDown);
+  const int32_t change = Player().Step();
+  EXPECT_GT(change, 0);
+  EXPECT_NE(Player().Trace().DecisionAt(change).Kind, Player().Trace().DecisionAt(0).Kind);
+  QTest::keyClick(&Panel(), Qt::Key_PageUp);
+  EXPECT_EQ(Player().Step(), change - 1);
+  // Keys pressed on the map reach the player too.
+  QTest::keyClick(View(), Qt::Key_Right);
+  EXPECT_EQ(Player().Step(), change);
+
+  Panel().Scrubber()->setValue(500);
+  EXPECT_EQ(Player().Step(), 500);
+  EXPECT_EQ(Panel().StepLabel()->text(), QStringLiteral("Шаг 500 из 65535."));
+  Panel().LoopButton()->click();
+  ASSERT_TRUE(Player().Trace().Loop().has_value());
+  EXPECT_EQ(Player().Step(), Player().Trace().Loop()->Start);
+  EXPECT_EQ(Panel().Scrubber()->value(), Player().Step());
+}
+
+TEST_F(RoutePlayerFormTest, PlaysOnATestClockAtTheChosenSpeed) {
+  Form().SetPlayerOpen(true);
+  Walk();
+  int64_t now = 0;
+  Panel().SetClock([&now] { return now; });
+  Panel().SpeedSlider()->setValue(300);  // 1,000 steps a second
+  EXPECT_DOUBLE_EQ(Player().Speed(), 1000.0);
+  QTest::keyClick(&Panel(), Qt::Key_Space);
+  EXPECT_TRUE(Player().Playing());
+  now += 50'000;  // 50 ms
+  Panel().Tick();
+  EXPECT_EQ(Player().Step(), 50);
+  EXPECT_EQ(Panel().Scrubber()->value(), 50);
+  QTest::keyClick(&Panel(), Qt::Key_Space);
+  EXPECT_FALSE(Player().Playing());
+  now += 50'000;
+  Panel().Tick();
+  EXPECT_EQ(Player().Step(), 50);
+  Panel().SpeedSlider()->setValue(0);
+  EXPECT_DOUBLE_EQ(Player().Speed(), 1.0);
+  Panel().SpeedSlider()->setValue(RoutePlayerPanel::kSpeedSliderMax);
+  EXPECT_DOUBLE_EQ(Player().Speed(), 10'000.0);
+}
+
+TEST_F(RoutePlayerFormTest, ClosingLeavesTheImageByteForByte) {
+  Walk();  // the player closed: today's picture
+  const RasterCanvas closed = Form().Raster();
+  Form().SetPlayerOpen(true);
+  Session().SetShowReport(false);
+  Walk();
+  ASSERT_TRUE(Player().Loaded());
+  Panel().Scrubber()->setValue(777);
+  ASSERT_NE(CompareRasters(Shown(), closed, "player-shown"), "");
+  Form().SetPlayerOpen(false);
+  EXPECT_EQ(&Shown(), &Form().Raster());
+  EXPECT_EQ(CompareRasters(Form().Raster(), closed, "player-closed"), "");
+}
+
+// In the frame the panel lives in a dock on the right, opened from the View menu (and F6), closed
+// by default; the client area keeps its size and closing the dock closes the player.
+TEST(RoutePlayerDockTest, OpensFromTheViewMenuBesideTheClientArea) {
+  auto* client = new RecordingForm;
+  MainFrame frame(client);
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  auto* dock = frame.findChild<QDockWidget*>(QStringLiteral("PlayerDock"));
+  ASSERT_NE(dock, nullptr);
+  EXPECT_EQ(dock->widget(), client->PlayerPanel());
+  EXPECT_FALSE(dock->isVisible());
+  EXPECT_TRUE(frame.ViewMenu()->actions().contains(client->PlayerAction()));
+  client->PlayerAction()->trigger();
+  EXPECT_TRUE(client->Session().PlayerOpen());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame.width() >= 800 + TForm1::kPlayerWidth; }));
+  QTest::qWait(50);
+  EXPECT_TRUE(dock->isVisible());
+  EXPECT_EQ(frame.dockWidgetArea(dock), Qt::RightDockWidgetArea);
+  EXPECT_EQ(client->size(), QSize(800, 590));
+  dock->close();
+  EXPECT_FALSE(client->Session().PlayerOpen());
+  EXPECT_FALSE(client->PlayerAction()->isChecked());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame.width() == 800; }));
+  EXPECT_EQ(client->size(), QSize(800, 590));
+}
+
+}  // namespace
+}  // namespace contournav::testing
