@@ -37,7 +37,8 @@ std::vector<std::pair<int, int>> FreePixels(const GridMap& map) {
   std::vector<std::pair<int, int>> pixels;
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      if (map.Map[x][y] != csWall) pixels.emplace_back(8 * x + (x + y) % 8, 8 * y + (3 * x) % 8);
+      if (map.CellStates[x][y] != csWall)
+        pixels.emplace_back(8 * x + (x + y) % 8, 8 * y + (3 * x) % 8);
     }
   }
   return pixels;

@@ -25,7 +25,7 @@ void RunPrecalc(benchmark::State& state, const GridMap& built, Stage stage) {
   }
   const int32_t length = map->ContourLength;
   for (auto _ : state) {
-    std::memcpy(map->Map, built.Map, sizeof map->Map);
+    std::memcpy(map->CellStates, built.CellStates, sizeof map->CellStates);
     if (stage != Stage::TraceOnly) {
       benchmark::DoNotOptimize(CheckSimplyConnected(*map));
     }

@@ -51,9 +51,9 @@ def first_picture(driver, url, runs=5):
 
 def drag_times(page):
     page.driver.execute_script(TIMING)
-    page.element("#E_BrushSize").click()
+    page.element("#brushSizeBox_").click()
     page.keys("a")
-    page.element("#E_BrushSize").send_keys("11")
+    page.element("#brushSizeBox_").send_keys("11")
     points = [(x, y) for y in range(60, 520, 40) for x in range(60, 520, 4)]
     page.pointer([("move", *points[0]), ("down", "left")] + [("move", x, y) for x, y in points[1:]]
                  + [("up", "left")])
@@ -69,7 +69,7 @@ def walk_times(page, map_file):
     chooser = page.element("#LoadFile")
     page.driver.execute_script("arguments[0].hidden = false", chooser)
     chooser.send_keys(str(map_file))
-    page.element("#RB_ModeMove input").click()
+    page.element("#moveModeButton_ input").click()
     browser.wait_for("the contour box", page.box_open)
     page.dismiss_box()
     page.pointer([("move", 288, 288), ("down", "right"), ("up", "right")])

@@ -51,7 +51,7 @@ struct NearestWalls {
 };
 
 std::string CheckCell(const GridMap& map, const NearestWalls& nearest, int x, int y) {
-  const TCellSlices& c = map.Cells[x][y];
+  const TCellSlices& c = map.CellSlices[x][y];
   const int16_t coords[12] = {c.WallN,      c.WallS,      c.WallW,      c.WallE,
                               c.CornerSE.X, c.CornerSE.Y, c.CornerSW.X, c.CornerSW.Y,
                               c.CornerNE.X, c.CornerNE.Y, c.CornerNW.X, c.CornerNW.Y};
@@ -102,18 +102,18 @@ std::string CheckPrecalculated(const GridMap& map) {
 }
 
 bool SameState(const GridMap& a, const GridMap& b) {
-  return std::memcmp(a.Map, b.Map, sizeof a.Map) == 0 &&
-         std::memcmp(a.Cells, b.Cells, sizeof a.Cells) == 0 && a.TargetX == b.TargetX &&
-         a.TargetY == b.TargetY && a.ContourLength == b.ContourLength &&
+  return std::memcmp(a.CellStates, b.CellStates, sizeof a.CellStates) == 0 &&
+         std::memcmp(a.CellSlices, b.CellSlices, sizeof a.CellSlices) == 0 &&
+         a.TargetX == b.TargetX && a.TargetY == b.TargetY && a.ContourLength == b.ContourLength &&
          a.MarksPending == b.MarksPending;
 }
 
-CellStates::CellStates(const GridMap& map) {
-  std::memcpy(Map, map.Map, sizeof Map);
+CellStateCopy::CellStateCopy(const GridMap& map) {
+  std::memcpy(CellStates, map.CellStates, sizeof CellStates);
 }
 
-bool AnyFree(const CellStates& cells) {
-  for (const auto& column : cells.Map) {
+bool AnyFree(const CellStateCopy& cells) {
+  for (const auto& column : cells.CellStates) {
     for (uint8_t state : column) {
       if ((state & 1) != 0) return true;
     }
@@ -121,14 +121,14 @@ bool AnyFree(const CellStates& cells) {
   return false;
 }
 
-bool ReferenceSimplyConnected(const CellStates& map) {
+bool ReferenceSimplyConnected(const CellStateCopy& map) {
   bool seen[MapSize][MapSize] = {};
   int pieces[2] = {0, 0};  // wall pieces, free pieces
   std::vector<std::array<int, 2>> queue;
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
       if (seen[x][y]) continue;
-      const int kind = map.Map[x][y] & 1;
+      const int kind = map.CellStates[x][y] & 1;
       ++pieces[kind];
       seen[x][y] = true;
       queue.assign(1, {x, y});
@@ -140,7 +140,7 @@ bool ReferenceSimplyConnected(const CellStates& map) {
         for (int d = 0; d < 4; ++d) {
           const int nx = cx + kDx[d];
           const int ny = cy + kDy[d];
-          if (!InGrid(nx, ny) || seen[nx][ny] || (map.Map[nx][ny] & 1) != kind) continue;
+          if (!InGrid(nx, ny) || seen[nx][ny] || (map.CellStates[nx][ny] & 1) != kind) continue;
           seen[nx][ny] = true;
           queue.push_back({nx, ny});
         }
@@ -153,7 +153,7 @@ bool ReferenceSimplyConnected(const CellStates& map) {
 std::string CheckRingAndStates(const GridMap& map) {
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      const uint8_t state = map.Map[x][y];
+      const uint8_t state = map.CellStates[x][y];
       if (state > csSpaceMark) return CellText(x, y) + " holds state " + std::to_string(state);
       const bool ring = x == 0 || y == 0 || x == MapSize - 1 || y == MapSize - 1;
       if (ring && state != csWall && state != csWallMark) {
@@ -169,7 +169,7 @@ std::string CheckRing(const GridMap& map) {
     const int last = MapSize - 1;
     const std::pair<int, int> ring[4] = {{a, 0}, {a, last}, {0, a}, {last, a}};
     for (const auto& [x, y] : ring) {
-      if ((map.Map[x][y] & 1) != 0) return CellText(x, y) + " on the outer ring is free";
+      if ((map.CellStates[x][y] & 1) != 0) return CellText(x, y) + " on the outer ring is free";
     }
   }
   return {};
@@ -178,18 +178,18 @@ std::string CheckRing(const GridMap& map) {
 std::string CheckNoMarks(const GridMap& map) {
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      if (map.Map[x][y] > csSpace) {
-        return CellText(x, y) + " still holds mark " + std::to_string(map.Map[x][y]);
+      if (map.CellStates[x][y] > csSpace) {
+        return CellText(x, y) + " still holds mark " + std::to_string(map.CellStates[x][y]);
       }
     }
   }
   return {};
 }
 
-std::string CheckSameWalls(const CellStates& before, const GridMap& after) {
+std::string CheckSameWalls(const CellStateCopy& before, const GridMap& after) {
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      if ((before.Map[x][y] & 1) != (after.Map[x][y] & 1)) {
+      if ((before.CellStates[x][y] & 1) != (after.CellStates[x][y] & 1)) {
         return CellText(x, y) + " changed between wall and free";
       }
     }

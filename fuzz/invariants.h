@@ -23,17 +23,17 @@ std::string CheckRing(const GridMap& map);
 
 // The cell states of a map without its records: what the connectivity checks compare against,
 // 4.6 KB where the whole state is 226 KB.
-struct CellStates {
-  explicit CellStates(const GridMap& map);
-  uint8_t Map[MapSize][MapSize];
+struct CellStateCopy {
+  explicit CellStateCopy(const GridMap& map);
+  uint8_t CellStates[MapSize][MapSize];
 };
 
 // Some cell is free (marks count by their low bit).
-bool AnyFree(const CellStates& cells);
+bool AnyFree(const CellStateCopy& cells);
 
 // A reference for the connectivity check: the free cells form exactly one 4-connected piece and
 // so do the wall cells (marks count by their low bit).
-bool ReferenceSimplyConnected(const CellStates& cells);
+bool ReferenceSimplyConnected(const CellStateCopy& cells);
 
 // Every state is csWall or csSpace.
 std::string CheckNoMarks(const GridMap& map);
@@ -42,6 +42,6 @@ std::string CheckNoMarks(const GridMap& map);
 bool SameState(const GridMap& a, const GridMap& b);
 
 // The map has the walls and free cells it had before, marks aside.
-std::string CheckSameWalls(const CellStates& before, const GridMap& after);
+std::string CheckSameWalls(const CellStateCopy& before, const GridMap& after);
 
 }  // namespace contournav::fuzz

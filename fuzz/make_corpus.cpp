@@ -57,7 +57,7 @@ std::vector<Kind> RefusedKinds() {
   namespace t = contournav::maps;
   std::vector<Kind> kinds;
   kinds.push_back({"all_walls", t::SingleCell(5, 5)});
-  kinds.back().map.Map[5][5] = contournav::csWall;
+  kinds.back().map.CellStates[5][5] = contournav::csWall;
   namespace rows = contournav::testing;
   kinds.push_back({"two_areas", rows::MapFromRows({"...#..", "...#.."}, 10, 10)});
   kinds.push_back({"crosswise", rows::MapFromRows({".#", "#."}, 20, 20)});

@@ -45,8 +45,8 @@ GridMap& LoadTarget() {
 // Every part of the state but MarksPending is that of StateBeforeLoad().
 bool UnchangedButMarksPending(const GridMap& map) {
   const GridMap& before = StateBeforeLoad();
-  return std::memcmp(map.Map, before.Map, sizeof map.Map) == 0 &&
-         std::memcmp(map.Cells, before.Cells, sizeof map.Cells) == 0 &&
+  return std::memcmp(map.CellStates, before.CellStates, sizeof map.CellStates) == 0 &&
+         std::memcmp(map.CellSlices, before.CellSlices, sizeof map.CellSlices) == 0 &&
          map.TargetX == before.TargetX && map.TargetY == before.TargetY &&
          map.ContourLength == before.ContourLength;
 }
@@ -81,7 +81,7 @@ LoadResult ExpectedResult(std::span<const uint8_t> data) {
 std::string CheckLoadedMap(GridMap& map) {
   static RasterCanvas canvas(EditingSession::kClientWidth, EditingSession::kClientHeight);
   DrawMap(map, canvas, MapOrigin, MapOrigin);
-  const CellStates before(map);
+  const CellStateCopy before(map);
   const Connectivity check = Precalculate(map);
   if (check == Connectivity::NotSimplyConnected) DrawMap(map, canvas, MapOrigin, MapOrigin);
   ClearPendingMarks(map);

@@ -35,9 +35,9 @@ const GridMap& FreshMap() {
 
 // Map, records and target: what the map file holds.
 bool SameMapAndTarget(const GridMap& a, const GridMap& b) {
-  return std::memcmp(a.Map, b.Map, sizeof a.Map) == 0 &&
-         std::memcmp(a.Cells, b.Cells, sizeof a.Cells) == 0 && a.TargetX == b.TargetX &&
-         a.TargetY == b.TargetY;
+  return std::memcmp(a.CellStates, b.CellStates, sizeof a.CellStates) == 0 &&
+         std::memcmp(a.CellSlices, b.CellSlices, sizeof a.CellSlices) == 0 &&
+         a.TargetX == b.TargetX && a.TargetY == b.TargetY;
 }
 
 // The client pixel the window reports for the mouse over a cell: its centre, or for a cell left
@@ -67,7 +67,7 @@ std::string CheckPicture(const EditingSession& session, bool marks) {
           std::abs(cy - MapOrigin - map.TargetY) <= CellPx + 1) {
         continue;
       }
-      const uint8_t state = map.Map[x][y];
+      const uint8_t state = map.CellStates[x][y];
       const TColor shown = image.Pixel(cx, cy);
       const bool marked = marks && shown == CellColors[state | 2];
       anyMark = anyMark || marked;
@@ -174,7 +174,8 @@ class Replay {
     if (!drawMode) return {};
     // The records' angles stay as they were: only the slots say whether a record holds a wall.
     const GridMap& map = session_.Map();
-    if (std::memcmp(map.Map, FreshMap().Map, sizeof map.Map) != 0 || map.TargetX != -1) {
+    if (std::memcmp(map.CellStates, FreshMap().CellStates, sizeof map.CellStates) != 0 ||
+        map.TargetX != -1) {
       return "New map left walls, free cells or the target";
     }
     return CheckPicture(session_, false);
@@ -302,7 +303,8 @@ const std::filesystem::path& ScratchFolder() {
 
 }  // namespace
 
-std::string CheckPrecalculation(const CellStates& before, const GridMap& map, Connectivity check) {
+std::string CheckPrecalculation(const CellStateCopy& before, const GridMap& map,
+                                Connectivity check) {
   if (std::string walls = CheckSameWalls(before, map); !walls.empty()) {
     return "pre-calculation: " + walls;
   }
@@ -335,7 +337,7 @@ void ResetSession(EditingSession& session) {
 
 std::string SwitchToMoveMode(EditingSession& session) {
   if (!session.DrawMode()) return {};
-  const CellStates before(session.Map());
+  const CellStateCopy before(session.Map());
   const MoveModeResult result = session.EnterMoveMode();
   std::string failure = CheckPrecalculation(before, session.Map(), result.Check);
   if (failure.empty() && result.ContourLength != session.Map().ContourLength) {

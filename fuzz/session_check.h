@@ -35,7 +35,8 @@ void ResetSession(EditingSession& session);
 // The checks of a pre-calculation that gave `check`, against the cell states before it: the same
 // walls, the verdict against a reference, no marks left once the caller has painted and cleared
 // them, and on a pass the records and the contour length.
-std::string CheckPrecalculation(const CellStates& before, const GridMap& map, Connectivity check);
+std::string CheckPrecalculation(const CellStateCopy& before, const GridMap& map,
+                                Connectivity check);
 
 // Checking "Ходим" as the window's mode handler does it: in draw mode EnterMoveMode, then after a
 // refusal EnterDrawMode. Checks the verdict against a reference, the pre-calculation on a pass,

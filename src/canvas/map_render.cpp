@@ -53,8 +53,8 @@ void VisitSide(const GridMap& map, int x, int y, Draw& draw) {
   constexpr Side s = kSides[I];
   const int nx = x + s.nx;
   const int ny = y + s.ny;
-  if (!InGrid(nx, ny) || map.Map[nx][ny] == csWall) return;
-  const TCellSlices& n = map.Cells[nx][ny];
+  if (!InGrid(nx, ny) || map.CellStates[nx][ny] == csWall) return;
+  const TCellSlices& n = map.CellSlices[nx][ny];
   if (n.*s.wall == -1) return;
   draw(x, y, I, n);
 }
@@ -66,7 +66,7 @@ template <typename Draw>
 void ForEachBoundaryLine(const GridMap& map, int x0, int y0, int x1, int y1, Draw&& draw) {
   for (int x = x0; x <= x1; ++x) {
     for (int y = y0; y <= y1; ++y) {
-      if (map.Map[x][y] != csWall) continue;
+      if (map.CellStates[x][y] != csWall) continue;
       VisitSide<0>(map, x, y, draw);
       VisitSide<1>(map, x, y, draw);
       VisitSide<2>(map, x, y, draw);
@@ -95,7 +95,7 @@ void DrawCellsOnCanvas(const GridMap& map, Canvas& canvas, int originX, int orig
     for (int y = 0; y < MapSize; ++y) {
       const int left = originX + 8 * x;
       const int top = originY + 8 * y;
-      canvas.SetBrushColor(StateColor(map.Map[x][y]));
+      canvas.SetBrushColor(StateColor(map.CellStates[x][y]));
       canvas.FillRect(left, top, left + 9, top + 9);
       canvas.Rectangle(left, top, left + 9, top + 9);
     }
@@ -123,9 +123,10 @@ struct SegmentLine {
 // predictable, and reading both records costs less than a missed branch.
 // [Limit: x 0..67, y 1..67]
 SegmentLine SegmentAbove(const GridMap& map, int x, int y) {
-  const TCellSlices& upper = map.Cells[x][y - 1];
-  const TCellSlices& lower = map.Cells[x][y];
-  const bool upperWall = map.Map[x][y - 1] == csWall;  // its south side, else the lower's north
+  const TCellSlices& upper = map.CellSlices[x][y - 1];
+  const TCellSlices& lower = map.CellSlices[x][y];
+  const bool upperWall =
+      map.CellStates[x][y - 1] == csWall;  // its south side, else the lower's north
   const int16_t named = upperWall ? lower.WallN : upper.WallS;
   const uint16_t a = upperWall ? lower.WallNAngleW : upper.WallSAngleW;
   const uint16_t b = upperWall ? lower.WallNAngleE : upper.WallSAngleE;
@@ -136,9 +137,9 @@ SegmentLine SegmentAbove(const GridMap& map, int x, int y) {
 // The line on the vertical grid segment between cells (x - 1, y) and (x, y), exactly one of which
 // is csWall, chosen as in SegmentAbove. [Limit: x 1..67, y 0..67]
 SegmentLine SegmentLeftOf(const GridMap& map, int x, int y) {
-  const TCellSlices& left = map.Cells[x - 1][y];
-  const TCellSlices& right = map.Cells[x][y];
-  const bool leftWall = map.Map[x - 1][y] == csWall;  // its east side, else the right's west
+  const TCellSlices& left = map.CellSlices[x - 1][y];
+  const TCellSlices& right = map.CellSlices[x][y];
+  const bool leftWall = map.CellStates[x - 1][y] == csWall;  // its east side, else the right's west
   const int16_t named = leftWall ? right.WallW : left.WallE;
   const uint16_t a = leftWall ? right.WallWAngleN : left.WallEAngleN;
   const uint16_t b = leftWall ? right.WallWAngleS : left.WallEAngleS;
@@ -154,8 +155,8 @@ struct RowBits {
   static RowBits Walls(const GridMap& map, int y) {
     uint64_t low = 0;  // in registers: or-ing into the array would chain every bit through memory
     uint64_t high = 0;
-    for (int x = 0; x < 64; ++x) low |= uint64_t{map.Map[x][y] == csWall} << x;
-    for (int x = 64; x < MapSize; ++x) high |= uint64_t{map.Map[x][y] == csWall} << (x - 64);
+    for (int x = 0; x < 64; ++x) low |= uint64_t{map.CellStates[x][y] == csWall} << x;
+    for (int x = 64; x < MapSize; ++x) high |= uint64_t{map.CellStates[x][y] == csWall} << (x - 64);
     return {{low, high}};
   }
   RowBits operator^(const RowBits& o) const { return {{word[0] ^ o.word[0], word[1] ^ o.word[1]}}; }
@@ -252,7 +253,7 @@ void DrawCellRows(const GridMap& map, RasterCanvas& canvas, int originX, int ori
           gridRow.data());
       if (y < MapSize) {
         PrepareRow(
-            segments.left, [&](int x) { return StateColor(map.Map[x][y]); }, x0, x1,
+            segments.left, [&](int x) { return StateColor(map.CellStates[x][y]); }, x0, x1,
             cellRow.data());
       }
       preparedY = y;

@@ -7,14 +7,14 @@
 namespace contournav {
 
 void ResetMap(GridMap& map) {
-  for (auto& column : map.Map) std::fill(std::begin(column), std::end(column), csWall);
+  for (auto& column : map.CellStates) std::fill(std::begin(column), std::end(column), csWall);
   ResetCells(map);
   map.TargetY = -1;
   map.TargetX = -1;
 }
 
 void ResetCells(GridMap& map) {
-  for (auto& column : map.Cells) {
+  for (auto& column : map.CellSlices) {
     for (TCellSlices& c : column) {
       c.WallN = c.WallS = c.WallW = c.WallE = -1;
       c.CornerSE = c.CornerSW = c.CornerNE = c.CornerNW = CornerCell{-1, -1};
@@ -23,7 +23,7 @@ void ResetCells(GridMap& map) {
 }
 
 void ClearMarks(GridMap& map) {
-  for (auto& column : map.Map) {
+  for (auto& column : map.CellStates) {
     for (uint8_t& state : column) state = static_cast<uint8_t>(state & 1u);
   }
 }
@@ -40,7 +40,7 @@ void StampBrush(GridMap& map, int32_t x, int32_t y, int32_t size, bool space) {
   const int cy1 = clampInner(y0 + size - 1);
   const uint8_t value = space ? csSpace : csWall;
   for (int cx = cx0; cx <= cx1; ++cx) {
-    for (int cy = cy0; cy <= cy1; ++cy) map.Map[cx][cy] = value;
+    for (int cy = cy0; cy <= cy1; ++cy) map.CellStates[cx][cy] = value;
   }
 }
 

@@ -88,11 +88,11 @@ inline constexpr int32_t Dir8Y[8] = {0, -1, -1, -1, 0, 1, 1, 1};
 // The whole program state that describes the map. A fresh GridMap is the state of a program
 // before its window exists: every cell and record field 0, no target, contour length 0.
 struct GridMap {
-  uint8_t Map[MapSize][MapSize] = {};        // [x][y] cell states, 0..3
-  TCellSlices Cells[MapSize][MapSize] = {};  // [x][y] slice records
-  int32_t TargetX = -1;                      // [Units: map px] -1: no target
-  int32_t TargetY = -1;                      // [Units: map px]
-  int32_t ContourLength = 0;                 // boundary edges of the last traced contour
+  uint8_t CellStates[MapSize][MapSize] = {};      // [x][y] cell states, 0..3
+  TCellSlices CellSlices[MapSize][MapSize] = {};  // [x][y] slice records
+  int32_t TargetX = -1;                           // [Units: map px] -1: no target
+  int32_t TargetY = -1;                           // [Units: map px]
+  int32_t ContourLength = 0;                      // boundary edges of the last traced contour
   // Set by the connectivity check: the map may hold flood marks that the next DrawMap shows
   // once and then clears.
   bool MarksPending = false;
@@ -105,7 +105,7 @@ constexpr bool InGrid(int x, int y) {
 
 // True when the cell is inside the grid and not csWall. Cells outside the grid count as walls.
 inline bool IsFree(const GridMap& map, int x, int y) {
-  return InGrid(x, y) && map.Map[x][y] != csWall;
+  return InGrid(x, y) && map.CellStates[x][y] != csWall;
 }
 
 // Every cell becomes csWall, then ResetCells, then no target. Angle fields and ContourLength stay.

@@ -182,10 +182,10 @@ std::vector<uint8_t> EncodeMapImage(const GridMap& map) {
   std::vector<uint8_t> out(kMapFileSize);
   uint8_t* p = PutI32(out.data(), map.TargetX);
   p = PutI32(p, map.TargetY);
-  static_assert(sizeof map.Map == kCellCount);
-  std::memcpy(p, map.Map, kCellCount);  // Map is [x][y] bytes, the file's order
+  static_assert(sizeof map.CellStates == kCellCount);
+  std::memcpy(p, map.CellStates, kCellCount);  // Map is [x][y] bytes, the file's order
   p += kCellCount;
-  for (const auto& column : map.Cells) {
+  for (const auto& column : map.CellSlices) {
     for (const TCellSlices& c : column) {
       ForEachField(c, [&p](auto field) { p = PutU16(p, static_cast<uint16_t>(field)); });
     }
@@ -215,10 +215,10 @@ LoadResult DecodeMapImage(std::span<const uint8_t> image, GridMap& map) {
   map.TargetX = tx;
   map.TargetY = ty;
   for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) map.Map[x][y] = cells[x * MapSize + y];
+    for (int y = 0; y < MapSize; ++y) map.CellStates[x][y] = cells[x * MapSize + y];
   }
   const uint8_t* p = image.data() + kCellsImageOffset;
-  for (auto& column : map.Cells) {
+  for (auto& column : map.CellSlices) {
     for (TCellSlices& c : column) {
       ForEachField(c, [&p](auto& field) {
         field = static_cast<std::remove_reference_t<decltype(field)>>(GetU16(p));

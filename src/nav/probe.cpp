@@ -32,7 +32,7 @@ TProbeResult ProbePlace(const GridMap& map, int32_t px, int32_t py) {
   const int32_t cx = px / CellPx;  // truncates toward zero: -7..-1 fall in cell 0
   const int32_t cy = py / CellPx;
   if (!InGrid(cx, cy)) return r;
-  const TCellSlices& c = map.Cells[cx][cy];
+  const TCellSlices& c = map.CellSlices[cx][cy];
   int dirs[8] = {};
 
   if (c.WallW != -1)

@@ -10,13 +10,13 @@ namespace {
 // marked when it is pushed, so each cell enters the stack at most once and the stack never holds
 // more than all the cells of the grid.
 void Flood(GridMap& map, int32_t x, int32_t y, uint8_t from, uint8_t to) {
-  if (!InGrid(x, y) || map.Map[x][y] != from) return;
+  if (!InGrid(x, y) || map.CellStates[x][y] != from) return;
   struct CellRef {
     int8_t x, y;
   };
   std::array<CellRef, MapSize * MapSize> stack;
   std::size_t top = 0;
-  map.Map[x][y] = to;
+  map.CellStates[x][y] = to;
   stack[top++] = {static_cast<int8_t>(x), static_cast<int8_t>(y)};
   while (top > 0) {
     const CellRef c = stack[--top];
@@ -26,8 +26,8 @@ void Flood(GridMap& map, int32_t x, int32_t y, uint8_t from, uint8_t to) {
     for (int d = 0; d < 4; ++d) {
       const int nx = c.x + kDx[d];
       const int ny = c.y + kDy[d];
-      if (!InGrid(nx, ny) || map.Map[nx][ny] != from) continue;
-      map.Map[nx][ny] = to;
+      if (!InGrid(nx, ny) || map.CellStates[nx][ny] != from) continue;
+      map.CellStates[nx][ny] = to;
       assert(top < stack.size());
       stack[top++] = {static_cast<int8_t>(nx), static_cast<int8_t>(ny)};
     }
@@ -39,7 +39,7 @@ template <typename Pred>
 bool FindCell(const GridMap& map, Pred pred, int& foundX, int& foundY) {
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      if (pred(map.Map[x][y])) {
+      if (pred(map.CellStates[x][y])) {
         foundX = x;
         foundY = y;
         return true;

@@ -65,7 +65,7 @@ void TraceContour(GridMap& map) {
   // The start's free cell: the topmost free cell, and of those the leftmost.
   for (int32_t y = 0; y < MapSize; ++y) {
     for (int32_t x = 0; x < MapSize; ++x) {
-      if (map.Map[x][y] == csWall) continue;
+      if (map.CellStates[x][y] == csWall) continue;
       const Walker start{x - 1, y, 0};
       const int32_t length = Walk(map, start, false, 1, kMaxContourSteps);
       map.ContourLength = length;

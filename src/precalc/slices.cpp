@@ -46,7 +46,7 @@ struct Fan {
 // Offers the fan's corner to cell (cx, cy): an empty slot takes it, a filled one only when its
 // stored corner lies strictly farther from the fan's first cell than the offered cell does.
 void Offer(GridMap& map, const Fan& fan, int32_t cx, int32_t cy) {
-  TCellSlices& c = map.Cells[cx][cy];
+  TCellSlices& c = map.CellSlices[cx][cy];
   CornerCell& slot = c.*fan.kind.slot;
   if (slot.X != -1) {
     const int32_t storedDist = std::abs(slot.X - fan.x) + std::abs(slot.Y - fan.y);
@@ -68,7 +68,7 @@ void CastAxisSlice(GridMap& map, int32_t x, int32_t y, int32_t wallX, int32_t wa
   const auto a1 = static_cast<uint16_t>(angle1);
   const auto a2 = static_cast<uint16_t>(angle2);
   for (int32_t cx = x, cy = y; IsFree(map, cx, cy); cx += k.dx, cy += k.dy) {
-    TCellSlices& c = map.Cells[cx][cy];
+    TCellSlices& c = map.CellSlices[cx][cy];
     c.*k.wall = wall;
     c.*k.angle1 = a1;
     c.*k.angle2 = a2;

@@ -24,27 +24,29 @@ std::unique_ptr<EditHistory::Records> EditHistory::CopyRecords(const GridMap& ma
     records = std::move(spare_.back());
     spare_.pop_back();
   }
-  std::memcpy(records.get(), map.Cells, sizeof map.Cells);
+  std::memcpy(records.get(), map.CellSlices, sizeof map.CellSlices);
   return records;
 }
 
 void EditHistory::Recycle(Snapshot& step) {
-  if (step.Cells && spare_.size() < kSpareRecords) spare_.push_back(std::move(step.Cells));
+  if (step.CellSlices && spare_.size() < kSpareRecords)
+    spare_.push_back(std::move(step.CellSlices));
 }
 
 EditHistory::Snapshot EditHistory::Take(const GridMap& map, bool withRecords) {
   Snapshot s;
-  std::memcpy(s.Map, map.Map, sizeof s.Map);
+  std::memcpy(s.CellStates, map.CellStates, sizeof s.CellStates);
   s.TargetX = map.TargetX;
   s.TargetY = map.TargetY;
-  if (withRecords) s.Cells = CopyRecords(map);
+  if (withRecords) s.CellSlices = CopyRecords(map);
   return s;
 }
 
 bool EditHistory::Same(const Snapshot& before, const GridMap& map) {
   return before.TargetX == map.TargetX && before.TargetY == map.TargetY &&
-         std::memcmp(before.Map, map.Map, sizeof map.Map) == 0 &&
-         (!before.Cells || std::memcmp(before.Cells.get(), map.Cells, sizeof map.Cells) == 0);
+         std::memcmp(before.CellStates, map.CellStates, sizeof map.CellStates) == 0 &&
+         (!before.CellSlices ||
+          std::memcmp(before.CellSlices.get(), map.CellSlices, sizeof map.CellSlices) == 0);
 }
 
 void EditHistory::Record(Snapshot before, const GridMap& after) {
@@ -62,17 +64,17 @@ void EditHistory::Record(Snapshot before, const GridMap& after) {
 }
 
 void EditHistory::KeepRecords(const GridMap& map) {
-  if (!undo_.empty() && !undo_.back().Cells) undo_.back().Cells = CopyRecords(map);
+  if (!undo_.empty() && !undo_.back().CellSlices) undo_.back().CellSlices = CopyRecords(map);
 }
 
 void EditHistory::Swap(Snapshot& step, GridMap& map) {
   uint8_t cells[MapSize][MapSize];
-  SwapThrough(step.Map, map.Map, cells, sizeof cells);
+  SwapThrough(step.CellStates, map.CellStates, cells, sizeof cells);
   std::swap(step.TargetX, map.TargetX);
   std::swap(step.TargetY, map.TargetY);
-  if (step.Cells) {
+  if (step.CellSlices) {
     if (!scratch_) scratch_ = std::unique_ptr<Records>(new Records);
-    SwapThrough(step.Cells.get(), map.Cells, scratch_.get(), sizeof map.Cells);
+    SwapThrough(step.CellSlices.get(), map.CellSlices, scratch_.get(), sizeof map.CellSlices);
   }
 }
 

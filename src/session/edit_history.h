@@ -31,14 +31,15 @@ class EditHistory {
   static constexpr std::size_t kSpareRecords = 2;
 
   struct Records {
-    TCellSlices Cells[MapSize][MapSize];
+    TCellSlices CellSlices[MapSize][MapSize];
   };
   // The part of a map state that one edit may change.
   struct Snapshot {
-    uint8_t Map[MapSize][MapSize] = {};
+    uint8_t CellStates[MapSize][MapSize] = {};
     int32_t TargetX = -1;
     int32_t TargetY = -1;
-    std::unique_ptr<Records> Cells;  // empty: the same records as on the other side of the edit
+    std::unique_ptr<Records>
+        CellSlices;  // empty: the same records as on the other side of the edit
   };
   static constexpr std::size_t kMaxStepBytes = sizeof(Snapshot) + sizeof(Records);
 

@@ -44,7 +44,7 @@ EditingSession::~EditingSession() = default;
 
 void EditingSession::Reset() {
   // A new GridMap: every record field 0 (ResetMap then empties the slots), no contour, no marks.
-  std::memset(map_->Cells, 0, sizeof map_->Cells);
+  std::memset(map_->CellSlices, 0, sizeof map_->CellSlices);
   ResetMap(*map_);
   map_->ContourLength = 0;
   map_->MarksPending = false;
@@ -129,7 +129,7 @@ void EditingSession::EndStroke() {
 
 void EditingSession::Stamp(int x, int y) {
   uint8_t before[MapSize][MapSize];
-  std::memcpy(before, map_->Map, sizeof before);
+  std::memcpy(before, map_->CellStates, sizeof before);
   StampBrush(*map_, CellOf(x), CellOf(y), brushSize_, !brushWall_);
   if (plainPicture_) {
     RedrawChangedCells(before);
@@ -149,7 +149,7 @@ void EditingSession::RedrawChangedCells(const uint8_t (&before)[MapSize][MapSize
   int y1 = -1;
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      if (before[x][y] == map_->Map[x][y]) continue;
+      if (before[x][y] == map_->CellStates[x][y]) continue;
       x0 = std::min(x0, x);
       y0 = std::min(y0, y);
       x1 = std::max(x1, x);

@@ -21,9 +21,9 @@
 
 namespace contournav {
 
-MainFrame::MainFrame(TForm1* client, QWidget* parent)
+MainFrame::MainFrame(MainWindow* client, QWidget* parent)
     : QMainWindow(parent),
-      client_(client ? client : new TForm1),
+      client_(client ? client : new MainWindow),
       settings_(OpenSettings()),
       recent_(std::make_unique<RecentFiles>(*settings_)) {
   setObjectName(QStringLiteral("MainFrame"));
@@ -32,15 +32,16 @@ MainFrame::MainFrame(TForm1* client, QWidget* parent)
   setAcceptDrops(true);
   CreateMenus();
   SetTexts();
-  connect(client_, &TForm1::ModeChanged, this, &MainFrame::UpdateModeActions);
+  connect(client_, &MainWindow::ModeChanged, this, &MainFrame::UpdateModeActions);
   UpdateModeActions(true);
   CreatePlayerDock();
   move(192, 107);
   // Where the window was and how large its client area, without the docks (they come back on
   // their own and widen the window then).
   const QRect kept = settings_->value(kGeometryKey).toRect();
-  const QSize clientSize = kept.isValid() ? kept.size().expandedTo(client_->minimumSize())
-                                          : QSize(TForm1::kClientWidth, TForm1::kClientHeight);
+  const QSize clientSize = kept.isValid()
+                               ? kept.size().expandedTo(client_->minimumSize())
+                               : QSize(MainWindow::kClientWidth, MainWindow::kClientHeight);
   if (kept.isValid()) move(kept.topLeft());
   resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
 }
@@ -69,7 +70,7 @@ void MainFrame::CreateFileMenu() {
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  newAction_ = add(fileMenu_, "NewAction", {}, [this] { client_->B_ClearMapClick(); });
+  newAction_ = add(fileMenu_, "NewAction", {}, [this] { client_->NewMapClick(); });
   openAction_ = add(fileMenu_, "OpenAction", QKeySequence::Open, &MainFrame::OpenClick);
   recentMenu_ = fileMenu_->addMenu(QString());
   recentMenu_->setObjectName(QStringLiteral("RecentMenu"));
@@ -79,7 +80,7 @@ void MainFrame::CreateFileMenu() {
   UpdateRecentMenu();
   fileMenu_->addSeparator();
   saveAction_ = add(fileMenu_, "SaveAction", QKeySequence(Qt::CTRL | Qt::Key_S),
-                    [this] { client_->B_SaveClick(); });
+                    [this] { client_->SaveClick(); });
   saveAsAction_ = add(fileMenu_, "SaveAsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                       &MainFrame::SaveAsClick);
   fileMenu_->addSeparator();
@@ -125,7 +126,7 @@ void MainFrame::CreateViewAndHelpMenus() {
 }
 
 void MainFrame::SetTexts() {
-  setWindowTitle(TForm1::Title());
+  setWindowTitle(MainWindow::Title());
   fileMenu_->setTitle(tr("&Файл"));
   newAction_->setText(tr("Новая карта"));
   openAction_->setText(tr("Открыть…"));
@@ -147,7 +148,7 @@ void MainFrame::SetTexts() {
   mouseAndKeysAction_->setText(tr("Мышь и клавиши"));
   aboutAction_->setText(tr("О программе ContourNav"));
   if (auto* player = findChild<QDockWidget*>(QStringLiteral("PlayerDock"))) {
-    player->setWindowTitle(TForm1::PlayerTitle());
+    player->setWindowTitle(MainWindow::PlayerTitle());
   }
 }
 
@@ -172,12 +173,12 @@ void MainFrame::LanguageClick(const QString& language) {
 }
 
 void MainFrame::CreatePlayerDock() {
-  auto* dock = new QDockWidget(TForm1::PlayerTitle(), this);
+  auto* dock = new QDockWidget(MainWindow::PlayerTitle(), this);
   dock->setObjectName(QStringLiteral("PlayerDock"));
   RoutePlayerPanel* panel = client_->PlayerPanel();
   panel->setWindowFlags(Qt::Widget);
   dock->setWidget(panel);
-  dock->setMinimumWidth(TForm1::kPlayerWidth);
+  dock->setMinimumWidth(MainWindow::kPlayerWidth);
   AddDock(dock);
   client_->SetPlayerHost(dock);  // hidden: the player starts closed
   AddViewAction(client_->PlayerAction());

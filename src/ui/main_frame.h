@@ -1,6 +1,6 @@
 // The program's main window: a standard frame (menu bar, docks) around the exact client area.
 //
-// The client area is TForm1, the map and the tool panel, 800 x 590 as the central widget; the
+// The client area is MainWindow, the map and the tool panel, 800 x 590 as the central widget; the
 // frame never draws into it and never moves its controls. The frame owns the menus:
 //   File: New map, Open..., Open Recent (the last ten, Clear), Save, Save As..., Import benchmark
 //         map..., Export picture (the map, or the whole client area), Quit;
@@ -28,7 +28,7 @@ class QSettings;
 
 namespace contournav {
 
-class TForm1;
+class MainWindow;
 
 class MainFrame : public QMainWindow {
   Q_OBJECT
@@ -37,11 +37,11 @@ class MainFrame : public QMainWindow {
   // What Export picture writes.
   enum class PictureArea { Map, ClientArea };
 
-  // Wraps `client` (owned from here on), or a new TForm1 when it is null.
-  explicit MainFrame(TForm1* client = nullptr, QWidget* parent = nullptr);
+  // Wraps `client` (owned from here on), or a new MainWindow when it is null.
+  explicit MainFrame(MainWindow* client = nullptr, QWidget* parent = nullptr);
   ~MainFrame() override;
 
-  TForm1& Client() const { return *client_; }
+  MainWindow& Client() const { return *client_; }
 
   QMenu* FileMenu() const { return fileMenu_; }
   QMenu* EditMenu() const { return editMenu_; }
@@ -102,7 +102,7 @@ class MainFrame : public QMainWindow {
   // The route player's panel in a dock on the right, its entry in the View menu.
   void CreatePlayerDock();
 
-  TForm1* client_ = nullptr;
+  MainWindow* client_ = nullptr;
   std::unique_ptr<QSettings> settings_;
   std::unique_ptr<RecentFiles> recent_;
   QMenu* fileMenu_ = nullptr;

@@ -61,12 +61,12 @@ MouseButton ToMouseButton(Qt::MouseButton button) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent),
       session_(std::make_unique<EditingSession>(ToTColor(palette().color(QPalette::Window)))),
       dialogs_(&StandardDialogs::Instance()),
       saved_(std::make_unique<SavedMap>()) {
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(QStringLiteral("MainWindow"));
   // Small (11 px high) and condensed, so every text fits its control's fixed size.
   QFont panelFont = font();
   panelFont.setPixelSize(11);
@@ -79,9 +79,9 @@ TForm1::TForm1(QWidget* parent)
   // that follow a stroke reach the window instead of the edit's own undo.
   view_->setFocusPolicy(Qt::ClickFocus);
   view_->SetMouseHandlers(
-      [this](Qt::MouseButton button, int x, int y) { FormMouseDown(button, x, y); },
-      [this](Qt::MouseButtons buttons, int x, int y) { FormMouseMove(buttons, x, y); },
-      [this](Qt::MouseButton button, int x, int y) { FormMouseUp(button, x, y); });
+      [this](Qt::MouseButton button, int x, int y) { ClientMouseDown(button, x, y); },
+      [this](Qt::MouseButtons buttons, int x, int y) { ClientMouseMove(buttons, x, y); },
+      [this](Qt::MouseButton button, int x, int y) { ClientMouseUp(button, x, y); });
   CreateControls();
   MarkSaved();
   CreatePlayer();
@@ -93,9 +93,9 @@ TForm1::TForm1(QWidget* parent)
   resize(kClientWidth, kClientHeight);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::CreateControls() {
+void MainWindow::CreateControls() {
   CreateDrawControls();
   CreateMoveControls();
   SetTabOrder();
@@ -105,140 +105,140 @@ void TForm1::CreateControls() {
   SetTexts();
 }
 
-void TForm1::CreateDrawControls() {
-  GB_Tools = Place(new QGroupBox(this), "GB_Tools", kClientWidth - kPanelWidth, 0, kPanelWidth,
-                   kClientHeight);
-  QWidget* panel = GB_Tools;
+void MainWindow::CreateDrawControls() {
+  toolPanel_ = Place(new QGroupBox(this), "toolPanel", kClientWidth - kPanelWidth, 0, kPanelWidth,
+                     kClientHeight);
+  QWidget* panel = toolPanel_;
   // The panel paints its own background, so that in a window narrower than 800 px the map does not
   // show through its texts; disabled texts stay grey but readable (about 4.5 : 1 on the panel).
-  GB_Tools->setAutoFillBackground(true);
-  QPalette colours = GB_Tools->palette();
+  toolPanel_->setAutoFillBackground(true);
+  QPalette colours = toolPanel_->palette();
   for (const QPalette::ColorRole role :
        {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     colours.setColor(QPalette::Disabled, role, kDisabledText);
   }
-  GB_Tools->setPalette(colours);
+  toolPanel_->setPalette(colours);
 
-  RB_ModeDraw = Place(new QRadioButton(panel), "RB_ModeDraw", 8, 24, 97, 17);
-  RB_ModeDraw->setChecked(true);
+  drawModeButton_ = Place(new QRadioButton(panel), "drawModeButton", 8, 24, 97, 17);
+  drawModeButton_->setChecked(true);
 
-  RG_WallOrSpace = Place(new QGroupBox(panel), "RG_WallOrSpace", 8, 48, 105, 49);
-  RG_Walls = Place(new QRadioButton(RG_WallOrSpace), "RG_Walls", 6, 16, 97, 15);
-  RG_Space = Place(new QRadioButton(RG_WallOrSpace), "RG_Space", 6, 31, 97, 15);
-  RG_Space->setChecked(true);
+  brushKindBox_ = Place(new QGroupBox(panel), "brushKindBox", 8, 48, 105, 49);
+  wallsButton_ = Place(new QRadioButton(brushKindBox_), "wallsButton", 6, 16, 97, 15);
+  spaceButton_ = Place(new QRadioButton(brushKindBox_), "spaceButton", 6, 31, 97, 15);
+  spaceButton_->setChecked(true);
   auto* brushGroup = new QButtonGroup(this);
-  brushGroup->addButton(RG_Walls);
-  brushGroup->addButton(RG_Space);
+  brushGroup->addButton(wallsButton_);
+  brushGroup->addButton(spaceButton_);
 
-  L_BrushSize = Place(new QLabel(panel), "L_BrushSize", 8, 104, 105, 17);
-  E_BrushSize = Place(new QSpinBox(panel), "E_BrushSize", 8, 120, 41 + 15, 21);
-  E_BrushSize->setRange(1, 11);
-  E_BrushSize->setSingleStep(1);
-  E_BrushSize->setValue(1);
-  E_BrushSize->setWrapping(false);
-  E_BrushSize->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+  brushSizeLabel_ = Place(new QLabel(panel), "brushSizeLabel", 8, 104, 105, 17);
+  brushSizeBox_ = Place(new QSpinBox(panel), "brushSizeBox", 8, 120, 41 + 15, 21);
+  brushSizeBox_->setRange(1, 11);
+  brushSizeBox_->setSingleStep(1);
+  brushSizeBox_->setValue(1);
+  brushSizeBox_->setWrapping(false);
+  brushSizeBox_->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
 
-  B_ClearMap = Place(new QPushButton(panel), "B_ClearMap", 8, 152, 97, 17);
-  B_Save =
-      Place(new QPushButton(QStringLiteral("Save (wendmap.dat)"), panel), "B_Save", 8, 184, 97, 17);
-  B_Load =
-      Place(new QPushButton(QStringLiteral("Load (wendmap.dat)"), panel), "B_Load", 8, 208, 97, 17);
+  newMapButton_ = Place(new QPushButton(panel), "newMapButton", 8, 152, 97, 17);
+  saveButton_ = Place(new QPushButton(QStringLiteral("Save (wendmap.dat)"), panel), "saveButton", 8,
+                      184, 97, 17);
+  loadButton_ = Place(new QPushButton(QStringLiteral("Load (wendmap.dat)"), panel), "loadButton", 8,
+                      208, 97, 17);
 }
 
-void TForm1::CreateMoveControls() {
-  QWidget* panel = GB_Tools;
-  RB_ModeMove = Place(new QRadioButton(panel), "RB_ModeMove", 8, 336, 97, 17);
+void MainWindow::CreateMoveControls() {
+  QWidget* panel = toolPanel_;
+  moveModeButton_ = Place(new QRadioButton(panel), "moveModeButton", 8, 336, 97, 17);
   // Explicit groups: auto-exclusive radio buttons would search the whole panel, the brush's radio
   // buttons included, for the one to uncheck, and could pick the wrong one.
   auto* modeGroup = new QButtonGroup(this);
-  modeGroup->addButton(RB_ModeDraw);
-  modeGroup->addButton(RB_ModeMove);
-  Label1 = Place(new QLabel(panel), "Label1", 8, 360, 113, 17);
-  L_LKM = Place(new QLabel(panel), "L_LKM", 8, 384, 113, 17);
-  CB_DrawSrez = Place(new QCheckBox(panel), "CB_DrawSrez", 8, 408, 113, 17);
-  CB_Report = Place(new QCheckBox(panel), "CB_Report", 8, 424, 113, 17);
-  CB_Report->setChecked(true);
-  CB_Analyze = Place(new QCheckBox(panel), "CB_Analyze", 8, 464, 105, 17);
-  Label2 = Place(new QLabel(panel), "Label2", 8, 480, 113, 17);
-  Label3 = Place(new QLabel(panel), "Label3", 8, 496, 113, 17);
-  Label4 = Place(new QLabel(panel), "Label4", 8, 512, 105, 17);
-  L_CopyLeft =
-      Place(new QLabel(QStringLiteral("(ɔ) ContourNav"), panel), "L_CopyLeft", 8, 568, 113, 17);
-  L_CopyLeft->setAlignment(Qt::AlignCenter);
-  QFont bold = L_CopyLeft->font();
+  modeGroup->addButton(drawModeButton_);
+  modeGroup->addButton(moveModeButton_);
+  targetHintLabel_ = Place(new QLabel(panel), "targetHintLabel", 8, 360, 113, 17);
+  startHintLabel_ = Place(new QLabel(panel), "startHintLabel", 8, 384, 113, 17);
+  showSlicesBox_ = Place(new QCheckBox(panel), "showSlicesBox", 8, 408, 113, 17);
+  reportBox_ = Place(new QCheckBox(panel), "reportBox", 8, 424, 113, 17);
+  reportBox_->setChecked(true);
+  analyzeBox_ = Place(new QCheckBox(panel), "analyzeBox", 8, 464, 105, 17);
+  analyzeNoteLine1_ = Place(new QLabel(panel), "analyzeNoteLine1", 8, 480, 113, 17);
+  analyzeNoteLine2_ = Place(new QLabel(panel), "analyzeNoteLine2", 8, 496, 113, 17);
+  analyzeNoteLine3_ = Place(new QLabel(panel), "analyzeNoteLine3", 8, 512, 105, 17);
+  copyLeftLabel_ =
+      Place(new QLabel(QStringLiteral("(ɔ) ContourNav"), panel), "copyLeftLabel", 8, 568, 113, 17);
+  copyLeftLabel_->setAlignment(Qt::AlignCenter);
+  QFont bold = copyLeftLabel_->font();
   bold.setBold(true);
-  L_CopyLeft->setFont(bold);
+  copyLeftLabel_->setFont(bold);
 }
 
-void TForm1::SetTexts() {
+void MainWindow::SetTexts() {
   setWindowTitle(Title());
-  GB_Tools->setTitle(tr("Что делаем:"));
-  RB_ModeDraw->setText(tr("Рисуем"));
-  RG_WallOrSpace->setTitle(tr("А что рисуем-то?"));
-  RG_Walls->setText(tr("Стены"));
-  RG_Space->setText(tr("Пространство"));
-  L_BrushSize->setText(tr("Размер кисти:"));
-  B_ClearMap->setText(tr("Новая карта"));
-  RB_ModeMove->setText(tr("Ходим"));
-  Label1->setText(tr("ПКМ = цель"));
-  CB_DrawSrez->setText(tr("Показ. срезы"));
-  CB_Report->setText(tr("Комментарий"));
-  CB_Analyze->setText(tr("Анализ?"));
-  Label2->setText(tr("(т. е. никуда не ходим,"));
-  Label3->setText(tr("просто анализируем"));
-  Label4->setText(tr("кликнутое место)"));
-  L_LKM->setText(session_->AnalyzeMode() ? tr("ЛКМ = анализ места") : tr("ЛКМ = старт"));
+  toolPanel_->setTitle(tr("Что делаем:"));
+  drawModeButton_->setText(tr("Рисуем"));
+  brushKindBox_->setTitle(tr("А что рисуем-то?"));
+  wallsButton_->setText(tr("Стены"));
+  spaceButton_->setText(tr("Пространство"));
+  brushSizeLabel_->setText(tr("Размер кисти:"));
+  newMapButton_->setText(tr("Новая карта"));
+  moveModeButton_->setText(tr("Ходим"));
+  targetHintLabel_->setText(tr("ПКМ = цель"));
+  showSlicesBox_->setText(tr("Показ. срезы"));
+  reportBox_->setText(tr("Комментарий"));
+  analyzeBox_->setText(tr("Анализ?"));
+  analyzeNoteLine1_->setText(tr("(т. е. никуда не ходим,"));
+  analyzeNoteLine2_->setText(tr("просто анализируем"));
+  analyzeNoteLine3_->setText(tr("кликнутое место)"));
+  startHintLabel_->setText(session_->AnalyzeMode() ? tr("ЛКМ = анализ места") : tr("ЛКМ = старт"));
   undoAction_->setText(tr("Отменить"));
   redoAction_->setText(tr("Повторить"));
   if (playerAction_ != nullptr) playerAction_->setText(PlayerTitle());
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) SetTexts();
   QWidget::changeEvent(event);
 }
 
-QString TForm1::Title() {
+QString MainWindow::Title() {
   return tr(
       "Демонстрация нового прогрессивного алгоритма нафигации, фаза I "
       "(односвязность области перемещения)");
 }
 
-void TForm1::SetTabOrder() {
-  QWidget::setTabOrder(RB_ModeDraw, RB_ModeMove);
-  QWidget::setTabOrder(RB_ModeMove, RG_Walls);
-  QWidget::setTabOrder(RG_Walls, RG_Space);
-  QWidget::setTabOrder(RG_Space, E_BrushSize);
-  QWidget::setTabOrder(E_BrushSize, B_ClearMap);
-  QWidget::setTabOrder(B_ClearMap, B_Save);
-  QWidget::setTabOrder(B_Save, B_Load);
-  QWidget::setTabOrder(B_Load, CB_Analyze);
-  QWidget::setTabOrder(CB_Analyze, CB_DrawSrez);
-  QWidget::setTabOrder(CB_DrawSrez, CB_Report);
+void MainWindow::SetTabOrder() {
+  QWidget::setTabOrder(drawModeButton_, moveModeButton_);
+  QWidget::setTabOrder(moveModeButton_, wallsButton_);
+  QWidget::setTabOrder(wallsButton_, spaceButton_);
+  QWidget::setTabOrder(spaceButton_, brushSizeBox_);
+  QWidget::setTabOrder(brushSizeBox_, newMapButton_);
+  QWidget::setTabOrder(newMapButton_, saveButton_);
+  QWidget::setTabOrder(saveButton_, loadButton_);
+  QWidget::setTabOrder(loadButton_, analyzeBox_);
+  QWidget::setTabOrder(analyzeBox_, showSlicesBox_);
+  QWidget::setTabOrder(showSlicesBox_, reportBox_);
 }
 
-void TForm1::ConnectHandlers() {
+void MainWindow::ConnectHandlers() {
   // Both radio buttons share one handler, run when either of them becomes checked.
-  connect(RB_ModeDraw, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) RB_ModeMoveClick();
+  connect(drawModeButton_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) MoveModeClick();
   });
-  connect(RB_ModeMove, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) RB_ModeMoveClick();
+  connect(moveModeButton_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) MoveModeClick();
   });
-  connect(RG_Walls, &QRadioButton::toggled, this, &TForm1::UpdateBrush);
-  connect(E_BrushSize, &QSpinBox::valueChanged, this, &TForm1::UpdateBrush);
-  connect(B_ClearMap, &QPushButton::clicked, this, &TForm1::B_ClearMapClick);
-  connect(B_Save, &QPushButton::clicked, this, &TForm1::B_SaveClick);
-  connect(B_Load, &QPushButton::clicked, this, &TForm1::B_LoadClick);
-  connect(CB_Analyze, &QCheckBox::toggled, this, &TForm1::CB_AnalyzeClick);
-  connect(CB_DrawSrez, &QCheckBox::toggled, this, &TForm1::CB_DrawSrezClick);
-  connect(CB_Report, &QCheckBox::toggled, this, &TForm1::CB_ReportClick);
+  connect(wallsButton_, &QRadioButton::toggled, this, &MainWindow::UpdateBrush);
+  connect(brushSizeBox_, &QSpinBox::valueChanged, this, &MainWindow::UpdateBrush);
+  connect(newMapButton_, &QPushButton::clicked, this, &MainWindow::NewMapClick);
+  connect(saveButton_, &QPushButton::clicked, this, &MainWindow::SaveClick);
+  connect(loadButton_, &QPushButton::clicked, this, &MainWindow::LoadClick);
+  connect(analyzeBox_, &QCheckBox::toggled, this, &MainWindow::AnalyzeClick);
+  connect(showSlicesBox_, &QCheckBox::toggled, this, &MainWindow::ShowSlicesClick);
+  connect(reportBox_, &QCheckBox::toggled, this, &MainWindow::ReportClick);
 
   // The platform's undo and redo keys, and Ctrl+Y for redo everywhere.
   undoAction_ = new QAction(this);
   undoAction_->setObjectName(QStringLiteral("UndoAction"));
   undoAction_->setShortcuts(QKeySequence::Undo);
-  connect(undoAction_, &QAction::triggered, this, &TForm1::UndoClick);
+  connect(undoAction_, &QAction::triggered, this, &MainWindow::UndoClick);
   redoAction_ = new QAction(this);
   redoAction_->setObjectName(QStringLiteral("RedoAction"));
   QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
@@ -247,14 +247,14 @@ void TForm1::ConnectHandlers() {
     if (!redoKeys.contains(key)) redoKeys.append(key);
   }
   redoAction_->setShortcuts(redoKeys);
-  connect(redoAction_, &QAction::triggered, this, &TForm1::RedoClick);
+  connect(redoAction_, &QAction::triggered, this, &MainWindow::RedoClick);
   addActions({undoAction_, redoAction_});
   // The brush size edit would take these keys for its own text undo: they stay the map's.
-  E_BrushSize->installEventFilter(this);
-  E_BrushSize->findChild<QLineEdit*>()->installEventFilter(this);
+  brushSizeBox_->installEventFilter(this);
+  brushSizeBox_->findChild<QLineEdit*>()->installEventFilter(this);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (FilterPlayerEvent(watched, event)) return true;
   if (event->type() == QEvent::ShortcutOverride) {
     // Left unaccepted, the key goes to the window's shortcuts instead of the focused edit.
@@ -267,18 +267,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   view_->setGeometry(rect());
-  GB_Tools->setGeometry(width() - kPanelWidth, 0, kPanelWidth, height());
+  toolPanel_->setGeometry(width() - kPanelWidth, 0, kPanelWidth, height());
 }
 
-void TForm1::ShowMessage(const QString& text, const QString& caption) {
+void MainWindow::ShowMessage(const QString& text, const QString& caption) {
   dialogs_->Tell(this, text, caption);
 }
 
-bool TForm1::AskQuestion(const QString& text, const QString& caption, const QString& yes,
-                         const QString& no) {
+bool MainWindow::AskQuestion(const QString& text, const QString& caption, const QString& yes,
+                             const QString& no) {
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, this);
   QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
   box.setDefaultButton(box.addButton(no, QMessageBox::RejectRole));
@@ -286,33 +286,34 @@ bool TForm1::AskQuestion(const QString& text, const QString& caption, const QStr
   return box.clickedButton() == yesButton;
 }
 
-void TForm1::FormPaint() {
+void MainWindow::RepaintMap() {
   session_->Repaint();
   ShowChanges();
 }
 
-void TForm1::FormMouseDown(Qt::MouseButton button, int x, int y) {
+void MainWindow::ClientMouseDown(Qt::MouseButton button, int x, int y) {
   const PressResult result = session_->Press(ToMouseButton(button), x, y);
   if (result.What == PressResult::Kind::Nothing) return;
   ShowChanges();
   if (result.What == PressResult::Kind::Analysed) {
-    L_LKM->setText(result.Angle ? tr("Угол: %1/65535").arg(*result.Angle) : tr("Угол неопределим"));
+    startHintLabel_->setText(result.Angle ? tr("Угол: %1/65535").arg(*result.Angle)
+                                          : tr("Угол неопределим"));
   } else if (result.What == PressResult::Kind::Walked) {
     ReportRoute(result.Route);
   }
 }
 
-void TForm1::FormMouseMove(Qt::MouseButtons buttons, int x, int y) {
+void MainWindow::ClientMouseMove(Qt::MouseButtons buttons, int x, int y) {
   if (!session_->Painting()) return;
   session_->Move(buttons.testFlag(Qt::LeftButton), x, y);
   ShowChanges();
 }
 
-void TForm1::FormMouseUp(Qt::MouseButton /*button*/, int /*x*/, int /*y*/) {
+void MainWindow::ClientMouseUp(Qt::MouseButton /*button*/, int /*x*/, int /*y*/) {
   session_->Release();
 }
 
-void TForm1::ReportRoute(const RouteResult& route) {
+void MainWindow::ReportRoute(const RouteResult& route) {
   if (!session_->ShowReport()) return;
   QString report;
   switch (ReportOf(route)) {
@@ -329,15 +330,15 @@ void TForm1::ReportRoute(const RouteResult& route) {
   ShowMessage(report, tr("Комментарий (уберите галочку, шоб не выскакивал)"));
 }
 
-void TForm1::B_ClearMapClick() {
+void MainWindow::NewMapClick() {
   if (session_->NewMap()) ShowChanges();
 }
 
-void TForm1::B_SaveClick() {
+void MainWindow::SaveClick() {
   SaveMap(/*tellSaved=*/true);
 }
 
-bool TForm1::SaveMap(bool tellSaved) {
+bool MainWindow::SaveMap(bool tellSaved) {
   // A file that is there but is no map may hold the user's work: replaced only when they say so.
   const LoadOutcome there = InspectMapFile(session_->MapFile());
   if (IsForeignFile(there) &&
@@ -348,7 +349,7 @@ bool TForm1::SaveMap(bool tellSaved) {
   return TellSave(session_->Save(), MapFilePath(), tellSaved);
 }
 
-bool TForm1::TellSave(const SaveOutcome& saved, const QString& path, bool tellSaved) {
+bool MainWindow::TellSave(const SaveOutcome& saved, const QString& path, bool tellSaved) {
   if (saved == SaveResult::Saved) {
     MarkSaved();
     if (tellSaved) ShowMessage(SavedText(), SavedCaption());
@@ -358,31 +359,31 @@ bool TForm1::TellSave(const SaveOutcome& saved, const QString& path, bool tellSa
   return false;
 }
 
-void TForm1::B_LoadClick() {
+void MainWindow::LoadClick() {
   if (!session_->DrawMode() || !SettleUnsavedWork()) return;
   TellLoad(session_->Load(), MapFilePath());
 }
 
-bool TForm1::ReplaceMap(const GridMap& map) {
+bool MainWindow::ReplaceMap(const GridMap& map) {
   if (!session_->LoadImage(EncodeMapImage(map))) return false;
   ShowChanges();
   return true;
 }
 
-bool TForm1::HasUnsavedWork() const {
+bool MainWindow::HasUnsavedWork() const {
   const GridMap& map = session_->Map();
-  return std::memcmp(saved_->cells, map.Map, sizeof saved_->cells) != 0 ||
+  return std::memcmp(saved_->cells, map.CellStates, sizeof saved_->cells) != 0 ||
          saved_->targetX != map.TargetX || saved_->targetY != map.TargetY;
 }
 
-void TForm1::MarkSaved() {
+void MainWindow::MarkSaved() {
   const GridMap& map = session_->Map();
-  std::memcpy(saved_->cells, map.Map, sizeof saved_->cells);
+  std::memcpy(saved_->cells, map.CellStates, sizeof saved_->cells);
   saved_->targetX = map.TargetX;
   saved_->targetY = map.TargetY;
 }
 
-bool TForm1::SettleUnsavedWork() {
+bool MainWindow::SettleUnsavedWork() {
   if (!HasUnsavedWork()) return true;
   switch (dialogs_->AskUnsaved(
       this, tr("На карте есть несохранённые изменения. Сохранить их в %1?").arg(MapFilePath()),
@@ -397,7 +398,7 @@ bool TForm1::SettleUnsavedWork() {
   return false;
 }
 
-void TForm1::TellLoad(std::optional<LoadOutcome> result, const QString& path) {
+void MainWindow::TellLoad(std::optional<LoadOutcome> result, const QString& path) {
   if (!result) return;
   if (*result == LoadResult::Loaded) {
     MarkSaved();
@@ -407,15 +408,15 @@ void TForm1::TellLoad(std::optional<LoadOutcome> result, const QString& path) {
   }
 }
 
-QString TForm1::MapFileName() const {
+QString MainWindow::MapFileName() const {
   return QFile::decodeName(session_->MapFile().filename().native().c_str());
 }
 
-QString TForm1::MapFilePath() const {
+QString MainWindow::MapFilePath() const {
   return QFile::decodeName(session_->MapFile().native().c_str());
 }
 
-bool TForm1::OpenMapFile(const QString& path) {
+bool MainWindow::OpenMapFile(const QString& path) {
   const std::filesystem::path file(QFile::encodeName(path).toStdString());
   // A folder is never the map file: Save and Load keep the file they had.
   if (const LoadOutcome there = InspectMapFile(file); there.Problem == FileProblem::IsFolder) {
@@ -430,7 +431,7 @@ bool TForm1::OpenMapFile(const QString& path) {
   return !result || *result == LoadResult::Loaded;
 }
 
-bool TForm1::SaveMapAs(const QString& path) {
+bool MainWindow::SaveMapAs(const QString& path) {
   const std::filesystem::path file(QFile::encodeName(path).toStdString());
   const SaveOutcome saved = session_->SaveAs(file);
   // A failure names the file that could not be written; the map file stays the one it was.
@@ -439,11 +440,11 @@ bool TForm1::SaveMapAs(const QString& path) {
   return true;
 }
 
-void TForm1::ShowMapFileName() {
+void MainWindow::ShowMapFileName() {
   // "Save (name)" and "Load (name)", the name shortened in the middle to fit its button.
   const QString name = MapFileName();
-  for (const auto& [button, verb] :
-       {std::pair{B_Save, QStringLiteral("Save")}, std::pair{B_Load, QStringLiteral("Load")}}) {
+  for (const auto& [button, verb] : {std::pair{saveButton_, QStringLiteral("Save")},
+                                     std::pair{loadButton_, QStringLiteral("Load")}}) {
     const QFontMetrics metrics(button->font());
     const int room = button->width() - kButtonTextMargin -
                      metrics.horizontalAdvance(QStringLiteral("%1 ()").arg(verb));
@@ -452,16 +453,16 @@ void TForm1::ShowMapFileName() {
   }
 }
 
-void TForm1::UndoClick() {
+void MainWindow::UndoClick() {
   if (session_->Undo()) ShowChanges();
 }
 
-void TForm1::RedoClick() {
+void MainWindow::RedoClick() {
   if (session_->Redo()) ShowChanges();
 }
 
-void TForm1::RB_ModeMoveClick() {
-  if (session_->DrawMode() && RB_ModeMove->isChecked()) {
+void MainWindow::MoveModeClick() {
+  if (session_->DrawMode() && moveModeButton_->isChecked()) {
     const MoveModeResult result = session_->EnterMoveMode();
     if (result.Check == Connectivity::Passes) {
       // The picture on screen stays as it was while the box is open; the boundary shows after it.
@@ -474,24 +475,25 @@ void TForm1::RB_ModeMoveClick() {
                       : tr("Пустое пространство не односвязно!"),
                   QStringLiteral("Error"));
       // Back to draw mode without raising this handler again; the steps below finish the run.
-      const QSignalBlocker blockDraw(RB_ModeDraw);
-      const QSignalBlocker blockMove(RB_ModeMove);
-      RB_ModeDraw->setChecked(true);
+      const QSignalBlocker blockDraw(drawModeButton_);
+      const QSignalBlocker blockMove(moveModeButton_);
+      drawModeButton_->setChecked(true);
     }
   }
   // Leaving move mode, or the end of a refusal: the redraw removes the flood marks.
-  if (RB_ModeDraw->isChecked()) session_->EnterDrawMode();
+  if (drawModeButton_->isChecked()) session_->EnterDrawMode();
   SetModeControls();
   ShowChanges();
 }
 
-void TForm1::SetModeControls() {
-  for (QWidget* w : std::initializer_list<QWidget*>{RG_WallOrSpace, L_BrushSize, E_BrushSize,
-                                                    B_ClearMap, B_Load}) {
+void MainWindow::SetModeControls() {
+  for (QWidget* w : std::initializer_list<QWidget*>{brushKindBox_, brushSizeLabel_, brushSizeBox_,
+                                                    newMapButton_, loadButton_}) {
     w->setEnabled(session_->DrawMode());
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{Label1, L_LKM, CB_DrawSrez, CB_Report,
-                                                    CB_Analyze, Label2, Label3, Label4}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           targetHintLabel_, startHintLabel_, showSlicesBox_, reportBox_, analyzeBox_,
+           analyzeNoteLine1_, analyzeNoteLine2_, analyzeNoteLine3_}) {
     w->setEnabled(!session_->DrawMode());
   }
   undoAction_->setEnabled(session_->DrawMode());
@@ -499,21 +501,21 @@ void TForm1::SetModeControls() {
   emit ModeChanged(session_->DrawMode());
 }
 
-void TForm1::CB_AnalyzeClick() {
-  session_->SetAnalyzeMode(CB_Analyze->isChecked());
-  L_LKM->setText(session_->AnalyzeMode() ? tr("ЛКМ = анализ места") : tr("ЛКМ = старт"));
+void MainWindow::AnalyzeClick() {
+  session_->SetAnalyzeMode(analyzeBox_->isChecked());
+  startHintLabel_->setText(session_->AnalyzeMode() ? tr("ЛКМ = анализ места") : tr("ЛКМ = старт"));
 }
 
-void TForm1::CB_DrawSrezClick() {
-  session_->SetShowSlices(CB_DrawSrez->isChecked());
+void MainWindow::ShowSlicesClick() {
+  session_->SetShowSlices(showSlicesBox_->isChecked());
 }
 
-void TForm1::CB_ReportClick() {
-  session_->SetShowReport(CB_Report->isChecked());
+void MainWindow::ReportClick() {
+  session_->SetShowReport(reportBox_->isChecked());
 }
 
-void TForm1::UpdateBrush() {
-  session_->SetBrush(E_BrushSize->value(), RG_Walls->isChecked());
+void MainWindow::UpdateBrush() {
+  session_->SetBrush(brushSizeBox_->value(), wallsButton_->isChecked());
 }
 
 }  // namespace contournav

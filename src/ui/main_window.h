@@ -1,6 +1,6 @@
 // The program's one window: the map view at the top left and the tool panel along the right edge.
 //
-// TForm1 owns one EditingSession, which holds the map, the retained image (the client area,
+// MainWindow owns one EditingSession, which holds the map, the retained image (the client area,
 // 800 x 590) and the window-state flags and decides every redraw. The window keeps what needs Qt:
 // the controls with their geometry, fonts, tab order and enabled states; it turns Qt events into
 // session calls (each handler a method named after its control and event) and the session's
@@ -31,19 +31,19 @@ class Dialogs;
 class MapView;
 class RoutePlayerPanel;
 
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr int kClientWidth = EditingSession::kClientWidth;    // [Units: px]
   static constexpr int kClientHeight = EditingSession::kClientHeight;  // [Units: px]
-  static constexpr int kPanelWidth = 128;   // [Units: px] GB_Tools, along the right edge
+  static constexpr int kPanelWidth = 128;   // [Units: px] toolPanel_, along the right edge
   static constexpr int kPlayerWidth = 300;  // [Units: px] the route player's window
   // [Units: px] The narrowest client area: the panel, the map's margin and ten columns of cells.
   static constexpr int kMinClientWidth = kPanelWidth + MapOrigin + 10 * CellPx;
 
-  explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   EditingSession& Session() { return *session_; }
   const EditingSession& Session() const { return *session_; }
@@ -58,11 +58,11 @@ class TForm1 : public QWidget {
   static QString Title();
 
   // Redraws the map into the retained image and shows it.
-  void FormPaint();
+  void RepaintMap();
   // Mouse handlers, in client pixels [Units: logical px].
-  void FormMouseDown(Qt::MouseButton button, int x, int y);
-  void FormMouseMove(Qt::MouseButtons buttons, int x, int y);
-  void FormMouseUp(Qt::MouseButton button, int x, int y);
+  void ClientMouseDown(Qt::MouseButton button, int x, int y);
+  void ClientMouseMove(Qt::MouseButtons buttons, int x, int y);
+  void ClientMouseUp(Qt::MouseButton button, int x, int y);
 
   // Makes `path` the file that Save and Load use, shows its name on their buttons and loads it. A
   // file not there yet in an existing folder is quiet (the first Save creates it); any other
@@ -72,13 +72,13 @@ class TForm1 : public QWidget {
   // one it was. True when saved.
   bool SaveMapAs(const QString& path);
 
-  void B_ClearMapClick();
-  void B_SaveClick();
-  void B_LoadClick();
-  void RB_ModeMoveClick();
-  void CB_AnalyzeClick();
-  void CB_DrawSrezClick();
-  void CB_ReportClick();
+  void NewMapClick();
+  void SaveClick();
+  void LoadClick();
+  void MoveModeClick();
+  void AnalyzeClick();
+  void ShowSlicesClick();
+  void ReportClick();
   void UndoClick();
   void RedoClick();
   // Opens or closes the route player: its panel in a window of its own beside this one. While it
@@ -176,26 +176,26 @@ class TForm1 : public QWidget {
   };
   std::unique_ptr<SavedMap> saved_;
 
-  QGroupBox* GB_Tools = nullptr;
-  QRadioButton* RB_ModeDraw = nullptr;
-  QGroupBox* RG_WallOrSpace = nullptr;
-  QRadioButton* RG_Walls = nullptr;
-  QRadioButton* RG_Space = nullptr;
-  QLabel* L_BrushSize = nullptr;
-  QSpinBox* E_BrushSize = nullptr;  // the edit and its up-down in one control
-  QPushButton* B_ClearMap = nullptr;
-  QPushButton* B_Save = nullptr;
-  QPushButton* B_Load = nullptr;
-  QRadioButton* RB_ModeMove = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* L_LKM = nullptr;
-  QCheckBox* CB_DrawSrez = nullptr;
-  QCheckBox* CB_Report = nullptr;
-  QCheckBox* CB_Analyze = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* L_CopyLeft = nullptr;
+  QGroupBox* toolPanel_ = nullptr;
+  QRadioButton* drawModeButton_ = nullptr;
+  QGroupBox* brushKindBox_ = nullptr;
+  QRadioButton* wallsButton_ = nullptr;
+  QRadioButton* spaceButton_ = nullptr;
+  QLabel* brushSizeLabel_ = nullptr;
+  QSpinBox* brushSizeBox_ = nullptr;  // the edit and its up-down in one control
+  QPushButton* newMapButton_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+  QPushButton* loadButton_ = nullptr;
+  QRadioButton* moveModeButton_ = nullptr;
+  QLabel* targetHintLabel_ = nullptr;
+  QLabel* startHintLabel_ = nullptr;
+  QCheckBox* showSlicesBox_ = nullptr;
+  QCheckBox* reportBox_ = nullptr;
+  QCheckBox* analyzeBox_ = nullptr;
+  QLabel* analyzeNoteLine1_ = nullptr;
+  QLabel* analyzeNoteLine2_ = nullptr;
+  QLabel* analyzeNoteLine3_ = nullptr;
+  QLabel* copyLeftLabel_ = nullptr;
 };
 
 }  // namespace contournav

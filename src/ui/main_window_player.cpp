@@ -12,12 +12,12 @@
 
 namespace contournav {
 
-void TForm1::ShowChanges() {
+void MainWindow::ShowChanges() {
   ShowPicture();
   if (session_->PlayerOpen()) playerPanel_->Refresh();
 }
 
-void TForm1::ShowPicture() {
+void MainWindow::ShowPicture() {
   const PixelRect imageChanged = session_->TakeChangedRect();
   const PixelRect playerChanged = session_->Player().TakeChangedRect();
   const bool player = session_->Player().Loaded();
@@ -31,7 +31,7 @@ void TForm1::ShowPicture() {
   }
 }
 
-void TForm1::CreatePlayer() {
+void MainWindow::CreatePlayer() {
   // Until a frame gives it a dock, the panel is a window of its own beside this one, so the
   // client area keeps its exact size.
   playerPanel_ = new RoutePlayerPanel(
@@ -46,22 +46,22 @@ void TForm1::CreatePlayer() {
   playerAction_->setObjectName(QStringLiteral("PlayerAction"));
   playerAction_->setCheckable(true);
   playerAction_->setShortcut(QKeySequence(Qt::Key_F6));
-  connect(playerAction_, &QAction::toggled, this, &TForm1::SetPlayerOpen);
+  connect(playerAction_, &QAction::toggled, this, &MainWindow::SetPlayerOpen);
   addAction(playerAction_);
 }
 
-QString TForm1::PlayerTitle() {
+QString MainWindow::PlayerTitle() {
   return tr("Проигрыватель дороги");
 }
 
-void TForm1::SetPlayerHost(QWidget* host) {
+void MainWindow::SetPlayerHost(QWidget* host) {
   if (playerHost_ != nullptr) playerHost_->removeEventFilter(this);
   playerHost_ = host;
   playerHost_->installEventFilter(this);
   playerHost_->setVisible(session_->PlayerOpen());
 }
 
-bool TForm1::FilterPlayerEvent(QObject* watched, QEvent* event) {
+bool MainWindow::FilterPlayerEvent(QObject* watched, QEvent* event) {
   if (watched == playerHost_ && event->type() == QEvent::Close) {
     // The user closed the panel's window or dock.
     SetPlayerOpen(false);
@@ -75,7 +75,7 @@ bool TForm1::FilterPlayerEvent(QObject* watched, QEvent* event) {
   return false;
 }
 
-void TForm1::SetPlayerOpen(bool open) {
+void MainWindow::SetPlayerOpen(bool open) {
   if (open == session_->PlayerOpen()) return;
   session_->SetPlayerOpen(open);
   {

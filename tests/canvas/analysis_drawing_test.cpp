@@ -45,10 +45,10 @@ TEST(PlaceAnalysisDrawingTest, WallCellSeesNothing) {
 TEST(PlaceAnalysisDrawingTest, ReturnsAngleZero) {
   auto map = std::make_unique<GridMap>();
   ResetMap(*map);
-  map->Cells[4][4].CornerNW = {3, 3};  // point (31, 31), 1 from the place
-  map->Cells[4][4].CornerNWAngle = 0;
-  map->Cells[4][4].WallW = 1;
-  map->Cells[4][4].WallWAngleN = map->Cells[4][4].WallWAngleS = 900;
+  map->CellSlices[4][4].CornerNW = {3, 3};  // point (31, 31), 1 from the place
+  map->CellSlices[4][4].CornerNWAngle = 0;
+  map->CellSlices[4][4].WallW = 1;
+  map->CellSlices[4][4].WallWAngleN = map->CellSlices[4][4].WallWAngleS = 900;
   RasterCanvas canvas(kSize, kSize, kPaper);
   EXPECT_EQ(AnalyseAndDraw(*map, canvas, 32, 32), 0);
 }
@@ -85,7 +85,7 @@ TEST(PlaceAnalysisDrawingTest, WestWallPictureAndTrail) {
 // wall, whose trail runs west and ends where cell (9, 10), with empty records, begins.
 TEST(PlaceAnalysisDrawingTest, SliceLinesAimAtThePlaceOffsetInTheWallCell) {
   auto map = std::make_unique<GridMap>(testing::OpenInterior());
-  TCellSlices& c = map->Cells[10][10];
+  TCellSlices& c = map->CellSlices[10][10];
   c.WallS = 11;  // point (83, 90), 4 away
   c.WallSAngleW = 500;
   c.WallSAngleE = 700;
@@ -148,7 +148,7 @@ TEST(PlaceAnalysisDrawingTest, TrailRoundALoopDrawsWhatTheFullTrailDraws) {
                {9, &TCellSlices::WallN, 2, 100},
                {10, &TCellSlices::WallS, 8, 200}};
   for (const auto& cell : cells) {
-    TCellSlices& s = map->Cells[cell.x][5];
+    TCellSlices& s = map->CellSlices[cell.x][5];
     s.*cell.wall = cell.wallY;
     s.WallNAngleW = s.WallNAngleE = s.WallSAngleW = s.WallSAngleE = cell.angle;
   }

@@ -30,8 +30,8 @@ std::unique_ptr<GridMap> RandomPictureMap(std::mt19937& rng) {
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
       const int s = state(rng);
-      map->Map[x][y] = static_cast<uint8_t>(s < 6 ? csWall : s < 9 ? csSpace : s - 7);
-      TCellSlices& c = map->Cells[x][y];
+      map->CellStates[x][y] = static_cast<uint8_t>(s < 6 ? csWall : s < 9 ? csSpace : s - 7);
+      TCellSlices& c = map->CellSlices[x][y];
       for (int16_t* wall : {&c.WallN, &c.WallS, &c.WallW, &c.WallE}) {
         *wall = static_cast<int16_t>(coin(rng) == 0 ? -1 : x);
       }

@@ -39,7 +39,8 @@ RasterCanvas ExpectedCells(const GridMap& map) {
   for (int y = 16; y <= 560; ++y) {
     for (int x = 16; x <= 560; ++x) {
       const bool gridLine = (x - 16) % 8 == 0 || (y - 16) % 8 == 0;
-      picture.SetPixel(x, y, gridLine ? clBlack : CellColors[map.Map[(x - 16) / 8][(y - 16) / 8]]);
+      picture.SetPixel(x, y,
+                       gridLine ? clBlack : CellColors[map.CellStates[(x - 16) / 8][(y - 16) / 8]]);
     }
   }
   return picture;
@@ -89,26 +90,26 @@ TEST(DrawMapTest, CornerCellGetsFourLinesColouredByAngle) {
 // A wall cell (20, 20) in free space whose four neighbours' records are set by hand.
 TEST(DrawMapTest, SidesTakeTheirColourFromTheNeighbourAndNorthOverdrawsWest) {
   auto map = std::make_unique<GridMap>(testing::OpenInterior());
-  map->Map[20][20] = csWall;
-  TCellSlices& west = map->Cells[19][20];
+  map->CellStates[20][20] = csWall;
+  TCellSlices& west = map->CellSlices[19][20];
   west.WallE = 20;
   west.WallEAngleN = 0;
   west.WallEAngleS = 0;
-  TCellSlices& east = map->Cells[21][20];
+  TCellSlices& east = map->CellSlices[21][20];
   east.WallW = 20;
   east.WallWAngleN = 65535;
   east.WallWAngleS = 65535;
-  TCellSlices& north = map->Cells[20][19];
+  TCellSlices& north = map->CellSlices[20][19];
   north.WallS = 20;
   north.WallSAngleW = 0;
   north.WallSAngleE = 65535;
-  TCellSlices& south = map->Cells[20][21];
+  TCellSlices& south = map->CellSlices[20][21];
   south.WallN = 20;
   south.WallNAngleW = 511;  // 511 / 2 + 1 / 2 = 255: c = 0, although (511 + 1) / 2 = 256
   south.WallNAngleE = 1;
   // Records toward other walls do not count: (40, 40)'s west neighbour names only a west wall.
-  map->Map[40][40] = csWall;
-  map->Cells[39][40].WallW = 0;
+  map->CellStates[40][40] = csWall;
+  map->CellSlices[39][40].WallW = 0;
 
   RasterCanvas expected = ExpectedCells(*map);
   const int left = 16 + 8 * 20;
@@ -125,11 +126,11 @@ TEST(DrawMapTest, SidesTakeTheirColourFromTheNeighbourAndNorthOverdrawsWest) {
 // next draw is ordinary.
 TEST(DrawMapTest, MarksAreShownUntilCleared) {
   auto map = WallMap();
-  map->Map[10][3] = csSpace;
-  map->Map[4][20] = csSpace;
-  map->Cells[10][3].WallW = 9;  // both angles 0: a blue line on the east side of (9, 3)
-  map->Cells[10][3].WallWAngleN = 0;
-  map->Cells[10][3].WallWAngleS = 0;
+  map->CellStates[10][3] = csSpace;
+  map->CellStates[4][20] = csSpace;
+  map->CellSlices[10][3].WallW = 9;  // both angles 0: a blue line on the east side of (9, 3)
+  map->CellSlices[10][3].WallWAngleN = 0;
+  map->CellSlices[10][3].WallWAngleS = 0;
   ASSERT_EQ(CheckSimplyConnected(*map), Connectivity::NotSimplyConnected);
   ASSERT_TRUE(map->MarksPending);
 
@@ -139,11 +140,11 @@ TEST(DrawMapTest, MarksAreShownUntilCleared) {
   EXPECT_EQ(marked.Pixel(16 + 3, 16 + 3), clGreen);
   EXPECT_EQ(CompareRasters(Draw(*map), marked, "marks_shown"), "");
   EXPECT_TRUE(map->MarksPending);
-  EXPECT_EQ(map->Map[4][20], csSpaceMark);
+  EXPECT_EQ(map->CellStates[4][20], csSpaceMark);
   ClearPendingMarks(*map);
   EXPECT_FALSE(map->MarksPending);
-  EXPECT_EQ(map->Map[4][20], csSpace);
-  EXPECT_EQ(map->Map[0][0], csWall);
+  EXPECT_EQ(map->CellStates[4][20], csSpace);
+  EXPECT_EQ(map->CellStates[0][0], csWall);
 
   RasterCanvas plain = ExpectedCells(*map);
   Column8(plain, 16 + 8 * 10, 16 + 8 * 3, kBlue);
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawMapCrossTest,
 TEST(DrawMapTest, PaintedOverMapUsesTheOldRecords) {
   auto map = std::make_unique<GridMap>(MapFromRows({"###", "#.."}));
   ASSERT_EQ(Precalculate(*map), Connectivity::Passes);
-  map->Map[3][1] = csSpace;
+  map->CellStates[3][1] = csSpace;
 
   RasterCanvas expected = ExpectedCells(*map);
   Column8(expected, 24, 24, 0xEA1500);  // east of (0, 1): 10922 and 0

@@ -64,13 +64,13 @@ TEST(DrawRouteTest, CandidateDecisionDrawsSliceLineOnlyWhenAsked) {
   for (const bool showSlices : {true, false}) {
     SCOPED_TRACE(showSlices);
     auto map = std::make_unique<GridMap>(testing::OpenInterior());
-    TCellSlices& here = map->Cells[10][10];
+    TCellSlices& here = map->CellSlices[10][10];
     here.WallW = 5;
     here.WallWAngleN = here.WallWAngleS = 1000;
     here.CornerNW = {3, 3};
     here.CornerNWAngle = 3000;
-    map->Cells[40][40].WallW = 39;
-    map->Cells[40][40].WallWAngleN = map->Cells[40][40].WallWAngleS = 3000;
+    map->CellSlices[40][40].WallW = 39;
+    map->CellSlices[40][40].WallWAngleN = map->CellSlices[40][40].WallWAngleS = 3000;
     map->TargetX = 324;
     map->TargetY = 324;
 

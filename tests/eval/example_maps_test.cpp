@@ -21,7 +21,7 @@ TEST(ExampleMapsTest, EveryKindIsReadyToEvaluate) {
     EXPECT_EQ(map->TargetX % CellPx, 4);
     // Records are computed: a free cell sees its four axis walls.
     const RouteStart s = CellCentreStarts(*map).front();
-    EXPECT_NE(map->Cells[s.x / CellPx][s.y / CellPx].WallW, -1);
+    EXPECT_NE(map->CellSlices[s.x / CellPx][s.y / CellPx].WallW, -1);
   }
 }
 

@@ -316,8 +316,8 @@ TEST(MapImportTest, BadInputIsRefusedAndTheMapKept) {
     const ImportResult r = ImportMovingAiMap(c.text, c.options, *map);
     EXPECT_EQ(r.error, c.error);
     EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
-    EXPECT_EQ(std::memcmp(map->Map, before->Map, sizeof map->Map), 0);
-    EXPECT_EQ(std::memcmp(map->Cells, before->Cells, sizeof map->Cells), 0);
+    EXPECT_EQ(std::memcmp(map->CellStates, before->CellStates, sizeof map->CellStates), 0);
+    EXPECT_EQ(std::memcmp(map->CellSlices, before->CellSlices, sizeof map->CellSlices), 0);
     EXPECT_EQ(map->TargetX, before->TargetX);
     EXPECT_EQ(map->ContourLength, before->ContourLength);
   }
@@ -367,7 +367,7 @@ TEST(MapImportTest, ImportThatKeepsAlmostNothingIsRefusedUnlessAllowed) {
     EXPECT_EQ(r.error, c.error);
     EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
     if (c.error == ImportError::None) continue;
-    EXPECT_EQ(map->Map[5][5], csSpace);  // refused: the map is as it was
+    EXPECT_EQ(map->CellStates[5][5], csSpace);  // refused: the map is as it was
     ImportOptions allow;
     allow.allowSmall = true;
     const Imported allowed = Import(c.text, allow);

@@ -42,24 +42,24 @@ TEST(FuzzInvariantsTest, DamagedRecordsAreReported) {
     std::function<void(GridMap&)> damage;
   };
   const Case cases[] = {
-      {"free cell without WallE", [](GridMap& m) { m.Cells[3][3].WallE = -1; }},
-      {"WallN past a nearer wall", [](GridMap& m) { m.Cells[6][64].WallN = 0; }},
-      {"WallW on a free cell", [](GridMap& m) { m.Cells[5][5].WallW = 2; }},
-      {"wall cell with a slot", [](GridMap& m) { m.Cells[0][0].WallS = 1; }},
+      {"free cell without WallE", [](GridMap& m) { m.CellSlices[3][3].WallE = -1; }},
+      {"WallN past a nearer wall", [](GridMap& m) { m.CellSlices[6][64].WallN = 0; }},
+      {"WallW on a free cell", [](GridMap& m) { m.CellSlices[5][5].WallW = 2; }},
+      {"wall cell with a slot", [](GridMap& m) { m.CellSlices[0][0].WallS = 1; }},
       {"wall cell with a corner",
        [](GridMap& m) {
-         m.Cells[6][1].CornerNW = {5, 5};
+         m.CellSlices[6][1].CornerNW = {5, 5};
        }},
       {"corner outside its quadrant",
        [](GridMap& m) {
-         m.Cells[9][60].CornerNW = {12, 10};
+         m.CellSlices[9][60].CornerNW = {12, 10};
        }},
       {"corner on a free cell",
        [](GridMap& m) {
-         m.Cells[9][60].CornerNE = {10, 20};
+         m.CellSlices[9][60].CornerNE = {10, 20};
        }},
       {"contour length", [](GridMap& m) { ++m.ContourLength; }},
-      {"mark left", [](GridMap& m) { m.Map[2][2] = csSpaceMark; }},
+      {"mark left", [](GridMap& m) { m.CellStates[2][2] = csSpaceMark; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -77,7 +77,7 @@ TEST(FuzzInvariantsTest, ReferenceConnectivityAgreesOnSmallMaps) {
     bool passes;
   };
   GridMap island = maps::OpenRoom();
-  island.Map[30][30] = csWall;
+  island.CellStates[30][30] = csWall;
   const Case cases[] = {
       {"one cell", maps::SingleCell(5, 5), true},
       {"two areas", testing::MapFromRows({".#."}, 10, 10), false},
@@ -87,7 +87,7 @@ TEST(FuzzInvariantsTest, ReferenceConnectivityAgreesOnSmallMaps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ReferenceSimplyConnected(CellStates(c.map)), c.passes);
+    EXPECT_EQ(ReferenceSimplyConnected(CellStateCopy(c.map)), c.passes);
   }
 }
 
@@ -137,8 +137,12 @@ TEST(FuzzInvariantsTest, ResetSessionRestoresTheStateOfANewWindow) {
   EXPECT_EQ(session.AnalyzeMode(), fresh.AnalyzeMode());
   EXPECT_EQ(Peer::ShowSlices(session), Peer::ShowSlices(fresh));
   EXPECT_EQ(session.ShowReport(), fresh.ShowReport());
-  EXPECT_EQ(std::memcmp(session.Map().Map, fresh.Map().Map, sizeof fresh.Map().Map), 0);
-  EXPECT_EQ(std::memcmp(session.Map().Cells, fresh.Map().Cells, sizeof fresh.Map().Cells), 0);
+  EXPECT_EQ(
+      std::memcmp(session.Map().CellStates, fresh.Map().CellStates, sizeof fresh.Map().CellStates),
+      0);
+  EXPECT_EQ(
+      std::memcmp(session.Map().CellSlices, fresh.Map().CellSlices, sizeof fresh.Map().CellSlices),
+      0);
   EXPECT_EQ(session.Map().TargetX, -1);
   EXPECT_FALSE(Peer::History(session).CanUndo());
   EXPECT_FALSE(Peer::History(session).CanRedo());

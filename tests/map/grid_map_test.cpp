@@ -19,7 +19,7 @@ CellSet FreeCells(const GridMap& map) {
   CellSet cells;
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      if (map.Map[x][y] != csWall) cells.insert({x, y});
+      if (map.CellStates[x][y] != csWall) cells.insert({x, y});
     }
   }
   return cells;
@@ -81,10 +81,10 @@ TEST(StampBrush, RingStaysWallAfterRandomStamps) {
     StampBrush(*map, coord(rng), coord(rng), size(rng), rng() % 4 != 0);
   }
   for (int k = 0; k < MapSize; ++k) {
-    EXPECT_EQ(map->Map[k][0], csWall);
-    EXPECT_EQ(map->Map[k][MapSize - 1], csWall);
-    EXPECT_EQ(map->Map[0][k], csWall);
-    EXPECT_EQ(map->Map[MapSize - 1][k], csWall);
+    EXPECT_EQ(map->CellStates[k][0], csWall);
+    EXPECT_EQ(map->CellStates[k][MapSize - 1], csWall);
+    EXPECT_EQ(map->CellStates[0][k], csWall);
+    EXPECT_EQ(map->CellStates[MapSize - 1][k], csWall);
   }
 }
 
@@ -92,15 +92,15 @@ TEST(ClearMarks, KeepsTheLowBit) {
   auto map = std::make_unique<GridMap>();
   const uint8_t states[4] = {csWall, csSpace, csWallMark, csSpaceMark};
   for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) map->Map[x][y] = states[(x + 3 * y) % 4];
+    for (int y = 0; y < MapSize; ++y) map->CellStates[x][y] = states[(x + 3 * y) % 4];
   }
   ClearMarks(*map);
   for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) EXPECT_EQ(map->Map[x][y], (x + 3 * y) % 2);
+    for (int y = 0; y < MapSize; ++y) EXPECT_EQ(map->CellStates[x][y], (x + 3 * y) % 2);
   }
   auto unmarked = std::make_unique<GridMap>(*map);
   ClearMarks(*map);
-  EXPECT_EQ(0, std::memcmp(map->Map, unmarked->Map, sizeof map->Map));
+  EXPECT_EQ(0, std::memcmp(map->CellStates, unmarked->CellStates, sizeof map->CellStates));
 }
 
 TEST(FreshMap, StartsZeroWithoutTarget) {
@@ -109,13 +109,13 @@ TEST(FreshMap, StartsZeroWithoutTarget) {
   EXPECT_EQ(map->TargetY, -1);
   EXPECT_EQ(map->ContourLength, 0);
   EXPECT_FALSE(map->MarksPending);
-  EXPECT_EQ(map->Cells[5][7].WallN, 0);
-  EXPECT_EQ(map->Cells[5][7].CornerNWAngle, 0);
+  EXPECT_EQ(map->CellSlices[5][7].WallN, 0);
+  EXPECT_EQ(map->CellSlices[5][7].CornerNWAngle, 0);
 }
 
 TEST(ResetMap, EmptiesSlotsAndTargetButKeepsAngles) {
   auto map = std::make_unique<GridMap>();
-  for (auto& column : map->Cells) {
+  for (auto& column : map->CellSlices) {
     for (TCellSlices& c : column) {
       c.WallN = 3;
       c.CornerSE = {4, 5};
@@ -123,8 +123,8 @@ TEST(ResetMap, EmptiesSlotsAndTargetButKeepsAngles) {
       c.CornerNWAngle = 65535;
     }
   }
-  std::memset(map->Map, csSpace, sizeof map->Map);
-  map->Map[20][20] = csSpaceMark;
+  std::memset(map->CellStates, csSpace, sizeof map->CellStates);
+  map->CellStates[20][20] = csSpaceMark;
   map->TargetX = 100;
   map->TargetY = 200;
   map->ContourLength = 77;
@@ -134,8 +134,8 @@ TEST(ResetMap, EmptiesSlotsAndTargetButKeepsAngles) {
   EXPECT_EQ(map->ContourLength, 77);
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      const TCellSlices& c = map->Cells[x][y];
-      ASSERT_EQ(map->Map[x][y], csWall);
+      const TCellSlices& c = map->CellSlices[x][y];
+      ASSERT_EQ(map->CellStates[x][y], csWall);
       ASSERT_EQ(c.WallN, -1);
       ASSERT_EQ(c.WallS, -1);
       ASSERT_EQ(c.WallW, -1);

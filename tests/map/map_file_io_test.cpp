@@ -32,7 +32,7 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 std::unique_ptr<GridMap> MapWithTarget(int32_t x) {
   auto map = std::make_unique<GridMap>();
   ResetMap(*map);
-  map->Map[5][5] = csSpace;
+  map->CellStates[5][5] = csSpace;
   map->TargetX = x;
   map->TargetY = 44;
   return map;

@@ -39,9 +39,9 @@ std::unique_ptr<GridMap> SampleMap(unsigned seed) {
   ResetMap(*map);
   std::mt19937 rng(seed);
   for (int x = 1; x < MapSize - 1; ++x) {
-    for (int y = 1; y < MapSize - 1; ++y) map->Map[x][y] = static_cast<uint8_t>(rng() % 2);
+    for (int y = 1; y < MapSize - 1; ++y) map->CellStates[x][y] = static_cast<uint8_t>(rng() % 2);
   }
-  for (auto& column : map->Cells) {
+  for (auto& column : map->CellSlices) {
     for (TCellSlices& c : column) {
       uint16_t fields[24];
       for (uint16_t& f : fields) f = static_cast<uint16_t>(rng());
@@ -99,9 +99,9 @@ TEST_F(MapFileTest, FieldsLieAtTheirOffsetsLittleEndian) {
   ResetMap(*map);
   map->TargetX = 258;
   map->TargetY = 543;
-  map->Map[3][5] = csSpace;
-  map->Cells[2][7].WallWAngleN = 0xABCD;  // field 16
-  map->Cells[2][7].CornerSE.Y = -2;       // field 5
+  map->CellStates[3][5] = csSpace;
+  map->CellSlices[2][7].WallWAngleN = 0xABCD;  // field 16
+  map->CellSlices[2][7].CornerSE.Y = -2;       // field 5
   const std::vector<uint8_t> image = EncodeMapImage(*map);
   ASSERT_EQ(image.size(), kMapFileSize);
   EXPECT_EQ(std::vector<uint8_t>(image.begin(), image.begin() + 8),
@@ -124,7 +124,7 @@ TEST_F(MapFileTest, RoundTripRestoresMapRecordsAndTarget) {
   loaded->MarksPending = true;
   ASSERT_EQ(LoadMapFile(*loaded, File()), LoadResult::Loaded);
   EXPECT_EQ(EncodeMapImage(*loaded), EncodeMapImage(*saved));
-  EXPECT_EQ(0, std::memcmp(loaded->Cells, saved->Cells, sizeof saved->Cells));
+  EXPECT_EQ(0, std::memcmp(loaded->CellSlices, saved->CellSlices, sizeof saved->CellSlices));
   EXPECT_EQ(loaded->ContourLength, 99);
   EXPECT_TRUE(loaded->MarksPending);
 }

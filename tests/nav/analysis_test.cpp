@@ -54,7 +54,7 @@ TEST(AnalysePlaceTest, TrailRoundALoopKeepsTheLoopOnce) {
                {9, &TCellSlices::WallN, 2, 100},
                {10, &TCellSlices::WallS, 8, 200}};
   for (const auto& cell : cells) {
-    TCellSlices& s = map->Cells[cell.x][5];
+    TCellSlices& s = map->CellSlices[cell.x][5];
     s.*cell.wall = cell.wallY;
     s.WallNAngleW = s.WallNAngleE = s.WallSAngleW = s.WallSAngleE = cell.angle;
   }

@@ -38,9 +38,9 @@ TEST_P(ProbeCellTest, PixelFallsInCellByTruncatingDivision) {
     uint16_t angle;
   } slots[] = {{0, 5, 100}, {67, 5, 200}, {5, 0, 300}, {5, 67, 400}};
   for (const auto& s : slots) {
-    map->Cells[s.x][s.y].WallS = 40;
-    map->Cells[s.x][s.y].WallSAngleW = s.angle;
-    map->Cells[s.x][s.y].WallSAngleE = s.angle;
+    map->CellSlices[s.x][s.y].WallS = 40;
+    map->CellSlices[s.x][s.y].WallSAngleW = s.angle;
+    map->CellSlices[s.x][s.y].WallSAngleE = s.angle;
   }
   const TProbeResult r = ProbePlace(*map, GetParam().px, GetParam().py);
   if (GetParam().angle == -1) {
@@ -73,7 +73,7 @@ class ProbeSlotTest : public ::testing::TestWithParam<SlotCase> {};
 TEST_P(ProbeSlotTest, GivesPointDistanceAngleAndSteps) {
   const SlotCase& c = GetParam();
   auto map = EmptyRecords();
-  c.record(map->Cells[c.px / 8][c.py / 8]);
+  c.record(map->CellSlices[c.px / 8][c.py / 8]);
   const TProbeResult r = ProbePlace(*map, c.px, c.py);
   ASSERT_EQ(r.Count, 1);
   EXPECT_EQ(r.Nearest, 0);
@@ -165,7 +165,7 @@ TEST(ProbePlaceTest, CellWithNoSlotsGivesTheEmptyRecord) {
 // Equal distances go to the candidate earlier in the order W, NW, N, NE, E, SE, S, SW.
 TEST(ProbePlaceTest, WestWinsOverNorthAtEqualDistance) {
   auto map = EmptyRecords();
-  TCellSlices& s = map->Cells[5][5];
+  TCellSlices& s = map->CellSlices[5][5];
   s.WallW = 4;  // point (37, 40): 3 away
   s.WallWAngleN = s.WallWAngleS = 10;
   s.WallN = 4;  // point (40, 37): 3 away
@@ -180,7 +180,7 @@ TEST(ProbePlaceTest, WestWinsOverNorthAtEqualDistance) {
 
 TEST(ProbePlaceTest, EastWinsOverSouthEastAtEqualDistance) {
   auto map = EmptyRecords();
-  TCellSlices& s = map->Cells[9][9];
+  TCellSlices& s = map->CellSlices[9][9];
   s.WallW = 2;  // point (21, 77): 58 away
   s.WallWAngleN = s.WallWAngleS = 10;
   s.WallE = 10;  // point (82, 77): 3 away
@@ -200,7 +200,7 @@ TEST(ProbePlaceTest, EastWinsOverSouthEastAtEqualDistance) {
 // The arrays hold only the candidates found, in the fixed order, whatever their distances.
 TEST(ProbePlaceTest, CandidatesAreCompacted) {
   auto map = EmptyRecords();
-  TCellSlices& s = map->Cells[5][5];
+  TCellSlices& s = map->CellSlices[5][5];
   s.WallN = 1;  // point (44, 13): 30 away
   s.WallNAngleW = s.WallNAngleE = 500;
   s.CornerSW = {4, 6};  // point (39, 48): 5 away

@@ -117,7 +117,7 @@ class StepExplanationCaseTest : public ::testing::TestWithParam<ExplanationCase>
 TEST_P(StepExplanationCaseTest, SaysWhatTheStepSawAndDid) {
   const ExplanationCase& c = GetParam();
   auto map = NotchedRoom();
-  for (const auto& [x, y] : c.paintedWall) map->Map[x][y] = csWall;
+  for (const auto& [x, y] : c.paintedWall) map->CellStates[x][y] = csWall;
   map->TargetX = c.tx;
   map->TargetY = c.ty;
   const StepExplanation e = ExplainStep(*map, c.px, c.py);

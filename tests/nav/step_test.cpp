@@ -58,7 +58,7 @@ void SetWallE(TCellSlices& s, int x, uint16_t angle) {
 // wall of angle `goal`. Tests record the position's slots by hand.
 std::unique_ptr<GridMap> HandMap(uint16_t goal) {
   auto map = std::make_unique<GridMap>(testing::OpenInterior());
-  SetWallW(map->Cells[40][40], 39, goal);
+  SetWallW(map->CellSlices[40][40], 39, goal);
   map->TargetX = 324;
   map->TargetY = 324;
   return map;
@@ -137,11 +137,11 @@ TEST(NavigateStepTest, SameAngleGoesDirect) {
 
 TEST(NavigateStepTest, DirectStepEntersAWallAndTheNextIsBlind) {
   auto map = HandMap(5000);
-  map->Map[10][10] = csWall;
-  SetWallW(map->Cells[11][10], 10, 5000);
+  map->CellStates[10][10] = csWall;
+  SetWallW(map->CellSlices[11][10], 10, 5000);
   map->TargetX = 40;
   map->TargetY = 84;
-  SetWallW(map->Cells[5][10], 0, 5000);
+  SetWallW(map->CellSlices[5][10], 0, 5000);
   ExpectStep(NavigateStep(*map, 88, 84), skDirect, -1, 0);
   ExpectStep(NavigateStep(*map, 87, 84), skBlind, 0, 0);
 }
@@ -164,7 +164,7 @@ class ContourStepTest : public ::testing::TestWithParam<ContourCase> {};
 TEST_P(ContourStepTest, FollowsTheBoundaryAndTurnsAwayFromWalls) {
   const ContourCase& c = GetParam();
   auto map = HandMap(c.forward ? 2000 : 41000);
-  TCellSlices& here = map->Cells[10][10];
+  TCellSlices& here = map->CellSlices[10][10];
   switch (c.slot) {
     case Slot::kWest:
       SetWallW(here, 5, 1000);
@@ -177,7 +177,7 @@ TEST_P(ContourStepTest, FollowsTheBoundaryAndTurnsAwayFromWalls) {
       here.CornerSEAngle = 1000;
       break;
   }
-  for (const auto& [x, y] : c.walls) map->Map[x][y] = csWall;
+  for (const auto& [x, y] : c.walls) map->CellStates[x][y] = csWall;
   ExpectStep(NavigateStep(*map, c.px, c.py), skContour, c.dx, c.dy);
 }
 
@@ -215,10 +215,10 @@ class CandidateStepTest : public ::testing::TestWithParam<CandidateCase> {};
 TEST_P(CandidateStepTest, ChoosesAndStepsTowardTheCandidate) {
   const CandidateCase& c = GetParam();
   auto map = HandMap(c.goal);
-  TCellSlices& here = map->Cells[10][10];
+  TCellSlices& here = map->CellSlices[10][10];
   SetWallW(here, 5, 1000);
   c.record(here);
-  for (const auto& [x, y] : c.walls) map->Map[x][y] = csWall;
+  for (const auto& [x, y] : c.walls) map->CellStates[x][y] = csWall;
   const StepDecision d = NavigateStep(*map, 80, 80);
   ExpectStep(d, c.kind, c.dx, c.dy);
   if (c.kind == skCandidate) {
@@ -367,8 +367,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CandidateStepTest, ::testing::ValuesIn(kCandidat
 std::unique_ptr<GridMap> RingMap(uint16_t goal) {
   auto map = std::make_unique<GridMap>();
   ResetMap(*map);
-  std::memset(map->Cells, 0xFF, sizeof map->Cells);
-  SetWallW(map->Cells[40][40], 39, goal);
+  std::memset(map->CellSlices, 0xFF, sizeof map->CellSlices);
+  SetWallW(map->CellSlices[40][40], 39, goal);
   map->TargetX = 324;
   map->TargetY = 324;
   return map;
@@ -376,25 +376,25 @@ std::unique_ptr<GridMap> RingMap(uint16_t goal) {
 
 TEST(NavigateStepTest, StepPastTheLastColumnMeetsAWall) {
   auto map = RingMap(2000);
-  map->Map[67][30] = csSpace;
-  SetWallN(map->Cells[67][30], 20, 1000);  // forward along a north wall: east
+  map->CellStates[67][30] = csSpace;
+  SetWallN(map->CellSlices[67][30], 20, 1000);  // forward along a north wall: east
   ExpectStep(NavigateStep(*map, 543, 244), skContour, 0, 1);
 }
 
 TEST(NavigateStepTest, StepPastTheLastRowMeetsAWall) {
   auto map = RingMap(41000);
-  map->Map[30][67] = csSpace;
-  map->Map[31][0] = csSpace;               // the cell that follows (30, 67) in memory
-  SetWallW(map->Cells[30][67], 20, 1000);  // backward along a west wall: south
+  map->CellStates[30][67] = csSpace;
+  map->CellStates[31][0] = csSpace;             // the cell that follows (30, 67) in memory
+  SetWallW(map->CellSlices[30][67], 20, 1000);  // backward along a west wall: south
   ExpectStep(NavigateStep(*map, 244, 543), skContour, 1, 0);
 }
 
 // Pixel -1 lies in cell 0, as the division truncates toward zero.
 TEST(NavigateStepTest, StepToPixelMinusOneReachesCellZero) {
   auto map = RingMap(2000);
-  map->Map[0][30] = csSpace;
-  map->Cells[0][30].WallS = 40;  // forward along a south wall: west
-  map->Cells[0][30].WallSAngleW = map->Cells[0][30].WallSAngleE = 1000;
+  map->CellStates[0][30] = csSpace;
+  map->CellSlices[0][30].WallS = 40;  // forward along a south wall: west
+  map->CellSlices[0][30].WallSAngleW = map->CellSlices[0][30].WallSAngleE = 1000;
   ExpectStep(NavigateStep(*map, 0, 244), skContour, -1, 0);
 }
 

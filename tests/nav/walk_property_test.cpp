@@ -41,7 +41,7 @@ TEST(WalkPropertyTest, UnitStepsDecidedInFreeCells) {
     std::vector<std::pair<int, int>> free;
     for (int x = 0; x < MapSize; ++x) {
       for (int y = 0; y < MapSize; ++y) {
-        if (map->Map[x][y] != csWall) free.emplace_back(x, y);
+        if (map->CellStates[x][y] != csWall) free.emplace_back(x, y);
       }
     }
     for (int w = 0; w < 4; ++w) {

@@ -35,14 +35,14 @@ struct CheckCase {
 
 GridMap InteriorWithWalls(const std::vector<std::pair<int, int>>& walls) {
   GridMap map = maps::OpenRoom();
-  for (const auto& [x, y] : walls) map.Map[x][y] = csWall;
+  for (const auto& [x, y] : walls) map.CellStates[x][y] = csWall;
   return map;
 }
 
 GridMap FreeCellsOnly(const std::vector<std::pair<int, int>>& cells) {
   GridMap map;
   ResetMap(map);
-  for (const auto& [x, y] : cells) map.Map[x][y] = csSpace;
+  for (const auto& [x, y] : cells) map.CellStates[x][y] = csSpace;
   return map;
 }
 
@@ -92,8 +92,8 @@ const CheckCase kCheckCases[] = {
     {"StaleMarksAreCleared",
      [] {
        GridMap map = FreeCellsOnly({{10, 3}, {4, 20}});
-       map.Map[10][3] = csSpaceMark;
-       map.Map[0][0] = csWallMark;
+       map.CellStates[10][3] = csSpaceMark;
+       map.CellStates[0][0] = csWallMark;
        return map;
      },
      Connectivity::NotSimplyConnected,
@@ -110,13 +110,13 @@ TEST_P(CheckSimplyConnectedTest, ResultAndMarks) {
   EXPECT_EQ(CheckSimplyConnected(*map), c.expected) << MapToText(*map);
   EXPECT_TRUE(map->MarksPending);
   for (const ExpectedCell& m : c.marks) {
-    EXPECT_EQ(map->Map[m.x][m.y], m.state) << "cell (" << m.x << ", " << m.y << ")\n"
-                                           << MapToText(*map);
+    EXPECT_EQ(map->CellStates[m.x][m.y], m.state) << "cell (" << m.x << ", " << m.y << ")\n"
+                                                  << MapToText(*map);
   }
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      const uint8_t s = map->Map[x][y];
-      ASSERT_EQ(s & 1, before->Map[x][y] & 1) << "walls and free cells never change";
+      const uint8_t s = map->CellStates[x][y];
+      ASSERT_EQ(s & 1, before->CellStates[x][y] & 1) << "walls and free cells never change";
       if (c.expected == Connectivity::Passes) {
         ASSERT_TRUE(s == csWallMark || s == csSpaceMark) << MapToText(*map);
       }
@@ -138,9 +138,11 @@ class Components {
     std::iota(parent_.begin(), parent_.end(), 0);
     for (int x = 0; x < MapSize; ++x) {
       for (int y = 0; y < MapSize; ++y) {
-        const bool free = map.Map[x][y] & 1;
-        if (x + 1 < MapSize && bool(map.Map[x + 1][y] & 1) == free) Join(Id(x, y), Id(x + 1, y));
-        if (y + 1 < MapSize && bool(map.Map[x][y + 1] & 1) == free) Join(Id(x, y), Id(x, y + 1));
+        const bool free = map.CellStates[x][y] & 1;
+        if (x + 1 < MapSize && bool(map.CellStates[x + 1][y] & 1) == free)
+          Join(Id(x, y), Id(x + 1, y));
+        if (y + 1 < MapSize && bool(map.CellStates[x][y + 1] & 1) == free)
+          Join(Id(x, y), Id(x, y + 1));
       }
     }
   }
@@ -178,7 +180,7 @@ TEST(CheckSimplyConnectedReference, AgreesOnRandomMaps) {
     int firstFree = -1;
     for (int x = 0; x < MapSize; ++x) {
       for (int y = 0; y < MapSize; ++y) {
-        int& first = (map->Map[x][y] & 1) ? firstFree : firstWall;
+        int& first = (map->CellStates[x][y] & 1) ? firstFree : firstWall;
         if (first < 0) first = Components::Id(x, y);
       }
     }
@@ -198,7 +200,7 @@ TEST(CheckSimplyConnectedReference, AgreesOnRandomMaps) {
     if (got == Connectivity::AllWalls) continue;
     for (int x = 0; x < MapSize; ++x) {
       for (int y = 0; y < MapSize; ++y) {
-        const uint8_t s = map->Map[x][y];
+        const uint8_t s = map->CellStates[x][y];
         const int first = (s & 1) ? firstFree : firstWall;
         const bool reached = ref.Root(Components::Id(x, y)) == ref.Root(first);
         ASSERT_EQ(s >= csWallMark, reached) << "cell (" << x << ", " << y << ")\n"
@@ -223,7 +225,8 @@ TEST(CheckSimplyConnectedFloods, LargestFloodsMarkEveryCell) {
     auto map = Make(build());
     ASSERT_EQ(CheckSimplyConnected(*map), Connectivity::Passes) << MapToText(*map);
     for (int x = 0; x < MapSize; ++x) {
-      for (int y = 0; y < MapSize; ++y) ASSERT_GE(map->Map[x][y], csWallMark) << MapToText(*map);
+      for (int y = 0; y < MapSize; ++y)
+        ASSERT_GE(map->CellStates[x][y], csWallMark) << MapToText(*map);
     }
   }
 }

@@ -34,7 +34,7 @@ bool AnyCorner(const TCellSlices& c) {
 
 int CellsWithCorner(const GridMap& map) {
   int count = 0;
-  for (const auto& column : map.Cells) {
+  for (const auto& column : map.CellSlices) {
     for (const TCellSlices& c : column) count += AnyCorner(c) ? 1 : 0;
   }
   return count;
@@ -55,7 +55,7 @@ TEST_P(SingleCellTest, FourEdgesQuarterOfTheRingEach) {
   const auto [x, y] = GetParam();
   auto map = Precalc(maps::SingleCell(x, y));
   EXPECT_EQ(map->ContourLength, 4);
-  const TCellSlices& c = map->Cells[x][y];
+  const TCellSlices& c = map->CellSlices[x][y];
   EXPECT_EQ(c.WallW, x - 1);
   EXPECT_EQ(c.WallWAngleS, 0);
   EXPECT_EQ(c.WallWAngleN, 16383);
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, SingleCellTest,
 TEST(TraceContourTest, OpenInterior) {
   auto map = Precalc(maps::OpenRoom());
   EXPECT_EQ(map->ContourLength, 264);
-  const TCellSlices& c = map->Cells[1][1];
+  const TCellSlices& c = map->CellSlices[1][1];
   EXPECT_EQ(c.WallN, 0);
   EXPECT_EQ(c.WallS, 67);
   EXPECT_EQ(c.WallW, 0);
@@ -92,23 +92,23 @@ TEST(TraceContourTest, OpenInterior) {
 
 TEST(TraceContourTest, AttachedWallCellLengthensTheContourByTwo) {
   GridMap built = maps::OpenRoom();
-  built.Map[1][2] = csWall;
+  built.CellStates[1][2] = csWall;
   EXPECT_EQ(Precalc(built)->ContourLength, 266);
 }
 
 TEST(TraceContourTest, MarksClearedAndStaleSlotsEmptied) {
   auto map = std::make_unique<GridMap>(maps::OpenRoom());
-  map->Map[1][2] = csWall;
+  map->CellStates[1][2] = csWall;
   ASSERT_EQ(CheckSimplyConnected(*map), Connectivity::Passes);
   // Leftovers of an earlier pre-calculation on the cell that is now a wall.
-  map->Cells[1][2].WallN = 5;
-  map->Cells[1][2].CornerNW = {3, 3};
+  map->CellSlices[1][2].WallN = 5;
+  map->CellSlices[1][2].CornerNW = {3, 3};
   TraceContour(*map);
-  EXPECT_EQ(map->Map[1][2], csWall);
-  EXPECT_EQ(map->Map[1][1], csSpace);
-  EXPECT_EQ(map->Map[0][0], csWall);
-  EXPECT_EQ(map->Cells[1][2].WallN, -1);
-  EXPECT_EQ(map->Cells[1][2].CornerNW.X, -1);
+  EXPECT_EQ(map->CellStates[1][2], csWall);
+  EXPECT_EQ(map->CellStates[1][1], csSpace);
+  EXPECT_EQ(map->CellStates[0][0], csWall);
+  EXPECT_EQ(map->CellSlices[1][2].WallN, -1);
+  EXPECT_EQ(map->CellSlices[1][2].CornerNW.X, -1);
 }
 
 // A wall column x = 30, y = 1..40 hanging from the top: its lowest cell (30, 40) has the only
@@ -121,9 +121,9 @@ TEST(TraceContourTest, HangingColumnCastsTwoFans) {
   EXPECT_EQ(map->ContourLength, 344);
   for (int x = 1; x <= 66; ++x) {
     for (int y = 1; y <= 66; ++y) {
-      if (map->Map[x][y] == csWall) continue;
+      if (map->CellStates[x][y] == csWall) continue;
       SCOPED_TRACE(::testing::Message() << "cell (" << x << ", " << y << ")");
-      const TCellSlices& c = map->Cells[x][y];
+      const TCellSlices& c = map->CellSlices[x][y];
       EXPECT_EQ(c.CornerSE.X, -1);
       EXPECT_EQ(c.CornerSW.X, -1);
       if (y <= 40 || x == 30) {
@@ -151,11 +151,11 @@ TEST(TraceContourTest, LaterFanReplacesOnlyFartherCorners) {
   testing::FillCells(built, 20, 1, 20, 30, csWall);
   testing::FillCells(built, 40, 1, 40, 10, csWall);
   auto map = Precalc(built);
-  const TCellSlices& near = map->Cells[50][31];
+  const TCellSlices& near = map->CellSlices[50][31];
   EXPECT_EQ(near.CornerNW.X, 40);
   EXPECT_EQ(near.CornerNW.Y, 10);
   EXPECT_EQ(near.CornerNWAngle, 21146);
-  const TCellSlices& far = map->Cells[60][60];
+  const TCellSlices& far = map->CellSlices[60][60];
   EXPECT_EQ(far.CornerNW.X, 20);
   EXPECT_EQ(far.CornerNW.Y, 30);
   EXPECT_EQ(far.CornerNWAngle, 9715);
@@ -176,13 +176,13 @@ TEST(TraceContourTest, BrokenRingStaysInsideTheGrid) {
          m = maps::OpenRoom();
          for (const auto& [x, y] :
               {std::pair{0, 10}, {67, 20}, {30, 0}, {40, 67}, {0, 0}, {67, 67}}) {
-           m.Map[x][y] = csSpace;
+           m.CellStates[x][y] = csSpace;
          }
        }},
       {"OpenTopLeftCorner",
        [](GridMap& m) {
          m = maps::SingleCell(1, 1);
-         m.Map[0][0] = m.Map[1][0] = m.Map[0][1] = csSpace;
+         m.CellStates[0][0] = m.CellStates[1][0] = m.CellStates[0][1] = csSpace;
        }},
       {"PillarsWithOpenSides",
        [](GridMap& m) {
@@ -201,7 +201,7 @@ TEST(TraceContourTest, BrokenRingStaysInsideTheGrid) {
                          const int side = k % 4;
                          const int x = side == 0 ? 0 : side == 1 ? 67 : along;
                          const int y = side == 2 ? 0 : side == 3 ? 67 : along;
-                         m.Map[x][y] = csSpace;
+                         m.CellStates[x][y] = csSpace;
                        }
                      }});
   }
@@ -238,7 +238,7 @@ TEST(TraceContourTest, RaysFromOutsideTheGridWriteNothing) {
     for (int kind = 0; kind < 4; ++kind) CastAxisSlice(*map, x, y, 0, 0, 1, 2, kind);
     for (int kind = 4; kind < 8; ++kind) CastCornerSlice(*map, x, y, 0, 0, 3, kind);
   }
-  EXPECT_EQ(std::memcmp(map->Cells, before->Cells, sizeof map->Cells), 0);
+  EXPECT_EQ(std::memcmp(map->CellSlices, before->CellSlices, sizeof map->CellSlices), 0);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ void CheckWallCellsStayEmpty(const GridMap& map) {
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
       if (Free(map, x, y)) continue;
-      const TCellSlices& c = map.Cells[x][y];
+      const TCellSlices& c = map.CellSlices[x][y];
       const int16_t fields[12] = {c.WallN,      c.WallS,      c.WallW,      c.WallE,
                                   c.CornerSE.X, c.CornerSE.Y, c.CornerSW.X, c.CornerSW.Y,
                                   c.CornerNE.X, c.CornerNE.Y, c.CornerNW.X, c.CornerNW.Y};
@@ -98,14 +98,14 @@ std::vector<Edge> CheckAxisSlots(const GridMap& map) {
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
       if (!Free(map, x, y)) continue;
-      const TCellSlices& c = map.Cells[x][y];
+      const TCellSlices& c = map.CellSlices[x][y];
       for (const Side& s : kSides) {
         const int wall = NearestWall(map, x, y, s.dx, s.dy);
         EXPECT_EQ(c.*s.wall, wall) << "cell (" << x << ", " << y << ")";
         if (c.*s.wall != wall) return edges;
         const int ex = s.dx != 0 ? wall - s.dx : x;  // the free cell beside the wall's edge
         const int ey = s.dy != 0 ? wall - s.dy : y;
-        const TCellSlices& e = map.Cells[ex][ey];
+        const TCellSlices& e = map.CellSlices[ex][ey];
         EXPECT_EQ(c.*s.angle1, e.*s.angle1) << "cell (" << x << ", " << y << ")";
         EXPECT_EQ(c.*s.angle2, e.*s.angle2) << "cell (" << x << ", " << y << ")";
         if (ex == x && ey == y) {
@@ -154,7 +154,7 @@ void CheckCornerSlots(const GridMap& map) {
     for (int y = 0; y < MapSize; ++y) {
       if (!Free(map, x, y)) continue;
       for (const Slot& s : kSlots) {
-        const CornerCell corner = map.Cells[x][y].*s.slot;
+        const CornerCell corner = map.CellSlices[x][y].*s.slot;
         if (corner.X == -1) continue;
         SCOPED_TRACE(::testing::Message() << s.name << " of (" << x << ", " << y << ")");
         const int cx = corner.X, cy = corner.Y;
@@ -163,7 +163,8 @@ void CheckCornerSlots(const GridMap& map) {
                     Free(map, cx + s.dx, cy + s.dy));
         ASSERT_GE((x - cx) * s.dx, 1);
         ASSERT_GE((y - cy) * s.dy, 1);
-        ASSERT_EQ(map.Cells[x][y].*s.angle, map.Cells[cx + s.edgeX][cy + s.edgeY].*s.edgeAngle);
+        ASSERT_EQ(map.CellSlices[x][y].*s.angle,
+                  map.CellSlices[cx + s.edgeX][cy + s.edgeY].*s.edgeAngle);
       }
     }
   }

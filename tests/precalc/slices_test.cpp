@@ -19,7 +19,7 @@ std::vector<std::pair<int, int>> ChangedCells(const GridMap& a, const GridMap& b
   std::vector<std::pair<int, int>> changed;
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      if (std::memcmp(&a.Cells[x][y], &b.Cells[x][y], sizeof(TCellSlices)) != 0) {
+      if (std::memcmp(&a.CellSlices[x][y], &b.CellSlices[x][y], sizeof(TCellSlices)) != 0) {
         changed.emplace_back(x, y);
       }
     }
@@ -55,11 +55,11 @@ TEST_P(CastAxisSliceTest, BlockedRayWritesOnlyItsFirstCell) {
   const AxisCase& c = GetParam();
   auto map = std::make_unique<GridMap>(maps::OpenRoom());
   const int x = 30, y = 30;
-  map->Map[x + c.dx][y + c.dy] = csWall;
+  map->CellStates[x + c.dx][y + c.dy] = csWall;
   auto before = std::make_unique<GridMap>(*map);
   CastAxisSlice(*map, x, y, 11, 12, 40000, 50000, c.kind);
   ASSERT_EQ(ChangedCells(*before, *map), (std::vector<std::pair<int, int>>{{x, y}}));
-  const TCellSlices& cell = map->Cells[x][y];
+  const TCellSlices& cell = map->CellSlices[x][y];
   EXPECT_EQ(cell.*c.wall, c.storesY ? 12 : 11);
   EXPECT_EQ(cell.*c.angle1, 40000);
   EXPECT_EQ(cell.*c.angle2, 50000);
@@ -71,13 +71,13 @@ TEST_P(CastAxisSliceTest, OpenRayWritesUpToTheRing) {
   auto before = std::make_unique<GridMap>(*map);
   CastAxisSlice(*map, 30, 30, 1, 2, 65535, 0, c.kind);
   std::vector<std::pair<int, int>> expected;
-  for (int x = 30, y = 30; map->Map[x][y] != csWall; x += c.dx, y += c.dy)
+  for (int x = 30, y = 30; map->CellStates[x][y] != csWall; x += c.dx, y += c.dy)
     expected.push_back({x, y});
   std::sort(expected.begin(), expected.end());
   ASSERT_EQ(ChangedCells(*before, *map), expected);
   for (const auto& [x, y] : expected) {
-    EXPECT_EQ(map->Cells[x][y].*c.wall, c.storesY ? 2 : 1);
-    EXPECT_EQ(map->Cells[x][y].*c.angle1, 65535);
+    EXPECT_EQ(map->CellSlices[x][y].*c.wall, c.storesY ? 2 : 1);
+    EXPECT_EQ(map->CellSlices[x][y].*c.angle1, 65535);
   }
 }
 
@@ -103,7 +103,7 @@ TEST(CastCornerSliceTest, EqualDistanceKeepsTheStoredCorner) {
   };
   for (const Expect& e : kCells) {
     SCOPED_TRACE(::testing::Message() << "cell (" << e.x << ", " << e.y << ")");
-    const TCellSlices& c = map->Cells[e.x][e.y];
+    const TCellSlices& c = map->CellSlices[e.x][e.y];
     EXPECT_EQ(c.CornerNW.X, e.cornerX);
     EXPECT_EQ(c.CornerNW.Y, 9);
     EXPECT_EQ(c.CornerNWAngle, e.angle);
@@ -111,8 +111,8 @@ TEST(CastCornerSliceTest, EqualDistanceKeepsTheStoredCorner) {
     EXPECT_EQ(c.CornerSE.X, -1);
     EXPECT_EQ(c.CornerSW.X, -1);
   }
-  EXPECT_EQ(map->Cells[9][10].CornerNW.X, -1);
-  EXPECT_EQ(map->Cells[10][9].CornerNW.X, -1);
+  EXPECT_EQ(map->CellSlices[9][10].CornerNW.X, -1);
+  EXPECT_EQ(map->CellSlices[10][9].CornerNW.X, -1);
 }
 
 struct FanCase {
@@ -139,7 +139,7 @@ TEST_P(CastCornerSliceTest, CoversItsQuadrantUpToWalls) {
   const FanCase& c = GetParam();
   auto map = std::make_unique<GridMap>(maps::OpenRoom());
   const int x = 33, y = 33;
-  map->Map[x + 4 * c.dx][y + 2 * c.dy] = csWall;
+  map->CellStates[x + 4 * c.dx][y + 2 * c.dy] = csWall;
   CastCornerSlice(*map, x, y, x - c.dx, y - c.dy, 777, c.kind);
   for (int cx = 1; cx <= 66; ++cx) {
     for (int cy = 1; cy <= 66; ++cy) {
@@ -147,7 +147,7 @@ TEST_P(CastCornerSliceTest, CoversItsQuadrantUpToWalls) {
       const int q = (cy - y) * c.dy;
       const bool shaded = q == 2 && p >= 4;
       const bool reached = p >= 0 && q >= 0 && !shaded;
-      const TCellSlices& cell = map->Cells[cx][cy];
+      const TCellSlices& cell = map->CellSlices[cx][cy];
       ASSERT_EQ((cell.*c.slot).X != -1, reached) << "cell (" << cx << ", " << cy << ")";
       if (!reached) continue;
       ASSERT_EQ((cell.*c.slot).X, x - c.dx);

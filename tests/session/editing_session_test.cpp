@@ -38,7 +38,7 @@ TEST_P(StrokeTest, PaintsExactlyTheseCells) {
   auto session = NewSession();
   c.events(*session);
   GridMap expected = MapFromRows({});
-  for (const auto& [x, y] : c.freeCells) expected.Map[x][y] = csSpace;
+  for (const auto& [x, y] : c.freeCells) expected.CellStates[x][y] = csSpace;
   EXPECT_EQ(FreeCells(session->Map()), FreeCells(expected));
   EXPECT_EQ(session->Painting(), c.painting);
   EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "stroke_" + c.name), "");

@@ -62,7 +62,7 @@ TEST(EditingSessionModeTest, PassingMapEntersMoveModeWithItsContour) {
   EXPECT_EQ(result.Check, Connectivity::Passes);
   EXPECT_EQ(result.ContourLength, 264);
   EXPECT_FALSE(session->DrawMode());
-  EXPECT_EQ(session->Map().Cells[30][30].WallN, 0);
+  EXPECT_EQ(session->Map().CellSlices[30][30].WallN, 0);
   EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "entered"), "");
 
   // In move mode the map is fixed: no stroke, no New map, no Load, no second pre-calculation.
@@ -86,11 +86,11 @@ TEST(EditingSessionModeTest, LeavingAndEnteringAgainRecomputes) {
   EXPECT_TRUE(session->DrawMode());
   // A stale record and contour length, as a load could bring in.
   auto stale = std::make_unique<GridMap>(session->Map());
-  stale->Cells[30][30].WallN = -1;
+  stale->CellSlices[30][30].WallN = -1;
   stale->ContourLength = 7;
   ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, *stale));
   EXPECT_EQ(session->EnterMoveMode().ContourLength, 264);
-  EXPECT_EQ(session->Map().Cells[30][30].WallN, 0);
+  EXPECT_EQ(session->Map().CellSlices[30][30].WallN, 0);
 }
 
 // Sequences of session calls around the mode switches, each switch one call: the result of the

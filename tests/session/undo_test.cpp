@@ -131,7 +131,7 @@ TEST(UndoSessionTest, UndoAfterMoveModeRestoresTheRecordsToo) {
   Stroke(s, 20, 20, 20);
   ASSERT_EQ(s.EnterMoveMode().Check, Connectivity::Passes);
   s.EnterDrawMode();
-  ASSERT_NE(s.Map().Cells[20][20].WallN, -1);
+  ASSERT_NE(s.Map().CellSlices[20][20].WallN, -1);
   ASSERT_TRUE(s.Undo());
   EXPECT_TRUE(State(s) == start);
   RasterCanvas full(EditingSession::kClientWidth, EditingSession::kClientHeight, kBackground);
@@ -162,8 +162,8 @@ TEST(UndoSessionTest, NewEditAfterUndoDropsTheRedoSteps) {
   ASSERT_TRUE(EditingSessionPeer::History(s).CanRedo());
   Stroke(s, 30, 30);
   EXPECT_FALSE(s.Redo());
-  EXPECT_EQ(s.Map().Map[20][20], csWall);
-  EXPECT_EQ(s.Map().Map[30][30], csSpace);
+  EXPECT_EQ(s.Map().CellStates[20][20], csWall);
+  EXPECT_EQ(s.Map().CellStates[30][30], csSpace);
 }
 
 TEST(UndoSessionTest, UndoDuringAStrokeEndsItFirst) {
@@ -172,10 +172,10 @@ TEST(UndoSessionTest, UndoDuringAStrokeEndsItFirst) {
   s.Move(true, CellPixel(11), CellPixel(10));
   ASSERT_TRUE(s.Undo());
   EXPECT_FALSE(s.Painting());
-  EXPECT_EQ(s.Map().Map[10][10], csWall);
-  EXPECT_EQ(s.Map().Map[11][10], csWall);
+  EXPECT_EQ(s.Map().CellStates[10][10], csWall);
+  EXPECT_EQ(s.Map().CellStates[11][10], csWall);
   s.Move(true, CellPixel(12), CellPixel(10));  // the stroke is over: nothing painted
-  EXPECT_EQ(s.Map().Map[12][10], csWall);
+  EXPECT_EQ(s.Map().CellStates[12][10], csWall);
 }
 
 TEST(UndoSessionTest, KeepsTheLastHundredSteps) {
@@ -188,7 +188,8 @@ TEST(UndoSessionTest, KeepsTheLastHundredSteps) {
   EXPECT_EQ(undone, static_cast<int>(EditHistory::kMaxSteps));
   // The five oldest strokes are kept in the map: their steps were dropped.
   for (int i = 0; i < edits; ++i) {
-    EXPECT_EQ(s.Map().Map[1 + i % 60][1 + i / 60], i < 5 ? csSpace : csWall) << "stroke " << i;
+    EXPECT_EQ(s.Map().CellStates[1 + i % 60][1 + i / 60], i < 5 ? csSpace : csWall)
+        << "stroke " << i;
   }
   EXPECT_EQ(EditingSessionPeer::History(s).RedoSteps(), EditHistory::kMaxSteps);
 }
@@ -208,8 +209,8 @@ TEST(UndoSessionTest, NothingInMoveMode) {
   // Back in draw mode the history is still there.
   s.EnterDrawMode();
   EXPECT_TRUE(s.Redo());
-  EXPECT_EQ(s.Map().Map[10][10], csWall);
-  EXPECT_EQ(s.Map().Map[11][10], csSpace);
+  EXPECT_EQ(s.Map().CellStates[10][10], csWall);
+  EXPECT_EQ(s.Map().CellStates[11][10], csSpace);
 }
 
 }  // namespace

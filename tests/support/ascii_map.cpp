@@ -11,7 +11,7 @@ GridMap MapFromRows(const std::vector<std::string_view>& rows, int left, int top
     for (std::size_t j = 0; j < rows[i].size(); ++j) {
       const int x = left + static_cast<int>(j);
       const int y = top + static_cast<int>(i);
-      if (InGrid(x, y) && rows[i][j] == '.') map.Map[x][y] = csSpace;
+      if (InGrid(x, y) && rows[i][j] == '.') map.CellStates[x][y] = csSpace;
     }
   }
   return map;
@@ -32,7 +32,7 @@ std::unique_ptr<GridMap> PrecalculatedOpenInterior() {
 
 void FillCells(GridMap& map, int x0, int y0, int x1, int y1, uint8_t state) {
   for (int x = x0; x <= x1; ++x) {
-    for (int y = y0; y <= y1; ++y) map.Map[x][y] = state;
+    for (int y = y0; y <= y1; ++y) map.CellStates[x][y] = state;
   }
 }
 
@@ -41,7 +41,7 @@ std::string MapToText(const GridMap& map) {
   std::string text;
   for (int y = 0; y < MapSize; ++y) {
     for (int x = 0; x < MapSize; ++x) {
-      const uint8_t s = map.Map[x][y];
+      const uint8_t s = map.CellStates[x][y];
       text += s < 4 ? kGlyph[s] : '?';
     }
     text += '\n';

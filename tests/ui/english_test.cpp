@@ -49,27 +49,27 @@ class EnglishTest : public MainFrameTest {
 TEST_F(EnglishTest, NoRussianLeftInWidgetsOrBoxes) {
   Action("EnglishAction")->trigger();
   EXPECT_EQ(frame_->windowTitle(), client_->windowTitle());
-  EXPECT_EQ(Find<QRadioButton>(*frame_, "RB_ModeDraw")->text(), QStringLiteral("Draw"));
+  EXPECT_EQ(Find<QRadioButton>(*frame_, "drawModeButton")->text(), QStringLiteral("Draw"));
   EXPECT_EQ(frame_->menuBar()->actions().front()->text(), QStringLiteral("&File"));
 
   // Every box the window can show: the switch refused twice and passed, a route report and an
   // analysis, the unsaved-work question, a refused and a missing file, a failed save, an export
   // that cannot be written, and the Help entries.
-  Find<QRadioButton>(*frame_, "RB_ModeMove")->click();  // walls only
+  Find<QRadioButton>(*frame_, "moveModeButton")->click();  // walls only
   GridMap twoAreas = MapFromRows({"..#.."}, 10, 10);
   ASSERT_TRUE(client_->ReplaceMap(twoAreas));
-  Find<QRadioButton>(*frame_, "RB_ModeMove")->click();
+  Find<QRadioButton>(*frame_, "moveModeButton")->click();
   ASSERT_TRUE(client_->ReplaceMap(OpenInterior()));
-  Find<QRadioButton>(*frame_, "RB_ModeMove")->click();
+  Find<QRadioButton>(*frame_, "moveModeButton")->click();
   ASSERT_FALSE(client_->Session().DrawMode());
   QStringList moveModeTexts = ShownTexts();
   QTest::mouseClick(static_cast<QWidget*>(client_->View()), Qt::LeftButton, Qt::NoModifier,
                     QPoint(CellCentre(30), CellCentre(30)));
-  Find<QAbstractButton>(*frame_, "CB_Analyze")->click();
+  Find<QAbstractButton>(*frame_, "analyzeBox")->click();
   QTest::mouseClick(static_cast<QWidget*>(client_->View()), Qt::LeftButton, Qt::NoModifier,
                     QPoint(CellCentre(30), CellCentre(30)));
   moveModeTexts += ShownTexts();
-  Find<QRadioButton>(*frame_, "RB_ModeDraw")->click();
+  Find<QRadioButton>(*frame_, "drawModeButton")->click();
 
   std::ofstream(Path(In("short.dat"))) << "not a map";
   Paint(45);
@@ -93,8 +93,8 @@ TEST_F(EnglishTest, NoRussianLeftInWidgetsOrBoxes) {
 
   // Back to Russian: the source texts exactly.
   Action("RussianAction")->trigger();
-  EXPECT_EQ(Find<QRadioButton>(*frame_, "RB_ModeDraw")->text(), QStringLiteral("Рисуем"));
-  EXPECT_EQ(Find<QGroupBox>(*frame_, "GB_Tools")->title(), QStringLiteral("Что делаем:"));
+  EXPECT_EQ(Find<QRadioButton>(*frame_, "drawModeButton")->text(), QStringLiteral("Рисуем"));
+  EXPECT_EQ(Find<QGroupBox>(*frame_, "toolPanel")->title(), QStringLiteral("Что делаем:"));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ class FormTest : public ::testing::Test {
   // Switches a valid map into move mode and forgets the contour-length box.
   void EnterMoveMode(const GridMap& map) {
     SetMap(map);
-    ClickRadio("RB_ModeMove");
+    ClickRadio("moveModeButton");
     ASSERT_FALSE(Session().DrawMode());
     form_->messages.clear();
   }

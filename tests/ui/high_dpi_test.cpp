@@ -37,11 +37,11 @@ TEST_F(HighDpiTest, MouseMapsToTheCellUnderIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
     WindowClick(Qt::LeftButton, c.x, c.y);
-    EXPECT_EQ(Map().Map[c.cellX][c.cellY], csSpace);
+    EXPECT_EQ(Map().CellStates[c.cellX][c.cellY], csSpace);
   }
-  EXPECT_EQ(Map().Map[41][41], csWall);
-  EXPECT_EQ(Map().Map[40][40], csWall);
-  EXPECT_EQ(Map().Map[2][2], csWall);
+  EXPECT_EQ(Map().CellStates[41][41], csWall);
+  EXPECT_EQ(Map().CellStates[40][40], csWall);
+  EXPECT_EQ(Map().CellStates[2][2], csWall);
 }
 
 TEST_F(HighDpiTest, CellsAreShownCrisp) {

@@ -34,7 +34,7 @@ TEST_F(MainFrameTest, ClientAreaKeepsItsSizeBelowTheMenuBar) {
   EXPECT_EQ(client_->size(), QSize(800, 590));
   EXPECT_EQ(client_->pos(), QPoint(0, frame_->menuBar()->height()));
   EXPECT_EQ(frame_->windowTitle(), client_->windowTitle());
-  EXPECT_EQ(Find<QWidget>(*frame_, "GB_Tools")->geometry(), QRect(672, 0, 128, 590));
+  EXPECT_EQ(Find<QWidget>(*frame_, "toolPanel")->geometry(), QRect(672, 0, 128, 590));
   QStringList menus;
   for (QAction* action : frame_->menuBar()->actions()) menus << action->text();
   EXPECT_EQ(menus, (QStringList{QStringLiteral("&Файл"), QStringLiteral("&Правка"),
@@ -81,7 +81,7 @@ TEST_F(MainFrameTest, EntriesThatChangeTheMapAreDisabledInMoveMode) {
     EXPECT_TRUE(Action(c.name)->isEnabled()) << c.name;
   }
   ASSERT_TRUE(client_->ReplaceMap(OpenInterior()));
-  Find<QRadioButton>(*frame_, "RB_ModeMove")->click();
+  Find<QRadioButton>(*frame_, "moveModeButton")->click();
   ASSERT_FALSE(client_->Session().DrawMode());
   for (const Case& c : cases) EXPECT_EQ(Action(c.name)->isEnabled(), c.inMoveMode) << c.name;
   EXPECT_FALSE(Find<QMenu>(*frame_, "RecentMenu")->isEnabled());
@@ -91,26 +91,26 @@ TEST_F(MainFrameTest, FileEntriesOpenSaveAsAndExport) {
   const QString room = WriteMap("room.dat", 20);
   Dialogs().paths = {room};
   Action("OpenAction")->trigger();
-  EXPECT_EQ(client_->Map().Map[12][20], csSpace);
-  EXPECT_EQ(Find<QPushButton>(*frame_, "B_Save")->text(), QStringLiteral("Save (room.dat)"));
+  EXPECT_EQ(client_->Map().CellStates[12][20], csSpace);
+  EXPECT_EQ(Find<QPushButton>(*frame_, "saveButton")->text(), QStringLiteral("Save (room.dat)"));
 
   Paint(40);
   Dialogs().paths = {In("copy")};  // no suffix: .dat is added
   Action("SaveAsAction")->trigger();
   GridMap copy;
   ASSERT_EQ(LoadMapFile(copy, Path(In("copy.dat"))), LoadResult::Loaded);
-  EXPECT_EQ(copy.Map[40][40], csSpace);
+  EXPECT_EQ(copy.CellStates[40][40], csSpace);
   EXPECT_FALSE(client_->HasUnsavedWork());
-  EXPECT_EQ(Find<QPushButton>(*frame_, "B_Load")->text(), QStringLiteral("Load (copy.dat)"));
+  EXPECT_EQ(Find<QPushButton>(*frame_, "loadButton")->text(), QStringLiteral("Load (copy.dat)"));
   EXPECT_EQ(frame_->Recent().Paths(), (QStringList{In("copy.dat"), In("room.dat")}));
 
   // A cancelled dialog does nothing; New map is the panel's button.
   Action("OpenAction")->trigger();
-  EXPECT_EQ(client_->Map().Map[40][40], csSpace);
+  EXPECT_EQ(client_->Map().CellStates[40][40], csSpace);
   Action("NewAction")->trigger();
-  EXPECT_EQ(client_->Map().Map[40][40], csWall);
+  EXPECT_EQ(client_->Map().CellStates[40][40], csWall);
   Action("UndoAction")->trigger();
-  EXPECT_EQ(client_->Map().Map[40][40], csSpace);
+  EXPECT_EQ(client_->Map().CellStates[40][40], csSpace);
 }
 
 TEST_F(MainFrameTest, ExportWritesThePictureShown) {
@@ -157,7 +157,7 @@ TEST_F(MainFrameTest, UnsavedWorkQuestion) {
          Action("OpenAction")->trigger();
        }},
       {"Open Recent", [this] { Find<QMenu>(*frame_, "RecentMenu")->actions().front()->trigger(); }},
-      {"Load", [this] { Find<QPushButton>(*frame_, "B_Load")->click(); }},
+      {"Load", [this] { Find<QPushButton>(*frame_, "loadButton")->click(); }},
       {"drop", [&] { Drop(room); }},
   };
   struct Answer {
@@ -196,12 +196,12 @@ TEST_F(MainFrameTest, UnsavedWorkQuestion) {
           a.goesOn);
       if (!a.goesOn) {
         EXPECT_TRUE(frame_->isVisible());
-        EXPECT_EQ(client_->Map().Map[45][45], csSpace);
+        EXPECT_EQ(client_->Map().CellStates[45][45], csSpace);
         EXPECT_EQ(client_->MapFilePath(), mine);
       }
       GridMap written;
       const bool loaded = LoadMapFile(written, Path(mine)) == LoadResult::Loaded;
-      EXPECT_EQ(loaded && written.Map[45][45] == csSpace, a.written);
+      EXPECT_EQ(loaded && written.CellStates[45][45] == csSpace, a.written);
       EXPECT_EQ(client_->messages.size(), a.saveFails ? 1u : 0u);  // the failed save is told
       if (a.saveFails) {
         ASSERT_TRUE(QDir().rmdir(mine));
@@ -246,10 +246,10 @@ TEST_F(MainFrameTest, DroppedMapFileIsOpened) {
   const QString room = WriteMap("room.dat", 20);
   std::ofstream(Path(In("notes.txt"))) << "not a map";
   Drop(In("notes.txt"));
-  EXPECT_EQ(client_->Map().Map[12][20], csWall);
+  EXPECT_EQ(client_->Map().CellStates[12][20], csWall);
   Drop(room);
-  EXPECT_EQ(client_->Map().Map[12][20], csSpace);
-  EXPECT_EQ(Find<QPushButton>(*frame_, "B_Save")->text(), QStringLiteral("Save (room.dat)"));
+  EXPECT_EQ(client_->Map().CellStates[12][20], csSpace);
+  EXPECT_EQ(Find<QPushButton>(*frame_, "saveButton")->text(), QStringLiteral("Save (room.dat)"));
   EXPECT_EQ(frame_->Recent().Paths(), QStringList{room});
 }
 
@@ -264,15 +264,15 @@ TEST_F(MainFrameTest, ImportBenchmarkMap) {
   Action("ImportAction")->trigger();
   EXPECT_EQ(Dialogs().Count("import"), 1);
   EXPECT_EQ(Dialogs().Count("unsaved"), 1);
-  EXPECT_EQ(client_->Map().Map[45][45], csSpace);  // cancelled: nothing changed
+  EXPECT_EQ(client_->Map().CellStates[45][45], csSpace);  // cancelled: nothing changed
 
   Dialogs().unsavedAnswer = UnsavedAnswer::Discard;
   Dialogs().shown.clear();
   Drop(In("room.map"));
   EXPECT_EQ(Dialogs().Count("import"), 1);
-  EXPECT_EQ(client_->Map().Map[45][45], csWall);
+  EXPECT_EQ(client_->Map().CellStates[45][45], csWall);
   int freeCells = 0;
-  for (const auto& column : client_->Map().Map) {
+  for (const auto& column : client_->Map().CellStates) {
     for (uint8_t cell : column) freeCells += cell == csSpace ? 1 : 0;
   }
   EXPECT_EQ(freeCells, 6 * 4);
@@ -287,7 +287,7 @@ TEST_F(MainFrameTest, ImportBenchmarkMap) {
   ASSERT_FALSE(frame_->ImportFile(In("bad.map")));
   ASSERT_EQ(Dialogs().Count("tell"), 1);
   EXPECT_TRUE(Dialogs().shown.back().text.contains(QStringLiteral("bad.map")));
-  EXPECT_EQ(client_->Map().Map[45][45], csSpace);
+  EXPECT_EQ(client_->Map().CellStates[45][45], csSpace);
 }
 
 }  // namespace

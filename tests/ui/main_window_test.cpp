@@ -44,12 +44,12 @@ TEST_F(FormTest, StartsWithDrawModeControls) {
     bool enabled;
   };
   const Case cases[] = {
-      {"RB_ModeDraw", true}, {"RG_WallOrSpace", true}, {"L_BrushSize", true},
-      {"E_BrushSize", true}, {"B_ClearMap", true},     {"B_Save", true},
-      {"B_Load", true},      {"RB_ModeMove", true},    {"Label1", false},
-      {"L_LKM", false},      {"CB_DrawSrez", false},   {"CB_Report", false},
-      {"CB_Analyze", false}, {"Label2", false},        {"Label3", false},
-      {"Label4", false},     {"L_CopyLeft", true},     {"GB_Tools", true},
+      {"drawModeButton", true},    {"brushKindBox", true},      {"brushSizeLabel", true},
+      {"brushSizeBox", true},      {"newMapButton", true},      {"saveButton", true},
+      {"loadButton", true},        {"moveModeButton", true},    {"targetHintLabel", false},
+      {"startHintLabel", false},   {"showSlicesBox", false},    {"reportBox", false},
+      {"analyzeBox", false},       {"analyzeNoteLine1", false}, {"analyzeNoteLine2", false},
+      {"analyzeNoteLine3", false}, {"copyLeftLabel", true},     {"toolPanel", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -57,14 +57,14 @@ TEST_F(FormTest, StartsWithDrawModeControls) {
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->isEnabled(), c.enabled);
   }
-  EXPECT_TRUE(Find<QRadioButton>(Form(), "RB_ModeDraw")->isChecked());
-  EXPECT_FALSE(Find<QRadioButton>(Form(), "RB_ModeMove")->isChecked());
-  EXPECT_FALSE(Find<QRadioButton>(Form(), "RG_Walls")->isChecked());
-  EXPECT_TRUE(Find<QRadioButton>(Form(), "RG_Space")->isChecked());
-  EXPECT_EQ(Find<QSpinBox>(Form(), "E_BrushSize")->value(), 1);
-  EXPECT_FALSE(Find<QCheckBox>(Form(), "CB_DrawSrez")->isChecked());
-  EXPECT_TRUE(Find<QCheckBox>(Form(), "CB_Report")->isChecked());
-  EXPECT_FALSE(Find<QCheckBox>(Form(), "CB_Analyze")->isChecked());
+  EXPECT_TRUE(Find<QRadioButton>(Form(), "drawModeButton")->isChecked());
+  EXPECT_FALSE(Find<QRadioButton>(Form(), "moveModeButton")->isChecked());
+  EXPECT_FALSE(Find<QRadioButton>(Form(), "wallsButton")->isChecked());
+  EXPECT_TRUE(Find<QRadioButton>(Form(), "spaceButton")->isChecked());
+  EXPECT_EQ(Find<QSpinBox>(Form(), "brushSizeBox")->value(), 1);
+  EXPECT_FALSE(Find<QCheckBox>(Form(), "showSlicesBox")->isChecked());
+  EXPECT_TRUE(Find<QCheckBox>(Form(), "reportBox")->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>(Form(), "analyzeBox")->isChecked());
 }
 
 TEST_F(FormTest, WindowAndPanelLayout) {
@@ -72,8 +72,8 @@ TEST_F(FormTest, WindowAndPanelLayout) {
             QStringLiteral("Демонстрация нового прогрессивного алгоритма нафигации, фаза I "
                            "(односвязность области перемещения)"));
   EXPECT_EQ(Form().size(), QSize(800, 590));
-  EXPECT_EQ(Find<QGroupBox>(Form(), "GB_Tools")->geometry(), QRect(672, 0, 128, 590));
-  EXPECT_EQ(Find<QGroupBox>(Form(), "GB_Tools")->title(), QStringLiteral("Что делаем:"));
+  EXPECT_EQ(Find<QGroupBox>(Form(), "toolPanel")->geometry(), QRect(672, 0, 128, 590));
+  EXPECT_EQ(Find<QGroupBox>(Form(), "toolPanel")->title(), QStringLiteral("Что делаем:"));
 
   struct Case {
     const char* name;
@@ -81,22 +81,22 @@ TEST_F(FormTest, WindowAndPanelLayout) {
     const char* text;
   };
   const Case cases[] = {
-      {"RB_ModeDraw", {8, 24, 97, 17}, "Рисуем"},
-      {"RG_WallOrSpace", {8, 48, 105, 49}, "А что рисуем-то?"},
-      {"L_BrushSize", {8, 104, 105, 17}, "Размер кисти:"},
-      {"E_BrushSize", {8, 120, 56, 21}, "1"},
-      {"B_ClearMap", {8, 152, 97, 17}, "Новая карта"},
-      {"B_Save", {8, 184, 97, 17}, "Save (wendmap.dat)"},
-      {"B_Load", {8, 208, 97, 17}, "Load (wendmap.dat)"},
-      {"RB_ModeMove", {8, 336, 97, 17}, "Ходим"},
-      {"Label1", {8, 360, 113, 17}, "ПКМ = цель"},
-      {"L_LKM", {8, 384, 113, 17}, "ЛКМ = старт"},
-      {"CB_DrawSrez", {8, 408, 113, 17}, "Показ. срезы"},
-      {"CB_Report", {8, 424, 113, 17}, "Комментарий"},
-      {"CB_Analyze", {8, 464, 105, 17}, "Анализ?"},
-      {"Label2", {8, 480, 113, 17}, "(т. е. никуда не ходим,"},
-      {"Label3", {8, 496, 113, 17}, "просто анализируем"},
-      {"Label4", {8, 512, 105, 17}, "кликнутое место)"},
+      {"drawModeButton", {8, 24, 97, 17}, "Рисуем"},
+      {"brushKindBox", {8, 48, 105, 49}, "А что рисуем-то?"},
+      {"brushSizeLabel", {8, 104, 105, 17}, "Размер кисти:"},
+      {"brushSizeBox", {8, 120, 56, 21}, "1"},
+      {"newMapButton", {8, 152, 97, 17}, "Новая карта"},
+      {"saveButton", {8, 184, 97, 17}, "Save (wendmap.dat)"},
+      {"loadButton", {8, 208, 97, 17}, "Load (wendmap.dat)"},
+      {"moveModeButton", {8, 336, 97, 17}, "Ходим"},
+      {"targetHintLabel", {8, 360, 113, 17}, "ПКМ = цель"},
+      {"startHintLabel", {8, 384, 113, 17}, "ЛКМ = старт"},
+      {"showSlicesBox", {8, 408, 113, 17}, "Показ. срезы"},
+      {"reportBox", {8, 424, 113, 17}, "Комментарий"},
+      {"analyzeBox", {8, 464, 105, 17}, "Анализ?"},
+      {"analyzeNoteLine1", {8, 480, 113, 17}, "(т. е. никуда не ходим,"},
+      {"analyzeNoteLine2", {8, 496, 113, 17}, "просто анализируем"},
+      {"analyzeNoteLine3", {8, 512, 105, 17}, "кликнутое место)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,16 +110,16 @@ TEST_F(FormTest, WindowAndPanelLayout) {
     if (auto* spin = qobject_cast<QSpinBox*>(control)) text = spin->text();
     EXPECT_EQ(text, QString::fromUtf8(c.text));
   }
-  auto* copyLeft = Find<QLabel>(Form(), "L_CopyLeft");
+  auto* copyLeft = Find<QLabel>(Form(), "copyLeftLabel");
   EXPECT_EQ(copyLeft->geometry(), QRect(8, 568, 113, 17));
   EXPECT_TRUE(copyLeft->font().bold());
   EXPECT_TRUE(copyLeft->alignment().testFlag(Qt::AlignHCenter));
 }
 
 TEST_F(FormTest, KeyboardOrder) {
-  const char* order[] = {"RB_ModeDraw", "RB_ModeMove", "RG_Walls", "RG_Space",
-                         "E_BrushSize", "B_ClearMap",  "B_Save",   "B_Load",
-                         "CB_Analyze",  "CB_DrawSrez", "CB_Report"};
+  const char* order[] = {"drawModeButton", "moveModeButton", "wallsButton", "spaceButton",
+                         "brushSizeBox",   "newMapButton",   "saveButton",  "loadButton",
+                         "analyzeBox",     "showSlicesBox",  "reportBox"};
   QWidget* from = Find<QWidget>(Form(), order[0]);
   ASSERT_NE(from, nullptr);
   for (size_t i = 1; i < std::size(order); ++i) {
@@ -139,7 +139,7 @@ TEST_F(FormTest, KeyboardOrder) {
 
 TEST_F(FormTest, PanelFollowsTheRightEdge) {
   Form().resize(900, 650);
-  EXPECT_EQ(Find<QGroupBox>(Form(), "GB_Tools")->geometry(), QRect(772, 0, 128, 650));
+  EXPECT_EQ(Find<QGroupBox>(Form(), "toolPanel")->geometry(), QRect(772, 0, 128, 650));
   EXPECT_EQ(View()->geometry(), QRect(0, 0, 900, 650));
 }
 
@@ -147,8 +147,8 @@ TEST_F(FormTest, WindowHasItsIconAndShowsTheWholePanelAtItsSmallest) {
   EXPECT_FALSE(Form().windowIcon().pixmap(32, 32).isNull());
   Form().resize(100, 80);
   const QRect client = Form().rect();
-  EXPECT_GE(client.width(), TForm1::kPanelWidth + MapOrigin);
-  for (const QWidget* control : Find<QGroupBox>(Form(), "GB_Tools")->findChildren<QWidget*>()) {
+  EXPECT_GE(client.width(), MainWindow::kPanelWidth + MapOrigin);
+  for (const QWidget* control : Find<QGroupBox>(Form(), "toolPanel")->findChildren<QWidget*>()) {
     if (!control->isVisibleTo(&Form())) continue;
     const QRect inForm(control->mapTo(&Form(), QPoint(0, 0)), control->size());
     EXPECT_TRUE(client.contains(inForm)) << control->objectName().toStdString();
@@ -158,7 +158,7 @@ TEST_F(FormTest, WindowHasItsIconAndShowsTheWholePanelAtItsSmallest) {
 // In a window narrower than the map and the panel together, the panel covers the map: none of the
 // map's grid lines may show through between its controls.
 TEST_F(FormTest, NarrowWindowPanelIsOpaque) {
-  auto* panel = Find<QGroupBox>(Form(), "GB_Tools");
+  auto* panel = Find<QGroupBox>(Form(), "toolPanel");
   // At full width the panel lies beside the map, over plain background.
   const QImage beside = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
   Form().resize(600, 590);
@@ -187,8 +187,9 @@ double Contrast(const QColor& a, const QColor& b) {
 // The move-mode texts are disabled in draw mode: still grey, but readable at 3 : 1 or better, as
 // drawn (the darkest pixel of each text against the panel).
 TEST_F(FormTest, DisabledTextsAreReadable) {
-  const QColor background = Find<QGroupBox>(Form(), "GB_Tools")->palette().color(QPalette::Window);
-  for (const char* name : {"Label1", "L_LKM", "Label2", "Label3", "Label4"}) {
+  const QColor background = Find<QGroupBox>(Form(), "toolPanel")->palette().color(QPalette::Window);
+  for (const char* name : {"targetHintLabel", "startHintLabel", "analyzeNoteLine1",
+                           "analyzeNoteLine2", "analyzeNoteLine3"}) {
     SCOPED_TRACE(name);
     auto* label = Find<QLabel>(Form(), name);
     ASSERT_FALSE(label->isEnabled());
@@ -205,7 +206,7 @@ TEST_F(FormTest, DisabledTextsAreReadable) {
     EXPECT_GT(RelativeLuminance(darkest),
               RelativeLuminance(label->palette().color(QPalette::Active, QPalette::WindowText)));
   }
-  auto* analyze = Find<QCheckBox>(Form(), "CB_Analyze");
+  auto* analyze = Find<QCheckBox>(Form(), "analyzeBox");
   EXPECT_GE(
       Contrast(analyze->palette().color(QPalette::Disabled, QPalette::WindowText), background),
       3.0);
@@ -236,22 +237,22 @@ TEST_F(FormTest, ViewShowsTheRetainedImage) {
 TEST_F(FormTest, LeftPressAndDragPaintOnlyAtReportedPositions) {
   Press(Qt::LeftButton, CellCentre(10), CellCentre(10));
   EXPECT_TRUE(Form().Session().Painting());
-  EXPECT_EQ(Map().Map[10][10], csSpace);
+  EXPECT_EQ(Map().CellStates[10][10], csSpace);
   EXPECT_EQ(Cell(10, 10), clSilver);
 
   Drag(CellCentre(20), CellCentre(10));
   Drag(CellCentre(20), CellCentre(30));
   Release(Qt::LeftButton, CellCentre(20), CellCentre(30));
   EXPECT_FALSE(Form().Session().Painting());
-  EXPECT_EQ(Map().Map[20][10], csSpace);
-  EXPECT_EQ(Map().Map[20][30], csSpace);
+  EXPECT_EQ(Map().CellStates[20][10], csSpace);
+  EXPECT_EQ(Map().CellStates[20][30], csSpace);
   EXPECT_EQ(Cell(20, 30), clSilver);
   // Nothing is filled in between two reported positions.
-  EXPECT_EQ(Map().Map[15][10], csWall);
-  EXPECT_EQ(Map().Map[20][20], csWall);
+  EXPECT_EQ(Map().CellStates[15][10], csWall);
+  EXPECT_EQ(Map().CellStates[20][20], csWall);
 
   HoverMove(CellCentre(40), CellCentre(40));
-  EXPECT_EQ(Map().Map[40][40], csWall);
+  EXPECT_EQ(Map().CellStates[40][40], csWall);
 }
 
 TEST_F(FormTest, PressesThatPaintNothing) {
@@ -273,7 +274,8 @@ TEST_F(FormTest, PressesThatPaintNothing) {
     // A drag that starts there paints nothing, even inside the map.
     Drag(CellCentre(30), CellCentre(30));
     Release(c.button, CellCentre(30), CellCentre(30));
-    EXPECT_EQ(std::memcmp(before->Map, Map().Map, sizeof before->Map), 0) << MapToText(Map());
+    EXPECT_EQ(std::memcmp(before->CellStates, Map().CellStates, sizeof before->CellStates), 0)
+        << MapToText(Map());
   }
 }
 
@@ -281,10 +283,10 @@ TEST_F(FormTest, StrokeEndsWhenAMoveReportsNoLeftButton) {
   Press(Qt::LeftButton, CellCentre(10), CellCentre(10));
   HoverMove(CellCentre(12), CellCentre(10));
   EXPECT_FALSE(Form().Session().Painting());
-  EXPECT_EQ(Map().Map[12][10], csWall);
+  EXPECT_EQ(Map().CellStates[12][10], csWall);
   Drag(CellCentre(14), CellCentre(10));
   Release(Qt::LeftButton, CellCentre(14), CellCentre(10));
-  EXPECT_EQ(Map().Map[14][10], csWall);
+  EXPECT_EQ(Map().CellStates[14][10], csWall);
 }
 
 TEST_F(FormTest, RightPressAndReleaseEndTheStroke) {
@@ -295,26 +297,26 @@ TEST_F(FormTest, RightPressAndReleaseEndTheStroke) {
   EXPECT_FALSE(Form().Session().Painting());
   Drag(CellCentre(14), CellCentre(10));
   Release(Qt::LeftButton, CellCentre(14), CellCentre(10));
-  EXPECT_EQ(Map().Map[11][10], csWall);
-  EXPECT_EQ(Map().Map[14][10], csWall);
+  EXPECT_EQ(Map().CellStates[11][10], csWall);
+  EXPECT_EQ(Map().CellStates[14][10], csWall);
 }
 
 TEST_F(FormTest, BrushValueAndSizeComeFromThePanel) {
   SetMap(OpenInterior());
-  Find<QRadioButton>(Form(), "RG_Walls")->click();
-  auto* size = Find<QSpinBox>(Form(), "E_BrushSize");
+  Find<QRadioButton>(Form(), "wallsButton")->click();
+  auto* size = Find<QSpinBox>(Form(), "brushSizeBox");
   size->setValue(3);
   Click(Qt::LeftButton, CellCentre(20), CellCentre(20));
   for (int x = 18; x <= 22; ++x) {
     for (int y = 18; y <= 22; ++y) {
       const bool inBrush = x >= 19 && x <= 21 && y >= 19 && y <= 21;
-      EXPECT_EQ(Map().Map[x][y], inBrush ? csWall : csSpace) << x << "," << y;
+      EXPECT_EQ(Map().CellStates[x][y], inBrush ? csWall : csSpace) << x << "," << y;
     }
   }
 }
 
 TEST_F(FormTest, BrushSizeKeepsTheLastValidNumber) {
-  auto* size = Find<QSpinBox>(Form(), "E_BrushSize");
+  auto* size = Find<QSpinBox>(Form(), "brushSizeBox");
   EXPECT_EQ(size->minimum(), 1);
   EXPECT_EQ(size->maximum(), 11);
   size->setFocus();
@@ -341,9 +343,9 @@ TEST_F(FormTest, BrushSizeKeepsTheLastValidNumber) {
 TEST_F(FormTest, NewMapClearsMapAndTarget) {
   SetMap(OpenInterior());
   SetTarget(100, 100);
-  Find<QPushButton>(Form(), "B_ClearMap")->click();
+  Find<QPushButton>(Form(), "newMapButton")->click();
   EXPECT_EQ(Cell(30, 30), clGray);
-  EXPECT_EQ(Map().Map[30][30], csWall);
+  EXPECT_EQ(Map().CellStates[30][30], csWall);
   EXPECT_EQ(Map().TargetX, -1);
   EXPECT_EQ(Pixel(16 + 100 - 5, 16 + 100 - 5), clGray);
 }

@@ -18,8 +18,8 @@ namespace {
 
 class MapFileButtonsTest : public FormInTempFolderTest {
  protected:
-  void Save() { Find<QPushButton>(Form(), "B_Save")->click(); }
-  void Load() { Find<QPushButton>(Form(), "B_Load")->click(); }
+  void Save() { Find<QPushButton>(Form(), "saveButton")->click(); }
+  void Load() { Find<QPushButton>(Form(), "loadButton")->click(); }
 
   static void WriteFile(const std::vector<uint8_t>& bytes) {
     std::ofstream out(kMapFileName, std::ios::binary | std::ios::trunc);
@@ -28,9 +28,9 @@ class MapFileButtonsTest : public FormInTempFolderTest {
   }
 
   static bool SameMap(const GridMap& a, const GridMap& b) {
-    return std::memcmp(a.Map, b.Map, sizeof a.Map) == 0 &&
-           std::memcmp(a.Cells, b.Cells, sizeof a.Cells) == 0 && a.TargetX == b.TargetX &&
-           a.TargetY == b.TargetY;
+    return std::memcmp(a.CellStates, b.CellStates, sizeof a.CellStates) == 0 &&
+           std::memcmp(a.CellSlices, b.CellSlices, sizeof a.CellSlices) == 0 &&
+           a.TargetX == b.TargetX && a.TargetY == b.TargetY;
   }
 };
 
@@ -44,11 +44,11 @@ TEST_F(MapFileButtonsTest, SaveThenLoadRestoresMapTargetAndPicture) {
   EXPECT_EQ(std::filesystem::file_size(kMapFileName), kMapFileSize);
 
   const auto saved = std::make_unique<GridMap>(Map());
-  Form().FormPaint();
+  Form().RepaintMap();
   const std::vector<TColor> savedPicture = Form().Raster().Pixels();
 
-  ClickRadio("RB_ModeDraw");
-  Find<QPushButton>(Form(), "B_ClearMap")->click();
+  ClickRadio("drawModeButton");
+  Find<QPushButton>(Form(), "newMapButton")->click();
   Click(Qt::LeftButton, CellCentre(40), CellCentre(40));
   ASSERT_FALSE(SameMap(Map(), *saved));
 
@@ -62,9 +62,9 @@ TEST_F(MapFileButtonsTest, SaveThenLoadRestoresMapTargetAndPicture) {
 TEST_F(MapFileButtonsTest, LoadDoesNothingInMoveMode) {
   Save();
   EnterMoveMode(OpenInterior());
-  EXPECT_FALSE(Find<QPushButton>(Form(), "B_Load")->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>(Form(), "loadButton")->isEnabled());
   const auto before = std::make_unique<GridMap>(Map());
-  Form().B_LoadClick();
+  Form().LoadClick();
   EXPECT_TRUE(SameMap(Map(), *before));
   EXPECT_TRUE(Form().messages.empty());
 }
@@ -77,7 +77,7 @@ TEST_F(MapFileButtonsTest, MissingFileIsToldAndChangesNothing) {
   EXPECT_EQ(Form().messages[0].text,
             QStringLiteral("Не удалось открыть wendmap.dat: такого файла нет."));
   EXPECT_EQ(Form().messages[0].caption, QStringLiteral("Error"));
-  EXPECT_EQ(Map().Map[30][30], csSpace);
+  EXPECT_EQ(Map().CellStates[30][30], csSpace);
   EXPECT_TRUE(Form().Raster().Pixels() == picture);
 }
 

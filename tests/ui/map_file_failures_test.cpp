@@ -79,9 +79,9 @@ class MapFileFailuresTest : public FormInTempFolderTest {
     auto form = std::make_unique<RecordingForm>();
     form->answerYes = answerYes;
     form->OpenMapFile(QString::fromUtf8(path));
-    form->FormMouseDown(Qt::LeftButton, CellCentre(40), CellCentre(40));
-    form->FormMouseUp(Qt::LeftButton, CellCentre(40), CellCentre(40));
-    Find<QPushButton>(*form, "B_Save")->click();
+    form->ClientMouseDown(Qt::LeftButton, CellCentre(40), CellCentre(40));
+    form->ClientMouseUp(Qt::LeftButton, CellCentre(40), CellCentre(40));
+    Find<QPushButton>(*form, "saveButton")->click();
     return form;
   }
 
@@ -119,7 +119,7 @@ TEST_F(MapFileFailuresTest, EveryBadPathIsToldAndNothingIsLost) {
         EXPECT_FALSE(fs::exists(c.path));
         break;
     }
-    EXPECT_EQ(form->Map().Map[40][40], csSpace);  // the painted cell: the map is still there
+    EXPECT_EQ(form->Map().CellStates[40][40], csSpace);  // the painted cell: the map is still there
     fs::remove(kMapFileName);
   }
   EXPECT_TRUE(fs::is_empty("adir.dat"));
@@ -138,7 +138,7 @@ TEST_F(MapFileFailuresTest, FileThatIsNoMapIsReplacedWhenTheUserSaysSo) {
   EXPECT_EQ(ReadBytes("notes.txt"), ImageOf(form->Map()));
 
   // Now a map: the next Save asks nothing.
-  Find<QPushButton>(*form, "B_Save")->click();
+  Find<QPushButton>(*form, "saveButton")->click();
   EXPECT_EQ(form->questions.size(), 1u);
   EXPECT_EQ(form->messages.size(), 3u);
 }

@@ -11,34 +11,36 @@
 namespace contournav::testing {
 namespace {
 
-const char* const kDrawControls[] = {"RG_WallOrSpace", "L_BrushSize", "E_BrushSize", "B_ClearMap",
-                                     "B_Load"};
-const char* const kMoveControls[] = {"Label1",     "L_LKM",  "CB_DrawSrez", "CB_Report",
-                                     "CB_Analyze", "Label2", "Label3",      "Label4"};
+const char* const kDrawControls[] = {"brushKindBox", "brushSizeLabel", "brushSizeBox",
+                                     "newMapButton", "loadButton"};
+const char* const kMoveControls[] = {"targetHintLabel",  "startHintLabel",  "showSlicesBox",
+                                     "reportBox",        "analyzeBox",      "analyzeNoteLine1",
+                                     "analyzeNoteLine2", "analyzeNoteLine3"};
 
 void ExpectMode(const RecordingForm& form, bool drawMode) {
   EXPECT_EQ(form.Session().DrawMode(), drawMode);
-  EXPECT_EQ(Find<QRadioButton>(form, "RB_ModeDraw")->isChecked(), drawMode);
-  EXPECT_EQ(Find<QRadioButton>(form, "RB_ModeMove")->isChecked(), !drawMode);
+  EXPECT_EQ(Find<QRadioButton>(form, "drawModeButton")->isChecked(), drawMode);
+  EXPECT_EQ(Find<QRadioButton>(form, "moveModeButton")->isChecked(), !drawMode);
   for (const char* name : kDrawControls) {
     EXPECT_EQ(Find<QWidget>(form, name)->isEnabled(), drawMode) << name;
   }
   for (const char* name : kMoveControls) {
     EXPECT_EQ(Find<QWidget>(form, name)->isEnabled(), !drawMode) << name;
   }
-  for (const char* name : {"B_Save", "RB_ModeDraw", "RB_ModeMove", "L_CopyLeft", "GB_Tools"}) {
+  for (const char* name :
+       {"saveButton", "drawModeButton", "moveModeButton", "copyLeftLabel", "toolPanel"}) {
     EXPECT_TRUE(Find<QWidget>(form, name)->isEnabled()) << name;
   }
 }
 
 TEST_F(FormTest, AllWallsRefusalKeepsDrawMode) {
-  ClickRadio("RB_ModeMove");
+  ClickRadio("moveModeButton");
   ASSERT_EQ(Form().messages.size(), 1u);
   EXPECT_EQ(Form().messages[0].text, QStringLiteral("Сплошные стены, нет пустого пространства!"));
   EXPECT_EQ(Form().messages[0].caption, QStringLiteral("Error"));
   ExpectMode(Form(), true);
   for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) ASSERT_EQ(Map().Map[x][y], csWall) << x << "," << y;
+    for (int y = 0; y < MapSize; ++y) ASSERT_EQ(Map().CellStates[x][y], csWall) << x << "," << y;
   }
   EXPECT_EQ(Cell(0, 0), clGray);
 }
@@ -48,7 +50,7 @@ TEST_F(FormTest, NotSimplyConnectedRefusalShowsTheMarksWhileTheBoxIsOpen) {
   GridMap map = MapFromRows({"........", "........", "........", "...#....", "........"}, 2, 2);
   FillCells(map, 20, 20, 25, 25, csSpace);
   SetMap(map);
-  ClickRadio("RB_ModeMove");
+  ClickRadio("moveModeButton");
 
   ASSERT_EQ(Form().messages.size(), 1u);
   const RecordingForm::Message& box = Form().messages[0];
@@ -64,29 +66,29 @@ TEST_F(FormTest, NotSimplyConnectedRefusalShowsTheMarksWhileTheBoxIsOpen) {
   EXPECT_EQ(Cell(0, 0), clGray);
   EXPECT_EQ(Cell(2, 2), clSilver);
   EXPECT_FALSE(Map().MarksPending);
-  EXPECT_EQ(Map().Map[2][2], csSpace);
-  EXPECT_EQ(Map().Map[0][0], csWall);
+  EXPECT_EQ(Map().CellStates[2][2], csSpace);
+  EXPECT_EQ(Map().CellStates[0][0], csWall);
 }
 
 TEST_F(FormTest, ValidSwitchReportsTheContourLengthAndSwapsControls) {
   // A 10 x 5 room: its contour runs along 2 * (10 + 5) wall sides.
   SetMap(
       MapFromRows({"..........", "..........", "..........", "..........", ".........."}, 10, 20));
-  ClickRadio("RB_ModeMove");
+  ClickRadio("moveModeButton");
 
   ASSERT_EQ(Form().messages.size(), 1u);
   EXPECT_EQ(Form().messages[0].text, QStringLiteral("Длина контура: 30"));
   EXPECT_EQ(Form().messages[0].caption, QStringLiteral("Предрасчёты сделаны!"));
   EXPECT_EQ(Map().ContourLength, 30);
   ExpectMode(Form(), false);
-  EXPECT_TRUE(Find<QCheckBox>(Form(), "CB_Report")->isChecked());
+  EXPECT_TRUE(Find<QCheckBox>(Form(), "reportBox")->isChecked());
 
   // The wall above the room shows a boundary line (blue to green, never black) on its south side.
   const TColor line = Pixel(MapOrigin + 8 * 12 + 3, MapOrigin + 8 * 20);
   EXPECT_NE(line, clBlack);
   EXPECT_EQ(line & 0xFF, 0u) << std::hex << line;
 
-  ClickRadio("RB_ModeDraw");
+  ClickRadio("drawModeButton");
   EXPECT_EQ(Form().messages.size(), 1u);
   ExpectMode(Form(), true);
   EXPECT_EQ(Map().ContourLength, 30);
@@ -95,28 +97,28 @@ TEST_F(FormTest, ValidSwitchReportsTheContourLengthAndSwapsControls) {
 
 TEST_F(FormTest, EnteringMoveModeAgainRecomputes) {
   EnterMoveMode(OpenInterior());
-  ClickRadio("RB_ModeDraw");
+  ClickRadio("drawModeButton");
   auto stale = std::make_unique<GridMap>(Map());
   stale->ContourLength = 7;
-  stale->Cells[30][30].WallN = -1;
+  stale->CellSlices[30][30].WallN = -1;
   SetMap(*stale);
-  ClickRadio("RB_ModeMove");
+  ClickRadio("moveModeButton");
   ASSERT_EQ(Form().messages.size(), 1u);
   EXPECT_EQ(Form().messages[0].text, QStringLiteral("Длина контура: 264"));
-  EXPECT_EQ(Map().Cells[30][30].WallN, 0);
+  EXPECT_EQ(Map().CellSlices[30][30].WallN, 0);
 }
 
 TEST_F(FormTest, MoveModeKeepsTheMapFromPaintingAndNewMap) {
   EnterMoveMode(OpenInterior());
   Click(Qt::LeftButton, CellCentre(1), CellCentre(1));  // walks a route; paints nothing
   Form().messages.clear();
-  Find<QRadioButton>(Form(), "RG_Walls")->setChecked(true);
-  Form().FormMouseDown(Qt::LeftButton, CellCentre(30), CellCentre(30));
-  Form().FormMouseMove(Qt::LeftButton, CellCentre(31), CellCentre(30));
-  Form().FormMouseUp(Qt::LeftButton, CellCentre(31), CellCentre(30));
-  Form().B_ClearMapClick();
-  EXPECT_EQ(Map().Map[30][30], csSpace);
-  EXPECT_EQ(Map().Map[31][30], csSpace);
+  Find<QRadioButton>(Form(), "wallsButton")->setChecked(true);
+  Form().ClientMouseDown(Qt::LeftButton, CellCentre(30), CellCentre(30));
+  Form().ClientMouseMove(Qt::LeftButton, CellCentre(31), CellCentre(30));
+  Form().ClientMouseUp(Qt::LeftButton, CellCentre(31), CellCentre(30));
+  Form().NewMapClick();
+  EXPECT_EQ(Map().CellStates[30][30], csSpace);
+  EXPECT_EQ(Map().CellStates[31][30], csSpace);
   EXPECT_FALSE(Form().Session().Painting());
 }
 

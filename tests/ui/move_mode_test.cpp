@@ -121,7 +121,7 @@ TEST_F(FormTest, WalkCutAtTheLimitGivesUp) {
 
 TEST_F(FormTest, ReportCheckBoxSilencesTheBox) {
   EnterMoveMode(RoomWithBlock());
-  auto* report = Find<QCheckBox>(Form(), "CB_Report");
+  auto* report = Find<QCheckBox>(Form(), "reportBox");
   report->click();
   EXPECT_FALSE(report->isChecked());
   EXPECT_FALSE(Form().Session().ShowReport());
@@ -134,7 +134,7 @@ TEST_F(FormTest, ReportCheckBoxSilencesTheBox) {
 
 TEST_F(FormTest, SlicesCheckBoxDrawsTheAimLines) {
   EnterMoveMode(RoomWithBlock());
-  Find<QCheckBox>(Form(), "CB_DrawSrez")->click();
+  Find<QCheckBox>(Form(), "showSlicesBox")->click();
   EXPECT_TRUE(EditingSessionPeer::ShowSlices(Form().Session()));
   Click(Qt::RightButton, 500, 300);
   Click(Qt::LeftButton, 60, 300);
@@ -144,8 +144,8 @@ TEST_F(FormTest, SlicesCheckBoxDrawsTheAimLines) {
 
 TEST_F(FormTest, AnalysisClickSetsTheLabelAndShowsNoBox) {
   EnterMoveMode(RoomWithBlock());
-  auto* analyze = Find<QCheckBox>(Form(), "CB_Analyze");
-  auto* label = Find<QLabel>(Form(), "L_LKM");
+  auto* analyze = Find<QCheckBox>(Form(), "analyzeBox");
+  auto* label = Find<QLabel>(Form(), "startHintLabel");
   analyze->click();
   EXPECT_TRUE(Form().Session().AnalyzeMode());
   EXPECT_EQ(label->text(), QStringLiteral("ЛКМ = анализ места"));

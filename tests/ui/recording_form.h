@@ -22,7 +22,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 namespace contournav::testing {
 
 // Its other boxes and dialogs go to `dialogs` (unsaved work is discarded unless told otherwise).
-class RecordingForm : public TForm1 {
+class RecordingForm : public MainWindow {
  public:
   RecordingForm() { SetDialogs(dialogs); }
 

@@ -149,7 +149,7 @@ TEST(RoutePlayerDockTest, OpensFromTheViewMenuBesideTheClientArea) {
   EXPECT_TRUE(frame.ViewMenu()->actions().contains(client->PlayerAction()));
   client->PlayerAction()->trigger();
   EXPECT_TRUE(client->Session().PlayerOpen());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return frame.width() >= 800 + TForm1::kPlayerWidth; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame.width() >= 800 + MainWindow::kPlayerWidth; }));
   QTest::qWait(50);
   EXPECT_TRUE(dock->isVisible());
   EXPECT_EQ(frame.dockWidgetArea(dock), Qt::RightDockWidgetArea);

@@ -37,7 +37,7 @@ class UndoKeysTest : public FormTest {
 
 TEST_F(UndoKeysTest, KeysUndoAndRedoAWholeStroke) {
   // The brush size edit has the focus until the map is clicked.
-  Find<QWidget>(Form(), "E_BrushSize")->setFocus();
+  Find<QWidget>(Form(), "brushSizeBox")->setFocus();
   StrokeAt(10, 10);
   ASSERT_EQ(Cell(11, 10), clSilver);
   struct Step {
@@ -57,7 +57,7 @@ TEST_F(UndoKeysTest, KeysUndoAndRedoAWholeStroke) {
     Key(s.key, s.modifiers);
     EXPECT_EQ(Cell(10, 10), s.cell);
     EXPECT_EQ(Cell(11, 10), s.cell);
-    EXPECT_EQ(Map().Map[10][10], s.cell == clSilver ? csSpace : csWall);
+    EXPECT_EQ(Map().CellStates[10][10], s.cell == clSilver ? csSpace : csWall);
   }
 }
 
@@ -66,7 +66,7 @@ TEST_F(UndoKeysTest, KeysUndoAndRedoAWholeStroke) {
 TEST_F(UndoKeysTest, KeysActOnTheMapWhileTheBrushSizeHasTheFocus) {
   StrokeAt(10, 10);
   ASSERT_EQ(Cell(11, 10), clSilver);
-  auto* size = Find<QSpinBox>(Form(), "E_BrushSize");
+  auto* size = Find<QSpinBox>(Form(), "brushSizeBox");
   size->setFocus();
   QTest::keyClick(size, Qt::Key_Up);
   QTest::keyClick(size, Qt::Key_A, Qt::ControlModifier);
@@ -101,11 +101,11 @@ TEST_F(UndoKeysTest, KeysDoNothingInMoveMode) {
   EnterMoveMode(map);
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_FALSE(Session().DrawMode());
-  EXPECT_EQ(Map().Map[5][30], csWall);
-  EXPECT_EQ(Map().Map[20][20], csSpace);
-  ClickRadio("RB_ModeDraw");
+  EXPECT_EQ(Map().CellStates[5][30], csWall);
+  EXPECT_EQ(Map().CellStates[20][20], csSpace);
+  ClickRadio("drawModeButton");
   Key(Qt::Key_Z, Qt::ControlModifier);  // undoes the map that EnterMoveMode set
-  EXPECT_EQ(Map().Map[20][20], csWall);
+  EXPECT_EQ(Map().CellStates[20][20], csWall);
 }
 
 class OpenFileTest : public FormInTempFolderTest {
@@ -126,26 +126,26 @@ TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
   EXPECT_TRUE(Form().messages.empty());
   EXPECT_EQ(EncodeMapImage(Map()), EncodeMapImage(room));
   EXPECT_EQ(Cell(21, 21), clSilver);
-  EXPECT_EQ(Caption("B_Save"), QStringLiteral("Save (room.dat)"));
-  EXPECT_EQ(Caption("B_Load"), QStringLiteral("Load (room.dat)"));
+  EXPECT_EQ(Caption("saveButton"), QStringLiteral("Save (room.dat)"));
+  EXPECT_EQ(Caption("loadButton"), QStringLiteral("Load (room.dat)"));
   EXPECT_FALSE(Session().Undo());  // the history starts from the opened map
 
   Press(Qt::LeftButton, CellCentre(40), CellCentre(40));
   Release(Qt::LeftButton, CellCentre(40), CellCentre(40));
-  Find<QPushButton>(Form(), "B_Save")->click();
+  Find<QPushButton>(Form(), "saveButton")->click();
   ASSERT_EQ(Form().messages.size(), 1u);
   EXPECT_EQ(Form().messages[0].text, QStringLiteral("Saved OK"));
   GridMap saved;
   ASSERT_EQ(LoadMapFile(saved, In("room.dat")), LoadResult::Loaded);
-  EXPECT_EQ(saved.Map[40][40], csSpace);
+  EXPECT_EQ(saved.CellStates[40][40], csSpace);
   EXPECT_FALSE(std::filesystem::exists(In("wendmap.dat")));
 }
 
 TEST_F(OpenFileTest, FileThatDoesNotExistYetIsCreatedByTheFirstSave) {
   Form().OpenMapFile(QString::fromStdString(In("new.dat").string()));
   EXPECT_TRUE(Form().messages.empty());
-  EXPECT_EQ(Map().Map[30][30], csWall);
-  Find<QPushButton>(Form(), "B_Save")->click();
+  EXPECT_EQ(Map().CellStates[30][30], csWall);
+  Find<QPushButton>(Form(), "saveButton")->click();
   EXPECT_EQ(std::filesystem::file_size(In("new.dat")), kMapFileSize);
 }
 
@@ -158,7 +158,7 @@ TEST_F(OpenFileTest, RefusedFileShowsTheErrorAndLeavesTheEmptyMap) {
             QStringLiteral("Файл %1 не загружен: его размер не 226584 байт.").arg(path));
   EXPECT_EQ(Form().messages[0].caption, QStringLiteral("Error"));
   for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) ASSERT_EQ(Map().Map[x][y], csWall);
+    for (int y = 0; y < MapSize; ++y) ASSERT_EQ(Map().CellStates[x][y], csWall);
   }
   EXPECT_EQ(Cell(30, 30), clGray);
 }
@@ -166,7 +166,7 @@ TEST_F(OpenFileTest, RefusedFileShowsTheErrorAndLeavesTheEmptyMap) {
 TEST_F(OpenFileTest, LongNameIsShortenedToFitItsButton) {
   Form().OpenMapFile(
       QString::fromStdString(In("a-map-with-a-very-long-name-for-the-report.dat").string()));
-  for (const char* name : {"B_Save", "B_Load"}) {
+  for (const char* name : {"saveButton", "loadButton"}) {
     SCOPED_TRACE(name);
     auto* button = Find<QPushButton>(Form(), name);
     const QString text = button->text();

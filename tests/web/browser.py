@@ -178,19 +178,19 @@ def compare_images(page, expected_path, name):
                   f"{tuple(expected[first * 4:first * 4 + 3])}; pictures in {expected_path.parent}")
 
 
-DRAW_CONTROLS = ("#RG_Walls input", "#RG_Space input", "#E_BrushSize", "#B_ClearMap", "#B_Load")
-MOVE_CONTROLS = ("#CB_DrawSrez input", "#CB_Report input", "#CB_Analyze input")
-MOVE_LABELS = ("#Label1", "#L_LKM", "#Label2", "#Label3", "#Label4")
+DRAW_CONTROLS = ("#wallsButton input", "#spaceButton input", "#brushSizeBox", "#newMapButton", "#loadButton")
+MOVE_CONTROLS = ("#showSlicesBox input", "#reportBox input", "#analyzeBox input")
+MOVE_LABELS = ("#targetHintLabel", "#startHintLabel", "#analyzeNoteLine1", "#analyzeNoteLine2", "#analyzeNoteLine3")
 
 
 def expect_controls(page, draw):
     """The window's enabled states: draw-mode controls only in draw mode, move-mode ones only in
     move mode, Save always."""
-    states = {s: page.element(s).is_enabled() for s in DRAW_CONTROLS + MOVE_CONTROLS + ("#B_Save",)}
+    states = {s: page.element(s).is_enabled() for s in DRAW_CONTROLS + MOVE_CONTROLS + ("#saveButton",)}
     states.update({s: "disabled" not in page.element(s).get_attribute("class") for s in MOVE_LABELS})
     wanted = {s: draw for s in DRAW_CONTROLS}
     wanted.update({s: not draw for s in MOVE_CONTROLS + MOVE_LABELS})
-    wanted["#B_Save"] = True
+    wanted["#saveButton"] = True
     wrong = {s: states[s] for s in wanted if states[s] != wanted[s]}
     if wrong:
         raise Failure(f"enabled states in {'draw' if draw else 'move'} mode: {wrong}")
@@ -211,15 +211,15 @@ def drop_file(page, path):
 
 # The panel's controls in the window's order, with its texts.
 PANEL = [
-    ("GB_Tools_caption", "Что делаем:"), ("RB_ModeDraw", "Рисуем"),
-    ("RG_WallOrSpace_caption", "А что рисуем-то?"), ("RG_Walls", "Стены"),
-    ("RG_Space", "Пространство"), ("L_BrushSize", "Размер кисти:"), ("E_BrushSize", ""),
-    ("B_ClearMap", "Новая карта"), ("B_Save", "Save (wendmap.dat)"),
-    ("B_Load", "Load (wendmap.dat)"), ("RB_ModeMove", "Ходим"), ("Label1", "ПКМ = цель"),
-    ("L_LKM", "ЛКМ = старт"), ("CB_DrawSrez", "Показ. срезы"), ("CB_Report", "Комментарий"),
-    ("CB_Analyze", "Анализ?"), ("Label2", "(т. е. никуда не ходим,"),
-    ("Label3", "просто анализируем"), ("Label4", "кликнутое место)"),
-    ("L_CopyLeft", "(ɔ) ContourNav"),
+    ("toolPanelCaption", "Что делаем:"), ("drawModeButton", "Рисуем"),
+    ("RG_WallOrSpace_caption", "А что рисуем-то?"), ("wallsButton", "Стены"),
+    ("spaceButton", "Пространство"), ("brushSizeLabel", "Размер кисти:"), ("brushSizeBox", ""),
+    ("newMapButton", "Новая карта"), ("saveButton", "Save (wendmap.dat)"),
+    ("loadButton", "Load (wendmap.dat)"), ("moveModeButton", "Ходим"), ("targetHintLabel", "ПКМ = цель"),
+    ("startHintLabel", "ЛКМ = старт"), ("showSlicesBox", "Показ. срезы"), ("reportBox", "Комментарий"),
+    ("analyzeBox", "Анализ?"), ("analyzeNoteLine1", "(т. е. никуда не ходим,"),
+    ("analyzeNoteLine2", "просто анализируем"), ("analyzeNoteLine3", "кликнутое место)"),
+    ("copyLeftLabel", "(ɔ) ContourNav"),
 ]
 
 
@@ -227,7 +227,7 @@ def check_panel(page):
     """The window's texts in the window's order, each whole inside its control, and the
     window's states at start."""
     shown = page.driver.execute_script("""
-        return [...document.querySelectorAll('#GB_Tools [id]:not(.group)')]
+        return [...document.querySelectorAll('#toolPanel [id]:not(.group)')]
             .filter((e) => e.parentElement.closest('label') === null)
             .map((e) => [e.id, e.textContent.trim(), e.scrollWidth <= e.clientWidth]);""")
     if [s[:2] for s in shown] != [list(p) for p in PANEL]:
@@ -236,10 +236,10 @@ def check_panel(page):
     if clipped:
         raise Failure(f"texts cut off in {clipped}")
     expect_controls(page, draw=True)
-    checked = [s for s in ("#RB_ModeDraw", "#RG_Space", "#CB_Report", "#RB_ModeMove", "#RG_Walls",
-                           "#CB_DrawSrez", "#CB_Analyze")
+    checked = [s for s in ("#drawModeButton", "#spaceButton", "#reportBox", "#moveModeButton", "#wallsButton",
+                           "#showSlicesBox", "#analyzeBox")
                if page.element(f"{s} input").is_selected()]
-    if checked != ["#RB_ModeDraw", "#RG_Space", "#CB_Report"]:
+    if checked != ["#drawModeButton", "#spaceButton", "#reportBox"]:
         raise Failure(f"checked at start: {checked}")
 
 

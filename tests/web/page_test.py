@@ -50,7 +50,7 @@ class Scenario:
         self.size = size
 
         def type_size(page, *_):
-            edit = page.element("#E_BrushSize")
+            edit = page.element("#brushSizeBox")
             edit.click()
             page.keys("a")
             edit.send_keys(str(size))
@@ -58,7 +58,7 @@ class Scenario:
 
     def brush_kind(self, wall):
         self.wall = wall
-        label = "#RG_Walls" if wall else "#RG_Space"
+        label = "#wallsButton" if wall else "#spaceButton"
         self.step([f"brush {self.size} {'wall' if wall else 'space'}"],
                   lambda page, *_: page.element(label).click())
 
@@ -86,7 +86,7 @@ class Scenario:
         """Clicks "Ходим": the box while the pre-calculation's picture `name` shows, then the
         mode."""
         def switch(page, outcomes, out):
-            page.element("#RB_ModeMove input").click()
+            page.element("#moveModeButton input").click()
             check, length = outcomes[0].split()[1:]
             if passes != (check == "0"):
                 raise Failure(f"the native pre-calculation gave {check}")
@@ -104,7 +104,7 @@ class Scenario:
 
     def enter_draw_mode(self):
         def switch(page, *_):
-            page.element("#RB_ModeDraw input").click()
+            page.element("#drawModeButton input").click()
             expect_controls(page, draw=True)
         self.step(["draw"], switch)
 
@@ -116,13 +116,13 @@ class Scenario:
         self.step([line], press)
 
     def new_map(self):
-        self.step(["newmap"], lambda page, *_: page.element("#B_ClearMap").click())
+        self.step(["newmap"], lambda page, *_: page.element("#newMapButton").click())
 
     def save(self, name):
         def download(page, outcomes, out):
             for old in page.workdir.glob("downloads/*"):
                 old.unlink()
-            page.element("#B_Save").click()
+            page.element("#saveButton").click()
             page.expect_box("Saved OK", "Save")
             page.dismiss_box()
             saved = page.workdir / "downloads" / "wendmap.dat"
@@ -173,9 +173,9 @@ def analyse(scenario, x, y):
         page.pointer([("move", x, y), ("down", "left"), ("up", "left")])
         angle = int(outcomes[0].split()[4])
         wanted = "Угол неопределим" if angle < 0 else f"Угол: {angle}/65535"
-        shown = page.element("#L_LKM").text
+        shown = page.element("#startHintLabel").text
         if shown != wanted:
-            raise Failure(f"L_LKM shows {shown!r}, expected {wanted!r}")
+            raise Failure(f"startHintLabel shows {shown!r}, expected {wanted!r}")
     scenario.step([f"press left {x} {y}", "release"], press)
 
 
@@ -214,15 +214,15 @@ def build_scenario(workdir, out):
     s.snap("island_undone")
     s.enter_move_mode("precalculated", passes=True)
     s.snap("move_mode")
-    s.check_box("CB_DrawSrez", "slices")
+    s.check_box("showSlicesBox", "slices")
     s.click("right", 400, 120)
     s.snap("target")
     s.click("left", 100, 120, box=route_box)
     s.snap("walk")
     s.click("left", 540, 295, box=route_box)
     s.snap("walk_from_corridor")
-    s.check_box("CB_Analyze", "analyze")
-    s.expect_label("L_LKM", "ЛКМ = анализ места")
+    s.check_box("analyzeBox", "analyze")
+    s.expect_label("startHintLabel", "ЛКМ = анализ места")
     analyse(s, 200, 300)
     s.snap("analysis")
     s.enter_draw_mode()

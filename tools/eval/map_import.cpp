@@ -92,7 +92,7 @@ int32_t Resample(const SourceGrid& source, const ImportReport& p, double freeFra
   for (int32_t cx = 0; cx < p.width; ++cx) {
     for (int32_t cy = 0; cy < p.height; ++cy) {
       if (!CellFree(source, p, freeFraction, cx, cy)) continue;
-      grid.Map[p.left + cx][p.top + cy] = csSpace;
+      grid.CellStates[p.left + cx][p.top + cy] = csSpace;
       ++free;
     }
   }
@@ -106,7 +106,7 @@ bool KeptTooLittle(const ImportReport& p) {
 int32_t CountFree(const GridMap& map) {
   int32_t free = 0;
   for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) free += map.Map[x][y] != csWall ? 1 : 0;
+    for (int y = 0; y < MapSize; ++y) free += map.CellStates[x][y] != csWall ? 1 : 0;
   }
   return free;
 }
@@ -180,7 +180,7 @@ RouteStart CentreTarget(const GridMap& map) {
   int64_t bestDist = -1;
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      if (map.Map[x][y] == csWall) continue;
+      if (map.CellStates[x][y] == csWall) continue;
       const int32_t px = std::clamp(kMapPx / 2 - 1, CellPx * x, CellPx * x + CellPx - 1);
       const int32_t py = std::clamp(kMapPx / 2 - 1, CellPx * y, CellPx * y + CellPx - 1);
       const int64_t dx = 2 * px + 1 - kMapPx;

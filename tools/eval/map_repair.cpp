@@ -27,7 +27,7 @@ struct Pieces {
 };
 
 bool IsFreeCell(const GridMap& map, std::size_t i) {
-  return map.Map[i / MapSize][i % MapSize] != csWall;
+  return map.CellStates[i / MapSize][i % MapSize] != csWall;
 }
 
 Pieces LabelPieces(const GridMap& map, bool free) {
@@ -48,7 +48,7 @@ Pieces LabelPieces(const GridMap& map, bool free) {
       for (int d = 0; d < 4; ++d) {
         const int nx = x + kDx[d];
         const int ny = y + kDy[d];
-        if (!InGrid(nx, ny) || (map.Map[nx][ny] != csWall) != free) continue;
+        if (!InGrid(nx, ny) || (map.CellStates[nx][ny] != csWall) != free) continue;
         if (p.At(nx, ny) >= 0) continue;
         p.label[Pieces::Index(nx, ny)] = id;
         queue.push_back(Pieces::Index(nx, ny));
@@ -71,11 +71,11 @@ struct Cell {
 void WallOneOf(GridMap& map, Cell a, Cell b) {
   const int before = CountPieces(map);
   for (const Cell c : {a, b}) {
-    map.Map[c.x][c.y] = csWall;
+    map.CellStates[c.x][c.y] = csWall;
     if (CountPieces(map) <= before) return;
-    map.Map[c.x][c.y] = csSpace;
+    map.CellStates[c.x][c.y] = csSpace;
   }
-  map.Map[a.x][a.y] = csWall;
+  map.CellStates[a.x][a.y] = csWall;
 }
 
 // The free and wall cells of a crosswise 2 x 2 block.
@@ -85,10 +85,10 @@ struct Crosswise {
 
 // The block with north-west cell (x, y) when it is crosswise.
 std::optional<Crosswise> CrosswiseAt(const GridMap& map, int x, int y) {
-  const bool nw = map.Map[x][y] != csWall;
-  const bool ne = map.Map[x + 1][y] != csWall;
-  const bool sw = map.Map[x][y + 1] != csWall;
-  const bool se = map.Map[x + 1][y + 1] != csWall;
+  const bool nw = map.CellStates[x][y] != csWall;
+  const bool ne = map.CellStates[x + 1][y] != csWall;
+  const bool sw = map.CellStates[x][y + 1] != csWall;
+  const bool se = map.CellStates[x + 1][y + 1] != csWall;
   if (nw && se && !ne && !sw) return Crosswise{{x, y}, {x + 1, y + 1}, {x + 1, y}, {x, y + 1}};
   if (ne && sw && !nw && !se) return Crosswise{{x + 1, y}, {x, y + 1}, {x, y}, {x + 1, y + 1}};
   return std::nullopt;
@@ -119,7 +119,7 @@ int RepairCrosswiseOnce(GridMap& map, RepairCounts& counts) {
         // A crosswise block has one ring cell at most, and it is a wall.
         const Cell w = OnRing(u.x, u.y) ? v : u;
         assert(!OnRing(w.x, w.y));
-        map.Map[w.x][w.y] = csSpace;
+        map.CellStates[w.x][w.y] = csSpace;
         ++counts.crosswiseToFree;
       } else if (wallPieces->At(u.x, u.y) == 0 || wallPieces->At(v.x, v.y) == 0) {
         WallOneOf(map, a, b);
@@ -144,7 +144,7 @@ void KeepLargestFreePiece(GridMap& map, RepairCounts& counts) {
   }
   for (std::size_t i = 0; i < kCells; ++i) {
     if (pieces.label[i] < 0 || pieces.label[i] == largest) continue;
-    map.Map[i / MapSize][i % MapSize] = csWall;
+    map.CellStates[i / MapSize][i % MapSize] = csWall;
     ++counts.cutOff;
   }
 }
@@ -154,7 +154,7 @@ void FillIslands(GridMap& map, RepairCounts& counts) {
   const Pieces walls = LabelPieces(map, false);
   for (std::size_t i = 0; i < kCells; ++i) {
     if (walls.label[i] <= 0) continue;
-    map.Map[i / MapSize][i % MapSize] = csSpace;
+    map.CellStates[i / MapSize][i % MapSize] = csSpace;
     ++counts.filled;
   }
 }
@@ -165,7 +165,7 @@ RepairCounts MakeSimplyConnected(GridMap& map) {
   RepairCounts counts;
   bool anyFree = false;
   for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) anyFree = anyFree || map.Map[x][y] != csWall;
+    for (int y = 0; y < MapSize; ++y) anyFree = anyFree || map.CellStates[x][y] != csWall;
   }
   if (!anyFree) return counts;
   for (int round = 0; round < kMaxCrosswiseRounds; ++round) {

@@ -34,7 +34,8 @@ constexpr int VertexY(uint32_t v) {
 
 // True when the map pixel lies on the map and its cell is not csWall.
 inline bool IsFreePixel(const GridMap& map, int px, int py) {
-  return px >= 0 && py >= 0 && px < kMapPx && py < kMapPx && map.Map[px / CellPx][py / CellPx] != 0;
+  return px >= 0 && py >= 0 && px < kMapPx && py < kMapPx &&
+         map.CellStates[px / CellPx][py / CellPx] != 0;
 }
 
 struct PixelEdge {

@@ -49,7 +49,7 @@ std::vector<RouteStart> CellCentreStarts(const GridMap& map) {
   std::vector<RouteStart> starts;
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      if (map.Map[x][y] != csWall) starts.push_back({8 * x + 4, 8 * y + 4});
+      if (map.CellStates[x][y] != csWall) starts.push_back({8 * x + 4, 8 * y + 4});
     }
   }
   return starts;
@@ -59,7 +59,7 @@ std::vector<RouteStart> FreePixelStarts(const GridMap& map) {
   std::vector<RouteStart> starts;
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      if (map.Map[x][y] == csWall) continue;
+      if (map.CellStates[x][y] == csWall) continue;
       for (int i = 0; i < CellPx; ++i) {
         for (int j = 0; j < CellPx; ++j) starts.push_back({8 * x + i, 8 * y + j});
       }

@@ -24,7 +24,7 @@ void SetMiddleTarget(GridMap& map) {
   int best = -1;
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      if (map.Map[x][y] == csWall) continue;
+      if (map.CellStates[x][y] == csWall) continue;
       const int d = (x - 33) * (x - 33) + (y - 33) * (y - 33);
       if (best >= 0 && d >= best) continue;
       best = d;

@@ -21,7 +21,7 @@ GridMap AllWall() {
 // Cells x0..x1 x y0..y1 (inclusive) take `state`.
 void FillCells(GridMap& map, int x0, int y0, int x1, int y1, uint8_t state) {
   for (int x = x0; x <= x1; ++x) {
-    for (int y = y0; y <= y1; ++y) map.Map[x][y] = state;
+    for (int y = y0; y <= y1; ++y) map.CellStates[x][y] = state;
   }
 }
 
@@ -39,7 +39,7 @@ GridMap OpenRoom() {
 
 GridMap SingleCell(int x, int y) {
   GridMap map = AllWall();
-  map.Map[std::clamp(x, kFirst, kLast)][std::clamp(y, kFirst, kLast)] = csSpace;
+  map.CellStates[std::clamp(x, kFirst, kLast)][std::clamp(y, kFirst, kLast)] = csSpace;
   return map;
 }
 
@@ -70,7 +70,7 @@ GridMap Maze(uint32_t seed) {
   std::vector<bool> visited(kRooms * kRooms, false);
   std::vector<std::pair<int, int>> stack{{0, 0}};
   visited[0] = true;
-  map.Map[kFirst][kFirst] = csSpace;
+  map.CellStates[kFirst][kFirst] = csSpace;
   static constexpr std::array<std::pair<int, int>, 4> kSteps{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
   while (!stack.empty()) {
     const auto [rx, ry] = stack.back();
@@ -91,8 +91,8 @@ GridMap Maze(uint32_t seed) {
     const auto [nx, ny] = open[static_cast<std::size_t>(pick(rng))];
     visited[static_cast<std::size_t>(nx * kRooms + ny)] = true;
     // The room and the wall cell between it and the current room become free.
-    map.Map[kFirst + 2 * nx][kFirst + 2 * ny] = csSpace;
-    map.Map[kFirst + rx + nx][kFirst + ry + ny] = csSpace;
+    map.CellStates[kFirst + 2 * nx][kFirst + 2 * ny] = csSpace;
+    map.CellStates[kFirst + rx + nx][kFirst + ry + ny] = csSpace;
     stack.emplace_back(nx, ny);
   }
   return map;
@@ -111,15 +111,15 @@ GridMap Spiral() {
   const auto canMove = [&](int x, int y, int d) {
     const int ax = x + kDx[d];
     const int ay = y + kDy[d];
-    if (!interior(ax, ay) || map.Map[ax][ay] != csWall) return false;
+    if (!interior(ax, ay) || map.CellStates[ax][ay] != csWall) return false;
     const int bx = ax + kDx[d];
     const int by = ay + kDy[d];
-    return !interior(bx, by) || map.Map[bx][by] == csWall;
+    return !interior(bx, by) || map.CellStates[bx][by] == csWall;
   };
   int x = kFirst;
   int y = kFirst;
   int d = 0;
-  map.Map[x][y] = csSpace;
+  map.CellStates[x][y] = csSpace;
   for (;;) {
     if (!canMove(x, y, d)) {
       d = (d + 1) % 4;
@@ -127,7 +127,7 @@ GridMap Spiral() {
     }
     x += kDx[d];
     y += kDy[d];
-    map.Map[x][y] = csSpace;
+    map.CellStates[x][y] = csSpace;
   }
   return map;
 }

@@ -20,7 +20,7 @@ std::vector<bool> Component(const GridMap& map, int x, int y, uint8_t state) {
     for (int d = 0; d < 4; ++d) {
       const int nx = cx + dx[d];
       const int ny = cy + dy[d];
-      if (!InGrid(nx, ny) || map.Map[nx][ny] != state) continue;
+      if (!InGrid(nx, ny) || map.CellStates[nx][ny] != state) continue;
       auto&& bit = seen[static_cast<std::size_t>(nx * MapSize + ny)];
       if (bit) continue;
       bit = true;
@@ -42,7 +42,7 @@ int RepairToSimplyConnected(GridMap& map) {
   int firstX = -1, firstY = -1;
   for (int x = 0; x < MapSize && firstX < 0; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      if (map.Map[x][y] == csSpace) {
+      if (map.CellStates[x][y] == csSpace) {
         firstX = x;
         firstY = y;
         break;
@@ -50,15 +50,15 @@ int RepairToSimplyConnected(GridMap& map) {
     }
   }
   if (firstX < 0) {
-    map.Map[33][33] = csSpace;
+    map.CellStates[33][33] = csSpace;
     firstX = firstY = 33;
   }
   // Keep only the first free piece.
   const std::vector<bool> keep = Component(map, firstX, firstY, csSpace);
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      if (map.Map[x][y] == csSpace && !keep[static_cast<std::size_t>(x * MapSize + y)]) {
-        map.Map[x][y] = csWall;
+      if (map.CellStates[x][y] == csSpace && !keep[static_cast<std::size_t>(x * MapSize + y)]) {
+        map.CellStates[x][y] = csWall;
       }
     }
   }
@@ -69,21 +69,21 @@ int RepairToSimplyConnected(GridMap& map) {
     const std::vector<bool> ring = Component(map, 0, 0, csWall);
     for (int x = 0; x < MapSize; ++x) {
       for (int y = 0; y < MapSize; ++y) {
-        if (map.Map[x][y] == csWall && !ring[static_cast<std::size_t>(x * MapSize + y)]) {
-          map.Map[x][y] = csSpace;
+        if (map.CellStates[x][y] == csWall && !ring[static_cast<std::size_t>(x * MapSize + y)]) {
+          map.CellStates[x][y] = csSpace;
         }
       }
     }
     // Crosswise 2 x 2 blocks lie wholly inside the ring; their wall cells become free.
     for (int x = 1; x < MapSize - 2; ++x) {
       for (int y = 1; y < MapSize - 2; ++y) {
-        const uint8_t a = map.Map[x][y], b = map.Map[x + 1][y];
-        const uint8_t c = map.Map[x][y + 1], d = map.Map[x + 1][y + 1];
+        const uint8_t a = map.CellStates[x][y], b = map.CellStates[x + 1][y];
+        const uint8_t c = map.CellStates[x][y + 1], d = map.CellStates[x + 1][y + 1];
         if (a == d && b == c && a != b) {
           if (a == csWall)
-            map.Map[x][y] = map.Map[x + 1][y + 1] = csSpace;
+            map.CellStates[x][y] = map.CellStates[x + 1][y + 1] = csSpace;
           else
-            map.Map[x + 1][y] = map.Map[x][y + 1] = csSpace;
+            map.CellStates[x + 1][y] = map.CellStates[x][y + 1] = csSpace;
         }
       }
     }

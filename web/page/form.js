@@ -40,16 +40,16 @@ export class Form1 {
   constructor(session, view) {
     this.session = session;
     this.view = view;
-    this.modeDraw = inputOf('RB_ModeDraw');
-    this.modeMove = inputOf('RB_ModeMove');
-    this.walls = inputOf('RG_Walls');
-    this.space = inputOf('RG_Space');
-    this.brushSize = byId('E_BrushSize');
+    this.modeDraw = inputOf('drawModeButton');
+    this.modeMove = inputOf('moveModeButton');
+    this.walls = inputOf('wallsButton');
+    this.space = inputOf('spaceButton');
+    this.brushSize = byId('brushSizeBox');
     this.lastBrushSize = 1;
-    this.lkm = byId('L_LKM');
-    this.drawSrez = inputOf('CB_DrawSrez');
-    this.report = inputOf('CB_Report');
-    this.analyze = inputOf('CB_Analyze');
+    this.lkm = byId('startHintLabel');
+    this.drawSrez = inputOf('showSlicesBox');
+    this.report = inputOf('reportBox');
+    this.analyze = inputOf('analyzeBox');
     this.loadFile = byId('LoadFile');
     this.connectHandlers();
     this.setModeControls();
@@ -58,23 +58,23 @@ export class Form1 {
 
   connectHandlers() {
     // Both radio buttons share one handler, run when either of them becomes checked.
-    this.modeDraw.addEventListener('change', () => this.RB_ModeMoveClick());
-    this.modeMove.addEventListener('change', () => this.RB_ModeMoveClick());
+    this.modeDraw.addEventListener('change', () => this.MoveModeClick());
+    this.modeMove.addEventListener('change', () => this.MoveModeClick());
     this.walls.addEventListener('change', () => this.updateBrush());
     this.space.addEventListener('change', () => this.updateBrush());
     this.brushSize.addEventListener('input', () => this.E_BrushSizeChange());
     this.brushSize.addEventListener('change', () => { this.brushSize.value = this.lastBrushSize; });
-    byId('B_ClearMap').addEventListener('click', () => this.B_ClearMapClick());
-    byId('B_Save').addEventListener('click', () => this.B_SaveClick());
-    byId('B_Load').addEventListener('click', () => this.loadFile.click());
-    this.loadFile.addEventListener('change', () => this.B_LoadClick());
-    this.analyze.addEventListener('change', () => this.CB_AnalyzeClick());
+    byId('newMapButton').addEventListener('click', () => this.NewMapClick());
+    byId('saveButton').addEventListener('click', () => this.SaveClick());
+    byId('loadButton').addEventListener('click', () => this.loadFile.click());
+    this.loadFile.addEventListener('change', () => this.LoadClick());
+    this.analyze.addEventListener('change', () => this.AnalyzeClick());
     this.drawSrez.addEventListener('change', () => this.session.setShowSlices(this.drawSrez.checked));
     this.report.addEventListener('change', () => this.session.setShowReport(this.report.checked));
     document.addEventListener('keydown', (e) => this.FormKeyDown(e));
   }
 
-  FormMouseDown(button, x, y) {
+  ClientMouseDown(button, x, y) {
     const result = this.session.press(button, x, y);
     if (result.kind === PressKind.Nothing) return null;
     this.view.show();
@@ -87,13 +87,13 @@ export class Form1 {
     return null;
   }
 
-  FormMouseMove(leftHeld, points) {
+  ClientMouseMove(leftHeld, points) {
     if (!this.session.painting) return;
     for (const [x, y] of points) this.session.move(leftHeld, x, y);
     this.view.show();
   }
 
-  FormMouseUp() {
+  ClientMouseUp() {
     this.session.release();
   }
 
@@ -118,11 +118,11 @@ export class Form1 {
     }
   }
 
-  B_ClearMapClick() {
+  NewMapClick() {
     if (this.session.newMap()) this.view.show();
   }
 
-  B_SaveClick() {
+  SaveClick() {
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([this.session.save()],
                                              { type: 'application/octet-stream' }));
@@ -132,7 +132,7 @@ export class Form1 {
     return showMessage('Saved OK', 'Save');
   }
 
-  B_LoadClick() {
+  LoadClick() {
     const file = this.loadFile.files[0];
     this.loadFile.value = '';
     return file ? this.loadMapFile(file) : null;
@@ -158,7 +158,7 @@ export class Form1 {
     }
   }
 
-  async RB_ModeMoveClick() {
+  async MoveModeClick() {
     if (this.session.drawMode && this.modeMove.checked) {
       const result = this.session.enterMoveMode();
       if (result.check === Connectivity.Passes) {
@@ -182,11 +182,11 @@ export class Form1 {
 
   setModeControls() {
     const draw = this.session.drawMode;
-    for (const id of ['RG_WallOrSpace', 'L_BrushSize', 'E_BrushSize', 'B_ClearMap', 'B_Load']) {
+    for (const id of ['brushKindBox', 'brushSizeLabel', 'brushSizeBox', 'newMapButton', 'loadButton']) {
       this.enable(byId(id), draw);
     }
-    for (const id of ['Label1', 'L_LKM', 'CB_DrawSrez', 'CB_Report', 'CB_Analyze', 'Label2',
-                      'Label3', 'Label4']) {
+    for (const id of ['targetHintLabel', 'startHintLabel', 'showSlicesBox', 'reportBox', 'analyzeBox', 'analyzeNoteLine1',
+                      'analyzeNoteLine2', 'analyzeNoteLine3']) {
       this.enable(byId(id), !draw);
     }
   }
@@ -199,7 +199,7 @@ export class Form1 {
     element.classList.toggle('disabled', !on);
   }
 
-  CB_AnalyzeClick() {
+  AnalyzeClick() {
     this.session.setAnalyzeMode(this.analyze.checked);
     this.lkm.textContent = this.analyze.checked ? 'ЛКМ = анализ места' : 'ЛКМ = старт';
   }

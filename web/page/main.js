@@ -16,9 +16,9 @@ async function start() {
   performance.mark('contournav-first-picture');
 
   const form = new Form1(session, view);
-  view.setMouseHandlers((button, x, y) => form.FormMouseDown(button, x, y),
-                        (leftHeld, points) => form.FormMouseMove(leftHeld, points),
-                        (button, x, y) => form.FormMouseUp(button, x, y));
+  view.setMouseHandlers((button, x, y) => form.ClientMouseDown(button, x, y),
+                        (leftHeld, points) => form.ClientMouseMove(leftHeld, points),
+                        (button, x, y) => form.ClientMouseUp(button, x, y));
 
   document.addEventListener('dragover', (e) => {
     e.preventDefault();

@@ -125,7 +125,7 @@
     </message>
 </context>
 <context>
-    <name>contournav::TForm1</name>
+    <name>contournav::MainWindow</name>
     <message>
         <source>Проигрыватель дороги</source>
         <translation>Route player</translation>
