@@ -9,8 +9,8 @@
 
 #include "app/command_line.h"
 #include "ui/language.h"
-#include "ui/main_frame.h"
 #include "ui/main_window.h"
+#include "ui/map_editor.h"
 #include "ui/settings_keys.h"
 
 int main(int argc, char* argv[]) {
@@ -35,9 +35,9 @@ int main(int argc, char* argv[]) {
   }
 
   try {
-    contournav::MainFrame frame;
+    contournav::MainWindow frame;
     frame.show();
-    if (!command.mapFile.isEmpty()) frame.Client().OpenMapFile(command.mapFile);
+    if (!command.mapFile.isEmpty()) frame.Editor().OpenMapFile(command.mapFile);
     return QApplication::exec();
   } catch (const std::exception& error) {
     // Nothing in the program throws; an escaped exception (out of memory) is shown, not a crash,

@@ -1,521 +1,235 @@
 #include "ui/main_window.h"
 
 #include <QAction>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QFile>
-#include <QFontMetrics>
-#include <QGroupBox>
-#include <QIcon>
-#include <QKeyEvent>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QEvent>
 #include <QKeySequence>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QResizeEvent>
-#include <QSignalBlocker>
-#include <QSpinBox>
-#include <cstring>
-#include <filesystem>
-#include <string>
-#include <utility>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTimer>
 
 #include "ui/dialogs.h"
-#include "ui/file_messages.h"
-#include "ui/map_view.h"
+#include "ui/language.h"
+#include "ui/map_editor.h"
+#include "ui/route_player_panel.h"
+#include "ui/settings_keys.h"
 
 namespace contournav {
 
-namespace {
-
-// Room a push button keeps around its text [Units: px].
-constexpr int kButtonTextMargin = 8;
-
-// Text of disabled controls.
-const QColor kDisabledText(0x6e, 0x6e, 0x6e);
-
-TColor ToTColor(const QColor& c) {
-  return static_cast<TColor>(c.red()) | static_cast<TColor>(c.green()) << 8 |
-         static_cast<TColor>(c.blue()) << 16;
-}
-
-template <typename Control>
-Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
-  control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(left, top, width, height);
-  return control;
-}
-
-MouseButton ToMouseButton(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return MouseButton::Left;
-    case Qt::RightButton:
-      return MouseButton::Right;
-    default:
-      return MouseButton::Middle;
-  }
-}
-
-}  // namespace
-
-MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent),
-      session_(std::make_unique<EditingSession>(ToTColor(palette().color(QPalette::Window)))),
-      dialogs_(&StandardDialogs::Instance()),
-      saved_(std::make_unique<SavedMap>()) {
+MainWindow::MainWindow(MapEditor* client, QWidget* parent)
+    : QMainWindow(parent),
+      editor_(client ? client : new MapEditor),
+      settings_(OpenSettings()),
+      recent_(std::make_unique<RecentFiles>(*settings_)) {
   setObjectName(QStringLiteral("MainWindow"));
-  // Small (11 px high) and condensed, so every text fits its control's fixed size.
-  QFont panelFont = font();
-  panelFont.setPixelSize(11);
-  panelFont.setStretch(QFont::Condensed);
-  setFont(panelFont);
-
-  view_ = new MapView(session_->Image(), this);
-  view_->setObjectName(QStringLiteral("MapView"));
-  // A click on the map takes the keyboard focus from the brush size edit, so that the undo keys
-  // that follow a stroke reach the window instead of the edit's own undo.
-  view_->setFocusPolicy(Qt::ClickFocus);
-  view_->SetMouseHandlers(
-      [this](Qt::MouseButton button, int x, int y) { ClientMouseDown(button, x, y); },
-      [this](Qt::MouseButtons buttons, int x, int y) { ClientMouseMove(buttons, x, y); },
-      [this](Qt::MouseButton button, int x, int y) { ClientMouseUp(button, x, y); });
-  CreateControls();
-  MarkSaved();
-  CreatePlayer();
-  setWindowIcon(QIcon(QStringLiteral(":/icons/contournav.svg")));
-  // The whole panel and a strip of the map stay in view however small the window is made.
-  setMinimumSize(kMinClientWidth, kClientHeight);
-
-  move(192, 107);
-  resize(kClientWidth, kClientHeight);
-}
-
-MainWindow::~MainWindow() = default;
-
-void MainWindow::CreateControls() {
-  CreateDrawControls();
-  CreateMoveControls();
-  SetTabOrder();
-  ConnectHandlers();
-  SetModeControls();  // draw mode: the move-mode controls start disabled
-  UpdateBrush();
+  setWindowIcon(editor_->windowIcon());
+  setCentralWidget(editor_);
+  setAcceptDrops(true);
+  CreateMenus();
   SetTexts();
+  connect(editor_, &MapEditor::ModeChanged, this, &MainWindow::UpdateModeActions);
+  UpdateModeActions(true);
+  CreatePlayerDock();
+  move(192, 107);
+  // Where the window was and how large its client area, without the docks (they come back on
+  // their own and widen the window then).
+  const QRect kept = settings_->value(kGeometryKey).toRect();
+  const QSize clientSize = kept.isValid()
+                               ? kept.size().expandedTo(editor_->minimumSize())
+                               : QSize(MapEditor::kClientWidth, MapEditor::kClientHeight);
+  if (kept.isValid()) move(kept.topLeft());
+  resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
 }
 
-void MainWindow::CreateDrawControls() {
-  toolPanel_ = Place(new QGroupBox(this), "toolPanel", kClientWidth - kPanelWidth, 0, kPanelWidth,
-                     kClientHeight);
-  QWidget* panel = toolPanel_;
-  // The panel paints its own background, so that in a window narrower than 800 px the map does not
-  // show through its texts; disabled texts stay grey but readable (about 4.5 : 1 on the panel).
-  toolPanel_->setAutoFillBackground(true);
-  QPalette colours = toolPanel_->palette();
-  for (const QPalette::ColorRole role :
-       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    colours.setColor(QPalette::Disabled, role, kDisabledText);
+MainWindow::~MainWindow() {
+  // Docks hide while the frame is taken apart: their size no longer matters.
+  for (QDockWidget* dock : findChildren<QDockWidget*>()) dock->disconnect(this);
+}
+
+void MainWindow::CreateMenus() {
+  CreateFileMenu();
+  editMenu_ = menuBar()->addMenu(QString());
+  editMenu_->setObjectName(QStringLiteral("EditMenu"));
+  editMenu_->addAction(editor_->UndoAction());
+  editMenu_->addAction(editor_->RedoAction());
+  CreateViewAndHelpMenus();
+}
+
+void MainWindow::CreateFileMenu() {
+  fileMenu_ = menuBar()->addMenu(QString());
+  fileMenu_->setObjectName(QStringLiteral("FileMenu"));
+  const auto add = [this](QMenu* menu, const char* name, QKeySequence key, auto handler) {
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) action->setShortcut(key);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  newAction_ = add(fileMenu_, "NewAction", {}, [this] { editor_->NewMapClick(); });
+  openAction_ = add(fileMenu_, "OpenAction", QKeySequence::Open, &MainWindow::OpenClick);
+  recentMenu_ = fileMenu_->addMenu(QString());
+  recentMenu_->setObjectName(QStringLiteral("RecentMenu"));
+  clearRecentAction_ = new QAction(this);
+  clearRecentAction_->setObjectName(QStringLiteral("ClearRecentAction"));
+  connect(clearRecentAction_, &QAction::triggered, this, &MainWindow::ClearRecentClick);
+  UpdateRecentMenu();
+  fileMenu_->addSeparator();
+  saveAction_ = add(fileMenu_, "SaveAction", QKeySequence(Qt::CTRL | Qt::Key_S),
+                    [this] { editor_->SaveClick(); });
+  saveAsAction_ = add(fileMenu_, "SaveAsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                      &MainWindow::SaveAsClick);
+  fileMenu_->addSeparator();
+  importAction_ = add(fileMenu_, "ImportAction", {}, &MainWindow::ImportClick);
+  exportMenu_ = fileMenu_->addMenu(QString());
+  exportMenu_->setObjectName(QStringLiteral("ExportMenu"));
+  exportMapAction_ =
+      add(exportMenu_, "ExportMapAction", {}, [this] { ExportClick(PictureArea::Map); });
+  exportClientAction_ =
+      add(exportMenu_, "ExportClientAction", {}, [this] { ExportClick(PictureArea::ClientArea); });
+  fileMenu_->addSeparator();
+  quitAction_ = add(fileMenu_, "QuitAction", QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
+  quitAction_->setMenuRole(QAction::QuitRole);
+}
+
+void MainWindow::CreateViewAndHelpMenus() {
+  viewMenu_ = menuBar()->addMenu(QString());
+  viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
+  viewPanelsEnd_ = viewMenu_->addSeparator();
+  languageMenu_ = viewMenu_->addMenu(QString());
+  languageMenu_->setObjectName(QStringLiteral("LanguageMenu"));
+  auto* languages = new QActionGroup(this);
+  for (const auto& [action, language, name] :
+       {std::tuple{&russianAction_, kRussian, "RussianAction"},
+        std::tuple{&englishAction_, kEnglish, "EnglishAction"}}) {
+    *action = languageMenu_->addAction(QString());
+    (*action)->setObjectName(QString::fromLatin1(name));
+    (*action)->setCheckable(true);
+    (*action)->setChecked(CurrentLanguage() == language);
+    languages->addAction(*action);
+    connect(*action, &QAction::triggered, this, [this, lang = language] { LanguageClick(lang); });
   }
-  toolPanel_->setPalette(colours);
 
-  drawModeButton_ = Place(new QRadioButton(panel), "drawModeButton", 8, 24, 97, 17);
-  drawModeButton_->setChecked(true);
-
-  brushKindBox_ = Place(new QGroupBox(panel), "brushKindBox", 8, 48, 105, 49);
-  wallsButton_ = Place(new QRadioButton(brushKindBox_), "wallsButton", 6, 16, 97, 15);
-  spaceButton_ = Place(new QRadioButton(brushKindBox_), "spaceButton", 6, 31, 97, 15);
-  spaceButton_->setChecked(true);
-  auto* brushGroup = new QButtonGroup(this);
-  brushGroup->addButton(wallsButton_);
-  brushGroup->addButton(spaceButton_);
-
-  brushSizeLabel_ = Place(new QLabel(panel), "brushSizeLabel", 8, 104, 105, 17);
-  brushSizeBox_ = Place(new QSpinBox(panel), "brushSizeBox", 8, 120, 41 + 15, 21);
-  brushSizeBox_->setRange(1, 11);
-  brushSizeBox_->setSingleStep(1);
-  brushSizeBox_->setValue(1);
-  brushSizeBox_->setWrapping(false);
-  brushSizeBox_->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-
-  newMapButton_ = Place(new QPushButton(panel), "newMapButton", 8, 152, 97, 17);
-  saveButton_ = Place(new QPushButton(QStringLiteral("Save (wendmap.dat)"), panel), "saveButton", 8,
-                      184, 97, 17);
-  loadButton_ = Place(new QPushButton(QStringLiteral("Load (wendmap.dat)"), panel), "loadButton", 8,
-                      208, 97, 17);
-}
-
-void MainWindow::CreateMoveControls() {
-  QWidget* panel = toolPanel_;
-  moveModeButton_ = Place(new QRadioButton(panel), "moveModeButton", 8, 336, 97, 17);
-  // Explicit groups: auto-exclusive radio buttons would search the whole panel, the brush's radio
-  // buttons included, for the one to uncheck, and could pick the wrong one.
-  auto* modeGroup = new QButtonGroup(this);
-  modeGroup->addButton(drawModeButton_);
-  modeGroup->addButton(moveModeButton_);
-  targetHintLabel_ = Place(new QLabel(panel), "targetHintLabel", 8, 360, 113, 17);
-  startHintLabel_ = Place(new QLabel(panel), "startHintLabel", 8, 384, 113, 17);
-  showSlicesBox_ = Place(new QCheckBox(panel), "showSlicesBox", 8, 408, 113, 17);
-  reportBox_ = Place(new QCheckBox(panel), "reportBox", 8, 424, 113, 17);
-  reportBox_->setChecked(true);
-  analyzeBox_ = Place(new QCheckBox(panel), "analyzeBox", 8, 464, 105, 17);
-  analyzeNoteLine1_ = Place(new QLabel(panel), "analyzeNoteLine1", 8, 480, 113, 17);
-  analyzeNoteLine2_ = Place(new QLabel(panel), "analyzeNoteLine2", 8, 496, 113, 17);
-  analyzeNoteLine3_ = Place(new QLabel(panel), "analyzeNoteLine3", 8, 512, 105, 17);
-  copyLeftLabel_ =
-      Place(new QLabel(QStringLiteral("(ɔ) ContourNav"), panel), "copyLeftLabel", 8, 568, 113, 17);
-  copyLeftLabel_->setAlignment(Qt::AlignCenter);
-  QFont bold = copyLeftLabel_->font();
-  bold.setBold(true);
-  copyLeftLabel_->setFont(bold);
+  helpMenu_ = menuBar()->addMenu(QString());
+  helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
+  mouseAndKeysAction_ = helpMenu_->addAction(QString());
+  mouseAndKeysAction_->setObjectName(QStringLiteral("MouseAndKeysAction"));
+  connect(mouseAndKeysAction_, &QAction::triggered, this, &MainWindow::MouseAndKeysClick);
+  aboutAction_ = helpMenu_->addAction(QString());
+  aboutAction_->setObjectName(QStringLiteral("AboutAction"));
+  aboutAction_->setMenuRole(QAction::AboutRole);
+  connect(aboutAction_, &QAction::triggered, this, &MainWindow::AboutClick);
 }
 
 void MainWindow::SetTexts() {
-  setWindowTitle(Title());
-  toolPanel_->setTitle(tr("Что делаем:"));
-  drawModeButton_->setText(tr("Рисуем"));
-  brushKindBox_->setTitle(tr("А что рисуем-то?"));
-  wallsButton_->setText(tr("Стены"));
-  spaceButton_->setText(tr("Пространство"));
-  brushSizeLabel_->setText(tr("Размер кисти:"));
-  newMapButton_->setText(tr("Новая карта"));
-  moveModeButton_->setText(tr("Ходим"));
-  targetHintLabel_->setText(tr("ПКМ = цель"));
-  showSlicesBox_->setText(tr("Показ. срезы"));
-  reportBox_->setText(tr("Комментарий"));
-  analyzeBox_->setText(tr("Анализ?"));
-  analyzeNoteLine1_->setText(tr("(т. е. никуда не ходим,"));
-  analyzeNoteLine2_->setText(tr("просто анализируем"));
-  analyzeNoteLine3_->setText(tr("кликнутое место)"));
-  startHintLabel_->setText(session_->AnalyzeMode() ? tr("ЛКМ = анализ места") : tr("ЛКМ = старт"));
-  undoAction_->setText(tr("Отменить"));
-  redoAction_->setText(tr("Повторить"));
-  if (playerAction_ != nullptr) playerAction_->setText(PlayerTitle());
+  setWindowTitle(MapEditor::Title());
+  fileMenu_->setTitle(tr("&Файл"));
+  newAction_->setText(tr("Новая карта"));
+  openAction_->setText(tr("Открыть…"));
+  recentMenu_->setTitle(tr("Недавние файлы"));
+  clearRecentAction_->setText(tr("Очистить список"));
+  saveAction_->setText(tr("Сохранить"));
+  saveAsAction_->setText(tr("Сохранить как…"));
+  importAction_->setText(tr("Импорт карты бенчмарка…"));
+  exportMenu_->setTitle(tr("Экспорт картинки"));
+  exportMapAction_->setText(tr("Карта…"));
+  exportClientAction_->setText(tr("Всё окно…"));
+  quitAction_->setText(tr("Выход"));
+  editMenu_->setTitle(tr("&Правка"));
+  viewMenu_->setTitle(tr("&Вид"));
+  languageMenu_->setTitle(tr("Язык"));
+  russianAction_->setText(QStringLiteral("Русский"));  // each language in its own words
+  englishAction_->setText(QStringLiteral("English"));
+  helpMenu_->setTitle(tr("&Справка"));
+  mouseAndKeysAction_->setText(tr("Мышь и клавиши"));
+  aboutAction_->setText(tr("О программе ContourNav"));
+  if (auto* player = findChild<QDockWidget*>(QStringLiteral("PlayerDock"))) {
+    player->setWindowTitle(MapEditor::PlayerTitle());
+  }
 }
 
 void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) SetTexts();
-  QWidget::changeEvent(event);
+  QMainWindow::changeEvent(event);
 }
 
-QString MainWindow::Title() {
-  return tr(
-      "Демонстрация нового прогрессивного алгоритма нафигации, фаза I "
-      "(односвязность области перемещения)");
-}
-
-void MainWindow::SetTabOrder() {
-  QWidget::setTabOrder(drawModeButton_, moveModeButton_);
-  QWidget::setTabOrder(moveModeButton_, wallsButton_);
-  QWidget::setTabOrder(wallsButton_, spaceButton_);
-  QWidget::setTabOrder(spaceButton_, brushSizeBox_);
-  QWidget::setTabOrder(brushSizeBox_, newMapButton_);
-  QWidget::setTabOrder(newMapButton_, saveButton_);
-  QWidget::setTabOrder(saveButton_, loadButton_);
-  QWidget::setTabOrder(loadButton_, analyzeBox_);
-  QWidget::setTabOrder(analyzeBox_, showSlicesBox_);
-  QWidget::setTabOrder(showSlicesBox_, reportBox_);
-}
-
-void MainWindow::ConnectHandlers() {
-  // Both radio buttons share one handler, run when either of them becomes checked.
-  connect(drawModeButton_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) MoveModeClick();
-  });
-  connect(moveModeButton_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) MoveModeClick();
-  });
-  connect(wallsButton_, &QRadioButton::toggled, this, &MainWindow::UpdateBrush);
-  connect(brushSizeBox_, &QSpinBox::valueChanged, this, &MainWindow::UpdateBrush);
-  connect(newMapButton_, &QPushButton::clicked, this, &MainWindow::NewMapClick);
-  connect(saveButton_, &QPushButton::clicked, this, &MainWindow::SaveClick);
-  connect(loadButton_, &QPushButton::clicked, this, &MainWindow::LoadClick);
-  connect(analyzeBox_, &QCheckBox::toggled, this, &MainWindow::AnalyzeClick);
-  connect(showSlicesBox_, &QCheckBox::toggled, this, &MainWindow::ShowSlicesClick);
-  connect(reportBox_, &QCheckBox::toggled, this, &MainWindow::ReportClick);
-
-  // The platform's undo and redo keys, and Ctrl+Y for redo everywhere.
-  undoAction_ = new QAction(this);
-  undoAction_->setObjectName(QStringLiteral("UndoAction"));
-  undoAction_->setShortcuts(QKeySequence::Undo);
-  connect(undoAction_, &QAction::triggered, this, &MainWindow::UndoClick);
-  redoAction_ = new QAction(this);
-  redoAction_->setObjectName(QStringLiteral("RedoAction"));
-  QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-  for (const QKeySequence& key :
-       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
-    if (!redoKeys.contains(key)) redoKeys.append(key);
+void MainWindow::UpdateModeActions(bool drawMode) {
+  // What replaces or edits the map works in draw mode only, as the panel's Load does.
+  for (QAction* action : {newAction_, openAction_, importAction_, clearRecentAction_}) {
+    action->setEnabled(drawMode);
   }
-  redoAction_->setShortcuts(redoKeys);
-  connect(redoAction_, &QAction::triggered, this, &MainWindow::RedoClick);
-  addActions({undoAction_, redoAction_});
-  // The brush size edit would take these keys for its own text undo: they stay the map's.
-  brushSizeBox_->installEventFilter(this);
-  brushSizeBox_->findChild<QLineEdit*>()->installEventFilter(this);
+  recentMenu_->setEnabled(drawMode);
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (FilterPlayerEvent(watched, event)) return true;
-  if (event->type() == QEvent::ShortcutOverride) {
-    // Left unaccepted, the key goes to the window's shortcuts instead of the focused edit.
-    const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
-    if (undoAction_->shortcuts().contains(key) || redoAction_->shortcuts().contains(key)) {
-      event->ignore();
-      return true;
-    }
+void MainWindow::LanguageClick(const QString& language) {
+  const QString installed = InstallLanguage(language);
+  settings_->setValue(kLanguageKey, installed);
+  russianAction_->setChecked(installed == kRussian);
+  englishAction_->setChecked(installed == kEnglish);
+}
+
+void MainWindow::CreatePlayerDock() {
+  auto* dock = new QDockWidget(MapEditor::PlayerTitle(), this);
+  dock->setObjectName(QStringLiteral("PlayerDock"));
+  RoutePlayerPanel* panel = editor_->PlayerPanel();
+  panel->setWindowFlags(Qt::Widget);
+  dock->setWidget(panel);
+  dock->setMinimumWidth(MapEditor::kPlayerWidth);
+  AddDock(dock);
+  editor_->SetPlayerHost(dock);  // hidden: the player starts closed
+  AddViewAction(editor_->PlayerAction());
+  // Open again when it was open as the last window closed.
+  if (settings_->value(kOpenPanelsKey).toStringList().contains(dock->objectName())) {
+    editor_->SetPlayerOpen(true);
   }
-  return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::AddViewAction(QAction* action) {
+  viewMenu_->insertAction(viewPanelsEnd_, action);
+}
+
+void MainWindow::AddDock(QDockWidget* dock, Qt::DockWidgetArea area) {
+  addDockWidget(area, dock);
+  // The window grows and shrinks with the dock instead of squeezing the client area: once the
+  // layout has placed the dock, the client area gets its size back.
+  connect(dock, &QDockWidget::visibilityChanged, this, [this] {
+    QTimer::singleShot(0, this, [this] {
+      layout()->activate();
+      ResizeClient(clientSize_.width(), clientSize_.height());
+    });
+  });
+  if (!dock->objectName().isEmpty() &&
+      settings_->value(kOpenPanelsKey).toStringList().contains(dock->objectName())) {
+    dock->show();
+  }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  view_->setGeometry(rect());
-  toolPanel_->setGeometry(width() - kPanelWidth, 0, kPanelWidth, height());
+  QMainWindow::resizeEvent(event);
+  // The layout has placed the client area already: this is the size the user gave it.
+  clientSize_ = editor_->size();
 }
 
-void MainWindow::ShowMessage(const QString& text, const QString& caption) {
-  dialogs_->Tell(this, text, caption);
+void MainWindow::ResizeClient(int width, int height) {
+  resize(this->width() + width - editor_->width(), this->height() + height - editor_->height());
 }
 
-bool MainWindow::AskQuestion(const QString& text, const QString& caption, const QString& yes,
-                             const QString& no) {
-  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, this);
-  QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
-  box.setDefaultButton(box.addButton(no, QMessageBox::RejectRole));
-  box.exec();
-  return box.clickedButton() == yesButton;
-}
-
-void MainWindow::RepaintMap() {
-  session_->Repaint();
-  ShowChanges();
-}
-
-void MainWindow::ClientMouseDown(Qt::MouseButton button, int x, int y) {
-  const PressResult result = session_->Press(ToMouseButton(button), x, y);
-  if (result.What == PressResult::Kind::Nothing) return;
-  ShowChanges();
-  if (result.What == PressResult::Kind::Analysed) {
-    startHintLabel_->setText(result.Angle ? tr("Угол: %1/65535").arg(*result.Angle)
-                                          : tr("Угол неопределим"));
-  } else if (result.What == PressResult::Kind::Walked) {
-    ReportRoute(result.Route);
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!editor_->SettleUnsavedWork()) {
+    event->ignore();
+    return;
   }
-}
-
-void MainWindow::ClientMouseMove(Qt::MouseButtons buttons, int x, int y) {
-  if (!session_->Painting()) return;
-  session_->Move(buttons.testFlag(Qt::LeftButton), x, y);
-  ShowChanges();
-}
-
-void MainWindow::ClientMouseUp(Qt::MouseButton /*button*/, int /*x*/, int /*y*/) {
-  session_->Release();
-}
-
-void MainWindow::ReportRoute(const RouteResult& route) {
-  if (!session_->ShowReport()) return;
-  QString report;
-  switch (ReportOf(route)) {
-    case RouteReport::Found:
-      report = tr("Нашёл дорогу! Длина = %1 пикселей").arg(route.Steps);
-      break;
-    case RouteReport::NoRoad:
-      report = tr("Не вижу дороги, товарисч...");
-      break;
-    case RouteReport::GaveUp:
-      report = tr("Дорога есть, но не нашёл. Сдаюсь! :(");
-      break;
+  settings_->setValue(kGeometryKey, QRect(pos(), clientSize_));
+  QStringList openPanels;
+  for (QDockWidget* dock : findChildren<QDockWidget*>()) {
+    if (dock->isVisible() && !dock->objectName().isEmpty()) openPanels << dock->objectName();
   }
-  ShowMessage(report, tr("Комментарий (уберите галочку, шоб не выскакивал)"));
-}
-
-void MainWindow::NewMapClick() {
-  if (session_->NewMap()) ShowChanges();
-}
-
-void MainWindow::SaveClick() {
-  SaveMap(/*tellSaved=*/true);
-}
-
-bool MainWindow::SaveMap(bool tellSaved) {
-  // A file that is there but is no map may hold the user's work: replaced only when they say so.
-  const LoadOutcome there = InspectMapFile(session_->MapFile());
-  if (IsForeignFile(there) &&
-      !AskQuestion(ReplaceQuestionText(there, MapFilePath()), ReplaceQuestionCaption(),
-                   ReplaceAnswer(), KeepAnswer())) {
-    return false;
-  }
-  return TellSave(session_->Save(), MapFilePath(), tellSaved);
-}
-
-bool MainWindow::TellSave(const SaveOutcome& saved, const QString& path, bool tellSaved) {
-  if (saved == SaveResult::Saved) {
-    MarkSaved();
-    if (tellSaved) ShowMessage(SavedText(), SavedCaption());
-    return true;
-  }
-  ShowMessage(SaveFailureText(saved, path), FileErrorCaption());
-  return false;
-}
-
-void MainWindow::LoadClick() {
-  if (!session_->DrawMode() || !SettleUnsavedWork()) return;
-  TellLoad(session_->Load(), MapFilePath());
-}
-
-bool MainWindow::ReplaceMap(const GridMap& map) {
-  if (!session_->LoadImage(EncodeMapImage(map))) return false;
-  ShowChanges();
-  return true;
-}
-
-bool MainWindow::HasUnsavedWork() const {
-  const GridMap& map = session_->Map();
-  return std::memcmp(saved_->cells, map.CellStates, sizeof saved_->cells) != 0 ||
-         saved_->targetX != map.TargetX || saved_->targetY != map.TargetY;
-}
-
-void MainWindow::MarkSaved() {
-  const GridMap& map = session_->Map();
-  std::memcpy(saved_->cells, map.CellStates, sizeof saved_->cells);
-  saved_->targetX = map.TargetX;
-  saved_->targetY = map.TargetY;
-}
-
-bool MainWindow::SettleUnsavedWork() {
-  if (!HasUnsavedWork()) return true;
-  switch (dialogs_->AskUnsaved(
-      this, tr("На карте есть несохранённые изменения. Сохранить их в %1?").arg(MapFilePath()),
-      tr("Несохранённые изменения"))) {
-    case UnsavedAnswer::Save:
-      return SaveMap(/*tellSaved=*/false);
-    case UnsavedAnswer::Discard:
-      return true;
-    case UnsavedAnswer::Cancel:
-      break;
-  }
-  return false;
-}
-
-void MainWindow::TellLoad(std::optional<LoadOutcome> result, const QString& path) {
-  if (!result) return;
-  if (*result == LoadResult::Loaded) {
-    MarkSaved();
-    ShowChanges();
-  } else {
-    ShowMessage(LoadFailureText(*result, path), FileErrorCaption());
-  }
-}
-
-QString MainWindow::MapFileName() const {
-  return QFile::decodeName(session_->MapFile().filename().native().c_str());
-}
-
-QString MainWindow::MapFilePath() const {
-  return QFile::decodeName(session_->MapFile().native().c_str());
-}
-
-bool MainWindow::OpenMapFile(const QString& path) {
-  const std::filesystem::path file(QFile::encodeName(path).toStdString());
-  // A folder is never the map file: Save and Load keep the file they had.
-  if (const LoadOutcome there = InspectMapFile(file); there.Problem == FileProblem::IsFolder) {
-    TellLoad(there, path);
-    return false;
-  }
-  const std::optional<LoadOutcome> result = session_->Open(file);
-  ShowMapFileName();
-  // A file not there yet starts from the map as it is: nothing of it is in that file.
-  if (!result) MarkSaved();
-  TellLoad(result, path);
-  return !result || *result == LoadResult::Loaded;
-}
-
-bool MainWindow::SaveMapAs(const QString& path) {
-  const std::filesystem::path file(QFile::encodeName(path).toStdString());
-  const SaveOutcome saved = session_->SaveAs(file);
-  // A failure names the file that could not be written; the map file stays the one it was.
-  if (!TellSave(saved, path, /*tellSaved=*/true)) return false;
-  ShowMapFileName();
-  return true;
-}
-
-void MainWindow::ShowMapFileName() {
-  // "Save (name)" and "Load (name)", the name shortened in the middle to fit its button.
-  const QString name = MapFileName();
-  for (const auto& [button, verb] : {std::pair{saveButton_, QStringLiteral("Save")},
-                                     std::pair{loadButton_, QStringLiteral("Load")}}) {
-    const QFontMetrics metrics(button->font());
-    const int room = button->width() - kButtonTextMargin -
-                     metrics.horizontalAdvance(QStringLiteral("%1 ()").arg(verb));
-    button->setText(
-        QStringLiteral("%1 (%2)").arg(verb, metrics.elidedText(name, Qt::ElideMiddle, room)));
-  }
-}
-
-void MainWindow::UndoClick() {
-  if (session_->Undo()) ShowChanges();
-}
-
-void MainWindow::RedoClick() {
-  if (session_->Redo()) ShowChanges();
-}
-
-void MainWindow::MoveModeClick() {
-  if (session_->DrawMode() && moveModeButton_->isChecked()) {
-    const MoveModeResult result = session_->EnterMoveMode();
-    if (result.Check == Connectivity::Passes) {
-      // The picture on screen stays as it was while the box is open; the boundary shows after it.
-      ShowMessage(tr("Длина контура: %1").arg(result.ContourLength), tr("Предрасчёты сделаны!"));
-    } else {
-      // A map that is not simply connected shows its flood marks while the box is open.
-      ShowChanges();
-      ShowMessage(result.Check == Connectivity::AllWalls
-                      ? tr("Сплошные стены, нет пустого пространства!")
-                      : tr("Пустое пространство не односвязно!"),
-                  QStringLiteral("Error"));
-      // Back to draw mode without raising this handler again; the steps below finish the run.
-      const QSignalBlocker blockDraw(drawModeButton_);
-      const QSignalBlocker blockMove(moveModeButton_);
-      drawModeButton_->setChecked(true);
-    }
-  }
-  // Leaving move mode, or the end of a refusal: the redraw removes the flood marks.
-  if (drawModeButton_->isChecked()) session_->EnterDrawMode();
-  SetModeControls();
-  ShowChanges();
-}
-
-void MainWindow::SetModeControls() {
-  for (QWidget* w : std::initializer_list<QWidget*>{brushKindBox_, brushSizeLabel_, brushSizeBox_,
-                                                    newMapButton_, loadButton_}) {
-    w->setEnabled(session_->DrawMode());
-  }
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           targetHintLabel_, startHintLabel_, showSlicesBox_, reportBox_, analyzeBox_,
-           analyzeNoteLine1_, analyzeNoteLine2_, analyzeNoteLine3_}) {
-    w->setEnabled(!session_->DrawMode());
-  }
-  undoAction_->setEnabled(session_->DrawMode());
-  redoAction_->setEnabled(session_->DrawMode());
-  emit ModeChanged(session_->DrawMode());
-}
-
-void MainWindow::AnalyzeClick() {
-  session_->SetAnalyzeMode(analyzeBox_->isChecked());
-  startHintLabel_->setText(session_->AnalyzeMode() ? tr("ЛКМ = анализ места") : tr("ЛКМ = старт"));
-}
-
-void MainWindow::ShowSlicesClick() {
-  session_->SetShowSlices(showSlicesBox_->isChecked());
-}
-
-void MainWindow::ReportClick() {
-  session_->SetShowReport(reportBox_->isChecked());
-}
-
-void MainWindow::UpdateBrush() {
-  session_->SetBrush(brushSizeBox_->value(), wallsButton_->isChecked());
+  settings_->setValue(kOpenPanelsKey, openPanels);
+  event->accept();
 }
 
 }  // namespace contournav

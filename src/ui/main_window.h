@@ -1,201 +1,133 @@
-// The program's one window: the map view at the top left and the tool panel along the right edge.
+// The program's main window: a standard frame (menu bar, docks) around the exact client area.
 //
-// MainWindow owns one EditingSession, which holds the map, the retained image (the client area,
-// 800 x 590) and the window-state flags and decides every redraw. The window keeps what needs Qt:
-// the controls with their geometry, fonts, tab order and enabled states; it turns Qt events into
-// session calls (each handler a method named after its control and event) and the session's
-// outcomes into the exact texts and message boxes, and shows the image. Every message box goes
-// through ShowMessage, which tests override. It also owns the route player's panel (in a dock
-// when a frame gives it one, else in a window of its own) and, while the player holds a walk, shows
-// the player's picture instead of the image (main_window_player.cpp).
+// The client area is MapEditor, the map and the tool panel, 800 x 590 as the central widget; the
+// frame never draws into it and never moves its controls. The frame owns the menus:
+//   File: New map, Open..., Open Recent (the last ten, Clear), Save, Save As..., Import benchmark
+//         map..., Export picture (the map, or the whole client area), Quit;
+//   Edit: Undo, Redo (the client area's own actions and keys);
+//   View: the panels beside the client area (AddViewAction), Language;
+//   Help: Mouse and keys, About ContourNav.
+// Entries that would do nothing in the current mode are disabled as the panel's controls are.
+// Whatever would replace the map (closing, Open, Open Recent, Import, a dropped file, Load)
+// first asks about unsaved work. The frame remembers in the settings the recent files, the last
+// folder, its geometry, the language and which panels were open; every box and dialog goes
+// through the client area's Dialogs.
 #pragma once
 
-#include <QString>
-#include <QWidget>
+#include <QMainWindow>
+#include <QSize>
 #include <memory>
 
-#include "canvas/raster_canvas.h"
-#include "session/editing_session.h"
+#include "ui/recent_files.h"
 
 class QAction;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
+class QActionGroup;
+class QDockWidget;
+class QMenu;
+class QSettings;
 
 namespace contournav {
 
-class Dialogs;
-class MapView;
-class RoutePlayerPanel;
+class MapEditor;
 
-class MainWindow : public QWidget {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  static constexpr int kClientWidth = EditingSession::kClientWidth;    // [Units: px]
-  static constexpr int kClientHeight = EditingSession::kClientHeight;  // [Units: px]
-  static constexpr int kPanelWidth = 128;   // [Units: px] toolPanel_, along the right edge
-  static constexpr int kPlayerWidth = 300;  // [Units: px] the route player's window
-  // [Units: px] The narrowest client area: the panel, the map's margin and ten columns of cells.
-  static constexpr int kMinClientWidth = kPanelWidth + MapOrigin + 10 * CellPx;
+  // What Export picture writes.
+  enum class PictureArea { Map, ClientArea };
 
-  explicit MainWindow(QWidget* parent = nullptr);
+  // Wraps `client` (owned from here on), or a new MapEditor when it is null.
+  explicit MainWindow(MapEditor* client = nullptr, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  EditingSession& Session() { return *session_; }
-  const EditingSession& Session() const { return *session_; }
-  const GridMap& Map() const { return session_->Map(); }
-  const RasterCanvas& Raster() const { return session_->Image(); }
-  MapView* View() const { return view_; }
-  RoutePlayerPanel* PlayerPanel() const { return playerPanel_; }
-  // Checkable; its key opens and closes the route player.
-  QAction* PlayerAction() const { return playerAction_; }
+  MapEditor& Editor() const { return *editor_; }
 
-  // The window's title in the current language.
-  static QString Title();
+  QMenu* FileMenu() const { return fileMenu_; }
+  QMenu* EditMenu() const { return editMenu_; }
+  QMenu* ViewMenu() const { return viewMenu_; }
+  QMenu* HelpMenu() const { return helpMenu_; }
 
-  // Redraws the map into the retained image and shows it.
-  void RepaintMap();
-  // Mouse handlers, in client pixels [Units: logical px].
-  void ClientMouseDown(Qt::MouseButton button, int x, int y);
-  void ClientMouseMove(Qt::MouseButtons buttons, int x, int y);
-  void ClientMouseUp(Qt::MouseButton button, int x, int y);
+  // Adds `action` to the View menu, above the language entries.
+  void AddViewAction(QAction* action);
+  // Puts `dock` beside the client area. While it is shown the window grows by its width, so the
+  // client area keeps its size. A dock with an object name that was open when the program last
+  // closed is shown again.
+  void AddDock(QDockWidget* dock, Qt::DockWidgetArea area = Qt::RightDockWidgetArea);
 
-  // Makes `path` the file that Save and Load use, shows its name on their buttons and loads it. A
-  // file not there yet in an existing folder is quiet (the first Save creates it); any other
-  // failure is reported as Load reports it. True when the file was loaded or is not there yet.
-  bool OpenMapFile(const QString& path);
-  // Makes `path` the map file and saves to it; when that fails (told), the map file stays the
-  // one it was. True when saved.
-  bool SaveMapAs(const QString& path);
+  // Resizes the window so that the client area is `width` x `height` [Units: px].
+  void ResizeClient(int width, int height);
 
-  void NewMapClick();
-  void SaveClick();
-  void LoadClick();
-  void MoveModeClick();
-  void AnalyzeClick();
-  void ShowSlicesClick();
-  void ReportClick();
-  void UndoClick();
-  void RedoClick();
-  // Opens or closes the route player: its panel in a window of its own beside this one. While it
-  // is open, every walk loads into it and the map shows the player's picture; closed, the map
-  // shows the retained image as it always does.
-  void SetPlayerOpen(bool open);
-  // The widget that holds the player's panel and is shown and hidden with it: the panel itself
-  // as a window of its own (the default), or a dock of the frame. Closing it closes the player.
-  void SetPlayerHost(QWidget* host);
-  // The player's title, for its window, dock and menu entry.
-  static QString PlayerTitle();
+  // Makes `path` the map file and loads it, after the unsaved-work question; adds it to the
+  // recent files. False when the user cancelled.
+  bool OpenFile(const QString& path);
+  const RecentFiles& Recent() const { return *recent_; }
+  // Imports the benchmark map at `path` with the options the user gives, after the unsaved-work
+  // question; the map file stays the one it was. False when cancelled or refused (told).
+  bool ImportFile(const QString& path);
+  // Writes the picture as PNG at the screen's scale. False (and told) when it cannot be written.
+  bool ExportPicture(PictureArea area, const QString& path);
 
-  // The boxes this window shows go through `dialogs` (StandardDialogs unless set), which must
-  // outlive the window.
-  void SetDialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }
-  Dialogs& UserDialogs() const { return *dialogs_; }
-
-  // True when the map's cells or target differ from what was last saved, loaded or opened.
-  bool HasUnsavedWork() const;
-  // Before something replaces the map: when there is unsaved work, asks Save, Discard or Cancel.
-  // True when the caller may go on: nothing to lose, discarded, or saved to the map file. A
-  // cancel, or a save that failed (its error shown), gives false and changes nothing.
-  bool SettleUnsavedWork();
-  // Saves to the map file; tells a failure, and "Saved OK" when `tellSaved`. True when saved.
-  bool SaveMap(bool tellSaved);
-  // Replaces the map as a successful load would (draw mode only) and shows it. False in move mode.
-  bool ReplaceMap(const GridMap& map);
-  // The map file's path as the user named it.
-  QString MapFilePath() const;
-
-  // Undo and redo, with the platform's keys; the frame's Edit menu shows them.
-  QAction* UndoAction() const { return undoAction_; }
-  QAction* RedoAction() const { return redoAction_; }
-
- signals:
-  // The mode changed: the frame enables its menu entries as the panel's controls are.
-  void ModeChanged(bool drawMode);
+  // The menu entries.
+  void OpenClick();
+  void SaveAsClick();
+  void ImportClick();
+  void ExportClick(PictureArea area);
+  void ClearRecentClick();
+  void MouseAndKeysClick();
+  void AboutClick();
+  // "ru" or "en": installs the language now and keeps it in the settings.
+  void LanguageClick(const QString& language);
 
  protected:
-  // Shows a modal box owned by this window: the text, the caption as its title, one OK button and
-  // no icon. Returns when it is dismissed.
-  virtual void ShowMessage(const QString& text, const QString& caption);
-  // Asks a question in a modal box owned by this window, with the answers `yes` and `no` (the
-  // default). True when the user chose `yes`.
-  virtual bool AskQuestion(const QString& text, const QString& caption, const QString& yes,
-                           const QString& no);
-
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  // Keys pressed on the map go to the route player while it is open; closing its host closes it.
-  // True when the event was the player's and is done with.
-  bool FilterPlayerEvent(QObject* watched, QEvent* event);
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
-  void CreateControls();
-  void CreateDrawControls();
-  void CreateMoveControls();
-  // Sets every text of the panel in the current language.
+  void CreateMenus();
+  void CreateFileMenu();
+  void CreateViewAndHelpMenus();
+  // Sets every menu text in the current language.
   void SetTexts();
-  void SetTabOrder();
-  void ConnectHandlers();
-  void SetModeControls();
-  void UpdateBrush();
-  // Has the view show what the last session calls drew into the image: the rectangle that
-  // changed, which the session reports.
-  void ShowChanges();
-  // Has the view show the picture of the moment: the player's while it holds a walk, else the
-  // retained image; only the part that changed, or all when the picture shown changes.
-  void ShowPicture();
-  void CreatePlayer();
-  void ReportRoute(const RouteResult& route);
-  // Redraws after a load of `path`, or says why it was refused.
-  void TellLoad(std::optional<LoadOutcome> result, const QString& path);
-  // The map file's name alone (on the buttons), and its path as given (in the boxes).
-  QString MapFileName() const;
-  void ShowMapFileName();
-  // Tells how a save of `path` ended ("Saved OK" only when `tellSaved`); true when saved.
-  bool TellSave(const SaveOutcome& saved, const QString& path, bool tellSaved);
-  // What is on the map now counts as saved.
-  void MarkSaved();
+  void UpdateRecentMenu();
+  void UpdateModeActions(bool drawMode);
+  // The folder the file dialogs start in, and remembering the one a dialog ended in.
+  QString LastFolder() const;
+  void RememberFolder(const QString& path);
+  // The map file a dropped event carries, or empty.
+  static QString DroppedMapFile(const QDropEvent* event);
+  // The route player's panel in a dock on the right, its entry in the View menu.
+  void CreatePlayerDock();
 
-  std::unique_ptr<EditingSession> session_;
-  MapView* view_ = nullptr;
-  Dialogs* dialogs_ = nullptr;
-  RoutePlayerPanel* playerPanel_ = nullptr;
-  QWidget* playerHost_ = nullptr;
-  QAction* playerAction_ = nullptr;
-  QAction* undoAction_ = nullptr;
-  QAction* redoAction_ = nullptr;
-  // The cells and the target as last saved, loaded or opened.
-  struct SavedMap {
-    uint8_t cells[MapSize][MapSize];
-    int32_t targetX, targetY;
-  };
-  std::unique_ptr<SavedMap> saved_;
-
-  QGroupBox* toolPanel_ = nullptr;
-  QRadioButton* drawModeButton_ = nullptr;
-  QGroupBox* brushKindBox_ = nullptr;
-  QRadioButton* wallsButton_ = nullptr;
-  QRadioButton* spaceButton_ = nullptr;
-  QLabel* brushSizeLabel_ = nullptr;
-  QSpinBox* brushSizeBox_ = nullptr;  // the edit and its up-down in one control
-  QPushButton* newMapButton_ = nullptr;
-  QPushButton* saveButton_ = nullptr;
-  QPushButton* loadButton_ = nullptr;
-  QRadioButton* moveModeButton_ = nullptr;
-  QLabel* targetHintLabel_ = nullptr;
-  QLabel* startHintLabel_ = nullptr;
-  QCheckBox* showSlicesBox_ = nullptr;
-  QCheckBox* reportBox_ = nullptr;
-  QCheckBox* analyzeBox_ = nullptr;
-  QLabel* analyzeNoteLine1_ = nullptr;
-  QLabel* analyzeNoteLine2_ = nullptr;
-  QLabel* analyzeNoteLine3_ = nullptr;
-  QLabel* copyLeftLabel_ = nullptr;
+  MapEditor* editor_ = nullptr;
+  std::unique_ptr<QSettings> settings_;
+  std::unique_ptr<RecentFiles> recent_;
+  QMenu* fileMenu_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  QMenu* exportMenu_ = nullptr;
+  QMenu* editMenu_ = nullptr;
+  QMenu* viewMenu_ = nullptr;
+  QMenu* languageMenu_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
+  QAction* newAction_ = nullptr;
+  QAction* openAction_ = nullptr;
+  QAction* saveAction_ = nullptr;
+  QAction* saveAsAction_ = nullptr;
+  QAction* importAction_ = nullptr;
+  QAction* exportMapAction_ = nullptr;
+  QAction* exportClientAction_ = nullptr;
+  QAction* clearRecentAction_ = nullptr;
+  QAction* quitAction_ = nullptr;
+  QAction* russianAction_ = nullptr;
+  QAction* englishAction_ = nullptr;
+  QAction* mouseAndKeysAction_ = nullptr;
+  QAction* aboutAction_ = nullptr;
+  QAction* viewPanelsEnd_ = nullptr;  // separator after the panels' entries
+  // The client area's size as the window's size last set it; a dock shown or hidden gives it back.
+  QSize clientSize_;
 };
 
 }  // namespace contournav

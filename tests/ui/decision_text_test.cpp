@@ -7,7 +7,7 @@
 #include <QString>
 #include <string>
 
-#include "recording_form.h"
+#include "recording_editor.h"
 
 namespace contournav {
 namespace {

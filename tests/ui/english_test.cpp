@@ -11,8 +11,8 @@
 #include <QRegularExpression>
 #include <fstream>
 
-#include "frame_fixture.h"
 #include "ui/language.h"
+#include "window_fixture.h"
 
 namespace contournav::testing {
 namespace {
@@ -22,11 +22,11 @@ bool HasCyrillic(const QString& text) {
   return text.contains(cyrillic);
 }
 
-class EnglishTest : public MainFrameTest {
+class EnglishTest : public MainWindowTest {
  protected:
   void TearDown() override {
     InstallLanguage(kRussian);
-    MainFrameTest::TearDown();
+    MainWindowTest::TearDown();
   }
 
   // Every text the window shows now: titles, controls, menus and their entries.
@@ -48,7 +48,7 @@ class EnglishTest : public MainFrameTest {
 
 TEST_F(EnglishTest, NoRussianLeftInWidgetsOrBoxes) {
   Action("EnglishAction")->trigger();
-  EXPECT_EQ(frame_->windowTitle(), client_->windowTitle());
+  EXPECT_EQ(frame_->windowTitle(), editor_->windowTitle());
   EXPECT_EQ(Find<QRadioButton>(*frame_, "drawModeButton")->text(), QStringLiteral("Draw"));
   EXPECT_EQ(frame_->menuBar()->actions().front()->text(), QStringLiteral("&File"));
 
@@ -57,16 +57,16 @@ TEST_F(EnglishTest, NoRussianLeftInWidgetsOrBoxes) {
   // that cannot be written, and the Help entries.
   Find<QRadioButton>(*frame_, "moveModeButton")->click();  // walls only
   GridMap twoAreas = MapFromRows({"..#.."}, 10, 10);
-  ASSERT_TRUE(client_->ReplaceMap(twoAreas));
+  ASSERT_TRUE(editor_->ReplaceMap(twoAreas));
   Find<QRadioButton>(*frame_, "moveModeButton")->click();
-  ASSERT_TRUE(client_->ReplaceMap(OpenInterior()));
+  ASSERT_TRUE(editor_->ReplaceMap(OpenInterior()));
   Find<QRadioButton>(*frame_, "moveModeButton")->click();
-  ASSERT_FALSE(client_->Session().DrawMode());
+  ASSERT_FALSE(editor_->Session().DrawMode());
   QStringList moveModeTexts = ShownTexts();
-  QTest::mouseClick(static_cast<QWidget*>(client_->View()), Qt::LeftButton, Qt::NoModifier,
+  QTest::mouseClick(static_cast<QWidget*>(editor_->View()), Qt::LeftButton, Qt::NoModifier,
                     QPoint(CellCentre(30), CellCentre(30)));
   Find<QAbstractButton>(*frame_, "analyzeBox")->click();
-  QTest::mouseClick(static_cast<QWidget*>(client_->View()), Qt::LeftButton, Qt::NoModifier,
+  QTest::mouseClick(static_cast<QWidget*>(editor_->View()), Qt::LeftButton, Qt::NoModifier,
                     QPoint(CellCentre(30), CellCentre(30)));
   moveModeTexts += ShownTexts();
   Find<QRadioButton>(*frame_, "drawModeButton")->click();
@@ -76,15 +76,15 @@ TEST_F(EnglishTest, NoRussianLeftInWidgetsOrBoxes) {
   Dialogs().paths = {In("short.dat")};
   Action("OpenAction")->trigger();  // the unsaved question (discarded), then the refusal
   ASSERT_TRUE(QDir().mkdir(In("folder.dat")));
-  client_->SaveMapAs(In("folder.dat"));
-  frame_->ExportPicture(MainFrame::PictureArea::Map, In("no/such/folder.png"));
+  editor_->SaveMapAs(In("folder.dat"));
+  frame_->ExportPicture(MainWindow::PictureArea::Map, In("no/such/folder.png"));
   Action("MouseAndKeysAction")->trigger();
   Action("AboutAction")->trigger();
 
   QStringList boxes;
-  for (const auto& m : client_->messages) boxes << m.text << m.caption;
+  for (const auto& m : editor_->messages) boxes << m.text << m.caption;
   for (const auto& d : Dialogs().shown) boxes << d.text << d.caption;
-  EXPECT_GE(client_->messages.size(), 6u);
+  EXPECT_GE(editor_->messages.size(), 6u);
   EXPECT_EQ(Dialogs().Count("unsaved"), 1);
   EXPECT_EQ(Dialogs().Count("inform"), 2);
   for (const QString& text : ShownTexts() + moveModeTexts + boxes) {

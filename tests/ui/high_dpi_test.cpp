@@ -5,23 +5,23 @@
 #include <QTest>
 #include <QWindow>
 
-#include "form_fixture.h"
+#include "editor_fixture.h"
 
 namespace contournav::testing {
 namespace {
 
-class HighDpiTest : public FormTest {
+class HighDpiTest : public EditorTest {
  protected:
   // Input through the window system's path, in logical window coordinates.
   void WindowClick(Qt::MouseButton button, int x, int y) {
-    QWindow* window = Form().windowHandle();
+    QWindow* window = Editor().windowHandle();
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(window, button, Qt::NoModifier, QPoint(x, y));
   }
 };
 
 TEST_F(HighDpiTest, RunsAtRatioTwo) {
-  EXPECT_DOUBLE_EQ(Form().devicePixelRatioF(), 2.0);
+  EXPECT_DOUBLE_EQ(Editor().devicePixelRatioF(), 2.0);
 }
 
 TEST_F(HighDpiTest, MouseMapsToTheCellUnderIt) {

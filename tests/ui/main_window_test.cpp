@@ -1,353 +1,293 @@
-// The window at start, its layout, the image it shows, and painting the map with the mouse.
+// The main window frame around the client area: its menus, the unsaved-work question, recent
+// files and settings, a dropped file and the exported picture.
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
-#include <cmath>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 
-#include "form_fixture.h"
+#include "map/map_file.h"
 #include "support/ascii_map.h"
-#include "support/session_peer.h"
+#include "ui/main_window.h"
+#include "ui/map_view.h"
+#include "ui/settings_keys.h"
+#include "window_fixture.h"
 
 namespace contournav::testing {
 namespace {
 
-TEST_F(FormTest, StartsWithAllWallsAndNoTarget) {
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) ASSERT_EQ(Cell(x, y), clGray) << x << "," << y;
-  }
-  for (int k = 0; k <= MapSize; ++k) {
-    const int line = MapOrigin + CellPx * k;
-    EXPECT_EQ(Pixel(line, 300), clBlack) << "grid column " << k;
-    EXPECT_EQ(Pixel(300, line), clBlack) << "grid row " << k;
-  }
-  EXPECT_EQ(Map().TargetX, -1);
-  // Where a cross at map pixel (0, 0) would reach outside the map: plain window background.
-  EXPECT_EQ(Pixel(10, 10), Pixel(2, 2));
-  EXPECT_TRUE(Form().Session().DrawMode());
-  EXPECT_FALSE(Form().Session().Painting());
-  EXPECT_FALSE(Form().Session().AnalyzeMode());
-  EXPECT_FALSE(EditingSessionPeer::ShowSlices(Form().Session()));
-  EXPECT_TRUE(Form().Session().ShowReport());
-  EXPECT_TRUE(Form().messages.empty());
+TEST_F(MainWindowTest, ClientAreaKeepsItsSizeBelowTheMenuBar) {
+  EXPECT_EQ(frame_->centralWidget(), editor_);
+  EXPECT_EQ(editor_->size(), QSize(800, 590));
+  EXPECT_EQ(editor_->pos(), QPoint(0, frame_->menuBar()->height()));
+  EXPECT_EQ(frame_->windowTitle(), editor_->windowTitle());
+  EXPECT_EQ(Find<QWidget>(*frame_, "toolPanel")->geometry(), QRect(672, 0, 128, 590));
+  QStringList menus;
+  for (QAction* action : frame_->menuBar()->actions()) menus << action->text();
+  EXPECT_EQ(menus, (QStringList{QStringLiteral("&Файл"), QStringLiteral("&Правка"),
+                                QStringLiteral("&Вид"), QStringLiteral("&Справка")}));
 }
 
-TEST_F(FormTest, StartsWithDrawModeControls) {
+TEST_F(MainWindowTest, DockBesideTheClientAreaWidensTheWindow) {
+  auto* dock = new QDockWidget(QStringLiteral("Panel"));
+  dock->setObjectName(QStringLiteral("Panel"));
+  dock->setWidget(new QWidget);
+  dock->widget()->setMinimumWidth(150);
+  dock->hide();
+  frame_->AddDock(dock);
+  QAction* toggle = dock->toggleViewAction();
+  frame_->AddViewAction(toggle);
+  EXPECT_TRUE(frame_->ViewMenu()->actions().contains(toggle));
+  toggle->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame_->width() > 800 + 150; }));
+  EXPECT_EQ(editor_->size(), QSize(800, 590));
+  // Open at the end, open again in the next window.
+  ASSERT_TRUE(Close());
+  NewWindow();
+  auto* again = new QDockWidget(QStringLiteral("Panel"));
+  again->setObjectName(QStringLiteral("Panel"));
+  again->hide();
+  frame_->AddDock(again);
+  EXPECT_TRUE(again->isVisibleTo(frame_.get()));
+  again->hide();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor_->width() == 800; }));
+}
+
+TEST_F(MainWindowTest, EntriesThatChangeTheMapAreDisabledInMoveMode) {
   struct Case {
     const char* name;
-    bool enabled;
+    bool inMoveMode;
   };
   const Case cases[] = {
-      {"drawModeButton", true},    {"brushKindBox", true},      {"brushSizeLabel", true},
-      {"brushSizeBox", true},      {"newMapButton", true},      {"saveButton", true},
-      {"loadButton", true},        {"moveModeButton", true},    {"targetHintLabel", false},
-      {"startHintLabel", false},   {"showSlicesBox", false},    {"reportBox", false},
-      {"analyzeBox", false},       {"analyzeNoteLine1", false}, {"analyzeNoteLine2", false},
-      {"analyzeNoteLine3", false}, {"copyLeftLabel", true},     {"toolPanel", true},
+      {"NewAction", false},         {"OpenAction", false},        {"UndoAction", false},
+      {"RedoAction", false},        {"SaveAction", true},         {"SaveAsAction", true},
+      {"ExportMapAction", true},    {"ExportClientAction", true}, {"QuitAction", true},
+      {"MouseAndKeysAction", true}, {"AboutAction", true},        {"EnglishAction", true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto* control = Find<QWidget>(Form(), c.name);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->isEnabled(), c.enabled);
+    EXPECT_TRUE(Action(c.name)->isEnabled()) << c.name;
   }
-  EXPECT_TRUE(Find<QRadioButton>(Form(), "drawModeButton")->isChecked());
-  EXPECT_FALSE(Find<QRadioButton>(Form(), "moveModeButton")->isChecked());
-  EXPECT_FALSE(Find<QRadioButton>(Form(), "wallsButton")->isChecked());
-  EXPECT_TRUE(Find<QRadioButton>(Form(), "spaceButton")->isChecked());
-  EXPECT_EQ(Find<QSpinBox>(Form(), "brushSizeBox")->value(), 1);
-  EXPECT_FALSE(Find<QCheckBox>(Form(), "showSlicesBox")->isChecked());
-  EXPECT_TRUE(Find<QCheckBox>(Form(), "reportBox")->isChecked());
-  EXPECT_FALSE(Find<QCheckBox>(Form(), "analyzeBox")->isChecked());
+  ASSERT_TRUE(editor_->ReplaceMap(OpenInterior()));
+  Find<QRadioButton>(*frame_, "moveModeButton")->click();
+  ASSERT_FALSE(editor_->Session().DrawMode());
+  for (const Case& c : cases) EXPECT_EQ(Action(c.name)->isEnabled(), c.inMoveMode) << c.name;
+  EXPECT_FALSE(Find<QMenu>(*frame_, "RecentMenu")->isEnabled());
 }
 
-TEST_F(FormTest, WindowAndPanelLayout) {
-  EXPECT_EQ(Form().windowTitle(),
-            QStringLiteral("Демонстрация нового прогрессивного алгоритма нафигации, фаза I "
-                           "(односвязность области перемещения)"));
-  EXPECT_EQ(Form().size(), QSize(800, 590));
-  EXPECT_EQ(Find<QGroupBox>(Form(), "toolPanel")->geometry(), QRect(672, 0, 128, 590));
-  EXPECT_EQ(Find<QGroupBox>(Form(), "toolPanel")->title(), QStringLiteral("Что делаем:"));
+TEST_F(MainWindowTest, FileEntriesOpenSaveAsAndExport) {
+  const QString room = WriteMap("room.dat", 20);
+  Dialogs().paths = {room};
+  Action("OpenAction")->trigger();
+  EXPECT_EQ(editor_->Map().CellStates[12][20], csSpace);
+  EXPECT_EQ(Find<QPushButton>(*frame_, "saveButton")->text(), QStringLiteral("Save (room.dat)"));
 
+  Paint(40);
+  Dialogs().paths = {In("copy")};  // no suffix: .dat is added
+  Action("SaveAsAction")->trigger();
+  GridMap copy;
+  ASSERT_EQ(LoadMapFile(copy, Path(In("copy.dat"))), LoadResult::Loaded);
+  EXPECT_EQ(copy.CellStates[40][40], csSpace);
+  EXPECT_FALSE(editor_->HasUnsavedWork());
+  EXPECT_EQ(Find<QPushButton>(*frame_, "loadButton")->text(), QStringLiteral("Load (copy.dat)"));
+  EXPECT_EQ(frame_->Recent().Paths(), (QStringList{In("copy.dat"), In("room.dat")}));
+
+  // A cancelled dialog does nothing; New map is the panel's button.
+  Action("OpenAction")->trigger();
+  EXPECT_EQ(editor_->Map().CellStates[40][40], csSpace);
+  Action("NewAction")->trigger();
+  EXPECT_EQ(editor_->Map().CellStates[40][40], csWall);
+  Action("UndoAction")->trigger();
+  EXPECT_EQ(editor_->Map().CellStates[40][40], csSpace);
+}
+
+TEST_F(MainWindowTest, ExportWritesThePictureShown) {
+  ASSERT_TRUE(editor_->ReplaceMap(MapFromRows({"...", ".#."}, 30, 30)));
   struct Case {
-    const char* name;
-    QRect rect;  // relative to the panel
-    const char* text;
+    const char* action;
+    QRect area;  // [Units: client px]
   };
-  const Case cases[] = {
-      {"drawModeButton", {8, 24, 97, 17}, "Рисуем"},
-      {"brushKindBox", {8, 48, 105, 49}, "А что рисуем-то?"},
-      {"brushSizeLabel", {8, 104, 105, 17}, "Размер кисти:"},
-      {"brushSizeBox", {8, 120, 56, 21}, "1"},
-      {"newMapButton", {8, 152, 97, 17}, "Новая карта"},
-      {"saveButton", {8, 184, 97, 17}, "Save (wendmap.dat)"},
-      {"loadButton", {8, 208, 97, 17}, "Load (wendmap.dat)"},
-      {"moveModeButton", {8, 336, 97, 17}, "Ходим"},
-      {"targetHintLabel", {8, 360, 113, 17}, "ПКМ = цель"},
-      {"startHintLabel", {8, 384, 113, 17}, "ЛКМ = старт"},
-      {"showSlicesBox", {8, 408, 113, 17}, "Показ. срезы"},
-      {"reportBox", {8, 424, 113, 17}, "Комментарий"},
-      {"analyzeBox", {8, 464, 105, 17}, "Анализ?"},
-      {"analyzeNoteLine1", {8, 480, 113, 17}, "(т. е. никуда не ходим,"},
-      {"analyzeNoteLine2", {8, 496, 113, 17}, "просто анализируем"},
-      {"analyzeNoteLine3", {8, 512, 105, 17}, "кликнутое место)"},
-  };
+  const Case cases[] = {{"ExportMapAction", QRect(16, 16, 545, 545)},
+                        {"ExportClientAction", QRect(0, 0, 800, 590)}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto* control = Find<QWidget>(Form(), c.name);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->geometry(), c.rect);
-    QString text;
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
-    if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
-    if (auto* group = qobject_cast<QGroupBox*>(control)) text = group->title();
-    if (auto* spin = qobject_cast<QSpinBox*>(control)) text = spin->text();
-    EXPECT_EQ(text, QString::fromUtf8(c.text));
-  }
-  auto* copyLeft = Find<QLabel>(Form(), "copyLeftLabel");
-  EXPECT_EQ(copyLeft->geometry(), QRect(8, 568, 113, 17));
-  EXPECT_TRUE(copyLeft->font().bold());
-  EXPECT_TRUE(copyLeft->alignment().testFlag(Qt::AlignHCenter));
-}
-
-TEST_F(FormTest, KeyboardOrder) {
-  const char* order[] = {"drawModeButton", "moveModeButton", "wallsButton", "spaceButton",
-                         "brushSizeBox",   "newMapButton",   "saveButton",  "loadButton",
-                         "analyzeBox",     "showSlicesBox",  "reportBox"};
-  QWidget* from = Find<QWidget>(Form(), order[0]);
-  ASSERT_NE(from, nullptr);
-  for (size_t i = 1; i < std::size(order); ++i) {
-    SCOPED_TRACE(order[i]);
-    QWidget* to = Find<QWidget>(Form(), order[i]);
-    ASSERT_NE(to, nullptr);
-    // The next control in the focus chain that takes tab focus, past the inner editor of the
-    // spin box.
-    QWidget* next = from->nextInFocusChain();
-    while (next != to && (!(next->focusPolicy() & Qt::TabFocus) || from->isAncestorOf(next))) {
-      next = next->nextInFocusChain();
-    }
-    EXPECT_EQ(next, to);
-    from = to;
-  }
-}
-
-TEST_F(FormTest, PanelFollowsTheRightEdge) {
-  Form().resize(900, 650);
-  EXPECT_EQ(Find<QGroupBox>(Form(), "toolPanel")->geometry(), QRect(772, 0, 128, 650));
-  EXPECT_EQ(View()->geometry(), QRect(0, 0, 900, 650));
-}
-
-TEST_F(FormTest, WindowHasItsIconAndShowsTheWholePanelAtItsSmallest) {
-  EXPECT_FALSE(Form().windowIcon().pixmap(32, 32).isNull());
-  Form().resize(100, 80);
-  const QRect client = Form().rect();
-  EXPECT_GE(client.width(), MainWindow::kPanelWidth + MapOrigin);
-  for (const QWidget* control : Find<QGroupBox>(Form(), "toolPanel")->findChildren<QWidget*>()) {
-    if (!control->isVisibleTo(&Form())) continue;
-    const QRect inForm(control->mapTo(&Form(), QPoint(0, 0)), control->size());
-    EXPECT_TRUE(client.contains(inForm)) << control->objectName().toStdString();
-  }
-}
-
-// In a window narrower than the map and the panel together, the panel covers the map: none of the
-// map's grid lines may show through between its controls.
-TEST_F(FormTest, NarrowWindowPanelIsOpaque) {
-  auto* panel = Find<QGroupBox>(Form(), "toolPanel");
-  // At full width the panel lies beside the map, over plain background.
-  const QImage beside = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  Form().resize(600, 590);
-  ASSERT_EQ(panel->geometry(), QRect(472, 0, 128, 590));
-  const QImage shown = Form().grab().toImage().convertToFormat(QImage::Format_RGB32);
-  for (int y = 0; y < 590; ++y) {
-    for (int x = 0; x < 128; ++x) {
-      ASSERT_EQ(shown.pixel(472 + x, y), beside.pixel(x, y)) << "panel pixel " << x << "," << y;
-    }
-  }
-}
-
-double RelativeLuminance(const QColor& c) {
-  const auto channel = [](double v) {
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = RelativeLuminance(a);
-  const double lb = RelativeLuminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The move-mode texts are disabled in draw mode: still grey, but readable at 3 : 1 or better, as
-// drawn (the darkest pixel of each text against the panel).
-TEST_F(FormTest, DisabledTextsAreReadable) {
-  const QColor background = Find<QGroupBox>(Form(), "toolPanel")->palette().color(QPalette::Window);
-  for (const char* name : {"targetHintLabel", "startHintLabel", "analyzeNoteLine1",
-                           "analyzeNoteLine2", "analyzeNoteLine3"}) {
-    SCOPED_TRACE(name);
-    auto* label = Find<QLabel>(Form(), name);
-    ASSERT_FALSE(label->isEnabled());
-    const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QColor darkest = background;
-    for (int y = 0; y < drawn.height(); ++y) {
-      for (int x = 0; x < drawn.width(); ++x) {
-        const QColor c = drawn.pixelColor(x, y);
-        if (RelativeLuminance(c) < RelativeLuminance(darkest)) darkest = c;
+    SCOPED_TRACE(c.action);
+    Dialogs().paths = {In(c.action)};
+    Action(c.action)->trigger();
+    QImage written(In(c.action) + QStringLiteral(".png"));
+    ASSERT_EQ(written.size(), c.area.size());
+    int mismatches = 0;
+    for (int y = 0; y < written.height(); ++y) {
+      for (int x = 0; x < written.width(); ++x) {
+        const QRgb expected =
+            0xff000000u | TColorToRgb(editor_->Raster().Pixel(c.area.x() + x, c.area.y() + y));
+        mismatches += written.pixel(x, y) != expected ? 1 : 0;
       }
     }
-    EXPECT_GE(Contrast(darkest, background), 3.0);
-    // Visibly disabled: lighter than the enabled text.
-    EXPECT_GT(RelativeLuminance(darkest),
-              RelativeLuminance(label->palette().color(QPalette::Active, QPalette::WindowText)));
+    EXPECT_EQ(mismatches, 0);
   }
-  auto* analyze = Find<QCheckBox>(Form(), "analyzeBox");
-  EXPECT_GE(
-      Contrast(analyze->palette().color(QPalette::Disabled, QPalette::WindowText), background),
-      3.0);
+  EXPECT_FALSE(frame_->ExportPicture(MainWindow::PictureArea::Map, In("no/such/folder.png")));
+  EXPECT_EQ(Dialogs().Count("tell"), 1);
 }
 
-// The pixels the tests read are the pixels the user sees: the view shows the raster unchanged.
-TEST_F(FormTest, ViewShowsTheRetainedImage) {
-  SetMap(MapFromRows({"...", ".#.", "..."}, 30, 30));
-  SetTarget(200, 100);
-  const QImage shown = View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(shown.size(), QSize(800, 590));
-  const RasterCanvas& raster = Form().Raster();
-  int mismatches = 0;
-  for (int y = 0; y < 560; ++y) {
-    for (int x = 0; x < 560; ++x) {
-      const QRgb expected = 0xff000000u | TColorToRgb(raster.Pixel(x, y));
-      if (shown.pixel(x, y) != expected && ++mismatches < 5) {
-        ADD_FAILURE() << "pixel " << x << "," << y << " shown " << std::hex << shown.pixel(x, y)
-                      << " raster " << expected;
-      }
-    }
-  }
-  EXPECT_EQ(mismatches, 0);
-  EXPECT_EQ(shown.pixel(CellCentre(31), CellCentre(30)), qRgb(0xC0, 0xC0, 0xC0));
-  EXPECT_EQ(shown.pixel(16 + 200, 16 + 100), qRgb(0xFF, 0, 0));
-}
-
-TEST_F(FormTest, LeftPressAndDragPaintOnlyAtReportedPositions) {
-  Press(Qt::LeftButton, CellCentre(10), CellCentre(10));
-  EXPECT_TRUE(Form().Session().Painting());
-  EXPECT_EQ(Map().CellStates[10][10], csSpace);
-  EXPECT_EQ(Cell(10, 10), clSilver);
-
-  Drag(CellCentre(20), CellCentre(10));
-  Drag(CellCentre(20), CellCentre(30));
-  Release(Qt::LeftButton, CellCentre(20), CellCentre(30));
-  EXPECT_FALSE(Form().Session().Painting());
-  EXPECT_EQ(Map().CellStates[20][10], csSpace);
-  EXPECT_EQ(Map().CellStates[20][30], csSpace);
-  EXPECT_EQ(Cell(20, 30), clSilver);
-  // Nothing is filled in between two reported positions.
-  EXPECT_EQ(Map().CellStates[15][10], csWall);
-  EXPECT_EQ(Map().CellStates[20][20], csWall);
-
-  HoverMove(CellCentre(40), CellCentre(40));
-  EXPECT_EQ(Map().CellStates[40][40], csWall);
-}
-
-TEST_F(FormTest, PressesThatPaintNothing) {
-  struct Case {
+// Whatever would replace the map over unsaved edits asks first: Cancel keeps everything, Discard
+// goes on, Save writes the map file first, and a Save that fails keeps the window and the map.
+TEST_F(MainWindowTest, UnsavedWorkQuestion) {
+  const QString room = WriteMap("room.dat", 20);
+  struct Way {
     const char* what;
-    Qt::MouseButton button;
-    int x, y;
+    std::function<void()> act;
   };
-  const Case cases[] = {
-      {"right button", Qt::RightButton, 100, 100},
-      {"middle button", Qt::MiddleButton, 100, 100},
-      {"tool panel", Qt::LeftButton, 700, 300},
+  const Way ways[] = {
+      {"close", [this] { frame_->close(); }},
+      {"Open",
+       [&] {
+         Dialogs().paths = {room};
+         Action("OpenAction")->trigger();
+       }},
+      {"Open Recent", [this] { Find<QMenu>(*frame_, "RecentMenu")->actions().front()->trigger(); }},
+      {"Load", [this] { Find<QPushButton>(*frame_, "loadButton")->click(); }},
+      {"drop", [&] { Drop(room); }},
   };
-  const auto before = std::make_unique<GridMap>(Map());
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Press(c.button, c.x, c.y);
-    EXPECT_FALSE(Form().Session().Painting());
-    // A drag that starts there paints nothing, even inside the map.
-    Drag(CellCentre(30), CellCentre(30));
-    Release(c.button, CellCentre(30), CellCentre(30));
-    EXPECT_EQ(std::memcmp(before->CellStates, Map().CellStates, sizeof before->CellStates), 0)
-        << MapToText(Map());
-  }
-}
-
-TEST_F(FormTest, StrokeEndsWhenAMoveReportsNoLeftButton) {
-  Press(Qt::LeftButton, CellCentre(10), CellCentre(10));
-  HoverMove(CellCentre(12), CellCentre(10));
-  EXPECT_FALSE(Form().Session().Painting());
-  EXPECT_EQ(Map().CellStates[12][10], csWall);
-  Drag(CellCentre(14), CellCentre(10));
-  Release(Qt::LeftButton, CellCentre(14), CellCentre(10));
-  EXPECT_EQ(Map().CellStates[14][10], csWall);
-}
-
-TEST_F(FormTest, RightPressAndReleaseEndTheStroke) {
-  Press(Qt::LeftButton, CellCentre(10), CellCentre(10));
-  Press(Qt::RightButton, CellCentre(11), CellCentre(10));
-  EXPECT_TRUE(Form().Session().Painting());
-  Release(Qt::RightButton, CellCentre(11), CellCentre(10));
-  EXPECT_FALSE(Form().Session().Painting());
-  Drag(CellCentre(14), CellCentre(10));
-  Release(Qt::LeftButton, CellCentre(14), CellCentre(10));
-  EXPECT_EQ(Map().CellStates[11][10], csWall);
-  EXPECT_EQ(Map().CellStates[14][10], csWall);
-}
-
-TEST_F(FormTest, BrushValueAndSizeComeFromThePanel) {
-  SetMap(OpenInterior());
-  Find<QRadioButton>(Form(), "wallsButton")->click();
-  auto* size = Find<QSpinBox>(Form(), "brushSizeBox");
-  size->setValue(3);
-  Click(Qt::LeftButton, CellCentre(20), CellCentre(20));
-  for (int x = 18; x <= 22; ++x) {
-    for (int y = 18; y <= 22; ++y) {
-      const bool inBrush = x >= 19 && x <= 21 && y >= 19 && y <= 21;
-      EXPECT_EQ(Map().CellStates[x][y], inBrush ? csWall : csSpace) << x << "," << y;
+  struct Answer {
+    const char* what;
+    UnsavedAnswer answer;
+    bool saveFails;
+    bool goesOn;
+    bool written;  // the edit is in the map file afterwards
+  };
+  const Answer answers[] = {
+      {"Cancel", UnsavedAnswer::Cancel, false, false, false},
+      {"Discard", UnsavedAnswer::Discard, false, true, false},
+      {"Save", UnsavedAnswer::Save, false, true, true},
+      {"Save that fails", UnsavedAnswer::Save, true, false, false},
+  };
+  for (const Way& way : ways) {
+    for (const Answer& a : answers) {
+      SCOPED_TRACE(::testing::Message() << way.what << ", " << a.what);
+      NewWindow();
+      ASSERT_TRUE(frame_->OpenFile(room));  // the recent list holds the room
+      const QString mine = WriteMap("mine.dat", 20);
+      ASSERT_TRUE(editor_->OpenMapFile(mine));
+      Paint(45);
+      if (a.saveFails) {
+        ASSERT_TRUE(QFile::remove(mine));
+        ASSERT_TRUE(QDir().mkdir(mine));  // a folder where the file should be
+      }
+      Dialogs().unsavedAnswer = a.answer;
+      Dialogs().shown.clear();
+      editor_->messages.clear();
+      way.act();
+      EXPECT_EQ(Dialogs().Count("unsaved"), 1);
+      // Going on replaces the map by a file's (no unsaved work left) or closes the window.
+      EXPECT_EQ(
+          way.what == std::string("close") ? !frame_->isVisible() : !editor_->HasUnsavedWork(),
+          a.goesOn);
+      if (!a.goesOn) {
+        EXPECT_TRUE(frame_->isVisible());
+        EXPECT_EQ(editor_->Map().CellStates[45][45], csSpace);
+        EXPECT_EQ(editor_->MapFilePath(), mine);
+      }
+      GridMap written;
+      const bool loaded = LoadMapFile(written, Path(mine)) == LoadResult::Loaded;
+      EXPECT_EQ(loaded && written.CellStates[45][45] == csSpace, a.written);
+      EXPECT_EQ(editor_->messages.size(), a.saveFails ? 1u : 0u);  // the failed save is told
+      if (a.saveFails) {
+        ASSERT_TRUE(QDir().rmdir(mine));
+      }
     }
   }
 }
 
-TEST_F(FormTest, BrushSizeKeepsTheLastValidNumber) {
-  auto* size = Find<QSpinBox>(Form(), "brushSizeBox");
-  EXPECT_EQ(size->minimum(), 1);
-  EXPECT_EQ(size->maximum(), 11);
-  size->setFocus();
-  QLineEdit* edit = size->findChild<QLineEdit*>();
-  ASSERT_NE(edit, nullptr);
-  edit->selectAll();
-  QTest::keyClicks(size, "7");
-  EXPECT_EQ(size->value(), 7);
-  edit->selectAll();
-  QTest::keyClicks(size, "x");
-  QTest::keyClick(size, Qt::Key_Enter);
-  EXPECT_EQ(size->value(), 7);
-  edit->selectAll();
-  QTest::keyClicks(size, "0");
-  size->clearFocus();
-  EXPECT_EQ(size->value(), 7);
-  QTest::keyClick(size, Qt::Key_Up);
-  EXPECT_EQ(size->value(), 8);
-  size->setValue(11);
-  QTest::keyClick(size, Qt::Key_Up);
-  EXPECT_EQ(size->value(), 11);
+TEST_F(MainWindowTest, RecentFilesAndLanguageKeptForTheNextWindow) {
+  QStringList opened;
+  for (int i = 0; i < 12; ++i) {
+    const QString name = QStringLiteral("map%1.dat").arg(i);
+    opened.prepend(WriteMap(name.toLatin1().constData(), 10 + i));
+    ASSERT_TRUE(frame_->OpenFile(opened.front()));
+  }
+  frame_->OpenFile(opened[5]);  // moves up, not twice in the list
+  opened.move(5, 0);
+  Action("EnglishAction")->trigger();
+  ASSERT_TRUE(Close());
+
+  NewWindow();
+  EXPECT_EQ(frame_->Recent().Paths(), opened.mid(0, 10));
+  const QList<QAction*> entries = Find<QMenu>(*frame_, "RecentMenu")->actions();
+  ASSERT_EQ(entries.size(), 12);  // ten files, a separator, Clear
+  EXPECT_EQ(entries.front()->text(), QStringLiteral("map6.dat"));
+  EXPECT_TRUE(Action("EnglishAction")->isChecked());
+  EXPECT_EQ(OpenSettings()->value(kLanguageKey).toString(), QStringLiteral("en"));
+  Action("RussianAction")->trigger();
+
+  // A file gone since is told and leaves the list.
+  QFile::remove(opened[0]);
+  entries.front()->trigger();
+  EXPECT_EQ(Dialogs().Count("tell"), 1);
+  EXPECT_FALSE(frame_->Recent().Paths().contains(opened[0]));
+  Action("ClearRecentAction")->trigger();
+  NewWindow();
+  EXPECT_TRUE(frame_->Recent().Paths().isEmpty());
+  EXPECT_TRUE(Action("RussianAction")->isChecked());
 }
 
-TEST_F(FormTest, NewMapClearsMapAndTarget) {
-  SetMap(OpenInterior());
-  SetTarget(100, 100);
-  Find<QPushButton>(Form(), "newMapButton")->click();
-  EXPECT_EQ(Cell(30, 30), clGray);
-  EXPECT_EQ(Map().CellStates[30][30], csWall);
-  EXPECT_EQ(Map().TargetX, -1);
-  EXPECT_EQ(Pixel(16 + 100 - 5, 16 + 100 - 5), clGray);
+TEST_F(MainWindowTest, DroppedMapFileIsOpened) {
+  const QString room = WriteMap("room.dat", 20);
+  std::ofstream(Path(In("notes.txt"))) << "not a map";
+  Drop(In("notes.txt"));
+  EXPECT_EQ(editor_->Map().CellStates[12][20], csWall);
+  Drop(room);
+  EXPECT_EQ(editor_->Map().CellStates[12][20], csSpace);
+  EXPECT_EQ(Find<QPushButton>(*frame_, "saveButton")->text(), QStringLiteral("Save (room.dat)"));
+  EXPECT_EQ(frame_->Recent().Paths(), QStringList{room});
+}
+
+TEST_F(MainWindowTest, ImportBenchmarkMap) {
+  // A 6 x 4 benchmark map, a room with one pillar: imported at full size, the pillar (an island)
+  // filled.
+  std::ofstream(Path(In("room.map"))) << "type octile\nheight 4\nwidth 6\nmap\n"
+                                         "......\n..@...\n......\n......\n";
+  Paint(45);
+  Dialogs().paths = {In("room.map")};
+  Dialogs().unsavedAnswer = UnsavedAnswer::Cancel;
+  Action("ImportAction")->trigger();
+  EXPECT_EQ(Dialogs().Count("import"), 1);
+  EXPECT_EQ(Dialogs().Count("unsaved"), 1);
+  EXPECT_EQ(editor_->Map().CellStates[45][45], csSpace);  // cancelled: nothing changed
+
+  Dialogs().unsavedAnswer = UnsavedAnswer::Discard;
+  Dialogs().shown.clear();
+  Drop(In("room.map"));
+  EXPECT_EQ(Dialogs().Count("import"), 1);
+  EXPECT_EQ(editor_->Map().CellStates[45][45], csWall);
+  int freeCells = 0;
+  for (const auto& column : editor_->Map().CellStates) {
+    for (uint8_t cell : column) freeCells += cell == csSpace ? 1 : 0;
+  }
+  EXPECT_EQ(freeCells, 6 * 4);
+  EXPECT_NE(editor_->Map().TargetX, -1);                             // the importer's centre target
+  EXPECT_EQ(editor_->MapFilePath(), QStringLiteral("wendmap.dat"));  // Save writes where it did
+  EXPECT_TRUE(editor_->HasUnsavedWork());
+
+  // A file that is no benchmark map is refused with the importer's reason; the map stays.
+  std::ofstream(Path(In("bad.map"))) << "not a map\n";
+  Dialogs().shown.clear();
+  editor_->UndoAction()->trigger();
+  ASSERT_FALSE(frame_->ImportFile(In("bad.map")));
+  ASSERT_EQ(Dialogs().Count("tell"), 1);
+  EXPECT_TRUE(Dialogs().shown.back().text.contains(QStringLiteral("bad.map")));
+  EXPECT_EQ(editor_->Map().CellStates[45][45], csSpace);
 }
 
 }  // namespace

@@ -9,17 +9,17 @@
 #include <fstream>
 #include <memory>
 
-#include "form_fixture.h"
+#include "editor_fixture.h"
 #include "map/map_file.h"
 #include "support/ascii_map.h"
 
 namespace contournav::testing {
 namespace {
 
-class MapFileButtonsTest : public FormInTempFolderTest {
+class MapFileButtonsTest : public EditorInTempFolderTest {
  protected:
-  void Save() { Find<QPushButton>(Form(), "saveButton")->click(); }
-  void Load() { Find<QPushButton>(Form(), "loadButton")->click(); }
+  void Save() { Find<QPushButton>(Editor(), "saveButton")->click(); }
+  void Load() { Find<QPushButton>(Editor(), "loadButton")->click(); }
 
   static void WriteFile(const std::vector<uint8_t>& bytes) {
     std::ofstream out(kMapFileName, std::ios::binary | std::ios::trunc);
@@ -38,56 +38,56 @@ TEST_F(MapFileButtonsTest, SaveThenLoadRestoresMapTargetAndPicture) {
   EnterMoveMode(MapFromRows({"......", "......", "......"}, 10, 10));
   Click(Qt::RightButton, MapOrigin + 8 * 12, MapOrigin + 8 * 11);
   Save();  // in move mode too
-  ASSERT_EQ(Form().messages.size(), 1u);
-  EXPECT_EQ(Form().messages[0].text, QStringLiteral("Saved OK"));
-  EXPECT_EQ(Form().messages[0].caption, QStringLiteral("Save"));
+  ASSERT_EQ(Editor().messages.size(), 1u);
+  EXPECT_EQ(Editor().messages[0].text, QStringLiteral("Saved OK"));
+  EXPECT_EQ(Editor().messages[0].caption, QStringLiteral("Save"));
   EXPECT_EQ(std::filesystem::file_size(kMapFileName), kMapFileSize);
 
   const auto saved = std::make_unique<GridMap>(Map());
-  Form().RepaintMap();
-  const std::vector<TColor> savedPicture = Form().Raster().Pixels();
+  Editor().RepaintMap();
+  const std::vector<TColor> savedPicture = Editor().Raster().Pixels();
 
   ClickRadio("drawModeButton");
-  Find<QPushButton>(Form(), "newMapButton")->click();
+  Find<QPushButton>(Editor(), "newMapButton")->click();
   Click(Qt::LeftButton, CellCentre(40), CellCentre(40));
   ASSERT_FALSE(SameMap(Map(), *saved));
 
   Load();
-  EXPECT_EQ(Form().messages.size(), 1u);
+  EXPECT_EQ(Editor().messages.size(), 1u);
   EXPECT_TRUE(SameMap(Map(), *saved));
-  EXPECT_TRUE(Form().Raster().Pixels() == savedPicture);
-  EXPECT_TRUE(Form().Session().DrawMode());
+  EXPECT_TRUE(Editor().Raster().Pixels() == savedPicture);
+  EXPECT_TRUE(Editor().Session().DrawMode());
 }
 
 TEST_F(MapFileButtonsTest, LoadDoesNothingInMoveMode) {
   Save();
   EnterMoveMode(OpenInterior());
-  EXPECT_FALSE(Find<QPushButton>(Form(), "loadButton")->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>(Editor(), "loadButton")->isEnabled());
   const auto before = std::make_unique<GridMap>(Map());
-  Form().LoadClick();
+  Editor().LoadClick();
   EXPECT_TRUE(SameMap(Map(), *before));
-  EXPECT_TRUE(Form().messages.empty());
+  EXPECT_TRUE(Editor().messages.empty());
 }
 
 TEST_F(MapFileButtonsTest, MissingFileIsToldAndChangesNothing) {
   SetMap(OpenInterior());
-  const std::vector<TColor> picture = Form().Raster().Pixels();
+  const std::vector<TColor> picture = Editor().Raster().Pixels();
   Load();
-  ASSERT_EQ(Form().messages.size(), 1u);
-  EXPECT_EQ(Form().messages[0].text,
+  ASSERT_EQ(Editor().messages.size(), 1u);
+  EXPECT_EQ(Editor().messages[0].text,
             QStringLiteral("Не удалось открыть wendmap.dat: такого файла нет."));
-  EXPECT_EQ(Form().messages[0].caption, QStringLiteral("Error"));
+  EXPECT_EQ(Editor().messages[0].caption, QStringLiteral("Error"));
   EXPECT_EQ(Map().CellStates[30][30], csSpace);
-  EXPECT_TRUE(Form().Raster().Pixels() == picture);
+  EXPECT_TRUE(Editor().Raster().Pixels() == picture);
 }
 
 TEST_F(MapFileButtonsTest, FailedSaveSaysErrorNotSavedOk) {
   // A folder where the file should be: the new file cannot replace it.
   ASSERT_TRUE(QDir().mkdir(QString::fromLatin1(kMapFileName)));
   Save();
-  ASSERT_EQ(Form().messages.size(), 1u);
-  EXPECT_EQ(Form().messages[0].caption, QStringLiteral("Error"));
-  EXPECT_EQ(Form().messages[0].text,
+  ASSERT_EQ(Editor().messages.size(), 1u);
+  EXPECT_EQ(Editor().messages[0].caption, QStringLiteral("Error"));
+  EXPECT_EQ(Editor().messages[0].text,
             QStringLiteral("Не удалось сохранить карту в wendmap.dat: это папка, а не файл."));
 }
 
@@ -119,18 +119,18 @@ TEST_F(MapFileButtonsTest, RefusedFileLeavesTheMapAsItWas) {
   SetMap(MapFromRows({"..."}, 5, 5));
   SetTarget(30, 40);
   const auto before = std::make_unique<GridMap>(Map());
-  const std::vector<TColor> picture = Form().Raster().Pixels();
+  const std::vector<TColor> picture = Editor().Raster().Pixels();
   QStringList texts;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteFile(c.bytes);
-    Form().messages.clear();
+    Editor().messages.clear();
     Load();
-    ASSERT_EQ(Form().messages.size(), 1u);
-    EXPECT_EQ(Form().messages[0].caption, QStringLiteral("Error"));
-    texts << Form().messages[0].text;
+    ASSERT_EQ(Editor().messages.size(), 1u);
+    EXPECT_EQ(Editor().messages[0].caption, QStringLiteral("Error"));
+    texts << Editor().messages[0].text;
     EXPECT_TRUE(SameMap(Map(), *before));
-    EXPECT_TRUE(Form().Raster().Pixels() == picture);
+    EXPECT_TRUE(Editor().Raster().Pixels() == picture);
   }
   // Each kind of refusal names its own reason; both sizes share one.
   texts.removeDuplicates();

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "form_fixture.h"
+#include "editor_fixture.h"
 #include "map/map_file.h"
 #include "support/ascii_map.h"
 #include "support/ordinary_user.h"
@@ -62,10 +62,10 @@ const BadPathCase kCases[] = {
      After::Unchanged},
 };
 
-class MapFileFailuresTest : public FormInTempFolderTest {
+class MapFileFailuresTest : public EditorInTempFolderTest {
  protected:
   void SetUp() override {
-    FormInTempFolderTest::SetUp();
+    EditorInTempFolderTest::SetUp();
     // Reachable by the ordinary user a test may switch to.
     ASSERT_EQ(::chmod(folder_.path().toLocal8Bit().constData(), 0777), 0);
     room_ = MapFromRows({"...", "..."}, 20, 20);
@@ -75,14 +75,14 @@ class MapFileFailuresTest : public FormInTempFolderTest {
   }
 
   // A fresh window that opens `path` as the command line does, paints a cell and saves.
-  std::unique_ptr<RecordingForm> OpenPaintAndSave(const char* path, bool answerYes) {
-    auto form = std::make_unique<RecordingForm>();
-    form->answerYes = answerYes;
-    form->OpenMapFile(QString::fromUtf8(path));
-    form->ClientMouseDown(Qt::LeftButton, CellCentre(40), CellCentre(40));
-    form->ClientMouseUp(Qt::LeftButton, CellCentre(40), CellCentre(40));
-    Find<QPushButton>(*form, "saveButton")->click();
-    return form;
+  std::unique_ptr<RecordingEditor> OpenPaintAndSave(const char* path, bool answerYes) {
+    auto editor = std::make_unique<RecordingEditor>();
+    editor->answerYes = answerYes;
+    editor->OpenMapFile(QString::fromUtf8(path));
+    editor->ClientMouseDown(Qt::LeftButton, CellCentre(40), CellCentre(40));
+    editor->ClientMouseUp(Qt::LeftButton, CellCentre(40), CellCentre(40));
+    Find<QPushButton>(*editor, "saveButton")->click();
+    return editor;
   }
 
   GridMap room_;
@@ -92,20 +92,20 @@ TEST_F(MapFileFailuresTest, EveryBadPathIsToldAndNothingIsLost) {
   for (const BadPathCase& c : kCases) {
     SCOPED_TRACE(c.name);
     const std::string before = ReadBytes(c.path);
-    const std::unique_ptr<RecordingForm> form = OpenPaintAndSave(c.path, false);
+    const std::unique_ptr<RecordingEditor> editor = OpenPaintAndSave(c.path, false);
     QStringList boxes;
-    for (const auto& m : form->messages) boxes << m.text;
+    for (const auto& m : editor->messages) boxes << m.text;
     QStringList expected;
     if (*c.startBox) expected << QString::fromUtf8(c.startBox);
     if (*c.saveBox) expected << QString::fromUtf8(c.saveBox);
     EXPECT_EQ(boxes, expected);
-    for (const auto& m : form->messages) {
+    for (const auto& m : editor->messages) {
       EXPECT_EQ(m.caption, m.text == QStringLiteral("Saved OK") ? QStringLiteral("Save")
                                                                 : QStringLiteral("Error"));
     }
-    ASSERT_EQ(form->questions.size(), c.asks ? 1u : 0u);
+    ASSERT_EQ(editor->questions.size(), c.asks ? 1u : 0u);
     if (c.asks) {
-      EXPECT_TRUE(form->questions[0].text.startsWith(
+      EXPECT_TRUE(editor->questions[0].text.startsWith(
           QStringLiteral("Файл %1 уже есть, но это не карта (").arg(QString::fromUtf8(c.path))));
     }
     switch (c.after) {
@@ -113,34 +113,35 @@ TEST_F(MapFileFailuresTest, EveryBadPathIsToldAndNothingIsLost) {
         EXPECT_EQ(ReadBytes(c.path), before);
         break;
       case After::Map:
-        EXPECT_EQ(ReadBytes(c.path), ImageOf(form->Map()));
+        EXPECT_EQ(ReadBytes(c.path), ImageOf(editor->Map()));
         break;
       case After::Absent:
         EXPECT_FALSE(fs::exists(c.path));
         break;
     }
-    EXPECT_EQ(form->Map().CellStates[40][40], csSpace);  // the painted cell: the map is still there
+    EXPECT_EQ(editor->Map().CellStates[40][40],
+              csSpace);  // the painted cell: the map is still there
     fs::remove(kMapFileName);
   }
   EXPECT_TRUE(fs::is_empty("adir.dat"));
 }
 
 TEST_F(MapFileFailuresTest, FileThatIsNoMapIsReplacedWhenTheUserSaysSo) {
-  const std::unique_ptr<RecordingForm> form = OpenPaintAndSave("notes.txt", true);
-  ASSERT_EQ(form->questions.size(), 1u);
-  EXPECT_EQ(form->questions[0].text,
+  const std::unique_ptr<RecordingEditor> editor = OpenPaintAndSave("notes.txt", true);
+  ASSERT_EQ(editor->questions.size(), 1u);
+  EXPECT_EQ(editor->questions[0].text,
             QStringLiteral("Файл notes.txt уже есть, но это не карта (его размер не 226584 "
                            "байт). Заменить его картой? Всё, что в нём было, пропадёт.\n"
                            "Заменить/Не сохранять"));
-  EXPECT_EQ(form->questions[0].caption, QStringLiteral("Save"));
-  ASSERT_EQ(form->messages.size(), 2u);
-  EXPECT_EQ(form->messages[1].text, QStringLiteral("Saved OK"));
-  EXPECT_EQ(ReadBytes("notes.txt"), ImageOf(form->Map()));
+  EXPECT_EQ(editor->questions[0].caption, QStringLiteral("Save"));
+  ASSERT_EQ(editor->messages.size(), 2u);
+  EXPECT_EQ(editor->messages[1].text, QStringLiteral("Saved OK"));
+  EXPECT_EQ(ReadBytes("notes.txt"), ImageOf(editor->Map()));
 
   // Now a map: the next Save asks nothing.
-  Find<QPushButton>(*form, "saveButton")->click();
-  EXPECT_EQ(form->questions.size(), 1u);
-  EXPECT_EQ(form->messages.size(), 3u);
+  Find<QPushButton>(*editor, "saveButton")->click();
+  EXPECT_EQ(editor->questions.size(), 1u);
+  EXPECT_EQ(editor->messages.size(), 3u);
 }
 
 TEST_F(MapFileFailuresTest, FileTheUserMayNotReadIsToldAndKept) {
@@ -152,22 +153,22 @@ TEST_F(MapFileFailuresTest, FileTheUserMayNotReadIsToldAndKept) {
   if (!user.Active()) GTEST_SKIP() << "cannot drop root's rights here";
   for (const bool answerYes : {false, true}) {
     SCOPED_TRACE(answerYes ? "replace" : "keep");
-    const std::unique_ptr<RecordingForm> form = OpenPaintAndSave("secret.dat", answerYes);
-    ASSERT_GE(form->messages.size(), 1u);
-    EXPECT_EQ(form->messages[0].text,
+    const std::unique_ptr<RecordingEditor> editor = OpenPaintAndSave("secret.dat", answerYes);
+    ASSERT_GE(editor->messages.size(), 1u);
+    EXPECT_EQ(editor->messages[0].text,
               QStringLiteral("Не удалось открыть secret.dat: нет прав на чтение этого файла."));
-    EXPECT_EQ(form->questions.size(), 1u);
+    EXPECT_EQ(editor->questions.size(), 1u);
     if (answerYes && !root) {
       // An ordinary user's own write-only file: replaced, as they said.
-      ASSERT_EQ(form->messages.size(), 2u);
-      EXPECT_EQ(form->messages[1].text, QStringLiteral("Saved OK"));
+      ASSERT_EQ(editor->messages.size(), 2u);
+      EXPECT_EQ(editor->messages[1].text, QStringLiteral("Saved OK"));
     } else if (answerYes) {
-      ASSERT_EQ(form->messages.size(), 2u);
-      EXPECT_EQ(form->messages[1].text,
+      ASSERT_EQ(editor->messages.size(), 2u);
+      EXPECT_EQ(editor->messages[1].text,
                 QStringLiteral("Не удалось сохранить карту в secret.dat: нет прав на запись в "
                                "этот файл или папку."));
     } else {
-      EXPECT_EQ(form->messages.size(), 1u);
+      EXPECT_EQ(editor->messages.size(), 1u);
     }
   }
 }

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "form_fixture.h"
+#include "editor_fixture.h"
 #include "support/ascii_map.h"
 
 namespace contournav::testing {
@@ -17,7 +17,7 @@ const char* const kMoveControls[] = {"targetHintLabel",  "startHintLabel",  "sho
                                      "reportBox",        "analyzeBox",      "analyzeNoteLine1",
                                      "analyzeNoteLine2", "analyzeNoteLine3"};
 
-void ExpectMode(const RecordingForm& form, bool drawMode) {
+void ExpectMode(const RecordingEditor& form, bool drawMode) {
   EXPECT_EQ(form.Session().DrawMode(), drawMode);
   EXPECT_EQ(Find<QRadioButton>(form, "drawModeButton")->isChecked(), drawMode);
   EXPECT_EQ(Find<QRadioButton>(form, "moveModeButton")->isChecked(), !drawMode);
@@ -33,36 +33,36 @@ void ExpectMode(const RecordingForm& form, bool drawMode) {
   }
 }
 
-TEST_F(FormTest, AllWallsRefusalKeepsDrawMode) {
+TEST_F(EditorTest, AllWallsRefusalKeepsDrawMode) {
   ClickRadio("moveModeButton");
-  ASSERT_EQ(Form().messages.size(), 1u);
-  EXPECT_EQ(Form().messages[0].text, QStringLiteral("Сплошные стены, нет пустого пространства!"));
-  EXPECT_EQ(Form().messages[0].caption, QStringLiteral("Error"));
-  ExpectMode(Form(), true);
+  ASSERT_EQ(Editor().messages.size(), 1u);
+  EXPECT_EQ(Editor().messages[0].text, QStringLiteral("Сплошные стены, нет пустого пространства!"));
+  EXPECT_EQ(Editor().messages[0].caption, QStringLiteral("Error"));
+  ExpectMode(Editor(), true);
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) ASSERT_EQ(Map().CellStates[x][y], csWall) << x << "," << y;
   }
   EXPECT_EQ(Cell(0, 0), clGray);
 }
 
-TEST_F(FormTest, NotSimplyConnectedRefusalShowsTheMarksWhileTheBoxIsOpen) {
+TEST_F(EditorTest, NotSimplyConnectedRefusalShowsTheMarksWhileTheBoxIsOpen) {
   // Area A (first free cell (2, 2)) holds a wall island at (5, 5); area B is apart from it.
   GridMap map = MapFromRows({"........", "........", "........", "...#....", "........"}, 2, 2);
   FillCells(map, 20, 20, 25, 25, csSpace);
   SetMap(map);
   ClickRadio("moveModeButton");
 
-  ASSERT_EQ(Form().messages.size(), 1u);
-  const RecordingForm::Message& box = Form().messages[0];
+  ASSERT_EQ(Editor().messages.size(), 1u);
+  const RecordingEditor::Message& box = Editor().messages[0];
   EXPECT_EQ(box.text, QStringLiteral("Пустое пространство не односвязно!"));
   EXPECT_EQ(box.caption, QStringLiteral("Error"));
-  const int width = Form().Raster().Width();
+  const int width = Editor().Raster().Width();
   EXPECT_EQ(CellColourIn(box.raster, width, 0, 0), clGreen);     // reached wall
   EXPECT_EQ(CellColourIn(box.raster, width, 2, 2), clLime);      // reached space
   EXPECT_EQ(CellColourIn(box.raster, width, 5, 5), clGray);      // the island
   EXPECT_EQ(CellColourIn(box.raster, width, 22, 22), clSilver);  // the other area
 
-  ExpectMode(Form(), true);
+  ExpectMode(Editor(), true);
   EXPECT_EQ(Cell(0, 0), clGray);
   EXPECT_EQ(Cell(2, 2), clSilver);
   EXPECT_FALSE(Map().MarksPending);
@@ -70,18 +70,18 @@ TEST_F(FormTest, NotSimplyConnectedRefusalShowsTheMarksWhileTheBoxIsOpen) {
   EXPECT_EQ(Map().CellStates[0][0], csWall);
 }
 
-TEST_F(FormTest, ValidSwitchReportsTheContourLengthAndSwapsControls) {
+TEST_F(EditorTest, ValidSwitchReportsTheContourLengthAndSwapsControls) {
   // A 10 x 5 room: its contour runs along 2 * (10 + 5) wall sides.
   SetMap(
       MapFromRows({"..........", "..........", "..........", "..........", ".........."}, 10, 20));
   ClickRadio("moveModeButton");
 
-  ASSERT_EQ(Form().messages.size(), 1u);
-  EXPECT_EQ(Form().messages[0].text, QStringLiteral("Длина контура: 30"));
-  EXPECT_EQ(Form().messages[0].caption, QStringLiteral("Предрасчёты сделаны!"));
+  ASSERT_EQ(Editor().messages.size(), 1u);
+  EXPECT_EQ(Editor().messages[0].text, QStringLiteral("Длина контура: 30"));
+  EXPECT_EQ(Editor().messages[0].caption, QStringLiteral("Предрасчёты сделаны!"));
   EXPECT_EQ(Map().ContourLength, 30);
-  ExpectMode(Form(), false);
-  EXPECT_TRUE(Find<QCheckBox>(Form(), "reportBox")->isChecked());
+  ExpectMode(Editor(), false);
+  EXPECT_TRUE(Find<QCheckBox>(Editor(), "reportBox")->isChecked());
 
   // The wall above the room shows a boundary line (blue to green, never black) on its south side.
   const TColor line = Pixel(MapOrigin + 8 * 12 + 3, MapOrigin + 8 * 20);
@@ -89,13 +89,13 @@ TEST_F(FormTest, ValidSwitchReportsTheContourLengthAndSwapsControls) {
   EXPECT_EQ(line & 0xFF, 0u) << std::hex << line;
 
   ClickRadio("drawModeButton");
-  EXPECT_EQ(Form().messages.size(), 1u);
-  ExpectMode(Form(), true);
+  EXPECT_EQ(Editor().messages.size(), 1u);
+  ExpectMode(Editor(), true);
   EXPECT_EQ(Map().ContourLength, 30);
   EXPECT_EQ(Pixel(MapOrigin + 8 * 12 + 3, MapOrigin + 8 * 20), line);
 }
 
-TEST_F(FormTest, EnteringMoveModeAgainRecomputes) {
+TEST_F(EditorTest, EnteringMoveModeAgainRecomputes) {
   EnterMoveMode(OpenInterior());
   ClickRadio("drawModeButton");
   auto stale = std::make_unique<GridMap>(Map());
@@ -103,23 +103,23 @@ TEST_F(FormTest, EnteringMoveModeAgainRecomputes) {
   stale->CellSlices[30][30].WallN = -1;
   SetMap(*stale);
   ClickRadio("moveModeButton");
-  ASSERT_EQ(Form().messages.size(), 1u);
-  EXPECT_EQ(Form().messages[0].text, QStringLiteral("Длина контура: 264"));
+  ASSERT_EQ(Editor().messages.size(), 1u);
+  EXPECT_EQ(Editor().messages[0].text, QStringLiteral("Длина контура: 264"));
   EXPECT_EQ(Map().CellSlices[30][30].WallN, 0);
 }
 
-TEST_F(FormTest, MoveModeKeepsTheMapFromPaintingAndNewMap) {
+TEST_F(EditorTest, MoveModeKeepsTheMapFromPaintingAndNewMap) {
   EnterMoveMode(OpenInterior());
   Click(Qt::LeftButton, CellCentre(1), CellCentre(1));  // walks a route; paints nothing
-  Form().messages.clear();
-  Find<QRadioButton>(Form(), "wallsButton")->setChecked(true);
-  Form().ClientMouseDown(Qt::LeftButton, CellCentre(30), CellCentre(30));
-  Form().ClientMouseMove(Qt::LeftButton, CellCentre(31), CellCentre(30));
-  Form().ClientMouseUp(Qt::LeftButton, CellCentre(31), CellCentre(30));
-  Form().NewMapClick();
+  Editor().messages.clear();
+  Find<QRadioButton>(Editor(), "wallsButton")->setChecked(true);
+  Editor().ClientMouseDown(Qt::LeftButton, CellCentre(30), CellCentre(30));
+  Editor().ClientMouseMove(Qt::LeftButton, CellCentre(31), CellCentre(30));
+  Editor().ClientMouseUp(Qt::LeftButton, CellCentre(31), CellCentre(30));
+  Editor().NewMapClick();
   EXPECT_EQ(Map().CellStates[30][30], csSpace);
   EXPECT_EQ(Map().CellStates[31][30], csSpace);
-  EXPECT_FALSE(Form().Session().Painting());
+  EXPECT_FALSE(Editor().Session().Painting());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "canvas/map_render.h"
 #include "canvas/route_drawing.h"
-#include "form_fixture.h"
+#include "editor_fixture.h"
 #include "nav/fixtures/cycling_map.h"
 #include "nav/route.h"
 #include "support/ascii_map.h"
@@ -28,7 +28,7 @@ GridMap RoomWithBlock() {
 
 // The picture a left click at client (x, y) should leave: the form's map freshly drawn on the
 // window's background, then the walk from there drawn over it. `length` receives the walk's count.
-RasterCanvas ExpectedRoute(const RecordingForm& form, int x, int y, bool slices,
+RasterCanvas ExpectedRoute(const RecordingEditor& form, int x, int y, bool slices,
                            int32_t* length = nullptr) {
   auto map = std::make_unique<GridMap>(form.Map());
   const RasterCanvas& shown = form.Raster();
@@ -41,7 +41,7 @@ RasterCanvas ExpectedRoute(const RecordingForm& form, int x, int y, bool slices,
   return expected;
 }
 
-TEST_F(FormTest, RightClickSetsTheTarget) {
+TEST_F(EditorTest, RightClickSetsTheTarget) {
   EnterMoveMode(OpenInterior());
   struct Case {
     int x, y;
@@ -64,96 +64,96 @@ TEST_F(FormTest, RightClickSetsTheTarget) {
   EXPECT_EQ(Pixel(100 + 8, 200 - 8), clRed);
   Click(Qt::MiddleButton, 300, 300);
   EXPECT_EQ(Map().TargetX, 84);
-  EXPECT_TRUE(Form().messages.empty());
+  EXPECT_TRUE(Editor().messages.empty());
 }
 
-TEST_F(FormTest, LeftClickWalksAndReportsTheRoute) {
+TEST_F(EditorTest, LeftClickWalksAndReportsTheRoute) {
   EnterMoveMode(RoomWithBlock());
   Click(Qt::RightButton, 500, 300);
   Click(Qt::LeftButton, 60, 300);
 
   // The same walk on a copy of the map, drawn onto a fresh picture of it.
   int32_t length = 0;
-  const RasterCanvas expected = ExpectedRoute(Form(), 60, 300, false, &length);
+  const RasterCanvas expected = ExpectedRoute(Editor(), 60, 300, false, &length);
   ASSERT_GT(length, 0);
   ASSERT_LT(length, kRouteStepLimit);
 
-  ASSERT_EQ(Form().messages.size(), 1u);
-  EXPECT_EQ(Form().messages[0].text,
+  ASSERT_EQ(Editor().messages.size(), 1u);
+  EXPECT_EQ(Editor().messages[0].text,
             QStringLiteral("Нашёл дорогу! Длина = %1 пикселей").arg(length));
-  EXPECT_EQ(Form().messages[0].caption, kReportCaption);
+  EXPECT_EQ(Editor().messages[0].caption, kReportCaption);
   // The route is on screen while the box is open, and stays after it.
-  EXPECT_TRUE(Form().messages[0].raster == expected.Pixels());
+  EXPECT_TRUE(Editor().messages[0].raster == expected.Pixels());
   // A paint request only shows the retained image; it does not wipe the route.
   View()->repaint();
-  EXPECT_EQ(CompareRasters(Form().Raster(), expected, "route_after_box"), "");
+  EXPECT_EQ(CompareRasters(Editor().Raster(), expected, "route_after_box"), "");
 }
 
-TEST_F(FormTest, NextLeftClickWipesThePreviousRoute) {
+TEST_F(EditorTest, NextLeftClickWipesThePreviousRoute) {
   EnterMoveMode(RoomWithBlock());
   Click(Qt::RightButton, 500, 300);
   Click(Qt::LeftButton, 60, 300);
   Click(Qt::LeftButton, 60, 500);
-  const RasterCanvas expected = ExpectedRoute(Form(), 60, 500, false);
-  EXPECT_EQ(CompareRasters(Form().Raster(), expected, "second_route"), "");
+  const RasterCanvas expected = ExpectedRoute(Editor(), 60, 500, false);
+  EXPECT_EQ(CompareRasters(Editor().Raster(), expected, "second_route"), "");
 }
 
-TEST_F(FormTest, LeftClickWithoutTargetFindsNoRoad) {
+TEST_F(EditorTest, LeftClickWithoutTargetFindsNoRoad) {
   EnterMoveMode(OpenInterior());
   Click(Qt::LeftButton, 200, 200);
-  ASSERT_EQ(Form().messages.size(), 1u);
-  EXPECT_EQ(Form().messages[0].text, QStringLiteral("Не вижу дороги, товарисч..."));
-  EXPECT_EQ(Form().messages[0].caption, kReportCaption);
+  ASSERT_EQ(Editor().messages.size(), 1u);
+  EXPECT_EQ(Editor().messages[0].text, QStringLiteral("Не вижу дороги, товарисч..."));
+  EXPECT_EQ(Editor().messages[0].caption, kReportCaption);
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) EXPECT_EQ(Pixel(200 + dx, 200 + dy), clBlack);
   }
 }
 
-TEST_F(FormTest, WalkCutAtTheLimitGivesUp) {
+TEST_F(EditorTest, WalkCutAtTheLimitGivesUp) {
   const std::unique_ptr<GridMap> cycling = CyclingMap();
   EnterMoveMode(*cycling);
   Click(Qt::RightButton, MapOrigin + kCyclingTargetX, MapOrigin + kCyclingTargetY);
   Click(Qt::LeftButton, MapOrigin + kCyclingStartX, MapOrigin + kCyclingStartY);
-  ASSERT_EQ(Form().messages.size(), 1u);
-  EXPECT_EQ(Form().messages[0].text, QStringLiteral("Дорога есть, но не нашёл. Сдаюсь! :("));
-  EXPECT_EQ(Form().messages[0].caption, kReportCaption);
+  ASSERT_EQ(Editor().messages.size(), 1u);
+  EXPECT_EQ(Editor().messages[0].text, QStringLiteral("Дорога есть, но не нашёл. Сдаюсь! :("));
+  EXPECT_EQ(Editor().messages[0].caption, kReportCaption);
 }
 
-TEST_F(FormTest, ReportCheckBoxSilencesTheBox) {
+TEST_F(EditorTest, ReportCheckBoxSilencesTheBox) {
   EnterMoveMode(RoomWithBlock());
-  auto* report = Find<QCheckBox>(Form(), "reportBox");
+  auto* report = Find<QCheckBox>(Editor(), "reportBox");
   report->click();
   EXPECT_FALSE(report->isChecked());
-  EXPECT_FALSE(Form().Session().ShowReport());
+  EXPECT_FALSE(Editor().Session().ShowReport());
   Click(Qt::RightButton, 500, 300);
-  const std::vector<TColor> before = Form().Raster().Pixels();
+  const std::vector<TColor> before = Editor().Raster().Pixels();
   Click(Qt::LeftButton, 60, 300);
-  EXPECT_TRUE(Form().messages.empty());
-  EXPECT_NE(Form().Raster().Pixels(), before);  // the route is drawn all the same
+  EXPECT_TRUE(Editor().messages.empty());
+  EXPECT_NE(Editor().Raster().Pixels(), before);  // the route is drawn all the same
 }
 
-TEST_F(FormTest, SlicesCheckBoxDrawsTheAimLines) {
+TEST_F(EditorTest, SlicesCheckBoxDrawsTheAimLines) {
   EnterMoveMode(RoomWithBlock());
-  Find<QCheckBox>(Form(), "showSlicesBox")->click();
-  EXPECT_TRUE(EditingSessionPeer::ShowSlices(Form().Session()));
+  Find<QCheckBox>(Editor(), "showSlicesBox")->click();
+  EXPECT_TRUE(EditingSessionPeer::ShowSlices(Editor().Session()));
   Click(Qt::RightButton, 500, 300);
   Click(Qt::LeftButton, 60, 300);
-  const RasterCanvas expected = ExpectedRoute(Form(), 60, 300, true);
-  EXPECT_EQ(CompareRasters(Form().Raster(), expected, "route_with_slices"), "");
+  const RasterCanvas expected = ExpectedRoute(Editor(), 60, 300, true);
+  EXPECT_EQ(CompareRasters(Editor().Raster(), expected, "route_with_slices"), "");
 }
 
-TEST_F(FormTest, AnalysisClickSetsTheLabelAndShowsNoBox) {
+TEST_F(EditorTest, AnalysisClickSetsTheLabelAndShowsNoBox) {
   EnterMoveMode(RoomWithBlock());
-  auto* analyze = Find<QCheckBox>(Form(), "analyzeBox");
-  auto* label = Find<QLabel>(Form(), "startHintLabel");
+  auto* analyze = Find<QCheckBox>(Editor(), "analyzeBox");
+  auto* label = Find<QLabel>(Editor(), "startHintLabel");
   analyze->click();
-  EXPECT_TRUE(Form().Session().AnalyzeMode());
+  EXPECT_TRUE(Editor().Session().AnalyzeMode());
   EXPECT_EQ(label->text(), QStringLiteral("ЛКМ = анализ места"));
 
   Click(Qt::RightButton, 500, 300);
   EXPECT_EQ(Map().TargetX, 484);
   Click(Qt::LeftButton, 60, 300);
-  EXPECT_TRUE(Form().messages.empty());
+  EXPECT_TRUE(Editor().messages.empty());
   EXPECT_TRUE(label->text().startsWith(QStringLiteral("Угол: "))) << label->text().toStdString();
   EXPECT_TRUE(label->text().endsWith(QStringLiteral("/65535")));
 
@@ -161,7 +161,7 @@ TEST_F(FormTest, AnalysisClickSetsTheLabelAndShowsNoBox) {
   EXPECT_EQ(label->text(), QStringLiteral("Угол неопределим"));
 
   analyze->click();
-  EXPECT_FALSE(Form().Session().AnalyzeMode());
+  EXPECT_FALSE(Editor().Session().AnalyzeMode());
   EXPECT_EQ(label->text(), QStringLiteral("ЛКМ = старт"));
 }
 

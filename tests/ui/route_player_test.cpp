@@ -12,20 +12,20 @@
 #include <cstdint>
 #include <memory>
 
-#include "form_fixture.h"
+#include "editor_fixture.h"
 #include "nav/fixtures/cycling_map.h"
 #include "support/raster_compare.h"
-#include "ui/main_frame.h"
+#include "ui/main_window.h"
 #include "ui/route_player_panel.h"
 
 namespace contournav::testing {
 namespace {
 
-class RoutePlayerFormTest : public FormTest {
+class RoutePlayerEditorTest : public EditorTest {
  protected:
   // Move mode on the looping fixture with its target set, the report box off.
   void SetUp() override {
-    FormTest::SetUp();
+    EditorTest::SetUp();
     auto map = CyclingMap();
     ASSERT_NO_FATAL_FAILURE(EnterMoveMode(*map));
     Session().SetShowReport(false);
@@ -33,26 +33,26 @@ class RoutePlayerFormTest : public FormTest {
   }
 
   void Walk() { Click(Qt::LeftButton, MapOrigin + kCyclingStartX, MapOrigin + kCyclingStartY); }
-  RoutePlayerPanel& Panel() { return *Form().PlayerPanel(); }
+  RoutePlayerPanel& Panel() { return *Editor().PlayerPanel(); }
   RoutePlayer& Player() { return Session().Player(); }
-  const RasterCanvas& Shown() { return Form().View()->Raster(); }
+  const RasterCanvas& Shown() { return Editor().View()->Raster(); }
 };
 
-TEST_F(RoutePlayerFormTest, ClosedByDefaultAndToggledByItsAction) {
+TEST_F(RoutePlayerEditorTest, ClosedByDefaultAndToggledByItsAction) {
   EXPECT_FALSE(Session().PlayerOpen());
   EXPECT_FALSE(Panel().isVisible());
-  EXPECT_FALSE(Form().PlayerAction()->isChecked());
-  EXPECT_EQ(Form().PlayerAction()->shortcut(), QKeySequence(Qt::Key_F6));
-  Form().PlayerAction()->trigger();
+  EXPECT_FALSE(Editor().PlayerAction()->isChecked());
+  EXPECT_EQ(Editor().PlayerAction()->shortcut(), QKeySequence(Qt::Key_F6));
+  Editor().PlayerAction()->trigger();
   EXPECT_TRUE(Session().PlayerOpen());
   EXPECT_TRUE(Panel().isVisible());
   Panel().close();  // the panel's own close button
   EXPECT_FALSE(Session().PlayerOpen());
-  EXPECT_FALSE(Form().PlayerAction()->isChecked());
+  EXPECT_FALSE(Editor().PlayerAction()->isChecked());
 }
 
-TEST_F(RoutePlayerFormTest, AWalkLoadsAndTheMapShowsThePlayersPicture) {
-  Form().SetPlayerOpen(true);
+TEST_F(RoutePlayerEditorTest, AWalkLoadsAndTheMapShowsThePlayersPicture) {
+  Editor().SetPlayerOpen(true);
   Walk();
   ASSERT_TRUE(Player().Loaded());
   EXPECT_EQ(&Shown(), &Player().Image());
@@ -63,11 +63,11 @@ TEST_F(RoutePlayerFormTest, AWalkLoadsAndTheMapShowsThePlayersPicture) {
   // A right click redraws the map: the player empties and the map shows the retained image.
   Click(Qt::RightButton, 300, 300);
   EXPECT_FALSE(Player().Loaded());
-  EXPECT_EQ(&Shown(), &Form().Raster());
+  EXPECT_EQ(&Shown(), &Editor().Raster());
 }
 
-TEST_F(RoutePlayerFormTest, StepsSeeksAndJumpsByKeysButtonsAndScrubber) {
-  Form().SetPlayerOpen(true);
+TEST_F(RoutePlayerEditorTest, StepsSeeksAndJumpsByKeysButtonsAndScrubber) {
+  Editor().SetPlayerOpen(true);
   Walk();
   QTest::keyClick(&Panel(), Qt::Key_Right);
   EXPECT_EQ(Player().Step(), 1);
@@ -97,8 +97,8 @@ TEST_F(RoutePlayerFormTest, StepsSeeksAndJumpsByKeysButtonsAndScrubber) {
   EXPECT_EQ(Panel().Scrubber()->value(), Player().Step());
 }
 
-TEST_F(RoutePlayerFormTest, PlaysOnATestClockAtTheChosenSpeed) {
-  Form().SetPlayerOpen(true);
+TEST_F(RoutePlayerEditorTest, PlaysOnATestClockAtTheChosenSpeed) {
+  Editor().SetPlayerOpen(true);
   Walk();
   int64_t now = 0;
   Panel().SetClock([&now] { return now; });
@@ -121,25 +121,25 @@ TEST_F(RoutePlayerFormTest, PlaysOnATestClockAtTheChosenSpeed) {
   EXPECT_DOUBLE_EQ(Player().Speed(), 10'000.0);
 }
 
-TEST_F(RoutePlayerFormTest, ClosingLeavesTheImageByteForByte) {
+TEST_F(RoutePlayerEditorTest, ClosingLeavesTheImageByteForByte) {
   Walk();  // the player closed: today's picture
-  const RasterCanvas closed = Form().Raster();
-  Form().SetPlayerOpen(true);
+  const RasterCanvas closed = Editor().Raster();
+  Editor().SetPlayerOpen(true);
   Session().SetShowReport(false);
   Walk();
   ASSERT_TRUE(Player().Loaded());
   Panel().Scrubber()->setValue(777);
   ASSERT_NE(CompareRasters(Shown(), closed, "player-shown"), "");
-  Form().SetPlayerOpen(false);
-  EXPECT_EQ(&Shown(), &Form().Raster());
-  EXPECT_EQ(CompareRasters(Form().Raster(), closed, "player-closed"), "");
+  Editor().SetPlayerOpen(false);
+  EXPECT_EQ(&Shown(), &Editor().Raster());
+  EXPECT_EQ(CompareRasters(Editor().Raster(), closed, "player-closed"), "");
 }
 
 // In the frame the panel lives in a dock on the right, opened from the View menu (and F6), closed
 // by default; the client area keeps its size and closing the dock closes the player.
 TEST(RoutePlayerDockTest, OpensFromTheViewMenuBesideTheClientArea) {
-  auto* client = new RecordingForm;
-  MainFrame frame(client);
+  auto* client = new RecordingEditor;
+  MainWindow frame(client);
   frame.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
   auto* dock = frame.findChild<QDockWidget*>(QStringLiteral("PlayerDock"));
@@ -149,7 +149,7 @@ TEST(RoutePlayerDockTest, OpensFromTheViewMenuBesideTheClientArea) {
   EXPECT_TRUE(frame.ViewMenu()->actions().contains(client->PlayerAction()));
   client->PlayerAction()->trigger();
   EXPECT_TRUE(client->Session().PlayerOpen());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return frame.width() >= 800 + MainWindow::kPlayerWidth; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame.width() >= 800 + MapEditor::kPlayerWidth; }));
   QTest::qWait(50);
   EXPECT_TRUE(dock->isVisible());
   EXPECT_EQ(frame.dockWidgetArea(dock), Qt::RightDockWidgetArea);

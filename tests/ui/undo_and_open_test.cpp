@@ -11,22 +11,22 @@
 #include <fstream>
 #include <memory>
 
-#include "form_fixture.h"
+#include "editor_fixture.h"
 #include "map/map_file.h"
 #include "support/ascii_map.h"
 
 namespace contournav::testing {
 namespace {
 
-class UndoKeysTest : public FormTest {
+class UndoKeysTest : public EditorTest {
  protected:
   void SetUp() override {
-    FormTest::SetUp();
-    Form().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+    EditorTest::SetUp();
+    Editor().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
   }
   void Key(int key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(&Form(), static_cast<Qt::Key>(key), modifiers);
+    QTest::keyClick(&Editor(), static_cast<Qt::Key>(key), modifiers);
   }
   void StrokeAt(int cellX, int cellY) {
     Press(Qt::LeftButton, CellCentre(cellX), CellCentre(cellY));
@@ -37,7 +37,7 @@ class UndoKeysTest : public FormTest {
 
 TEST_F(UndoKeysTest, KeysUndoAndRedoAWholeStroke) {
   // The brush size edit has the focus until the map is clicked.
-  Find<QWidget>(Form(), "brushSizeBox")->setFocus();
+  Find<QWidget>(Editor(), "brushSizeBox")->setFocus();
   StrokeAt(10, 10);
   ASSERT_EQ(Cell(11, 10), clSilver);
   struct Step {
@@ -66,7 +66,7 @@ TEST_F(UndoKeysTest, KeysUndoAndRedoAWholeStroke) {
 TEST_F(UndoKeysTest, KeysActOnTheMapWhileTheBrushSizeHasTheFocus) {
   StrokeAt(10, 10);
   ASSERT_EQ(Cell(11, 10), clSilver);
-  auto* size = Find<QSpinBox>(Form(), "brushSizeBox");
+  auto* size = Find<QSpinBox>(Editor(), "brushSizeBox");
   size->setFocus();
   QTest::keyClick(size, Qt::Key_Up);
   QTest::keyClick(size, Qt::Key_A, Qt::ControlModifier);
@@ -108,12 +108,12 @@ TEST_F(UndoKeysTest, KeysDoNothingInMoveMode) {
   EXPECT_EQ(Map().CellStates[20][20], csWall);
 }
 
-class OpenFileTest : public FormInTempFolderTest {
+class OpenFileTest : public EditorInTempFolderTest {
  protected:
   std::filesystem::path In(const char* name) const {
     return std::filesystem::path(folder_.path().toStdString()) / name;
   }
-  QString Caption(const char* button) { return Find<QPushButton>(Form(), button)->text(); }
+  QString Caption(const char* button) { return Find<QPushButton>(Editor(), button)->text(); }
 };
 
 TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
@@ -122,8 +122,8 @@ TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
   room.TargetY = 171;
   ASSERT_EQ(SaveMapFile(room, In("room.dat")), SaveResult::Saved);
 
-  Form().OpenMapFile(QString::fromStdString(In("room.dat").string()));
-  EXPECT_TRUE(Form().messages.empty());
+  Editor().OpenMapFile(QString::fromStdString(In("room.dat").string()));
+  EXPECT_TRUE(Editor().messages.empty());
   EXPECT_EQ(EncodeMapImage(Map()), EncodeMapImage(room));
   EXPECT_EQ(Cell(21, 21), clSilver);
   EXPECT_EQ(Caption("saveButton"), QStringLiteral("Save (room.dat)"));
@@ -132,9 +132,9 @@ TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
 
   Press(Qt::LeftButton, CellCentre(40), CellCentre(40));
   Release(Qt::LeftButton, CellCentre(40), CellCentre(40));
-  Find<QPushButton>(Form(), "saveButton")->click();
-  ASSERT_EQ(Form().messages.size(), 1u);
-  EXPECT_EQ(Form().messages[0].text, QStringLiteral("Saved OK"));
+  Find<QPushButton>(Editor(), "saveButton")->click();
+  ASSERT_EQ(Editor().messages.size(), 1u);
+  EXPECT_EQ(Editor().messages[0].text, QStringLiteral("Saved OK"));
   GridMap saved;
   ASSERT_EQ(LoadMapFile(saved, In("room.dat")), LoadResult::Loaded);
   EXPECT_EQ(saved.CellStates[40][40], csSpace);
@@ -142,21 +142,21 @@ TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
 }
 
 TEST_F(OpenFileTest, FileThatDoesNotExistYetIsCreatedByTheFirstSave) {
-  Form().OpenMapFile(QString::fromStdString(In("new.dat").string()));
-  EXPECT_TRUE(Form().messages.empty());
+  Editor().OpenMapFile(QString::fromStdString(In("new.dat").string()));
+  EXPECT_TRUE(Editor().messages.empty());
   EXPECT_EQ(Map().CellStates[30][30], csWall);
-  Find<QPushButton>(Form(), "saveButton")->click();
+  Find<QPushButton>(Editor(), "saveButton")->click();
   EXPECT_EQ(std::filesystem::file_size(In("new.dat")), kMapFileSize);
 }
 
 TEST_F(OpenFileTest, RefusedFileShowsTheErrorAndLeavesTheEmptyMap) {
   std::ofstream(In("short.dat")) << "not a map";
   const QString path = QString::fromStdString(In("short.dat").string());
-  Form().OpenMapFile(path);
-  ASSERT_EQ(Form().messages.size(), 1u);
-  EXPECT_EQ(Form().messages[0].text,
+  Editor().OpenMapFile(path);
+  ASSERT_EQ(Editor().messages.size(), 1u);
+  EXPECT_EQ(Editor().messages[0].text,
             QStringLiteral("Файл %1 не загружен: его размер не 226584 байт.").arg(path));
-  EXPECT_EQ(Form().messages[0].caption, QStringLiteral("Error"));
+  EXPECT_EQ(Editor().messages[0].caption, QStringLiteral("Error"));
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) ASSERT_EQ(Map().CellStates[x][y], csWall);
   }
@@ -164,11 +164,11 @@ TEST_F(OpenFileTest, RefusedFileShowsTheErrorAndLeavesTheEmptyMap) {
 }
 
 TEST_F(OpenFileTest, LongNameIsShortenedToFitItsButton) {
-  Form().OpenMapFile(
+  Editor().OpenMapFile(
       QString::fromStdString(In("a-map-with-a-very-long-name-for-the-report.dat").string()));
   for (const char* name : {"saveButton", "loadButton"}) {
     SCOPED_TRACE(name);
-    auto* button = Find<QPushButton>(Form(), name);
+    auto* button = Find<QPushButton>(Editor(), name);
     const QString text = button->text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Save (")) ||
                 text.startsWith(QStringLiteral("Load (")));

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
-    <name>contournav::MainFrame</name>
+    <name>contournav::MainWindow</name>
     <message>
         <source>&amp;Файл</source>
         <translation>&amp;File</translation>
@@ -125,7 +125,7 @@
     </message>
 </context>
 <context>
-    <name>contournav::MainWindow</name>
+    <name>contournav::MapEditor</name>
     <message>
         <source>Проигрыватель дороги</source>
         <translation>Route player</translation>

@@ -15,22 +15,22 @@
 #include <memory>
 
 #include "map/map_file.h"
-#include "recording_form.h"
+#include "recording_editor.h"
 #include "support/ascii_map.h"
-#include "ui/main_frame.h"
+#include "ui/main_window.h"
 #include "ui/map_view.h"
 #include "ui/settings_keys.h"
 
 namespace contournav::testing {
 
-class MainFrameTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
     previous_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder_.path()));
     OpenSettings()->clear();
-    NewFrame();
+    NewWindow();
   }
   void TearDown() override {
     frame_.reset();
@@ -39,16 +39,16 @@ class MainFrameTest : public ::testing::Test {
   }
 
   // A new window, as a new run of the program would show it.
-  void NewFrame() {
+  void NewWindow() {
     frame_.reset();
-    client_ = new RecordingForm;
-    frame_ = std::make_unique<MainFrame>(client_);
+    editor_ = new RecordingEditor;
+    frame_ = std::make_unique<MainWindow>(editor_);
     frame_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
   }
 
   QAction* Action(const char* name) { return Find<QAction>(*frame_, name); }
-  ScriptedDialogs& Dialogs() { return client_->dialogs; }
+  ScriptedDialogs& Dialogs() { return editor_->dialogs; }
   QString In(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
   static std::filesystem::path Path(const QString& path) { return path.toStdString(); }
 
@@ -60,9 +60,9 @@ class MainFrameTest : public ::testing::Test {
   }
   // A stroke on the map: unsaved work.
   void Paint(int cell) {
-    QTest::mouseClick(static_cast<QWidget*>(client_->View()), Qt::LeftButton, Qt::NoModifier,
+    QTest::mouseClick(static_cast<QWidget*>(editor_->View()), Qt::LeftButton, Qt::NoModifier,
                       QPoint(CellCentre(cell), CellCentre(cell)));
-    ASSERT_TRUE(client_->HasUnsavedWork());
+    ASSERT_TRUE(editor_->HasUnsavedWork());
   }
   bool Close() { return frame_->close(); }
   void Drop(const QString& path) {
@@ -77,8 +77,8 @@ class MainFrameTest : public ::testing::Test {
 
   QTemporaryDir folder_;
   QString previous_;
-  RecordingForm* client_ = nullptr;
-  std::unique_ptr<MainFrame> frame_;
+  RecordingEditor* editor_ = nullptr;
+  std::unique_ptr<MainWindow> frame_;
 };
 
 }  // namespace contournav::testing

@@ -17,8 +17,8 @@
 #include "eval/map_import.h"
 #include "map/grid_map.h"
 #include "ui/dialogs.h"
-#include "ui/main_frame.h"
 #include "ui/main_window.h"
+#include "ui/map_editor.h"
 #include "ui/settings_keys.h"
 
 namespace contournav {
@@ -28,7 +28,7 @@ namespace {
 const QRect kMapArea(MapOrigin, MapOrigin, MapSize* CellPx + 1, MapSize* CellPx + 1);
 
 QString BenchmarkMapFilter() {
-  return MainFrame::tr("Карты бенчмарков Moving AI (*.map);;Все файлы (*)");
+  return MainWindow::tr("Карты бенчмарков Moving AI (*.map);;Все файлы (*)");
 }
 
 bool HasSuffix(const QString& path, const char* suffix) {
@@ -36,35 +36,35 @@ bool HasSuffix(const QString& path, const char* suffix) {
 }
 
 QString MapFileFilter() {
-  return MainFrame::tr("Карты ContourNav (*.dat);;Все файлы (*)");
+  return MainWindow::tr("Карты ContourNav (*.dat);;Все файлы (*)");
 }
 
 }  // namespace
 
-QString MainFrame::LastFolder() const {
+QString MainWindow::LastFolder() const {
   return settings_->value(kLastFolderKey).toString();
 }
 
-void MainFrame::RememberFolder(const QString& path) {
+void MainWindow::RememberFolder(const QString& path) {
   settings_->setValue(kLastFolderKey, QFileInfo(path).absolutePath());
 }
 
-bool MainFrame::OpenFile(const QString& path) {
-  if (!client_->Session().DrawMode() || !client_->SettleUnsavedWork()) return false;
-  if (client_->OpenMapFile(path)) recent_->Add(path);
+bool MainWindow::OpenFile(const QString& path) {
+  if (!editor_->Session().DrawMode() || !editor_->SettleUnsavedWork()) return false;
+  if (editor_->OpenMapFile(path)) recent_->Add(path);
   UpdateRecentMenu();
   return true;
 }
 
-void MainFrame::OpenClick() {
+void MainWindow::OpenClick() {
   const QString path =
-      client_->UserDialogs().AskOpenPath(this, tr("Открыть карту"), LastFolder(), MapFileFilter());
+      editor_->UserDialogs().AskOpenPath(this, tr("Открыть карту"), LastFolder(), MapFileFilter());
   if (path.isEmpty()) return;
   RememberFolder(path);
   OpenFile(path);
 }
 
-void MainFrame::UpdateRecentMenu() {
+void MainWindow::UpdateRecentMenu() {
   recentMenu_->clear();
   for (const QString& path : recent_->Paths()) {
     QAction* action = recentMenu_->addAction(QFileInfo(path).fileName());
@@ -75,65 +75,65 @@ void MainFrame::UpdateRecentMenu() {
         OpenFile(path);
         return;
       }
-      client_->UserDialogs().Tell(this, tr("Файла %1 больше нет.").arg(path), tr("Ошибка"));
+      editor_->UserDialogs().Tell(this, tr("Файла %1 больше нет.").arg(path), tr("Ошибка"));
       recent_->Remove(path);
       UpdateRecentMenu();
     });
   }
   recentMenu_->addSeparator();
   recentMenu_->addAction(clearRecentAction_);
-  clearRecentAction_->setEnabled(!recent_->Paths().isEmpty() && client_->Session().DrawMode());
+  clearRecentAction_->setEnabled(!recent_->Paths().isEmpty() && editor_->Session().DrawMode());
 }
 
-void MainFrame::ClearRecentClick() {
+void MainWindow::ClearRecentClick() {
   recent_->Clear();
   UpdateRecentMenu();
 }
 
-void MainFrame::SaveAsClick() {
+void MainWindow::SaveAsClick() {
   const QString suggestion =
       LastFolder().isEmpty()
-          ? client_->MapFilePath()
-          : LastFolder() + QLatin1Char('/') + QFileInfo(client_->MapFilePath()).fileName();
-  QString path = client_->UserDialogs().AskSavePath(this, tr("Сохранить карту как"), suggestion,
+          ? editor_->MapFilePath()
+          : LastFolder() + QLatin1Char('/') + QFileInfo(editor_->MapFilePath()).fileName();
+  QString path = editor_->UserDialogs().AskSavePath(this, tr("Сохранить карту как"), suggestion,
                                                     MapFileFilter());
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".dat");
   RememberFolder(path);
-  if (client_->SaveMapAs(path)) {
+  if (editor_->SaveMapAs(path)) {
     recent_->Add(path);
     UpdateRecentMenu();
   }
 }
 
-void MainFrame::ImportClick() {
-  const QString path = client_->UserDialogs().AskOpenPath(this, tr("Импорт карты бенчмарка"),
+void MainWindow::ImportClick() {
+  const QString path = editor_->UserDialogs().AskOpenPath(this, tr("Импорт карты бенчмарка"),
                                                           LastFolder(), BenchmarkMapFilter());
   if (path.isEmpty()) return;
   RememberFolder(path);
   ImportFile(path);
 }
 
-bool MainFrame::ImportFile(const QString& path) {
+bool MainWindow::ImportFile(const QString& path) {
   eval::ImportOptions options;  // the importer's defaults
-  if (!client_->Session().DrawMode() || !client_->UserDialogs().AskImportOptions(this, options) ||
-      !client_->SettleUnsavedWork()) {
+  if (!editor_->Session().DrawMode() || !editor_->UserDialogs().AskImportOptions(this, options) ||
+      !editor_->SettleUnsavedWork()) {
     return false;
   }
-  auto map = std::make_unique<GridMap>(client_->Map());
+  auto map = std::make_unique<GridMap>(editor_->Map());
   const eval::ImportResult result = eval::ImportMovingAiFile(
       std::filesystem::path(QFile::encodeName(path).toStdString()), options, *map);
   if (result.error != eval::ImportError::None) {
-    client_->UserDialogs().Tell(
+    editor_->UserDialogs().Tell(
         this, tr("Карта %1 не импортирована: %2").arg(path, QString::fromStdString(result.message)),
         tr("Ошибка"));
     return false;
   }
-  return client_->ReplaceMap(*map);
+  return editor_->ReplaceMap(*map);
 }
 
-bool MainFrame::ExportPicture(PictureArea area, const QString& path) {
-  const RasterCanvas& raster = client_->Raster();
+bool MainWindow::ExportPicture(PictureArea area, const QString& path) {
+  const RasterCanvas& raster = editor_->Raster();
   QImage image(raster.Width(), raster.Height(), QImage::Format_RGB32);
   for (int y = 0; y < raster.Height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -142,22 +142,22 @@ bool MainFrame::ExportPicture(PictureArea area, const QString& path) {
   }
   if (area == PictureArea::Map) image = image.copy(kMapArea);
   // At the screen's scale, each client pixel a block of whole pixels as the view shows it.
-  const qreal scale = client_->devicePixelRatioF();
+  const qreal scale = editor_->devicePixelRatioF();
   if (scale != 1.0) {
     image = image.scaled((QSizeF(image.size()) * scale).toSize(), Qt::IgnoreAspectRatio,
                          Qt::FastTransformation);
   }
   if (image.save(path, "PNG")) return true;
-  client_->UserDialogs().Tell(this, tr("Не удалось записать картинку в %1.").arg(path),
+  editor_->UserDialogs().Tell(this, tr("Не удалось записать картинку в %1.").arg(path),
                               tr("Ошибка"));
   return false;
 }
 
-void MainFrame::ExportClick(PictureArea area) {
+void MainWindow::ExportClick(PictureArea area) {
   const QString name =
-      QFileInfo(client_->MapFilePath()).completeBaseName() + QStringLiteral(".png");
+      QFileInfo(editor_->MapFilePath()).completeBaseName() + QStringLiteral(".png");
   const QString suggestion = LastFolder().isEmpty() ? name : LastFolder() + QLatin1Char('/') + name;
-  QString path = client_->UserDialogs().AskSavePath(this, tr("Экспорт картинки"), suggestion,
+  QString path = editor_->UserDialogs().AskSavePath(this, tr("Экспорт картинки"), suggestion,
                                                     tr("Картинки PNG (*.png)"));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
@@ -165,23 +165,23 @@ void MainFrame::ExportClick(PictureArea area) {
   ExportPicture(area, path);
 }
 
-QString MainFrame::DroppedMapFile(const QDropEvent* event) {
+QString MainWindow::DroppedMapFile(const QDropEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();
   if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
   const QString path = urls.front().toLocalFile();
   return HasSuffix(path, "dat") || HasSuffix(path, "map") ? path : QString();
 }
 
-void MainFrame::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   // Only in draw mode, where a file may replace the map.
-  if (client_->Session().DrawMode() && !DroppedMapFile(event).isEmpty()) {
+  if (editor_->Session().DrawMode() && !DroppedMapFile(event).isEmpty()) {
     event->acceptProposedAction();
   }
 }
 
-void MainFrame::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
   const QString path = DroppedMapFile(event);
-  if (path.isEmpty() || !client_->Session().DrawMode()) return;
+  if (path.isEmpty() || !editor_->Session().DrawMode()) return;
   event->acceptProposedAction();
   if (HasSuffix(path, "map")) {
     ImportFile(path);
@@ -190,8 +190,8 @@ void MainFrame::dropEvent(QDropEvent* event) {
   }
 }
 
-void MainFrame::MouseAndKeysClick() {
-  client_->UserDialogs().Inform(
+void MainWindow::MouseAndKeysClick() {
+  editor_->UserDialogs().Inform(
       this,
       tr("<p><b>Рисуем</b>: левая кнопка мыши над картой рисует кистью, пока её держат. "
          "«Стены» рисует стены, «Пространство» — свободное место; «Размер кисти» от 1 до 11 "
@@ -209,8 +209,8 @@ void MainFrame::MouseAndKeysClick() {
       tr("Мышь и клавиши"));
 }
 
-void MainFrame::AboutClick() {
-  client_->UserDialogs().Inform(
+void MainWindow::AboutClick() {
+  editor_->UserDialogs().Inform(
       this,
       tr("<p><b>ContourNav %1</b></p>"
          "<p>Демонстрация алгоритма навигации по сетке: на карте 68 × 68 клеток граница "

@@ -12,7 +12,7 @@
 #include "canvas/raster_canvas.h"
 #include "map/grid_map.h"
 #include "scripted_dialogs.h"
-#include "ui/main_window.h"
+#include "ui/map_editor.h"
 
 // Readable QStrings in GoogleTest messages.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -22,9 +22,9 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 namespace contournav::testing {
 
 // Its other boxes and dialogs go to `dialogs` (unsaved work is discarded unless told otherwise).
-class RecordingForm : public MainWindow {
+class RecordingEditor : public MapEditor {
  public:
-  RecordingForm() { SetDialogs(dialogs); }
+  RecordingEditor() { SetDialogs(dialogs); }
 
   struct Message {
     QString text;

@@ -11,24 +11,24 @@
 #include <QTest>
 #include <memory>
 
-#include "recording_form.h"
+#include "recording_editor.h"
 #include "support/session_peer.h"
 #include "ui/map_view.h"
 
 namespace contournav::testing {
 
-class FormTest : public ::testing::Test {
+class EditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    form_ = std::make_unique<RecordingForm>();
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    editor_ = std::make_unique<RecordingEditor>();
+    editor_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor_.get()));
   }
 
-  RecordingForm& Form() { return *form_; }
-  QWidget* View() { return form_->View(); }
-  const GridMap& Map() const { return form_->Map(); }
-  EditingSession& Session() { return form_->Session(); }
+  RecordingEditor& Editor() { return *editor_; }
+  QWidget* View() { return editor_->View(); }
+  const GridMap& Map() const { return editor_->Map(); }
+  EditingSession& Session() { return editor_->Session(); }
 
   // Replaces the map and redraws it, as a load would (draw mode).
   void SetMap(const GridMap& map) {
@@ -64,7 +64,7 @@ class FormTest : public ::testing::Test {
 
   // Clicks the radio button's indicator, as a user would.
   void ClickRadio(const char* name) {
-    auto* button = Find<QRadioButton>(*form_, name);
+    auto* button = Find<QRadioButton>(*editor_, name);
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
   }
@@ -74,25 +74,25 @@ class FormTest : public ::testing::Test {
     SetMap(map);
     ClickRadio("moveModeButton");
     ASSERT_FALSE(Session().DrawMode());
-    form_->messages.clear();
+    editor_->messages.clear();
   }
 
   TColor Cell(int x, int y) const {
-    return CellColourIn(form_->Raster().Pixels(), form_->Raster().Width(), x, y);
+    return CellColourIn(editor_->Raster().Pixels(), editor_->Raster().Width(), x, y);
   }
-  TColor Pixel(int x, int y) const { return form_->Raster().Pixel(x, y); }
+  TColor Pixel(int x, int y) const { return editor_->Raster().Pixel(x, y); }
 
-  std::unique_ptr<RecordingForm> form_;
+  std::unique_ptr<RecordingEditor> editor_;
 };
 
 // The window with a fresh temporary folder as the working folder, for the map file.
-class FormInTempFolderTest : public FormTest {
+class EditorInTempFolderTest : public EditorTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
     previous_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder_.path()));
-    FormTest::SetUp();
+    EditorTest::SetUp();
   }
   void TearDown() override { QDir::setCurrent(previous_); }
 

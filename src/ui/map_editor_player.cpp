@@ -6,18 +6,18 @@
 #include <QKeySequence>
 #include <QSignalBlocker>
 
-#include "ui/main_window.h"
+#include "ui/map_editor.h"
 #include "ui/map_view.h"
 #include "ui/route_player_panel.h"
 
 namespace contournav {
 
-void MainWindow::ShowChanges() {
+void MapEditor::ShowChanges() {
   ShowPicture();
   if (session_->PlayerOpen()) playerPanel_->Refresh();
 }
 
-void MainWindow::ShowPicture() {
+void MapEditor::ShowPicture() {
   const PixelRect imageChanged = session_->TakeChangedRect();
   const PixelRect playerChanged = session_->Player().TakeChangedRect();
   const bool player = session_->Player().Loaded();
@@ -31,7 +31,7 @@ void MainWindow::ShowPicture() {
   }
 }
 
-void MainWindow::CreatePlayer() {
+void MapEditor::CreatePlayer() {
   // Until a frame gives it a dock, the panel is a window of its own beside this one, so the
   // client area keeps its exact size.
   playerPanel_ = new RoutePlayerPanel(
@@ -46,22 +46,22 @@ void MainWindow::CreatePlayer() {
   playerAction_->setObjectName(QStringLiteral("PlayerAction"));
   playerAction_->setCheckable(true);
   playerAction_->setShortcut(QKeySequence(Qt::Key_F6));
-  connect(playerAction_, &QAction::toggled, this, &MainWindow::SetPlayerOpen);
+  connect(playerAction_, &QAction::toggled, this, &MapEditor::SetPlayerOpen);
   addAction(playerAction_);
 }
 
-QString MainWindow::PlayerTitle() {
+QString MapEditor::PlayerTitle() {
   return tr("Проигрыватель дороги");
 }
 
-void MainWindow::SetPlayerHost(QWidget* host) {
+void MapEditor::SetPlayerHost(QWidget* host) {
   if (playerHost_ != nullptr) playerHost_->removeEventFilter(this);
   playerHost_ = host;
   playerHost_->installEventFilter(this);
   playerHost_->setVisible(session_->PlayerOpen());
 }
 
-bool MainWindow::FilterPlayerEvent(QObject* watched, QEvent* event) {
+bool MapEditor::FilterPlayerEvent(QObject* watched, QEvent* event) {
   if (watched == playerHost_ && event->type() == QEvent::Close) {
     // The user closed the panel's window or dock.
     SetPlayerOpen(false);
@@ -75,7 +75,7 @@ bool MainWindow::FilterPlayerEvent(QObject* watched, QEvent* event) {
   return false;
 }
 
-void MainWindow::SetPlayerOpen(bool open) {
+void MapEditor::SetPlayerOpen(bool open) {
   if (open == session_->PlayerOpen()) return;
   session_->SetPlayerOpen(open);
   {

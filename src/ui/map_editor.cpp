@@ -1,0 +1,521 @@
+#include "ui/map_editor.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "ui/dialogs.h"
+#include "ui/file_messages.h"
+#include "ui/map_view.h"
+
+namespace contournav {
+
+namespace {
+
+// Room a push button keeps around its text [Units: px].
+constexpr int kButtonTextMargin = 8;
+
+// Text of disabled controls.
+const QColor kDisabledText(0x6e, 0x6e, 0x6e);
+
+TColor ToTColor(const QColor& c) {
+  return static_cast<TColor>(c.red()) | static_cast<TColor>(c.green()) << 8 |
+         static_cast<TColor>(c.blue()) << 16;
+}
+
+template <typename Control>
+Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(left, top, width, height);
+  return control;
+}
+
+MouseButton ToMouseButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return MouseButton::Left;
+    case Qt::RightButton:
+      return MouseButton::Right;
+    default:
+      return MouseButton::Middle;
+  }
+}
+
+}  // namespace
+
+MapEditor::MapEditor(QWidget* parent)
+    : QWidget(parent),
+      session_(std::make_unique<EditingSession>(ToTColor(palette().color(QPalette::Window)))),
+      dialogs_(&StandardDialogs::Instance()),
+      saved_(std::make_unique<SavedMap>()) {
+  setObjectName(QStringLiteral("MapEditor"));
+  // Small (11 px high) and condensed, so every text fits its control's fixed size.
+  QFont panelFont = font();
+  panelFont.setPixelSize(11);
+  panelFont.setStretch(QFont::Condensed);
+  setFont(panelFont);
+
+  view_ = new MapView(session_->Image(), this);
+  view_->setObjectName(QStringLiteral("MapView"));
+  // A click on the map takes the keyboard focus from the brush size edit, so that the undo keys
+  // that follow a stroke reach the window instead of the edit's own undo.
+  view_->setFocusPolicy(Qt::ClickFocus);
+  view_->SetMouseHandlers(
+      [this](Qt::MouseButton button, int x, int y) { ClientMouseDown(button, x, y); },
+      [this](Qt::MouseButtons buttons, int x, int y) { ClientMouseMove(buttons, x, y); },
+      [this](Qt::MouseButton button, int x, int y) { ClientMouseUp(button, x, y); });
+  CreateControls();
+  MarkSaved();
+  CreatePlayer();
+  setWindowIcon(QIcon(QStringLiteral(":/icons/contournav.svg")));
+  // The whole panel and a strip of the map stay in view however small the window is made.
+  setMinimumSize(kMinClientWidth, kClientHeight);
+
+  move(192, 107);
+  resize(kClientWidth, kClientHeight);
+}
+
+MapEditor::~MapEditor() = default;
+
+void MapEditor::CreateControls() {
+  CreateDrawControls();
+  CreateMoveControls();
+  SetTabOrder();
+  ConnectHandlers();
+  SetModeControls();  // draw mode: the move-mode controls start disabled
+  UpdateBrush();
+  SetTexts();
+}
+
+void MapEditor::CreateDrawControls() {
+  toolPanel_ = Place(new QGroupBox(this), "toolPanel", kClientWidth - kPanelWidth, 0, kPanelWidth,
+                     kClientHeight);
+  QWidget* panel = toolPanel_;
+  // The panel paints its own background, so that in a window narrower than 800 px the map does not
+  // show through its texts; disabled texts stay grey but readable (about 4.5 : 1 on the panel).
+  toolPanel_->setAutoFillBackground(true);
+  QPalette colours = toolPanel_->palette();
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    colours.setColor(QPalette::Disabled, role, kDisabledText);
+  }
+  toolPanel_->setPalette(colours);
+
+  drawModeButton_ = Place(new QRadioButton(panel), "drawModeButton", 8, 24, 97, 17);
+  drawModeButton_->setChecked(true);
+
+  brushKindBox_ = Place(new QGroupBox(panel), "brushKindBox", 8, 48, 105, 49);
+  wallsButton_ = Place(new QRadioButton(brushKindBox_), "wallsButton", 6, 16, 97, 15);
+  spaceButton_ = Place(new QRadioButton(brushKindBox_), "spaceButton", 6, 31, 97, 15);
+  spaceButton_->setChecked(true);
+  auto* brushGroup = new QButtonGroup(this);
+  brushGroup->addButton(wallsButton_);
+  brushGroup->addButton(spaceButton_);
+
+  brushSizeLabel_ = Place(new QLabel(panel), "brushSizeLabel", 8, 104, 105, 17);
+  brushSizeBox_ = Place(new QSpinBox(panel), "brushSizeBox", 8, 120, 41 + 15, 21);
+  brushSizeBox_->setRange(1, 11);
+  brushSizeBox_->setSingleStep(1);
+  brushSizeBox_->setValue(1);
+  brushSizeBox_->setWrapping(false);
+  brushSizeBox_->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+
+  newMapButton_ = Place(new QPushButton(panel), "newMapButton", 8, 152, 97, 17);
+  saveButton_ = Place(new QPushButton(QStringLiteral("Save (wendmap.dat)"), panel), "saveButton", 8,
+                      184, 97, 17);
+  loadButton_ = Place(new QPushButton(QStringLiteral("Load (wendmap.dat)"), panel), "loadButton", 8,
+                      208, 97, 17);
+}
+
+void MapEditor::CreateMoveControls() {
+  QWidget* panel = toolPanel_;
+  moveModeButton_ = Place(new QRadioButton(panel), "moveModeButton", 8, 336, 97, 17);
+  // Explicit groups: auto-exclusive radio buttons would search the whole panel, the brush's radio
+  // buttons included, for the one to uncheck, and could pick the wrong one.
+  auto* modeGroup = new QButtonGroup(this);
+  modeGroup->addButton(drawModeButton_);
+  modeGroup->addButton(moveModeButton_);
+  targetHintLabel_ = Place(new QLabel(panel), "targetHintLabel", 8, 360, 113, 17);
+  startHintLabel_ = Place(new QLabel(panel), "startHintLabel", 8, 384, 113, 17);
+  showSlicesBox_ = Place(new QCheckBox(panel), "showSlicesBox", 8, 408, 113, 17);
+  reportBox_ = Place(new QCheckBox(panel), "reportBox", 8, 424, 113, 17);
+  reportBox_->setChecked(true);
+  analyzeBox_ = Place(new QCheckBox(panel), "analyzeBox", 8, 464, 105, 17);
+  analyzeNoteLine1_ = Place(new QLabel(panel), "analyzeNoteLine1", 8, 480, 113, 17);
+  analyzeNoteLine2_ = Place(new QLabel(panel), "analyzeNoteLine2", 8, 496, 113, 17);
+  analyzeNoteLine3_ = Place(new QLabel(panel), "analyzeNoteLine3", 8, 512, 105, 17);
+  copyLeftLabel_ =
+      Place(new QLabel(QStringLiteral("(ɔ) ContourNav"), panel), "copyLeftLabel", 8, 568, 113, 17);
+  copyLeftLabel_->setAlignment(Qt::AlignCenter);
+  QFont bold = copyLeftLabel_->font();
+  bold.setBold(true);
+  copyLeftLabel_->setFont(bold);
+}
+
+void MapEditor::SetTexts() {
+  setWindowTitle(Title());
+  toolPanel_->setTitle(tr("Что делаем:"));
+  drawModeButton_->setText(tr("Рисуем"));
+  brushKindBox_->setTitle(tr("А что рисуем-то?"));
+  wallsButton_->setText(tr("Стены"));
+  spaceButton_->setText(tr("Пространство"));
+  brushSizeLabel_->setText(tr("Размер кисти:"));
+  newMapButton_->setText(tr("Новая карта"));
+  moveModeButton_->setText(tr("Ходим"));
+  targetHintLabel_->setText(tr("ПКМ = цель"));
+  showSlicesBox_->setText(tr("Показ. срезы"));
+  reportBox_->setText(tr("Комментарий"));
+  analyzeBox_->setText(tr("Анализ?"));
+  analyzeNoteLine1_->setText(tr("(т. е. никуда не ходим,"));
+  analyzeNoteLine2_->setText(tr("просто анализируем"));
+  analyzeNoteLine3_->setText(tr("кликнутое место)"));
+  startHintLabel_->setText(session_->AnalyzeMode() ? tr("ЛКМ = анализ места") : tr("ЛКМ = старт"));
+  undoAction_->setText(tr("Отменить"));
+  redoAction_->setText(tr("Повторить"));
+  if (playerAction_ != nullptr) playerAction_->setText(PlayerTitle());
+}
+
+void MapEditor::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) SetTexts();
+  QWidget::changeEvent(event);
+}
+
+QString MapEditor::Title() {
+  return tr(
+      "Демонстрация нового прогрессивного алгоритма нафигации, фаза I "
+      "(односвязность области перемещения)");
+}
+
+void MapEditor::SetTabOrder() {
+  QWidget::setTabOrder(drawModeButton_, moveModeButton_);
+  QWidget::setTabOrder(moveModeButton_, wallsButton_);
+  QWidget::setTabOrder(wallsButton_, spaceButton_);
+  QWidget::setTabOrder(spaceButton_, brushSizeBox_);
+  QWidget::setTabOrder(brushSizeBox_, newMapButton_);
+  QWidget::setTabOrder(newMapButton_, saveButton_);
+  QWidget::setTabOrder(saveButton_, loadButton_);
+  QWidget::setTabOrder(loadButton_, analyzeBox_);
+  QWidget::setTabOrder(analyzeBox_, showSlicesBox_);
+  QWidget::setTabOrder(showSlicesBox_, reportBox_);
+}
+
+void MapEditor::ConnectHandlers() {
+  // Both radio buttons share one handler, run when either of them becomes checked.
+  connect(drawModeButton_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) MoveModeClick();
+  });
+  connect(moveModeButton_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) MoveModeClick();
+  });
+  connect(wallsButton_, &QRadioButton::toggled, this, &MapEditor::UpdateBrush);
+  connect(brushSizeBox_, &QSpinBox::valueChanged, this, &MapEditor::UpdateBrush);
+  connect(newMapButton_, &QPushButton::clicked, this, &MapEditor::NewMapClick);
+  connect(saveButton_, &QPushButton::clicked, this, &MapEditor::SaveClick);
+  connect(loadButton_, &QPushButton::clicked, this, &MapEditor::LoadClick);
+  connect(analyzeBox_, &QCheckBox::toggled, this, &MapEditor::AnalyzeClick);
+  connect(showSlicesBox_, &QCheckBox::toggled, this, &MapEditor::ShowSlicesClick);
+  connect(reportBox_, &QCheckBox::toggled, this, &MapEditor::ReportClick);
+
+  // The platform's undo and redo keys, and Ctrl+Y for redo everywhere.
+  undoAction_ = new QAction(this);
+  undoAction_->setObjectName(QStringLiteral("UndoAction"));
+  undoAction_->setShortcuts(QKeySequence::Undo);
+  connect(undoAction_, &QAction::triggered, this, &MapEditor::UndoClick);
+  redoAction_ = new QAction(this);
+  redoAction_->setObjectName(QStringLiteral("RedoAction"));
+  QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+  for (const QKeySequence& key :
+       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+    if (!redoKeys.contains(key)) redoKeys.append(key);
+  }
+  redoAction_->setShortcuts(redoKeys);
+  connect(redoAction_, &QAction::triggered, this, &MapEditor::RedoClick);
+  addActions({undoAction_, redoAction_});
+  // The brush size edit would take these keys for its own text undo: they stay the map's.
+  brushSizeBox_->installEventFilter(this);
+  brushSizeBox_->findChild<QLineEdit*>()->installEventFilter(this);
+}
+
+bool MapEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (FilterPlayerEvent(watched, event)) return true;
+  if (event->type() == QEvent::ShortcutOverride) {
+    // Left unaccepted, the key goes to the window's shortcuts instead of the focused edit.
+    const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+    if (undoAction_->shortcuts().contains(key) || redoAction_->shortcuts().contains(key)) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void MapEditor::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  view_->setGeometry(rect());
+  toolPanel_->setGeometry(width() - kPanelWidth, 0, kPanelWidth, height());
+}
+
+void MapEditor::ShowMessage(const QString& text, const QString& caption) {
+  dialogs_->Tell(this, text, caption);
+}
+
+bool MapEditor::AskQuestion(const QString& text, const QString& caption, const QString& yes,
+                            const QString& no) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, this);
+  QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+  box.setDefaultButton(box.addButton(no, QMessageBox::RejectRole));
+  box.exec();
+  return box.clickedButton() == yesButton;
+}
+
+void MapEditor::RepaintMap() {
+  session_->Repaint();
+  ShowChanges();
+}
+
+void MapEditor::ClientMouseDown(Qt::MouseButton button, int x, int y) {
+  const PressResult result = session_->Press(ToMouseButton(button), x, y);
+  if (result.What == PressResult::Kind::Nothing) return;
+  ShowChanges();
+  if (result.What == PressResult::Kind::Analysed) {
+    startHintLabel_->setText(result.Angle ? tr("Угол: %1/65535").arg(*result.Angle)
+                                          : tr("Угол неопределим"));
+  } else if (result.What == PressResult::Kind::Walked) {
+    ReportRoute(result.Route);
+  }
+}
+
+void MapEditor::ClientMouseMove(Qt::MouseButtons buttons, int x, int y) {
+  if (!session_->Painting()) return;
+  session_->Move(buttons.testFlag(Qt::LeftButton), x, y);
+  ShowChanges();
+}
+
+void MapEditor::ClientMouseUp(Qt::MouseButton /*button*/, int /*x*/, int /*y*/) {
+  session_->Release();
+}
+
+void MapEditor::ReportRoute(const RouteResult& route) {
+  if (!session_->ShowReport()) return;
+  QString report;
+  switch (ReportOf(route)) {
+    case RouteReport::Found:
+      report = tr("Нашёл дорогу! Длина = %1 пикселей").arg(route.Steps);
+      break;
+    case RouteReport::NoRoad:
+      report = tr("Не вижу дороги, товарисч...");
+      break;
+    case RouteReport::GaveUp:
+      report = tr("Дорога есть, но не нашёл. Сдаюсь! :(");
+      break;
+  }
+  ShowMessage(report, tr("Комментарий (уберите галочку, шоб не выскакивал)"));
+}
+
+void MapEditor::NewMapClick() {
+  if (session_->NewMap()) ShowChanges();
+}
+
+void MapEditor::SaveClick() {
+  SaveMap(/*tellSaved=*/true);
+}
+
+bool MapEditor::SaveMap(bool tellSaved) {
+  // A file that is there but is no map may hold the user's work: replaced only when they say so.
+  const LoadOutcome there = InspectMapFile(session_->MapFile());
+  if (IsForeignFile(there) &&
+      !AskQuestion(ReplaceQuestionText(there, MapFilePath()), ReplaceQuestionCaption(),
+                   ReplaceAnswer(), KeepAnswer())) {
+    return false;
+  }
+  return TellSave(session_->Save(), MapFilePath(), tellSaved);
+}
+
+bool MapEditor::TellSave(const SaveOutcome& saved, const QString& path, bool tellSaved) {
+  if (saved == SaveResult::Saved) {
+    MarkSaved();
+    if (tellSaved) ShowMessage(SavedText(), SavedCaption());
+    return true;
+  }
+  ShowMessage(SaveFailureText(saved, path), FileErrorCaption());
+  return false;
+}
+
+void MapEditor::LoadClick() {
+  if (!session_->DrawMode() || !SettleUnsavedWork()) return;
+  TellLoad(session_->Load(), MapFilePath());
+}
+
+bool MapEditor::ReplaceMap(const GridMap& map) {
+  if (!session_->LoadImage(EncodeMapImage(map))) return false;
+  ShowChanges();
+  return true;
+}
+
+bool MapEditor::HasUnsavedWork() const {
+  const GridMap& map = session_->Map();
+  return std::memcmp(saved_->cells, map.CellStates, sizeof saved_->cells) != 0 ||
+         saved_->targetX != map.TargetX || saved_->targetY != map.TargetY;
+}
+
+void MapEditor::MarkSaved() {
+  const GridMap& map = session_->Map();
+  std::memcpy(saved_->cells, map.CellStates, sizeof saved_->cells);
+  saved_->targetX = map.TargetX;
+  saved_->targetY = map.TargetY;
+}
+
+bool MapEditor::SettleUnsavedWork() {
+  if (!HasUnsavedWork()) return true;
+  switch (dialogs_->AskUnsaved(
+      this, tr("На карте есть несохранённые изменения. Сохранить их в %1?").arg(MapFilePath()),
+      tr("Несохранённые изменения"))) {
+    case UnsavedAnswer::Save:
+      return SaveMap(/*tellSaved=*/false);
+    case UnsavedAnswer::Discard:
+      return true;
+    case UnsavedAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+void MapEditor::TellLoad(std::optional<LoadOutcome> result, const QString& path) {
+  if (!result) return;
+  if (*result == LoadResult::Loaded) {
+    MarkSaved();
+    ShowChanges();
+  } else {
+    ShowMessage(LoadFailureText(*result, path), FileErrorCaption());
+  }
+}
+
+QString MapEditor::MapFileName() const {
+  return QFile::decodeName(session_->MapFile().filename().native().c_str());
+}
+
+QString MapEditor::MapFilePath() const {
+  return QFile::decodeName(session_->MapFile().native().c_str());
+}
+
+bool MapEditor::OpenMapFile(const QString& path) {
+  const std::filesystem::path file(QFile::encodeName(path).toStdString());
+  // A folder is never the map file: Save and Load keep the file they had.
+  if (const LoadOutcome there = InspectMapFile(file); there.Problem == FileProblem::IsFolder) {
+    TellLoad(there, path);
+    return false;
+  }
+  const std::optional<LoadOutcome> result = session_->Open(file);
+  ShowMapFileName();
+  // A file not there yet starts from the map as it is: nothing of it is in that file.
+  if (!result) MarkSaved();
+  TellLoad(result, path);
+  return !result || *result == LoadResult::Loaded;
+}
+
+bool MapEditor::SaveMapAs(const QString& path) {
+  const std::filesystem::path file(QFile::encodeName(path).toStdString());
+  const SaveOutcome saved = session_->SaveAs(file);
+  // A failure names the file that could not be written; the map file stays the one it was.
+  if (!TellSave(saved, path, /*tellSaved=*/true)) return false;
+  ShowMapFileName();
+  return true;
+}
+
+void MapEditor::ShowMapFileName() {
+  // "Save (name)" and "Load (name)", the name shortened in the middle to fit its button.
+  const QString name = MapFileName();
+  for (const auto& [button, verb] : {std::pair{saveButton_, QStringLiteral("Save")},
+                                     std::pair{loadButton_, QStringLiteral("Load")}}) {
+    const QFontMetrics metrics(button->font());
+    const int room = button->width() - kButtonTextMargin -
+                     metrics.horizontalAdvance(QStringLiteral("%1 ()").arg(verb));
+    button->setText(
+        QStringLiteral("%1 (%2)").arg(verb, metrics.elidedText(name, Qt::ElideMiddle, room)));
+  }
+}
+
+void MapEditor::UndoClick() {
+  if (session_->Undo()) ShowChanges();
+}
+
+void MapEditor::RedoClick() {
+  if (session_->Redo()) ShowChanges();
+}
+
+void MapEditor::MoveModeClick() {
+  if (session_->DrawMode() && moveModeButton_->isChecked()) {
+    const MoveModeResult result = session_->EnterMoveMode();
+    if (result.Check == Connectivity::Passes) {
+      // The picture on screen stays as it was while the box is open; the boundary shows after it.
+      ShowMessage(tr("Длина контура: %1").arg(result.ContourLength), tr("Предрасчёты сделаны!"));
+    } else {
+      // A map that is not simply connected shows its flood marks while the box is open.
+      ShowChanges();
+      ShowMessage(result.Check == Connectivity::AllWalls
+                      ? tr("Сплошные стены, нет пустого пространства!")
+                      : tr("Пустое пространство не односвязно!"),
+                  QStringLiteral("Error"));
+      // Back to draw mode without raising this handler again; the steps below finish the run.
+      const QSignalBlocker blockDraw(drawModeButton_);
+      const QSignalBlocker blockMove(moveModeButton_);
+      drawModeButton_->setChecked(true);
+    }
+  }
+  // Leaving move mode, or the end of a refusal: the redraw removes the flood marks.
+  if (drawModeButton_->isChecked()) session_->EnterDrawMode();
+  SetModeControls();
+  ShowChanges();
+}
+
+void MapEditor::SetModeControls() {
+  for (QWidget* w : std::initializer_list<QWidget*>{brushKindBox_, brushSizeLabel_, brushSizeBox_,
+                                                    newMapButton_, loadButton_}) {
+    w->setEnabled(session_->DrawMode());
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           targetHintLabel_, startHintLabel_, showSlicesBox_, reportBox_, analyzeBox_,
+           analyzeNoteLine1_, analyzeNoteLine2_, analyzeNoteLine3_}) {
+    w->setEnabled(!session_->DrawMode());
+  }
+  undoAction_->setEnabled(session_->DrawMode());
+  redoAction_->setEnabled(session_->DrawMode());
+  emit ModeChanged(session_->DrawMode());
+}
+
+void MapEditor::AnalyzeClick() {
+  session_->SetAnalyzeMode(analyzeBox_->isChecked());
+  startHintLabel_->setText(session_->AnalyzeMode() ? tr("ЛКМ = анализ места") : tr("ЛКМ = старт"));
+}
+
+void MapEditor::ShowSlicesClick() {
+  session_->SetShowSlices(showSlicesBox_->isChecked());
+}
+
+void MapEditor::ReportClick() {
+  session_->SetShowReport(reportBox_->isChecked());
+}
+
+void MapEditor::UpdateBrush() {
+  session_->SetBrush(brushSizeBox_->value(), wallsButton_->isChecked());
+}
+
+}  // namespace contournav

@@ -1,0 +1,201 @@
+// The client area, 800 x 590: the map view at the top left and the tool panel along the right edge.
+//
+// MapEditor owns one EditingSession, which holds the map, the retained image (the client area,
+// 800 x 590) and the window-state flags and decides every redraw. The editor keeps what needs Qt:
+// the controls with their geometry, fonts, tab order and enabled states; it turns Qt events into
+// session calls (each handler a method named after its control and event) and the session's
+// outcomes into the exact texts and message boxes, and shows the image. Every message box goes
+// through ShowMessage, which tests override. It also owns the route player's panel (in a dock
+// when the main window gives it one, else in a window of its own) and, while the player holds a
+// walk, shows the player's picture instead of the image (map_editor_player.cpp).
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "canvas/raster_canvas.h"
+#include "session/editing_session.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace contournav {
+
+class Dialogs;
+class MapView;
+class RoutePlayerPanel;
+
+class MapEditor : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kClientWidth = EditingSession::kClientWidth;    // [Units: px]
+  static constexpr int kClientHeight = EditingSession::kClientHeight;  // [Units: px]
+  static constexpr int kPanelWidth = 128;   // [Units: px] toolPanel_, along the right edge
+  static constexpr int kPlayerWidth = 300;  // [Units: px] the route player's window
+  // [Units: px] The narrowest client area: the panel, the map's margin and ten columns of cells.
+  static constexpr int kMinClientWidth = kPanelWidth + MapOrigin + 10 * CellPx;
+
+  explicit MapEditor(QWidget* parent = nullptr);
+  ~MapEditor() override;
+
+  EditingSession& Session() { return *session_; }
+  const EditingSession& Session() const { return *session_; }
+  const GridMap& Map() const { return session_->Map(); }
+  const RasterCanvas& Raster() const { return session_->Image(); }
+  MapView* View() const { return view_; }
+  RoutePlayerPanel* PlayerPanel() const { return playerPanel_; }
+  // Checkable; its key opens and closes the route player.
+  QAction* PlayerAction() const { return playerAction_; }
+
+  // The window's title in the current language.
+  static QString Title();
+
+  // Redraws the map into the retained image and shows it.
+  void RepaintMap();
+  // Mouse handlers, in client pixels [Units: logical px].
+  void ClientMouseDown(Qt::MouseButton button, int x, int y);
+  void ClientMouseMove(Qt::MouseButtons buttons, int x, int y);
+  void ClientMouseUp(Qt::MouseButton button, int x, int y);
+
+  // Makes `path` the file that Save and Load use, shows its name on their buttons and loads it. A
+  // file not there yet in an existing folder is quiet (the first Save creates it); any other
+  // failure is reported as Load reports it. True when the file was loaded or is not there yet.
+  bool OpenMapFile(const QString& path);
+  // Makes `path` the map file and saves to it; when that fails (told), the map file stays the
+  // one it was. True when saved.
+  bool SaveMapAs(const QString& path);
+
+  void NewMapClick();
+  void SaveClick();
+  void LoadClick();
+  void MoveModeClick();
+  void AnalyzeClick();
+  void ShowSlicesClick();
+  void ReportClick();
+  void UndoClick();
+  void RedoClick();
+  // Opens or closes the route player: its panel in a window of its own beside this one. While it
+  // is open, every walk loads into it and the map shows the player's picture; closed, the map
+  // shows the retained image as it always does.
+  void SetPlayerOpen(bool open);
+  // The widget that holds the player's panel and is shown and hidden with it: the panel itself
+  // as a window of its own (the default), or a dock of the frame. Closing it closes the player.
+  void SetPlayerHost(QWidget* host);
+  // The player's title, for its window, dock and menu entry.
+  static QString PlayerTitle();
+
+  // The boxes this window shows go through `dialogs` (StandardDialogs unless set), which must
+  // outlive the window.
+  void SetDialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }
+  Dialogs& UserDialogs() const { return *dialogs_; }
+
+  // True when the map's cells or target differ from what was last saved, loaded or opened.
+  bool HasUnsavedWork() const;
+  // Before something replaces the map: when there is unsaved work, asks Save, Discard or Cancel.
+  // True when the caller may go on: nothing to lose, discarded, or saved to the map file. A
+  // cancel, or a save that failed (its error shown), gives false and changes nothing.
+  bool SettleUnsavedWork();
+  // Saves to the map file; tells a failure, and "Saved OK" when `tellSaved`. True when saved.
+  bool SaveMap(bool tellSaved);
+  // Replaces the map as a successful load would (draw mode only) and shows it. False in move mode.
+  bool ReplaceMap(const GridMap& map);
+  // The map file's path as the user named it.
+  QString MapFilePath() const;
+
+  // Undo and redo, with the platform's keys; the frame's Edit menu shows them.
+  QAction* UndoAction() const { return undoAction_; }
+  QAction* RedoAction() const { return redoAction_; }
+
+ signals:
+  // The mode changed: the frame enables its menu entries as the panel's controls are.
+  void ModeChanged(bool drawMode);
+
+ protected:
+  // Shows a modal box owned by this window: the text, the caption as its title, one OK button and
+  // no icon. Returns when it is dismissed.
+  virtual void ShowMessage(const QString& text, const QString& caption);
+  // Asks a question in a modal box owned by this window, with the answers `yes` and `no` (the
+  // default). True when the user chose `yes`.
+  virtual bool AskQuestion(const QString& text, const QString& caption, const QString& yes,
+                           const QString& no);
+
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Keys pressed on the map go to the route player while it is open; closing its host closes it.
+  // True when the event was the player's and is done with.
+  bool FilterPlayerEvent(QObject* watched, QEvent* event);
+
+ private:
+  void CreateControls();
+  void CreateDrawControls();
+  void CreateMoveControls();
+  // Sets every text of the panel in the current language.
+  void SetTexts();
+  void SetTabOrder();
+  void ConnectHandlers();
+  void SetModeControls();
+  void UpdateBrush();
+  // Has the view show what the last session calls drew into the image: the rectangle that
+  // changed, which the session reports.
+  void ShowChanges();
+  // Has the view show the picture of the moment: the player's while it holds a walk, else the
+  // retained image; only the part that changed, or all when the picture shown changes.
+  void ShowPicture();
+  void CreatePlayer();
+  void ReportRoute(const RouteResult& route);
+  // Redraws after a load of `path`, or says why it was refused.
+  void TellLoad(std::optional<LoadOutcome> result, const QString& path);
+  // The map file's name alone (on the buttons), and its path as given (in the boxes).
+  QString MapFileName() const;
+  void ShowMapFileName();
+  // Tells how a save of `path` ended ("Saved OK" only when `tellSaved`); true when saved.
+  bool TellSave(const SaveOutcome& saved, const QString& path, bool tellSaved);
+  // What is on the map now counts as saved.
+  void MarkSaved();
+
+  std::unique_ptr<EditingSession> session_;
+  MapView* view_ = nullptr;
+  Dialogs* dialogs_ = nullptr;
+  RoutePlayerPanel* playerPanel_ = nullptr;
+  QWidget* playerHost_ = nullptr;
+  QAction* playerAction_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
+  // The cells and the target as last saved, loaded or opened.
+  struct SavedMap {
+    uint8_t cells[MapSize][MapSize];
+    int32_t targetX, targetY;
+  };
+  std::unique_ptr<SavedMap> saved_;
+
+  QGroupBox* toolPanel_ = nullptr;
+  QRadioButton* drawModeButton_ = nullptr;
+  QGroupBox* brushKindBox_ = nullptr;
+  QRadioButton* wallsButton_ = nullptr;
+  QRadioButton* spaceButton_ = nullptr;
+  QLabel* brushSizeLabel_ = nullptr;
+  QSpinBox* brushSizeBox_ = nullptr;  // the edit and its up-down in one control
+  QPushButton* newMapButton_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+  QPushButton* loadButton_ = nullptr;
+  QRadioButton* moveModeButton_ = nullptr;
+  QLabel* targetHintLabel_ = nullptr;
+  QLabel* startHintLabel_ = nullptr;
+  QCheckBox* showSlicesBox_ = nullptr;
+  QCheckBox* reportBox_ = nullptr;
+  QCheckBox* analyzeBox_ = nullptr;
+  QLabel* analyzeNoteLine1_ = nullptr;
+  QLabel* analyzeNoteLine2_ = nullptr;
+  QLabel* analyzeNoteLine3_ = nullptr;
+  QLabel* copyLeftLabel_ = nullptr;
+};
+
+}  // namespace contournav
