@@ -273,7 +273,7 @@ class Replay {
     if (!session_.DrawMode()) {
       if (session_.Load()) return "Load read the file in move mode";
       auto read = std::make_unique<GridMap>(FreshMap());
-      if (LoadMapFile(*read, session_.MapFile()) != expected) return "the saved file is refused";
+      if (LoadMapFile(*read, *session_.DocumentFile()) != expected) return "the saved file is refused";
       if (!SameMapAndTarget(*before, *read)) return "the saved file differs from the map";
       return {};
     }
