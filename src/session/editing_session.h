@@ -192,6 +192,9 @@ class EditingSession {
   // In draw mode: does the last undone edit again and redraws. False in move mode or when there is
   // nothing to redo; any new edit drops what could be redone.
   bool Redo();
+  // Whether Undo or Redo would act now (a stroke in progress may be undone).
+  bool CanUndo() const { return mode_ == Mode::Draw && (history_.CanUndo() || stroke_); }
+  bool CanRedo() const { return mode_ == Mode::Draw && history_.CanRedo(); }
 
   // The route player. While it is open, every walk loads into it and is played on the image;
   // every redraw of the map empties it.
@@ -237,7 +240,7 @@ class EditingSession {
   TColor background_;
   RasterCanvas image_;
   std::optional<std::filesystem::path> file_ = std::filesystem::path(kMapFileName);
-  std::filesystem::path suggestedName_;  // untitled documents only
+  std::filesystem::path suggestedName_;        // untitled documents only
   std::optional<EditHistory::StateId> saved_;  // empty: never saved (untitled)
   Mode mode_ = Mode::Draw;
   bool analyzeMode_ = false;
