@@ -19,7 +19,8 @@
 // and knows in constant time whether the map is still that state. Undo and redo go back to the
 // numbers their states had; dropping the oldest step keeps the numbers of the states still
 // reachable; Clear starts a new number. Records rewritten between edits (KeepRecords) keep the
-// number: they follow from the cells and are not part of the work.
+// number: they follow from the cells and are not part of the work. A change that is work but no
+// step (Renumber) gives the current state a new number.
 #pragma once
 
 #include <cstddef>
@@ -46,7 +47,7 @@ class EditHistory {
     int32_t TargetX = -1;
     int32_t TargetY = -1;
     std::unique_ptr<Records>
-        CellSlices;  // empty: the same records as on the other side of the edit
+        CellSlices;      // empty: the same records as on the other side of the edit
     uint64_t After = 0;  // the StateId of the state this step leads to (set when recorded)
   };
   using StateId = uint64_t;
@@ -77,6 +78,9 @@ class EditHistory {
   StateId State() const { return undo_.empty() ? start_ : undo_.back().After; }
   // Drops every step; the map's state gets a new number.
   void Clear();
+  // The map changed outside an edit in a way that counts as work (the target set in move mode):
+  // the current state gets a new number, no step is recorded.
+  void Renumber() { (undo_.empty() ? start_ : undo_.back().After) = ++lastId_; }
 
  private:
   void Swap(Snapshot& step, GridMap& map);

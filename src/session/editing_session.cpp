@@ -81,6 +81,7 @@ PressResult EditingSession::Press(MouseButton button, int x, int y) {
   if (button == MouseButton::Right) {
     map_->TargetX = px;
     map_->TargetY = py;
+    history_.Renumber();  // the saved map had another target, or none
     Repaint();
     result.What = PressResult::Kind::TargetSet;
     return result;
@@ -228,38 +229,49 @@ std::vector<uint8_t> EditingSession::SaveImage() {
   return EncodeMapImage(*map_);
 }
 
+std::optional<LoadOutcome> EditingSession::Read(const std::filesystem::path& path) {
+  if (mode_ != Mode::Draw) return std::nullopt;
+  // Read aside first: a refused file ends no stroke and records no step.
+  const auto read = std::make_unique<GridMap>();
+  const LoadOutcome result = LoadMapFile(*read, path);
+  if (result == LoadResult::Loaded) TakeFileContent(*read);
+  return result;
+}
+
+void EditingSession::TakeFileContent(const GridMap& map) {
+  EditMap([&map](GridMap& target) {
+    // What a map file holds; the contour length and the marks are no part of it.
+    target.TargetX = map.TargetX;
+    target.TargetY = map.TargetY;
+    std::memcpy(target.CellStates, map.CellStates, sizeof target.CellStates);
+    std::memcpy(target.CellSlices, map.CellSlices, sizeof target.CellSlices);
+    return true;
+  });
+}
+
 std::optional<LoadOutcome> EditingSession::Load() {
   if (!file_) return std::nullopt;
-  LoadOutcome result;
-  const bool drawMode = EditMap([&](GridMap& map) {
-    result = LoadMapFile(map, *file_);
-    return result == LoadResult::Loaded;  // a refused file changed nothing
-  });
-  if (!drawMode) return std::nullopt;
+  const std::optional<LoadOutcome> result = Read(*file_);
   if (result == LoadResult::Loaded) MarkSaved();
   return result;
 }
 
 std::optional<LoadResult> EditingSession::LoadImage(std::span<const uint8_t> image) {
-  LoadResult result = LoadResult::NotOpened;
-  const bool drawMode = EditMap([&](GridMap& map) {
-    result = DecodeMapImage(image, map);
-    return result == LoadResult::Loaded;  // a refused image changed nothing
-  });
-  if (!drawMode) return std::nullopt;
-  if (result == LoadResult::Loaded) MarkSaved();
+  if (mode_ != Mode::Draw) return std::nullopt;
+  const auto read = std::make_unique<GridMap>();
+  const LoadResult result = DecodeMapImage(image, *read);
+  if (result != LoadResult::Loaded) return result;
+  TakeFileContent(*read);
+  MarkSaved();
   return result;
 }
 
 std::optional<LoadOutcome> EditingSession::Open(std::filesystem::path path) {
-  if (mode_ != Mode::Draw) return std::nullopt;
-  LoadOutcome result;
-  EditMap([&](GridMap& map) {
-    result = LoadMapFile(map, path);
-    return result == LoadResult::Loaded;  // a refused file changed nothing
-  });
-  const bool fileNotYet = result == LoadOutcome{LoadResult::NotOpened, FileProblem::Missing};
-  if (result != LoadResult::Loaded && !fileNotYet) return result;
+  const std::optional<LoadOutcome> result = Read(path);
+  if (!result) return std::nullopt;
+  const bool fileNotYet = *result == LoadOutcome{LoadResult::NotOpened, FileProblem::Missing};
+  if (*result != LoadResult::Loaded && !fileNotYet) return result;
+  if (fileNotYet) EndStroke();  // the history starts afresh from the map as it is
   file_ = std::move(path);
   suggestedName_.clear();
   history_.Clear();
@@ -270,15 +282,7 @@ std::optional<LoadOutcome> EditingSession::Open(std::filesystem::path path) {
 std::optional<LoadResult> EditingSession::ReplaceMap(const GridMap& map) {
   if (mode_ != Mode::Draw) return std::nullopt;
   const LoadResult check = CheckMapState(map);
-  if (check != LoadResult::Loaded) return check;
-  EditMap([&map](GridMap& target) {
-    // What a map file holds; the contour length and the marks are no part of it.
-    target.TargetX = map.TargetX;
-    target.TargetY = map.TargetY;
-    std::memcpy(target.CellStates, map.CellStates, sizeof target.CellStates);
-    std::memcpy(target.CellSlices, map.CellSlices, sizeof target.CellSlices);
-    return true;
-  });
+  if (check == LoadResult::Loaded) TakeFileContent(map);
   return check;
 }
 

@@ -222,6 +222,11 @@ class EditingSession {
   // Back to the state of a new session (a new window): a map of walls only, draw mode, the flags
   // and the brush as at start, no history; the map file stays. Redraws.
   void Reset();
+  // In draw mode, reads the map file at `path` aside and, when it loads, takes its content as one
+  // edit; a refused file changes nothing. Empty in move mode.
+  std::optional<LoadOutcome> Read(const std::filesystem::path& path);
+  // Replaces the map's target, cell states and records by those of `map`: one edit, redrawn.
+  void TakeFileContent(const GridMap& map);
   // The redraw of Repaint, keeping the player's walk and the last walk.
   void PaintMap();
   // Loads the last walk into the player, on the image freshly drawn.

@@ -9,7 +9,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -266,15 +265,6 @@ void MapEditor::resizeEvent(QResizeEvent* event) {
 
 void MapEditor::ShowMessage(const QString& text, const QString& caption) {
   dialogs_->Tell(this, text, caption);
-}
-
-bool MapEditor::AskQuestion(const QString& text, const QString& caption, const QString& yes,
-                            const QString& no) {
-  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, this);
-  QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
-  box.setDefaultButton(box.addButton(no, QMessageBox::RejectRole));
-  box.exec();
-  return box.clickedButton() == yesButton;
 }
 
 void MapEditor::RepaintMap() {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QPushButton>
 #include <filesystem>
 #include <utility>
@@ -28,6 +29,15 @@ QString FromPath(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+bool MapEditor::AskQuestion(const QString& text, const QString& caption, const QString& yes,
+                            const QString& no) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, this);
+  QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+  box.setDefaultButton(box.addButton(no, QMessageBox::RejectRole));
+  box.exec();
+  return box.clickedButton() == yesButton;
+}
 
 void MapEditor::SaveClick() {
   SaveMap(/*tellSaved=*/true);

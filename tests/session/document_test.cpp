@@ -34,6 +34,9 @@ const std::map<std::string, GridMap>& Maps() {
     (*m)["imported"] = MapFromRows({"..", ".."}, 40, 40);
     (*m)["open ring"] = MapFromRows({"."}, 0, 5);
     (*m)["dot"] = MapFromRows({"."}, 14, 10);
+    GridMap& targeted = (*m)["room+ target"] = (*m)["room+"];
+    targeted.TargetX = CellPixel(11) - MapOrigin;
+    targeted.TargetY = CellPixel(11) - MapOrigin;
     return m;
   }();
   return *maps;
@@ -93,9 +96,8 @@ class DocumentTest : public ::testing::TestWithParam<DocumentCase> {
   // Runs one action; a file action's refusal is part of what the sequence checks afterwards.
   void Act(const std::string& action) {
     const std::string verb = action.substr(0, action.find(' '));
-    const std::string arg = action.find(' ') == std::string::npos
-                                ? std::string()
-                                : action.substr(action.find(' ') + 1);
+    const std::string arg =
+        action.find(' ') == std::string::npos ? std::string() : action.substr(action.find(' ') + 1);
     if (verb == "open") {
       session_->Open(In(arg));
     } else if (verb == "load") {
@@ -123,6 +125,8 @@ class DocumentTest : public ::testing::TestWithParam<DocumentCase> {
       }
     } else if (verb == "redo") {
       session_->Redo();
+    } else if (verb == "target") {
+      session_->Press(MouseButton::Right, CellPixel(11), CellPixel(11));
     } else if (verb == "move") {
       session_->EnterMoveMode();
     } else if (verb == "draw") {
@@ -136,7 +140,7 @@ class DocumentTest : public ::testing::TestWithParam<DocumentCase> {
 
   void Check(const Expect& e) {
     const std::optional<std::filesystem::path>& file = session_->DocumentFile();
-    EXPECT_EQ(!file                   ? ""
+    EXPECT_EQ(!file                 ? ""
               : file->is_absolute() ? file->lexically_relative(dir_.Path()).string()
                                     : file->string(),
               e.file);
@@ -145,9 +149,9 @@ class DocumentTest : public ::testing::TestWithParam<DocumentCase> {
     EXPECT_EQ(MapBytes(session_->Map()), MapBytes(Maps().at(e.map))) << MapToText(session_->Map());
     EXPECT_EQ(EditingSessionPeer::History(*session_).UndoSteps(), e.undo);
     EXPECT_EQ(session_->DrawMode(), e.drawMode);
-    EXPECT_EQ(FileBytes(In("room.dat")),
-              e.disk == "short" ? std::vector<uint8_t>(kShort.begin(), kShort.end())
-                                : MapBytes(Maps().at(e.disk)));
+    EXPECT_EQ(FileBytes(In("room.dat")), e.disk == "short"
+                                             ? std::vector<uint8_t>(kShort.begin(), kShort.end())
+                                             : MapBytes(Maps().at(e.disk)));
   }
 
   ScopedTempDir dir_;
@@ -207,7 +211,9 @@ const DocumentCase kDocumentCases[] = {
       {"undo", kRoomOpened},
       {"redo", {"room.dat", "room.dat", true, "walls", 1}},
       {"open other.dat", {"other.dat", "other.dat", false, "other", 0}}}},
-    // In move mode the map cannot change: Open, Load and Import do nothing; Save works.
+    // In move mode the map cannot change: Open, Load and Import do nothing; Save works. A target
+    // set
+    // there is unsaved work; undoing the stroke before it gives the room without it back.
     {"MoveModeRefusesEveryReplacement",
      {{"open room.dat", kRoomOpened},
       {"stroke", {"room.dat", "room.dat", true, "room+", 1}},
@@ -218,7 +224,10 @@ const DocumentCase kDocumentCases[] = {
       {"new", {"room.dat", "room.dat", true, "room+", 1, false}},
       {"save", {"room.dat", "room.dat", false, "room+", 1, false, "room+"}},
       {"saveas copy.dat", {"copy.dat", "copy.dat", false, "room+", 1, false, "room+"}},
-      {"draw", {"copy.dat", "copy.dat", false, "room+", 1, true, "room+"}}}},
+      {"target", {"copy.dat", "copy.dat", true, "room+ target", 1, false, "room+"}},
+      {"draw", {"copy.dat", "copy.dat", true, "room+ target", 1, true, "room+"}},
+      {"undo", {"copy.dat", "copy.dat", true, "room", 0, true, "room+"}},
+      {"redo", {"copy.dat", "copy.dat", true, "room+ target", 1, true, "room+"}}}},
     // A name not there yet becomes the document's file; the map stays and has nothing unsaved.
     {"OpenOfANewNameKeepsTheMap",
      {{"stroke", {"wendmap.dat", "wendmap.dat", true, "dot", 1}},
