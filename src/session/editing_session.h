@@ -220,7 +220,7 @@ class EditingSession {
   // change it, records one undo step when the map changed, and redraws when `change` returns true.
   bool EditMap(const std::function<bool(GridMap&)>& change);
   // Back to the state of a new session (a new window): a map of walls only, draw mode, the flags
-  // and the brush as at start, no history; the map file stays. Redraws.
+  // and the brush as at start, no history, nothing unsaved; the document's file stays. Redraws.
   void Reset();
   // In draw mode, reads the map file at `path` aside and, when it loads, takes its content as one
   // edit; a refused file changes nothing. Empty in move mode.

@@ -170,9 +170,6 @@ class MapEditor : public QWidget {
   void ReportRoute(const RouteResult& route);
   // Redraws after a load of `path`, or says why it was refused.
   void TellLoad(std::optional<LoadOutcome> result, const QString& path);
-  // The map file's name alone (on the buttons), and its path as given (in the boxes).
-  QString MapFileName() const;
-  void ShowMapFileName();
   // Tells how a save of `path` ended ("Saved OK" only when `tellSaved`); true when saved.
   bool TellSave(const SaveOutcome& saved, const QString& path, bool tellSaved);
   // Shows the document's state: the name on Save and Load, Load, Undo and Redo enabled when they

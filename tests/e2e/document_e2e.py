@@ -5,7 +5,8 @@ A refused Open loses nothing: room.dat is opened and painted, Ctrl+O on a file o
 is answered Discard; the error box comes, the title still names room.dat with the unsaved mark,
 Ctrl+Z and Ctrl+Y still undo and redo the stroke, and Ctrl+S writes room.dat, not the refused
 file. An imported map has no file: File > Import benchmark map, then Ctrl+S asks for a name (Save
-As) instead of overwriting room.dat, and the title then names the new file.
+As) instead of overwriting room.dat, and the title then names the new file. A MAP_FILE on the
+command line that names a folder is told in a box, not only on stderr.
 
 Usage: document_e2e.py PATH_TO_CONTOURNAV
 Needs Xvfb, xdotool and ImageMagick's import; fails when any of them is missing.
@@ -100,6 +101,22 @@ def import_then_save(session, room, work):
     expect_title(session, "imported.dat — ")
 
 
+def refused_command_line(session):
+    """A MAP_FILE that names a folder: told in a box as well as on stderr, then status 2."""
+    folder = os.path.join(session.workdir, "adir.dat")
+    os.mkdir(folder)
+    session.log = os.path.join(session.workdir, "refused.log")
+    with open(session.log, "wb") as log:
+        session.app = subprocess.Popen([session.program, folder], cwd=session.workdir,
+                                       env=session.env, stdout=log, stderr=subprocess.STDOUT)
+    session.dismiss_box("Error")
+    wait_for("the program stayed after the box", lambda: session.app.poll() is not None)
+    if session.app.returncode != 2:
+        raise Failure(f"a refused MAP_FILE ended with status {session.app.returncode}, not 2")
+    if "a folder, not a map file" not in read(session.log).decode(errors="replace"):
+        raise Failure("a refused MAP_FILE was not told on stderr")
+
+
 def run(session):
     work = session.workdir
     room = os.path.join(work, "room.dat")
@@ -108,6 +125,7 @@ def run(session):
     with open(short, "wb") as f:
         f.write(b"not a map")
     session.start_server()
+    refused_command_line(session)
     session.start_program()
     expect_title(session, "wendmap.dat — ")
     key(session, "ctrl+o")

@@ -5,11 +5,13 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -296,6 +298,54 @@ TEST_F(MainWindowTest, DroppedMapFileIsOpened) {
   EXPECT_EQ(editor_->Map().CellStates[12][20], csSpace);
   EXPECT_EQ(Find<QPushButton>(*frame_, "saveButton")->text(), QStringLiteral("Save (room.dat)"));
   EXPECT_EQ(frame_->Recent().Paths(), QStringList{room});
+}
+
+// A window restored from the settings at a place off the screen opens inside it.
+TEST_F(MainWindowTest, RestoredWindowStaysOnTheScreen) {
+  for (const QPoint kept : {QPoint(5000, 4000), QPoint(-3000, -2000), QPoint(100, 50)}) {
+    SCOPED_TRACE(::testing::Message() << kept.x() << ", " << kept.y());
+    OpenSettings()->setValue(kGeometryKey, QRect(kept, QSize(800, 590)));
+    NewWindow();
+    const QRect room = frame_->screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(frame_->pos())) << frame_->pos().x() << ", " << frame_->pos().y();
+    if (room.contains(QRect(kept, frame_->size()))) {
+      EXPECT_EQ(frame_->pos(), kept);
+    }
+  }
+}
+
+// Two recent files of the same name show their folders; other names show alone.
+TEST_F(MainWindowTest, RecentFilesOfTheSameNameShowTheirFolders) {
+  ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("a")));
+  ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("b")));
+  for (const char* name : {"a/maze.dat", "b/maze.dat", "room.dat"}) {
+    ASSERT_TRUE(frame_->OpenFile(WriteMap(name, 20)));
+  }
+  QStringList shown;
+  for (QAction* action : Find<QMenu>(*frame_, "RecentMenu")->actions()) {
+    if (!action->isSeparator() && action->objectName().isEmpty()) shown << action->text();
+  }
+  EXPECT_EQ(shown,
+            (QStringList{QStringLiteral("room.dat"), QStringLiteral("maze.dat (%1)").arg(In("b")),
+                         QStringLiteral("maze.dat (%1)").arg(In("a"))}));
+}
+
+// The angle of the last analysis stays on the panel when the language changes, in the new one.
+TEST_F(MainWindowTest, AnalysisResultSurvivesALanguageChange) {
+  ASSERT_TRUE(editor_->ReplaceMap(OpenInterior()));
+  Find<QRadioButton>(*frame_, "moveModeButton")->click();
+  Find<QAbstractButton>(*frame_, "analyzeBox")->click();
+  QTest::mouseClick(static_cast<QWidget*>(editor_->View()), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(CellCentre(30), CellCentre(30)));
+  auto* hint = Find<QLabel>(*frame_, "startHintLabel");
+  ASSERT_TRUE(hint->text().startsWith(QStringLiteral("Угол: ")));
+  const QString angle = hint->text().mid(6);
+  Action("EnglishAction")->trigger();
+  EXPECT_EQ(hint->text(), QStringLiteral("Angle: ") + angle);
+  Action("RussianAction")->trigger();
+  EXPECT_EQ(hint->text(), QStringLiteral("Угол: ") + angle);
+  Find<QAbstractButton>(*frame_, "analyzeBox")->click();  // the hint of the mode again
+  EXPECT_EQ(hint->text(), QStringLiteral("ЛКМ = старт"));
 }
 
 TEST_F(MainWindowTest, ImportBenchmarkMap) {
