@@ -128,10 +128,16 @@ EMSCRIPTEN_KEEPALIVE void cn_enter_draw_mode() {
   session->EnterDrawMode();
 }
 
-// Save: the map file's bytes, cn_file_size() of them, valid until the next file call.
+// Save: the map file's bytes, cn_file_size() of them, valid until the next file call. From then
+// on the map counts as saved.
 EMSCRIPTEN_KEEPALIVE const uint8_t* cn_save() {
-  fileBytes = EncodeMapImage(session->Map());
+  fileBytes = session->SaveImage();
   return fileBytes.data();
+}
+
+// 1 when the map is not what was last saved or loaded, else 0. Constant time.
+EMSCRIPTEN_KEEPALIVE int cn_has_unsaved_work() {
+  return session->HasUnsavedWork();
 }
 EMSCRIPTEN_KEEPALIVE int cn_file_size() {
   return static_cast<int>(fileBytes.size());
@@ -153,6 +159,16 @@ EMSCRIPTEN_KEEPALIVE uint8_t* cn_file_buffer(int size) {
 // ring, 5 bad target); -1 in move mode, where nothing is read.
 EMSCRIPTEN_KEEPALIVE int cn_load() {
   const std::optional<LoadResult> result = session->LoadImage(fileBytes);
+  return result ? static_cast<int>(*result) : -1;
+}
+
+// The same as cn_load, but an edit of the map rather than a load (an example map, say): one undo
+// step, and the map then has unsaved work. The same numbers as cn_load.
+EMSCRIPTEN_KEEPALIVE int cn_replace_map() {
+  const auto map = std::make_unique<GridMap>();
+  const LoadResult decoded = DecodeMapImage(fileBytes, *map);
+  if (decoded != LoadResult::Loaded) return session->DrawMode() ? static_cast<int>(decoded) : -1;
+  const std::optional<LoadResult> result = session->ReplaceMap(*map);
   return result ? static_cast<int>(*result) : -1;
 }
 
