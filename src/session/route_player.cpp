@@ -33,7 +33,9 @@ void RoutePlayer::Load(const GridMap& map, const RasterCanvas& mapPicture, Route
   target_ = ProbePlace(*map_, map_->TargetX, map_->TargetY);
   trace_ = std::move(trace);
   style_ = style;
-  base_ = mapPicture;
+  mapPicture_ = mapPicture;
+  shortest_.reset();
+  DrawBase();
   route_ = base_;
   shown_ = base_;
   overlay_ = {};
@@ -50,6 +52,7 @@ void RoutePlayer::Unload() {
   loaded_ = false;
   playing_ = false;
   explanation_.reset();
+  shortest_.reset();
   trace_ = {};
 }
 
@@ -67,15 +70,29 @@ bool RoutePlayer::SeekTo(int32_t n) {
 }
 
 bool RoutePlayer::SeekKindChange(int direction) {
-  if (!loaded_ || step_ >= trace_.DecisionCount()) {
-    return direction < 0 && loaded_ && SeekTo(step_ - 1);
-  }
-  const StepKind kind = trace_.DecisionAt(step_).Kind;
-  const int32_t delta = direction > 0 ? 1 : -1;
-  for (int32_t n = step_ + delta; n >= 0 && n <= LastStep(); n += delta) {
-    if (n == trace_.DecisionCount() || trace_.DecisionAt(n).Kind != kind) return SeekTo(n);
-  }
-  return false;
+  return loaded_ && SeekTo(KindRunStart(trace_, step_, direction));
+}
+
+void RoutePlayer::DrawBase() {
+  base_ = mapPicture_;
+  if (!showShortest_) return;
+  if (!shortest_) shortest_ = FindShortestRoute(*map_, trace_.Start().X, trace_.Start().Y);
+  DrawShortestRoute(base_, style_.OriginX, style_.OriginY, shortest_->Positions);
+}
+
+void RoutePlayer::SetShowShortest(bool show) {
+  if (show == showShortest_) return;
+  showShortest_ = show;
+  if (!loaded_) return;
+  // The route again over the new base, then the overlay as after any move.
+  DrawBase();
+  route_ = base_;
+  drawn_ = DrawnTo(step_);
+  routeBounds_ = DrawTraceSteps(trace_, route_, style_, 0, drawn_);
+  shown_ = route_;
+  overlay_ = {};
+  changed_ = shown_.Bounds();
+  Show();
 }
 
 void RoutePlayer::Show() {

@@ -2,7 +2,8 @@
 // each one, toolkit-free, for the window's player panel.
 //
 // The player holds the trace of the last walk, the map it was walked on and the picture of the
-// map under the route. Its cursor is a step of the full walk, 0..Steps(): the position after that
+// map under the route, and on request the shortest route from the walk's start, which it then
+// draws under the walk. Its cursor is a step of the full walk, 0..Steps(): the position after that
 // many steps. It keeps two pictures of its own: the route drawn up to and including the cursor's
 // decision, exactly as the walk draws it, and the picture shown, which is that route with the
 // cursor's decision drawn over it (DrawDecisionOverlay). Neither is the session's retained image:
@@ -26,6 +27,7 @@
 #include "map/grid_map.h"
 #include "nav/probe.h"
 #include "nav/route_trace.h"
+#include "nav/shortest_route.h"
 #include "nav/step_explanation.h"
 
 namespace contournav {
@@ -58,9 +60,19 @@ class RoutePlayer {
   // Moves the cursor to step n, clamped to 0..LastStep(). Returns whether it moved.
   bool SeekTo(int32_t n);
   bool StepBy(int32_t delta) { return SeekTo(step_ + delta); }
-  // The nearest step after (direction > 0) or before (direction < 0) the cursor whose decision
-  // kind differs from the cursor's: the next or previous change of decision. Stays when none.
+  // To the start of the next (direction > 0) or previous (direction < 0) run of one decision
+  // kind (KindRunStart): forward to the last step when no run starts after the cursor, backward
+  // to step 0 at the latest. Returns whether it moved.
   bool SeekKindChange(int direction);
+
+  // Draws the shortest route from the walk's start under the walk, in its own colour, or takes it
+  // away; it stays shown for the walks loaded later. The route is found when first shown for a
+  // walk (ShortestRoute: a few milliseconds).
+  void SetShowShortest(bool show);
+  bool ShowShortest() const { return showShortest_; }
+  // The shortest route from the walk's start, once found; empty while nothing is loaded or it
+  // has not been shown for this walk.
+  const std::optional<ShortestRoute>& Shortest() const { return shortest_; }
 
   // Playback. Speed is clamped to kMinSpeed..kMaxSpeed. Play at the last step starts again from 0.
   void SetSpeed(double stepsPerSecond);
@@ -82,21 +94,26 @@ class RoutePlayer {
   void Show();
   // The decisions the route picture holds at cursor n: 0..n, or all when the last has none.
   int32_t DrawnTo(int32_t n) const;
+  // base_: the map picture, with the shortest route over it while shown.
+  void DrawBase();
 
   bool loaded_ = false;
   std::unique_ptr<GridMap> map_;
   TProbeResult target_{};
   RouteTrace trace_;
   RouteStyle style_;
-  RasterCanvas base_{0, 0};   // the map picture before the walk
-  RasterCanvas route_{0, 0};  // base_ with the route up to the cursor
-  RasterCanvas shown_{0, 0};  // route_ with the overlay
-  int32_t drawn_ = 0;         // decisions drawn in route_: steps 0..drawn_ - 1
-  PixelRect routeBounds_;     // everything drawn in route_ over base_ since the last redraw
-  PixelRect overlay_;         // where the overlay lies in shown_
+  RasterCanvas mapPicture_{0, 0};  // the map picture before the walk
+  RasterCanvas base_{0, 0};        // mapPicture_, with the shortest route while shown
+  RasterCanvas route_{0, 0};       // base_ with the route up to the cursor
+  RasterCanvas shown_{0, 0};       // route_ with the overlay
+  int32_t drawn_ = 0;              // decisions drawn in route_: steps 0..drawn_ - 1
+  PixelRect routeBounds_;          // everything drawn in route_ over base_ since the last redraw
+  PixelRect overlay_;              // where the overlay lies in shown_
   PixelRect changed_;
   int32_t step_ = 0;
   std::optional<StepExplanation> explanation_;
+  bool showShortest_ = false;
+  std::optional<ShortestRoute> shortest_;
 
   bool playing_ = false;
   double speed_ = 100.0;
