@@ -101,6 +101,23 @@ TEST_F(EnglishTest, NoRussianLeftInWidgetsOrBoxes) {
   EXPECT_EQ(Find<QGroupBox>(*frame_, "toolPanel")->title(), QStringLiteral("Что делаем:"));
 }
 
+// The move mode's hints say which click does what, and fit their labels.
+TEST_F(EnglishTest, HintsNameTheClicksAndFit) {
+  Action("EnglishAction")->trigger();
+  ASSERT_TRUE(editor_->ReplaceMap(OpenInterior()));
+  Find<QRadioButton>(*frame_, "moveModeButton")->click();
+  auto* target = Find<QLabel>(*frame_, "targetHintLabel");
+  auto* start = Find<QLabel>(*frame_, "startHintLabel");
+  EXPECT_EQ(target->text(), QStringLiteral("Right click: target"));
+  EXPECT_EQ(start->text(), QStringLiteral("Left click: start"));
+  Find<QAbstractButton>(*frame_, "analyzeBox")->click();
+  EXPECT_EQ(start->text(), QStringLiteral("Left click: analyse"));
+  for (const QLabel* label : {target, start}) {
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+        << label->text().toStdString();
+  }
+}
+
 // The route player in English: its step line, a decision in words, the walk against the shortest
 // route and the legend.
 TEST_F(EnglishTest, ThePlayerExplainsInEnglish) {
