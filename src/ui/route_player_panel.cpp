@@ -255,15 +255,17 @@ void RoutePlayerPanel::Refresh() {
     return;
   }
   const RouteTrace& trace = player_.Trace();
-  stepLabel_->setText(
-      PhraseText(StepPhrase(player_.Step(), player_.LastStep(), trace.PositionAt(player_.Step()))));
+  const auto& explanation = player_.Explanation();
+  // The explanation knows its position; only where the limit cut the walk is it added up.
+  const TracePoint position =
+      explanation ? TracePoint{explanation->X, explanation->Y} : trace.PositionAt(player_.Step());
+  stepLabel_->setText(PhraseText(StepPhrase(player_.Step(), player_.LastStep(), position)));
   const auto& shortest = player_.Shortest();
   shortestLabel_->setVisible(player_.ShowShortest() && shortest.has_value());
   shortestLabel_->setText(
       shortest ? PhraseText(ShortestRoutePhrase(trace.Result(), shortest->Steps)) : QString());
-  decisionLabel_->setText(player_.Explanation()
-                              ? PhraseText(DecisionPhrases(*player_.Explanation()))
-                              : PhraseText(CutPhrase()));
+  decisionLabel_->setText(explanation ? PhraseText(DecisionPhrases(*explanation))
+                                      : PhraseText(CutPhrase()));
   const auto& loop = trace.Loop();
   loopLabel_->setText(loop ? PhraseText(LoopPhrase(*loop)) : QString());
   loopButton_->setVisible(loop.has_value());
