@@ -2,17 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "phrases/legend.h"
+#include "ui/dialogs.h"
 #include "ui/language.h"
 #include "ui/legend_view.h"
 #include "ui/route_player_panel.h"
@@ -99,6 +105,33 @@ TEST_F(EnglishTest, NoRussianLeftInWidgetsOrBoxes) {
   Action("RussianAction")->trigger();
   EXPECT_EQ(Find<QRadioButton>(*frame_, "drawModeButton")->text(), QStringLiteral("Рисуем"));
   EXPECT_EQ(Find<QGroupBox>(*frame_, "toolPanel")->title(), QStringLiteral("Что делаем:"));
+}
+
+// The unsaved-work question's Discard says not to save, in both languages (Qt's own Russian,
+// "Отклонить", reads as declining the question).
+TEST(UnsavedQuestionTest, DiscardSaysNotToSave) {
+  const std::pair<QString, QString> cases[] = {{kRussian, QStringLiteral("Не сохранять")},
+                                               {kEnglish, QStringLiteral("Do not save")}};
+  for (const auto& [language, discard] : cases) {
+    SCOPED_TRACE(language.toStdString());
+    InstallLanguage(language);
+    QString said;
+    // Answers the box once it is up: its Discard button is read and clicked.
+    std::function<void()> answer = [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) {
+        QTimer::singleShot(10, answer);
+        return;
+      }
+      said = box->button(QMessageBox::Discard)->text();
+      box->button(QMessageBox::Discard)->click();
+    };
+    QTimer::singleShot(0, answer);
+    EXPECT_EQ(StandardDialogs::Instance().AskUnsaved(nullptr, QStringLiteral("?"), QString()),
+              UnsavedAnswer::Discard);
+    EXPECT_EQ(said, discard);
+  }
+  InstallLanguage(kRussian);
 }
 
 // The move mode's hints say which click does what, and fit their labels.
