@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "canvas/decision_overlay.h"
+#include "nav/step_explanation.h"
+#include "support/session_peer.h"
+
 namespace contournav::fuzz {
 namespace {
 
@@ -108,6 +112,12 @@ bool SameState(const GridMap& a, const GridMap& b) {
          a.MarksPending == b.MarksPending;
 }
 
+bool SameMapAndTarget(const GridMap& a, const GridMap& b) {
+  return std::memcmp(a.CellStates, b.CellStates, sizeof a.CellStates) == 0 &&
+         std::memcmp(a.CellSlices, b.CellSlices, sizeof a.CellSlices) == 0 &&
+         a.TargetX == b.TargetX && a.TargetY == b.TargetY;
+}
+
 CellStateCopy::CellStateCopy(const GridMap& map) {
   std::memcpy(CellStates, map.CellStates, sizeof CellStates);
 }
@@ -193,6 +203,51 @@ std::string CheckSameWalls(const CellStateCopy& before, const GridMap& after) {
         return CellText(x, y) + " changed between wall and free";
       }
     }
+  }
+  return {};
+}
+
+DocumentState::DocumentState(const EditingSession& session)
+    : MapFile(session.MapFile()),
+      Map(std::make_unique<GridMap>(session.Map())),
+      UndoSteps(testing::EditingSessionPeer::History(session).UndoSteps()),
+      RedoSteps(testing::EditingSessionPeer::History(session).RedoSteps()),
+      DrawMode(session.DrawMode()) {}
+
+std::string CheckDocumentUnchanged(const DocumentState& before, const EditingSession& after) {
+  if (after.MapFile() != before.MapFile) {
+    return "the map file changed from " + before.MapFile.string() + " to " +
+           after.MapFile().string();
+  }
+  if (!SameState(*before.Map, after.Map())) return "the map changed";
+  const EditHistory& history = testing::EditingSessionPeer::History(after);
+  if (history.UndoSteps() != before.UndoSteps || history.RedoSteps() != before.RedoSteps) {
+    return "the undo history went from " + std::to_string(before.UndoSteps) + " + " +
+           std::to_string(before.RedoSteps) + " to " + std::to_string(history.UndoSteps()) + " + " +
+           std::to_string(history.RedoSteps()) + " steps";
+  }
+  if (after.DrawMode() != before.DrawMode) return "the mode changed";
+  return {};
+}
+
+std::string CheckPlayerAtLastStep(const EditingSession& session) {
+  const RoutePlayer& player = session.Player();
+  if (!player.Loaded() || player.Step() != player.LastStep()) return {};
+  static RasterCanvas expected(0, 0);
+  expected = session.Image();
+  const RouteTrace& trace = player.Trace();
+  const TracePoint p = trace.PositionAt(player.LastStep());
+  StepExplanation marker;  // a walk cut by the step limit marks the position only
+  marker.X = p.X;
+  marker.Y = p.Y;
+  DrawDecisionOverlay(
+      expected, MapOrigin, MapOrigin,
+      player.LastStep() < trace.DecisionCount() ? ExplainStep(session.Map(), p.X, p.Y) : marker);
+  // 472,000 pixels: one memcmp.
+  const std::vector<TColor>& shown = player.Image().Pixels();
+  if (shown.size() != expected.Pixels().size() ||
+      std::memcmp(shown.data(), expected.Pixels().data(), shown.size() * sizeof(TColor)) != 0) {
+    return "the player's picture at the last step is not the walk's";
   }
   return {};
 }
