@@ -400,10 +400,13 @@ std::string RunSession(std::span<const uint8_t> data) {
   RestoreScratchFiles();
   ResetSession(session);
   std::string failure = Replay(session).Run(data);
-  // Resetting here as well frees what the run added to the history within the run: libFuzzer
-  // runs an input again under LeakSanitizer whenever it leaves more allocations than it freed.
-  const EditHistory& history = testing::EditingSessionPeer::History(session);
-  if (history.CanUndo() || history.CanRedo()) ResetSession(session);
+  // Emptying the history, the player and the list of saved files here frees what the run
+  // allocated for them within the run: libFuzzer runs an input again (and then under
+  // LeakSanitizer) whenever it leaves more allocations than it freed. The next replay's reset
+  // redraws; this one need not.
+  testing::EditingSessionPeer::ClearHistory(session);
+  session.SetPlayerOpen(false);
+  RestoreScratchFiles();
   return failure;
 }
 

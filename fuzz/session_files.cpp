@@ -80,6 +80,13 @@ std::string CheckFileHolds(const fs::path& file, const GridMap& map, const char*
   return {};
 }
 
+// What loading `file` gives, as InspectMapFile tells it, into a map kept for the process: a
+// new 226 KB map per call cost more than the check.
+LoadOutcome FileOutcome(const fs::path& file) {
+  static const std::unique_ptr<GridMap> scratch = std::make_unique<GridMap>();
+  return LoadMapFile(*scratch, file);
+}
+
 // A refusal: nothing changed, and the file alone gives the same outcome.
 std::string CheckRefusal(const DocumentState& before, const EditingSession& session,
                          const LoadOutcome& outcome, const LoadOutcome& fileOutcome,
@@ -93,7 +100,7 @@ std::string CheckRefusal(const DocumentState& before, const EditingSession& sess
 
 std::string CheckOpen(EditingSession& session, const fs::path& file) {
   const DocumentState before(session);
-  const LoadOutcome fileOutcome = InspectMapFile(file);
+  const LoadOutcome fileOutcome = FileOutcome(file);
   const std::optional<LoadOutcome> result = session.Open(file);
   if (result && *result == LoadResult::Loaded) {
     if (session.MapFile() != file) return "Open: the map file is not the opened one";
@@ -119,7 +126,7 @@ std::string CheckOpen(EditingSession& session, const fs::path& file) {
 
 std::string CheckLoad(EditingSession& session) {
   const DocumentState before(session);
-  const LoadOutcome fileOutcome = InspectMapFile(session.MapFile());
+  const LoadOutcome fileOutcome = FileOutcome(session.MapFile());
   const std::optional<LoadOutcome> result = session.Load();
   if (!result) {
     if (before.DrawMode) return "Load read nothing in draw mode";

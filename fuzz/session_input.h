@@ -25,6 +25,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -90,6 +91,8 @@ class SessionWriter {
   SessionWriter& Click(SessionEvent event, int32_t px, int32_t py, uint8_t flags = 0);
   // kRightClick or kLeftClick with raw operands (see DecodePixel).
   SessionWriter& RawClick(SessionEvent event, uint16_t px, uint16_t py, uint8_t flags = 0);
+  // A route player action or a file action (kModeDraw with flags), its operand bytes after it.
+  SessionWriter& Panel(uint8_t flags, std::initializer_list<uint8_t> operands = {});
   const std::vector<uint8_t>& Bytes() const { return bytes_; }
 
  private:
