@@ -19,6 +19,7 @@
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/map_editor.h"
+#include "ui/raster_image.h"
 #include "ui/settings_keys.h"
 
 namespace contournav {
@@ -133,13 +134,7 @@ bool MainWindow::ImportFile(const QString& path) {
 }
 
 bool MainWindow::ExportPicture(PictureArea area, const QString& path) {
-  const RasterCanvas& raster = editor_->Raster();
-  QImage image(raster.Width(), raster.Height(), QImage::Format_RGB32);
-  for (int y = 0; y < raster.Height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < raster.Width(); ++x)
-      line[x] = 0xff000000u | TColorToRgb(raster.Pixel(x, y));
-  }
+  QImage image = RasterImage(editor_->Raster());
   if (area == PictureArea::Map) image = image.copy(kMapArea);
   // At the screen's scale, each client pixel a block of whole pixels as the view shows it.
   const qreal scale = editor_->devicePixelRatioF();
