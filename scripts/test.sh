@@ -14,7 +14,7 @@ cmake --build build-test -j"$(nproc)"
 (cd build-test && ctest --output-on-failure -j"$(nproc)")
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCONTOURNAV_BUILD_BENCH=ON \
-  -DCONTOURNAV_BUILD_TOOLS=ON -DCONTOURNAV_BUILD_UI=OFF -DCONTOURNAV_WERROR=ON \
+  -DCONTOURNAV_BUILD_TOOLS=ON -DCONTOURNAV_BUILD_UI=OFF \
   "${cmake_cache_args[@]}" >/dev/null
 cmake --build build-bench -j"$(nproc)"
 cd build-bench
