@@ -3,12 +3,13 @@
 to the first picture of the map, a painting drag event handled and shown, and the longest walk
 (65535 steps) drawn.
 
-Usage: /usr/bin/python3 bench/web_page_measure.py PAGE_DIR MAP_FILE
+Usage: /usr/bin/python3 bench/web_page_measure.py [--quick] PAGE_DIR MAP_FILE
 PAGE_DIR is the built page (build-web/page after scripts/web.sh); MAP_FILE a map on which some
 walks give up, e.g. one written by `contournav-makemap pillars pillars.dat`. Times are taken in
 the page with performance.now(): "handled" from the event's arrival (a capturing listener on the
 window) to the end of its handling (a listener after the page's own), which includes copying the
-changed pixels onto the canvas; "shown" to the next animation frame.
+changed pixels onto the canvas; "shown" to the next animation frame. --quick takes one short
+pass of each measurement (the test of the web build runs it so, to see that it still works).
 """
 
 import pathlib
@@ -49,12 +50,12 @@ def first_picture(driver, url, runs=5):
     return times
 
 
-def drag_times(page):
+def drag_times(page, step=4):
     page.driver.execute_script(TIMING)
-    page.element("#brushSizeBox_").click()
+    page.element("#brushSizeBox").click()
     page.keys("a")
-    page.element("#brushSizeBox_").send_keys("11")
-    points = [(x, y) for y in range(60, 520, 40) for x in range(60, 520, 4)]
+    page.element("#brushSizeBox").send_keys("11")
+    points = [(x, y) for y in range(60, 520, 40) for x in range(60, 520, step)]
     page.pointer([("move", *points[0]), ("down", "left")] + [("move", x, y) for x, y in points[1:]]
                  + [("up", "left")])
     browser.wait_for("the frames", lambda: page.driver.execute_script(
@@ -64,19 +65,19 @@ def drag_times(page):
             if t["type"] == "pointermove"]
 
 
-def walk_times(page, map_file):
+def walk_times(page, map_file, spacing=40):
     """Walks from a grid of starts; returns the times of the walks that gave up (65535 steps)."""
     chooser = page.element("#LoadFile")
     page.driver.execute_script("arguments[0].hidden = false", chooser)
     chooser.send_keys(str(map_file))
-    page.element("#moveModeButton_ input").click()
+    page.element("#moveModeButton input").click()
     browser.wait_for("the contour box", page.box_open)
     page.dismiss_box()
     page.pointer([("move", 288, 288), ("down", "right"), ("up", "right")])
     page.driver.execute_script(TIMING)
     gave_up = []
-    for y in range(40, 540, 40):
-        for x in range(40, 540, 40):
+    for y in range(40, 540, spacing):
+        for x in range(40, 540, spacing):
             page.driver.execute_script("window.contourNavTimes = []")
             page.pointer([("move", x, y), ("down", "left"), ("up", "left")])
             press = browser.wait_for("the frame", lambda: page.driver.execute_script(
@@ -100,21 +101,27 @@ def summary(name, values):
 
 
 def main():
-    page_dir, map_file = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]).resolve()
+    args = sys.argv[1:]
+    quick = args[:1] == ["--quick"]
+    if quick:
+        args = args[1:]
+    if len(args) != 2:
+        sys.exit("usage: web_page_measure.py [--quick] PAGE_DIR MAP_FILE")
+    page_dir, map_file = pathlib.Path(args[0]), pathlib.Path(args[1]).resolve()
     sizes = files_size(page_dir)
     print(f"page files: {sum(sizes.values())} bytes ({sizes})")
     server, url = browser.serve(page_dir)
     with tempfile.TemporaryDirectory() as temp:
         driver = browser.start_browser(pathlib.Path(temp))
         try:
-            firsts = first_picture(driver, url)
+            firsts = first_picture(driver, url, runs=2 if quick else 5)
             print(summary("first picture after navigation start", firsts),
                   "(runs: " + ", ".join(f"{t:.0f}" for t in firsts) + " ms; the first one cold)")
             page = browser.Page(driver, url, pathlib.Path(temp))
-            drags = drag_times(page)
+            drags = drag_times(page, step=40 if quick else 4)
             print(summary("drag event handled", [t["handled"] for t in drags]))
             print(summary("drag event shown (next frame)", [t["shown"] for t in drags]))
-            walks = walk_times(page, map_file)
+            walks = walk_times(page, map_file, spacing=160 if quick else 40)
             print(summary("65535-step walk handled", [t["handled"] for t in walks]))
             print(summary("65535-step walk shown (next frame)", [t["shown"] for t in walks]))
         finally:

@@ -6,6 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "canvas/decision_overlay.h"
+#include "canvas/map_render.h"
+#include "canvas/trace_drawing.h"
+#include "nav/step_explanation.h"
+#include "support/session_peer.h"
+
 namespace contournav::fuzz {
 namespace {
 
@@ -108,6 +114,12 @@ bool SameState(const GridMap& a, const GridMap& b) {
          a.MarksPending == b.MarksPending;
 }
 
+bool SameMapAndTarget(const GridMap& a, const GridMap& b) {
+  return std::memcmp(a.CellStates, b.CellStates, sizeof a.CellStates) == 0 &&
+         std::memcmp(a.CellSlices, b.CellSlices, sizeof a.CellSlices) == 0 &&
+         a.TargetX == b.TargetX && a.TargetY == b.TargetY;
+}
+
 CellStateCopy::CellStateCopy(const GridMap& map) {
   std::memcpy(CellStates, map.CellStates, sizeof CellStates);
 }
@@ -193,6 +205,63 @@ std::string CheckSameWalls(const CellStateCopy& before, const GridMap& after) {
         return CellText(x, y) + " changed between wall and free";
       }
     }
+  }
+  return {};
+}
+
+DocumentState::DocumentState(const EditingSession& session)
+    : File(session.DocumentFile()),
+      Map(std::make_unique<GridMap>(session.Map())),
+      Unsaved(session.HasUnsavedWork()),
+      UndoSteps(testing::EditingSessionPeer::History(session).UndoSteps()),
+      RedoSteps(testing::EditingSessionPeer::History(session).RedoSteps()),
+      DrawMode(session.DrawMode()) {}
+
+std::string CheckDocumentUnchanged(const DocumentState& before, const EditingSession& after) {
+  if (after.DocumentFile() != before.File) {
+    return "the map file changed from " + before.File.value_or("(none)").string() + " to " +
+           after.DocumentFile().value_or("(none)").string();
+  }
+  if (!SameState(*before.Map, after.Map())) return "the map changed";
+  if (after.HasUnsavedWork() != before.Unsaved) return "the unsaved mark changed";
+  const EditHistory& history = testing::EditingSessionPeer::History(after);
+  if (history.UndoSteps() != before.UndoSteps || history.RedoSteps() != before.RedoSteps) {
+    return "the undo history went from " + std::to_string(before.UndoSteps) + " + " +
+           std::to_string(before.RedoSteps) + " to " + std::to_string(history.UndoSteps()) + " + " +
+           std::to_string(history.RedoSteps()) + " steps";
+  }
+  if (after.DrawMode() != before.DrawMode) return "the mode changed";
+  return {};
+}
+
+std::string CheckPlayerAtLastStep(const EditingSession& session) {
+  const RoutePlayer& player = session.Player();
+  if (!player.Loaded() || player.Step() != player.LastStep()) return {};
+  // The walk's picture drawn afresh: the map on the window's background (the colour of the
+  // image's corner, which nothing but the background covers), the whole route, then the overlay.
+  const RasterCanvas& image = session.Image();
+  static RasterCanvas expected(0, 0);
+  if (expected.Width() != image.Width() || expected.Height() != image.Height()) {
+    expected = RasterCanvas(image.Width(), image.Height());
+  }
+  expected.SetBrushColor(image.Pixel(0, 0));
+  expected.FillRect(0, 0, image.Width(), image.Height());
+  DrawMap(session.Map(), expected, MapOrigin, MapOrigin);
+  const RouteTrace& trace = player.Trace();
+  const RouteStyle style{MapOrigin, MapOrigin, testing::EditingSessionPeer::ShowSlices(session)};
+  DrawTraceSteps(trace, expected, style, 0, trace.DecisionCount());
+  const TracePoint p = trace.PositionAt(player.LastStep());
+  StepExplanation marker;  // a walk cut by the step limit marks the position only
+  marker.X = p.X;
+  marker.Y = p.Y;
+  DrawDecisionOverlay(
+      expected, MapOrigin, MapOrigin,
+      player.LastStep() < trace.DecisionCount() ? ExplainStep(session.Map(), p.X, p.Y) : marker);
+  // 472,000 pixels: one memcmp.
+  const std::vector<TColor>& shown = image.Pixels();
+  if (shown.size() != expected.Pixels().size() ||
+      std::memcmp(shown.data(), expected.Pixels().data(), shown.size() * sizeof(TColor)) != 0) {
+    return "the player's picture at the last step is not the walk's";
   }
   return {};
 }

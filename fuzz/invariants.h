@@ -3,9 +3,13 @@
 // description of the first violation otherwise.
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "map/grid_map.h"
+#include "session/editing_session.h"
 
 namespace contournav::fuzz {
 
@@ -41,7 +45,30 @@ std::string CheckNoMarks(const GridMap& map);
 // Every part of the two states is equal: Map, Cells, target, ContourLength and MarksPending.
 bool SameState(const GridMap& a, const GridMap& b);
 
+// Map, records and target are equal: what a map file holds.
+bool SameMapAndTarget(const GridMap& a, const GridMap& b);
+
 // The map has the walls and free cells it had before, marks aside.
 std::string CheckSameWalls(const CellStateCopy& before, const GridMap& after);
+
+// What a refused file action (Open, Load, LoadImage, Save, Save As) must leave as it was: the map
+// file, every part of the map, the undo and redo depths and the mode.
+struct DocumentState {
+  explicit DocumentState(const EditingSession& session);
+  std::optional<std::filesystem::path> File;
+  std::unique_ptr<GridMap> Map;
+  bool Unsaved = false;
+  std::size_t UndoSteps = 0;
+  std::size_t RedoSteps = 0;
+  bool DrawMode = true;
+};
+
+// The session still holds `before`; names the first part that changed.
+std::string CheckDocumentUnchanged(const DocumentState& before, const EditingSession& after);
+
+// With a walk in the route player and its cursor at the last step: the session's image is the
+// walk's picture (the map, the whole route as the walk draws it) with the decision at the last
+// position drawn over it, pixel for pixel.
+std::string CheckPlayerAtLastStep(const EditingSession& session);
 
 }  // namespace contournav::fuzz

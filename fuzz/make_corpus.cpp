@@ -2,7 +2,8 @@
 // Usage: make_corpus OUT_DIR. Creates OUT_DIR/map_file (whole file images, and target and cell
 // states laid over base files; see map_file_check.h) and OUT_DIR/session (event
 // streams that paint each map in one stroke or load an example map, enter move mode, set a
-// target, walk routes and analyse places).
+// target, walk routes and analyse places; walk with the route player open and move through the
+// walk; open, load, save and save as every kind of file).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "fuzz/map_file_check.h"
+#include "fuzz/session_files.h"
 #include "fuzz/session_input.h"
+#include "fuzz/session_player.h"
 #include "map/map_file.h"
 #include "maps/map_kinds.h"
 #include "maps/random_maps.h"
@@ -182,6 +185,52 @@ GridMap Traced(const GridMap& map) {
   return traced;
 }
 
+uint8_t PlayerFlags(PlayerAction action) {
+  return static_cast<uint8_t>(static_cast<int>(action) + 1);
+}
+
+uint8_t FileFlags(FileAction action) {
+  return static_cast<uint8_t>(kFirstFileActionFlag + static_cast<int>(action));
+}
+
+uint8_t FileByte(FileKind kind, int example = 0) {
+  return static_cast<uint8_t>(static_cast<int>(kind) + kFileKinds * example);
+}
+
+// Example map k in move mode, a target at its last free cell, a walk from its first with the
+// player open, then the player's every action.
+std::vector<uint8_t> PlayerSession(int k) {
+  SessionWriter out;
+  out.Event(kNewMap, static_cast<uint8_t>(k + 1));
+  out.Event(kModeMove);
+  const auto [first, last] = FirstAndLastFree(ExampleMap(k));
+  out.Click(kRightClick, last.first, last.second);
+  out.Panel(PlayerFlags(PlayerAction::Open));
+  out.Click(kLeftClick, first.first, first.second, k % 2 == 0 ? kFlagShowSlices : 0);
+  out.Panel(PlayerFlags(PlayerAction::SeekToEnd));
+  out.Panel(PlayerFlags(PlayerAction::StepBy), {0xFD});  // 3 back
+  out.Panel(PlayerFlags(PlayerAction::NextChange));
+  out.Panel(PlayerFlags(PlayerAction::PrevChange));
+  out.Panel(PlayerFlags(PlayerAction::Play));
+  out.Panel(PlayerFlags(PlayerAction::Advance), {100, 0});
+  out.Panel(PlayerFlags(PlayerAction::SetSpeed), {0x10, 0x27});  // 10000 steps/s
+  out.Panel(PlayerFlags(PlayerAction::Advance), {0x60, 0xEA});   // 60 s
+  out.Panel(PlayerFlags(PlayerAction::SeekTo), {20, 0});
+  out.Panel(PlayerFlags(PlayerAction::Close));
+  return out.Bytes();
+}
+
+// Example map k painted, then one file action on one kind of file, in draw or move mode, and a
+// Load of whatever the map file is then.
+std::vector<uint8_t> FileSession(int k, FileAction action, FileKind kind, bool moveMode) {
+  SessionWriter out;
+  out.Event(kNewMap, static_cast<uint8_t>(k + 1));
+  if (moveMode) out.Event(kModeMove);
+  out.Panel(FileFlags(action), {FileByte(kind, k)});
+  out.Panel(FileFlags(FileAction::Load));
+  return out.Bytes();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -217,6 +266,21 @@ int main(int argc, char** argv) {
   for (int k = 0; k < kExampleMaps; ++k) {
     Write(sessionDir / ("example_" + std::to_string(k)), ExampleSession(k));
     ++files;
+  }
+  for (int k = 0; k < 4; ++k) {
+    Write(sessionDir / ("player_" + std::to_string(k)), PlayerSession(k));
+    ++files;
+  }
+  for (int action = 0; action < kFileActions; ++action) {
+    for (int kind = 0; kind < kFileKinds; ++kind) {
+      for (const bool moveMode : {false, true}) {
+        Write(sessionDir / ("file_" + std::to_string(action) + "_" + std::to_string(kind) +
+                            (moveMode ? "_move" : "_draw")),
+              FileSession(kind % kExampleMaps, static_cast<FileAction>(action),
+                          static_cast<FileKind>(kind), moveMode));
+        ++files;
+      }
+    }
   }
   std::vector<uint8_t> image = contournav::EncodeMapImage(contournav::maps::OpenRoom());
   image.resize(contournav::kCellsImageOffset);

@@ -151,9 +151,11 @@ std::string CheckMapImage(std::span<const uint8_t> input) {
   } else if (map.ContourLength != StateBeforeLoad().ContourLength || map.MarksPending != pending) {
     failure = "a load changed ContourLength or MarksPending";
   } else {
-    const std::vector<uint8_t> saved = EncodeMapImage(map);
+    // Kept for the process: a new 226 KB buffer per input cost more than the encoding.
+    static std::vector<uint8_t> saved(kMapFileSize);
+    EncodeMapImage(map, std::span<uint8_t, kMapFileSize>(saved.data(), kMapFileSize));
     // One memcmp: a comparison loop here would pay a coverage callback per byte.
-    if (saved.size() != data.size() || std::memcmp(saved.data(), data.data(), data.size()) != 0) {
+    if (std::memcmp(saved.data(), data.data(), data.size()) != 0) {
       failure = "an accepted image does not save back byte for byte";
     } else if (!CheckedBefore(data)) {
       failure = CheckLoadedMap(map);

@@ -8,10 +8,11 @@
 
 #include "canvas/map_render.h"
 #include "fuzz/invariants.h"
+#include "fuzz/session_files.h"
 #include "fuzz/session_input.h"
+#include "fuzz/session_player.h"
 #include "map/map_file.h"
 #include "support/session_peer.h"
-#include "support/temp_dir.h"
 
 namespace contournav::fuzz {
 namespace {
@@ -31,13 +32,6 @@ const GridMap& FreshMap() {
     return map;
   }();
   return *fresh;
-}
-
-// Map, records and target: what the map file holds.
-bool SameMapAndTarget(const GridMap& a, const GridMap& b) {
-  return std::memcmp(a.CellStates, b.CellStates, sizeof a.CellStates) == 0 &&
-         std::memcmp(a.CellSlices, b.CellSlices, sizeof a.CellSlices) == 0 &&
-         a.TargetX == b.TargetX && a.TargetY == b.TargetY;
 }
 
 // The client pixel the window reports for the mouse over a cell: its centre, or for a cell left
@@ -93,9 +87,14 @@ class Replay {
       const auto event = static_cast<SessionEvent>(op & 7);
       const auto flags = static_cast<uint8_t>(op >> 3);
       bool complete = true;
-      std::string failure = event == kStampNear || event == kStampFar
-                                ? StampEvent(in, event, flags, complete)
-                                : HeavyEvent(in, event, flags, complete);
+      std::string failure;
+      if (event == kStampNear || event == kStampFar) {
+        failure = StampEvent(in, event, flags, complete);
+      } else if (event == kModeDraw && flags != 0) {
+        failure = PanelEvent(in, flags, complete);
+      } else {
+        failure = HeavyEvent(in, event, flags, complete);
+      }
       if (!complete) break;
       if (failure.empty()) failure = CheckSavedState();
       if (!failure.empty()) return failure;
@@ -161,6 +160,37 @@ class Replay {
     return failure.empty() ? CheckRingAndStates(session_.Map()) : failure;
   }
 
+  // A route player action (flags 1..15) or a file action (16..31), with its operands.
+  std::string PanelEvent(SessionReader& in, uint8_t flags, bool& complete) {
+    if (flags < kFirstFileActionFlag) {
+      const auto action = static_cast<PlayerAction>((flags - 1) % kPlayerActions);
+      int32_t value = 0;
+      complete = ReadPlayerOperand(action, in, value);
+      if (!complete || ++playerActions_ > kMaxPlayerActions) return {};
+      return RunPlayerAction(session_, action, value);
+    }
+    const auto action = static_cast<FileAction>((flags - kFirstFileActionFlag) % kFileActions);
+    uint8_t operand = 0;
+    if (action == FileAction::Open || action == FileAction::LoadImage ||
+        action == FileAction::SaveAs) {
+      complete = in.ReadU8(operand);
+    }
+    if (!complete || ++fileActions_ > kMaxFileActions) return {};
+    // A file is chosen with the mouse button up: a stroke ends before the action.
+    session_.Release();
+    std::string failure = RunFileAction(session_, action, FileOperand(operand, session_));
+    // An Open starts the history afresh from the map it leaves.
+    const EditHistory& history = testing::EditingSessionPeer::History(session_);
+    if (!history.CanUndo() && !history.CanRedo()) {
+      openedStart_ = std::make_unique<GridMap>(session_.Map());
+      historyStart_ = openedStart_.get();
+    }
+    if (failure.empty()) failure = CheckRingAndStates(session_.Map());
+    const bool reads = action != FileAction::Save && action != FileAction::SaveAs;
+    if (failure.empty() && reads && session_.DrawMode()) failure = CheckPicture(session_, false);
+    return failure;
+  }
+
   // "Рисуем" checked; checking the radio button that is already checked raises nothing.
   std::string ModeDraw() {
     if (session_.DrawMode()) return {};
@@ -214,6 +244,12 @@ class Replay {
         return "analysis angle out of range";
       }
     } else if (result.What == PressResult::Kind::Walked) {
+      if (session_.PlayerOpen() != session_.Player().Loaded()) {
+        return "a walk with the player open did not load it, or one with it closed did";
+      }
+      if (session_.PlayerOpen() && session_.Player().Step() != 0) {
+        return "a walk loaded the player away from step 0";
+      }
       const int32_t steps = result.Route.Steps;
       if (steps < 0 || steps > kRouteStepLimit) return "route of " + std::to_string(steps);
       if ((ReportOf(result.Route) == RouteReport::GaveUp) !=
@@ -228,6 +264,7 @@ class Replay {
     if (flags & (kFlagUndo | kFlagRedo)) return HistoryEvent(flags);
     if ((flags & (kFlagHover | kFlagRelease | kFlagSaveLoad)) == 0) {
       session_.Repaint();
+      if (session_.Player().Loaded()) return "a redraw left the walk in the player";
       return CheckPicture(session_, false);
     }
     if (flags & kFlagHover) session_.Move(false, 0, 0);
@@ -252,7 +289,7 @@ class Replay {
       if (!session_.Undo()) return "fewer undo steps than the history holds";
     }
     if (session_.Undo()) return "an undo past the first step";
-    if (!SameMapAndTarget(session_.Map(), FreshMap())) {
+    if (!SameMapAndTarget(session_.Map(), *historyStart_)) {
       return "undoing every step did not give back the start";
     }
     for (std::size_t i = 0; i < steps; ++i) {
@@ -264,32 +301,15 @@ class Replay {
     return CheckPicture(session_, false);
   }
 
-  // A document without unsaved work holds the cells and target it last saved or loaded (a stroke
-  // counts once it has ended).
+  // A document without unsaved work holds the cells and target it last saved, loaded or opened
+  // (a stroke counts once it has ended).
   std::string CheckSavedState() const {
     if (session_.HasUnsavedWork() || session_.Painting()) return {};
     const GridMap& map = session_.Map();
-    if (std::memcmp(map.CellStates, saved_->CellStates, sizeof map.CellStates) != 0 ||
-        map.TargetX != saved_->TargetX || map.TargetY != saved_->TargetY) {
+    const GridMap& saved = SavedMap();
+    if (std::memcmp(map.CellStates, saved.CellStates, sizeof map.CellStates) != 0 ||
+        map.TargetX != saved.TargetX || map.TargetY != saved.TargetY) {
       return "no unsaved work, but the map is not the one last saved";
-    }
-    return {};
-  }
-
-  // Opening a folder is refused and changes nothing of the document: its file, map, undo
-  // history, mode and unsaved work.
-  std::string RefusedOpen() {
-    const auto before = std::make_unique<GridMap>(session_.Map());
-    const std::optional<std::filesystem::path> file = session_.DocumentFile();
-    const std::size_t undo = testing::EditingSessionPeer::History(session_).UndoSteps();
-    const bool unsaved = session_.HasUnsavedWork();
-    const bool drawMode = session_.DrawMode();
-    const std::optional<LoadOutcome> result = session_.Open(file->parent_path());
-    if (result.has_value() != drawMode || result == LoadResult::Loaded) return "a folder opened";
-    if (!SameMapAndTarget(*before, session_.Map()) || session_.DocumentFile() != file ||
-        testing::EditingSessionPeer::History(session_).UndoSteps() != undo ||
-        session_.HasUnsavedWork() != unsaved || session_.DrawMode() != drawMode) {
-      return "a refused file action changed the document";
     }
     return {};
   }
@@ -297,18 +317,21 @@ class Replay {
   // Save, then in draw mode New map and Load: the map comes back exactly, target and records
   // included. In move mode Load reads nothing, so the file is read back into a fresh map.
   std::string SaveLoad() {
-    if (std::string refused = RefusedOpen(); !refused.empty()) return refused;
+    // A file action may have made another file the map file: then this is a Save like any.
+    if (session_.DocumentFile() != SessionMapFile()) {
+      return RunFileAction(session_, FileAction::Save, DocumentPath(session_));
+    }
     const GridMap& map = session_.Map();
     const auto before = std::make_unique<GridMap>(map);
     if (session_.Save() != SaveResult::Saved) return "a save into a private folder failed";
-    *saved_ = map;
+    NoteSaved(SessionMapFile());
+    NoteSavedMap(map);
     if (session_.HasUnsavedWork()) return "unsaved work right after a save";
     const LoadResult expected = ValidTarget(*before) ? LoadResult::Loaded : LoadResult::BadTarget;
     if (!session_.DrawMode()) {
       if (session_.Load()) return "Load read the file in move mode";
       auto read = std::make_unique<GridMap>(FreshMap());
-      if (LoadMapFile(*read, *session_.DocumentFile()) != expected)
-        return "the saved file is refused";
+      if (LoadMapFile(*read, SessionMapFile()) != expected) return "the saved file is refused";
       if (!SameMapAndTarget(*before, *read)) return "the saved file differs from the map";
       return {};
     }
@@ -320,23 +343,17 @@ class Replay {
   }
 
   EditingSession& session_;
-  // The map as last saved or loaded; a new window's map at first.
-  std::unique_ptr<GridMap> saved_ = std::make_unique<GridMap>(FreshMap());
   int stamps_ = 0;
   int heavy_ = 0;
   int walks_ = 0;
   int saveLoads_ = 0;
   int historyWalks_ = 0;
+  int playerActions_ = 0;
+  int fileActions_ = 0;
+  // The map the undo history starts from: a new window's, or what an Open left.
+  const GridMap* historyStart_ = &FreshMap();
+  std::unique_ptr<GridMap> openedStart_;
 };
-
-// A private folder for this process's map files, removed at exit; in memory where it can be.
-const std::filesystem::path& ScratchFolder() {
-  static const testing::ScopedTempDir folder("contournav-fuzz",
-                                             std::filesystem::is_directory("/dev/shm")
-                                                 ? std::filesystem::path("/dev/shm")
-                                                 : std::filesystem::path());
-  return folder.Path();
-}
 
 }  // namespace
 
@@ -362,7 +379,7 @@ std::string CheckPrecalculation(const CellStateCopy& before, const GridMap& map,
 EditingSession& ReplaySession() {
   static const std::unique_ptr<EditingSession> session = [] {
     auto s = std::make_unique<EditingSession>(kBackground);
-    testing::EditingSessionPeer::SetMapFile(*s, ScratchFolder() / kMapFileName);
+    testing::EditingSessionPeer::SetMapFile(*s, SessionMapFile());
     return s;
   }();
   return *session;
@@ -370,6 +387,8 @@ EditingSession& ReplaySession() {
 
 void ResetSession(EditingSession& session) {
   testing::EditingSessionPeer::Reset(session);
+  testing::EditingSessionPeer::SetMapFile(session, SessionMapFile());
+  NoteSavedMap(session.Map());
 }
 
 std::string SwitchToMoveMode(EditingSession& session) {
@@ -395,12 +414,16 @@ std::string SwitchToMoveMode(EditingSession& session) {
 
 std::string RunSession(std::span<const uint8_t> data) {
   EditingSession& session = ReplaySession();
+  RestoreScratchFiles();
   ResetSession(session);
   std::string failure = Replay(session).Run(data);
-  // Resetting here as well frees what the run added to the history within the run: libFuzzer
-  // runs an input again under LeakSanitizer whenever it leaves more allocations than it freed.
-  const EditHistory& history = testing::EditingSessionPeer::History(session);
-  if (history.CanUndo() || history.CanRedo()) ResetSession(session);
+  // Emptying the history, the player and the list of saved files here frees what the run
+  // allocated for them within the run: libFuzzer runs an input again (and then under
+  // LeakSanitizer) whenever it leaves more allocations than it freed. The next replay's reset
+  // redraws; this one need not.
+  testing::EditingSessionPeer::ClearHistory(session);
+  session.SetPlayerOpen(false);
+  RestoreScratchFiles();
   return failure;
 }
 

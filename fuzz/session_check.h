@@ -20,7 +20,9 @@ inline constexpr int kMaxStamps = 16;      // presses and drags that stamp the b
 inline constexpr int kMaxHeavyEvents = 8;  // every other event
 inline constexpr int kMaxWalks = 2;        // routes and analyses
 inline constexpr int kMaxSaveLoads = 1;
-inline constexpr int kMaxHistoryWalks = 1;  // undo every step, then redo every step
+inline constexpr int kMaxHistoryWalks = 1;    // undo every step, then redo every step
+inline constexpr int kMaxPlayerActions = 12;  // seeks redraw up to a whole route
+inline constexpr int kMaxFileActions = 3;     // each reads or writes a 226584-byte file
 
 // The session every replay of this process uses, put back into the state of a new window before
 // each replay. Its map file is a private temporary file, removed at exit.
@@ -28,8 +30,8 @@ EditingSession& ReplaySession();
 
 // Puts the session back into the state of a new window (EditingSessionPeer::Reset): draw mode, no
 // stroke, the check boxes and the brush as the window starts them, the very map a new window has
-// (every record field as a fresh map holds it, contour length 0) and an empty undo history. The
-// map file stays the session's. Redraws the whole image.
+// (every record field as a fresh map holds it, contour length 0) and an empty undo history, the
+// player closed, and the session's own map file (SessionMapFile). Redraws the whole image.
 void ResetSession(EditingSession& session);
 
 // The checks of a pre-calculation that gave `check`, against the cell states before it: the same

@@ -116,6 +116,13 @@ SessionWriter& SessionWriter::RawClick(SessionEvent event, uint16_t px, uint16_t
   return *this;
 }
 
+SessionWriter& SessionWriter::Panel(uint8_t flags, std::initializer_list<uint8_t> operands) {
+  assert(flags > 0 && flags < 32);
+  Event(kModeDraw, flags);
+  bytes_.insert(bytes_.end(), operands.begin(), operands.end());
+  return *this;
+}
+
 void SessionWriter::PutU16(uint16_t v) {
   bytes_.push_back(static_cast<uint8_t>(v & 0xFFu));
   bytes_.push_back(static_cast<uint8_t>(v >> 8));

@@ -7,7 +7,9 @@
 //                 Brush from the flags.
 //   1 kStampFar   x, y: int32 each, any cell (its client pixel clamped to int). As kStampNear.
 //   2 kModeMove   "Ходим" checked: the pre-calculation; a refusal puts "Рисуем" back.
-//   3 kModeDraw   "Рисуем" checked.
+//   3 kModeDraw   flags 0: "Рисуем" checked. Flags 1..15: a route player action with its
+//                 operands (session_player.h); 16..31: a file action with its operand
+//                 (session_files.h).
 //   4 kNewMap     flags 0: the New map button. Flags k > 0: the map file holds example map
 //                 (k - 1) % kExampleMaps (see ExampleMap) and is loaded: a whole maze in one event.
 //   5 kRightClick px, py: uint16 each, decoded by DecodePixel; a right press at that map pixel.
@@ -23,6 +25,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -49,7 +52,8 @@ inline constexpr uint8_t kFlagHover = 4;       // kRepaint: a move without the l
 inline constexpr uint8_t kFlagUndo = 8;        // kRepaint: undo; with kFlagRedo undo all, redo all
 inline constexpr uint8_t kFlagRedo = 16;       // kRepaint: redo
 inline constexpr uint8_t kFlagBrushWall = 16;  // stamps
-inline constexpr int kNearCellOffset = 10;     // kStampNear: cell = byte % 88 - 10
+inline constexpr uint8_t kFirstFileActionFlag = 16;  // kModeDraw: flags 1..15 player, 16..31 files
+inline constexpr int kNearCellOffset = 10;           // kStampNear: cell = byte % 88 - 10
 inline constexpr int kNearCellRange = 88;
 inline constexpr int kExampleMaps = 10;               // kNewMap with flags
 inline constexpr uint16_t kOffMapPixelBase = 0xF000;  // DecodePixel: from here on, off the map
@@ -87,6 +91,8 @@ class SessionWriter {
   SessionWriter& Click(SessionEvent event, int32_t px, int32_t py, uint8_t flags = 0);
   // kRightClick or kLeftClick with raw operands (see DecodePixel).
   SessionWriter& RawClick(SessionEvent event, uint16_t px, uint16_t py, uint8_t flags = 0);
+  // A route player action or a file action (kModeDraw with flags), its operand bytes after it.
+  SessionWriter& Panel(uint8_t flags, std::initializer_list<uint8_t> operands = {});
   const std::vector<uint8_t>& Bytes() const { return bytes_; }
 
  private:

@@ -1,61 +1,113 @@
 #!/usr/bin/env bash
 # Installs what the fuzzers need, builds them (clang 14 with libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, in build-fuzz/), writes their seed corpora and runs each fuzzer for
-# a bounded time (FUZZ_SECONDS, 60 by default). Exits non-zero on any finding: a crash, a
-# sanitizer report, a broken check, a timeout or running out of memory. The corpora grow in
-# build-fuzz/fuzz-corpus/ from run to run; findings are written to build-fuzz/fuzz-findings/.
+# UndefinedBehaviorSanitizer, in build-fuzz/, through ccache), writes their seed corpora and runs
+# both fuzzers at the same time, one core each, for a bounded time. Exits non-zero on any
+# finding: a crash, a sanitizer report, a broken check, a timeout or running out of memory.
+#
+# Usage: fuzz.sh [--campaign]
+#   FUZZ_SECONDS   how long each fuzzer runs: 60 by default, 4 hours (14400) with --campaign
+#   FUZZ_RUNS      stop each fuzzer after this many inputs as well (no limit by default)
+#   FUZZ_TARGETS   which fuzzers run: "map_file session" by default
+# The corpora are kept between runs on this machine in the cache folder, outside the clone
+# ($CONTOURNAV_CACHE/fuzz-corpus/TARGET, see scripts/cache_env.sh), and merged and minimised
+# after each run: only inputs that add coverage stay. Findings go to build-fuzz/fuzz-findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
+source scripts/cache_env.sh
 
 seconds="${FUZZ_SECONDS:-60}"
+if [ "${1:-}" = "--campaign" ]; then
+  seconds="${FUZZ_SECONDS:-14400}"
+elif [ -n "${1:-}" ]; then
+  echo "usage: $0 [--campaign]" >&2
+  exit 2
+fi
+runs_limit=()
+[ -n "${FUZZ_RUNS:-}" ] && runs_limit=(-runs="$FUZZ_RUNS")
+read -r -a targets <<<"${FUZZ_TARGETS:-map_file session}"
+
 build=build-fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-14 -DCONTOURNAV_BUILD_UI=OFF -DCONTOURNAV_BUILD_TOOLS=OFF \
-  -DCONTOURNAV_BUILD_FUZZERS=ON >/dev/null
+  -DCONTOURNAV_BUILD_FUZZERS=ON "${cmake_cache_args[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target map_file_fuzzer session_fuzzer make_corpus
 
 seeds="$build/fuzz-seeds"
-rm -rf "$seeds" "$build/fuzz-findings"
-"$build/fuzz/make_corpus" "$seeds"
+findings_root="$build/fuzz-findings"
+corpus_root="$CONTOURNAV_CACHE/fuzz-corpus"
+rm -rf "$seeds" "$findings_root"
+mkdir -p "$findings_root" "$corpus_root"
+"$build/fuzz/make_corpus" "$seeds" >/dev/null
+
+# Short inputs: a map_file input lays its bytes over a base file (fuzz/map_file_check.h), so 8 KB
+# reach the target, every cell state and the first records. A session reaches its deep states in
+# a few bytes (one byte loads a whole example map, fuzz/session_input.h), and each event past a
+# few costs milliseconds (a pre-calculation, a redraw, a walk): 64 bytes ran ten times the inputs
+# of 256 in a minute and covered more.
+max_len_of() { [ "$1" = session ] && echo 64 || echo 8192; }
+
+# Runs one fuzzer into its cached corpus; its exit status goes to its .status file.
+fuzz_one() {
+  local target=$1 corpus="$corpus_root/$1" findings="$findings_root/$1"
+  mkdir -p "$corpus" "$findings"
+  local status=0
+  "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" "${runs_limit[@]}" -timeout=10 \
+    -rss_limit_mb=2048 -max_len="$(max_len_of "$target")" -print_final_stats=1 \
+    -artifact_prefix="$findings/" "$corpus" "$seeds/$target" "fuzz/regressions/$target" \
+    >"$findings_root/$target.log" 2>&1 || status=$?
+  echo "$status" >"$findings_root/$target.status"
+}
+
+# Keeps only the inputs of the cached corpus (and the seeds) that add coverage.
+minimise() {
+  local target=$1 corpus="$corpus_root/$1" merged="$corpus_root/$1.merging"
+  rm -rf "$merged"
+  mkdir -p "$merged"
+  if "$build/fuzz/${target}_fuzzer" -merge=1 -timeout=10 -rss_limit_mb=2048 \
+    -merge_control_file="$findings_root/$target.merge" "$merged" "$corpus" "$seeds/$target" \
+    >"$findings_root/$target.merge.log" 2>&1; then
+    rm -rf "$corpus"
+    mv "$merged" "$corpus"
+  else
+    rm -rf "$merged"
+    echo "  $target: merging the corpus failed; it stays as it was (see $target.merge.log)"
+  fi
+}
+
+echo "Fuzzing ${targets[*]} for ${seconds} s each, at the same time; corpora in $corpus_root"
+pids=()
+for target in "${targets[@]}"; do
+  fuzz_one "$target" &
+  pids+=($!)
+done
+for pid in "${pids[@]}"; do wait "$pid"; done
 
 summary=()
 failed=()
-for target in map_file session; do
-  corpus="$build/fuzz-corpus/$target"
-  findings="$build/fuzz-findings/$target"
-  log="$build/fuzz-findings/$target.log"
-  mkdir -p "$corpus" "$findings"
-  echo "Fuzzing $target for ${seconds} s"
-  status=0
-  # Short inputs: a map_file input lays its bytes over a base file (fuzz/map_file_check.h), so
-  # 8 KB reach the target, every cell state and the first records. A session reaches its deep
-  # states in a few bytes (one byte loads a whole example map, fuzz/session_input.h), and each
-  # event past a few costs milliseconds (a pre-calculation, a redraw, a walk): 64 bytes ran ten
-  # times the inputs of 256 in a minute and covered more.
-  max_len=8192
-  [ "$target" = session ] && max_len=64
-  "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len="$max_len" \
-    -print_final_stats=1 -artifact_prefix="$findings/" \
-    "$corpus" "$seeds/$target" "fuzz/regressions/$target" >"$log" 2>&1 || status=$?
+for target in "${targets[@]}"; do
+  log="$findings_root/$target.log"
+  status=$(cat "$findings_root/$target.status")
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
   cov=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1 || true)
-  found=$(find "$findings" -type f | wc -l)
-  summary+=("$target: ${runs:-?} runs, ${rate:-?} exec/s, ${cov:-no coverage line}")
+  found=$(find "$findings_root/$target" -type f | wc -l)
   if [ "$status" -ne 0 ] || [ "$found" -ne 0 ]; then
     failed+=("$target")
-    echo "---- $target fuzzer exited with $status; findings in $findings; end of its log:"
+    echo "---- $target fuzzer exited with $status; findings in $findings_root/$target; end of its log:"
     tail -n 40 "$log"
+  else
+    minimise "$target"
   fi
+  kept=$(find "$corpus_root/$target" -type f | wc -l)
+  summary+=("$target: ${runs:-?} runs, ${rate:-?} exec/s, ${cov:-no coverage line}, $kept inputs kept")
 done
 
 for line in "${summary[@]}"; do echo "  $line"; done
 if [ ${#failed[@]} -ne 0 ]; then
-  echo "Fuzzing FAILED: findings in ${failed[*]} (inputs in $build/fuzz-findings/)"
+  echo "Fuzzing FAILED: findings in ${failed[*]} (inputs in $findings_root/)"
   echo "fuzzers: $((${#summary[@]} - ${#failed[@]})) passed, ${#failed[@]} failed"
   exit 1
 fi
-echo "Fuzzing passed: no findings in map_file and session after ${seconds} s each"
+echo "Fuzzing passed: no findings in ${targets[*]} after ${seconds} s each"
 echo "fuzzers: ${#summary[@]} passed, 0 failed"

@@ -12,7 +12,8 @@ install_packages=("${run_packages[@]}" libboost-dev)
 test_packages=("${install_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-14
   libclang-rt-14-dev xvfb xdotool imagemagick python3 desktop-file-utils)
 # The page: emscripten (its optimizer needs node-acorn) and Python's http.server.
-web_packages=(cmake ninja-build emscripten node-acorn python3)
+# ccache: the compiler cache of the test, fuzz and page builds (scripts/cache_env.sh).
+web_packages=(cmake ninja-build emscripten node-acorn python3 ccache)
 # The tests also build the page and drive it in headless Chromium.
 test_packages+=("${web_packages[@]}" chromium chromium-driver python3-selenium)
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what the page needs, builds it (emscripten, in build-web/) and serves it on
+# Installs what the page needs, builds it (emscripten through ccache, in build-web/) and serves it on
 # 127.0.0.1 with Python's http.server, printing the address. Usage: web.sh [PORT] (8000 by
 # default); web.sh --build-only [BUILD_DIR] builds and stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh web
+source scripts/cache_env.sh
 
 build=build-web
 port="${1:-8000}"
@@ -15,7 +16,8 @@ fi
 # emscripten's optimizer needs the acorn module, which Debian keeps outside Node.js's own path.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  emcmake cmake -S web -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  emcmake cmake -S web -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${cmake_cache_args[@]}" \
+    >/dev/null
 fi
 cmake --build "$build" -j"$(nproc)"
 [ "${1:-}" = "--build-only" ] && exit 0

@@ -34,6 +34,23 @@ void RasterCanvas::PutRow(int x, int y, const TColor* pixels, int count) {
   std::copy(pixels + (x0 - x), pixels + (x1 - x), row + x0);
 }
 
+void RasterCanvas::FillRect(int left, int top, int right, int bottom) {
+  const PixelRect r = Intersection({left, top, right, bottom}, clip_);
+  if (r.Empty()) return;  // also keeps row + Left inside the raster when left lies beyond it
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    TColor* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    std::fill(row + r.Left, row + r.Right, brush_);
+  }
+}
+
+void RasterCanvas::FillRow(int x, int y, int count, TColor color) {
+  if (y < clip_.Top || y >= clip_.Bottom) return;
+  const int x0 = std::max(x, clip_.Left);
+  const int x1 = static_cast<int>(std::min(int64_t{x} + count, int64_t{clip_.Right}));
+  TColor* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+  for (int i = x0; i < x1; ++i) row[i] = color;
+}
+
 void RasterCanvas::Rectangle(int left, int top, int right, int bottom) {
   if (right <= left || bottom <= top) return;
   FillRect(left, top, right, bottom);

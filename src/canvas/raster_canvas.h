@@ -23,15 +23,9 @@ class RasterCanvas final : public Canvas {
 
   void SetPenColor(TColor color) override { pen_ = color; }
   void SetBrushColor(TColor color) override { brush_ = color; }
-  // Inline: map rendering fills many short runs through it.
-  void FillRect(int left, int top, int right, int bottom) override {
-    const PixelRect r = Intersection({left, top, right, bottom}, clip_);
-    if (r.Empty()) return;  // also keeps row + Left inside the raster when left lies beyond it
-    for (int y = r.Top; y < r.Bottom; ++y) {
-      TColor* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-      std::fill(row + r.Left, row + r.Right, brush_);
-    }
-  }
+  // Out of line, like every per-pixel loop here: a build that instruments its callers for coverage
+  // (the fuzzers) must not compile the loop into them.
+  void FillRect(int left, int top, int right, int bottom) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
@@ -60,13 +54,8 @@ class RasterCanvas final : public Canvas {
   void PutRow(int x, int y, const TColor* pixels, int count);
   // Pixels (x + i, y) for 0 <= i < count take `color`, inside the clip; pen and brush stay.
   // [Limit: count >= 0]
-  void FillRow(int x, int y, int count, TColor color) {
-    if (y < clip_.Top || y >= clip_.Bottom) return;
-    const int x0 = std::max(x, clip_.Left);
-    const int x1 = static_cast<int>(std::min(int64_t{x} + count, int64_t{clip_.Right}));
-    TColor* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-    for (int i = x0; i < x1; ++i) row[i] = color;
-  }
+  void FillRow(int x, int y, int count, TColor color);
+
  private:
   void Plot(int x, int y, TColor color) {
     if (!clip_.Contains(x, y)) return;

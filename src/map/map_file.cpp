@@ -13,27 +13,12 @@
 #include <string>
 #include <system_error>
 
+#include "map/record_codec.h"
+
 namespace contournav {
 namespace {
 
-// Calls fn on each of the 24 fields of a record, in file order.
-template <typename Record, typename Fn>
-void ForEachField(Record& c, Fn&& fn) {
-  fn(c.WallN), fn(c.WallS), fn(c.WallW), fn(c.WallE);
-  fn(c.CornerSE.X), fn(c.CornerSE.Y), fn(c.CornerSW.X), fn(c.CornerSW.Y);
-  fn(c.CornerNE.X), fn(c.CornerNE.Y), fn(c.CornerNW.X), fn(c.CornerNW.Y);
-  fn(c.WallNAngleW), fn(c.WallSAngleW), fn(c.WallNAngleE), fn(c.WallSAngleE);
-  fn(c.WallWAngleN), fn(c.WallEAngleN), fn(c.WallWAngleS), fn(c.WallEAngleS);
-  fn(c.CornerSEAngle), fn(c.CornerSWAngle), fn(c.CornerNEAngle), fn(c.CornerNWAngle);
-}
-
-// The writers fill an image of known size through a cursor and return it past what they wrote.
-uint8_t* PutU16(uint8_t* p, uint16_t v) {
-  p[0] = static_cast<uint8_t>(v & 0xFFu);
-  p[1] = static_cast<uint8_t>(v >> 8);
-  return p + 2;
-}
-
+// Writes v little-endian at the cursor and returns the cursor past it.
 uint8_t* PutI32(uint8_t* p, int32_t v) {
   const auto u = static_cast<uint32_t>(v);
   p[0] = static_cast<uint8_t>(u);
@@ -41,10 +26,6 @@ uint8_t* PutI32(uint8_t* p, int32_t v) {
   p[2] = static_cast<uint8_t>(u >> 16);
   p[3] = static_cast<uint8_t>(u >> 24);
   return p + 4;
-}
-
-uint16_t GetU16(const uint8_t* p) {
-  return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 
 int32_t GetI32(const uint8_t* p) {
@@ -180,18 +161,17 @@ FileProblem ReadImage(const std::filesystem::path& path, std::vector<uint8_t>& i
 
 std::vector<uint8_t> EncodeMapImage(const GridMap& map) {
   std::vector<uint8_t> out(kMapFileSize);
+  EncodeMapImage(map, std::span<uint8_t, kMapFileSize>(out.data(), kMapFileSize));
+  return out;
+}
+
+void EncodeMapImage(const GridMap& map, std::span<uint8_t, kMapFileSize> out) {
   uint8_t* p = PutI32(out.data(), map.TargetX);
   p = PutI32(p, map.TargetY);
   static_assert(sizeof map.CellStates == kCellCount);
   std::memcpy(p, map.CellStates, kCellCount);  // Map is [x][y] bytes, the file's order
   p += kCellCount;
-  for (const auto& column : map.CellSlices) {
-    for (const TCellSlices& c : column) {
-      ForEachField(c, [&p](auto field) { p = PutU16(p, static_cast<uint16_t>(field)); });
-    }
-  }
-  assert(p == out.data() + out.size());
-  return out;
+  EncodeRecords(map, p);
 }
 
 LoadResult DecodeMapImage(std::span<const uint8_t> image, GridMap& map) {
@@ -217,15 +197,7 @@ LoadResult DecodeMapImage(std::span<const uint8_t> image, GridMap& map) {
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) map.CellStates[x][y] = cells[x * MapSize + y];
   }
-  const uint8_t* p = image.data() + kCellsImageOffset;
-  for (auto& column : map.CellSlices) {
-    for (TCellSlices& c : column) {
-      ForEachField(c, [&p](auto& field) {
-        field = static_cast<std::remove_reference_t<decltype(field)>>(GetU16(p));
-        p += 2;
-      });
-    }
-  }
+  DecodeRecords(image.data() + kCellsImageOffset, map);
   return LoadResult::Loaded;
 }
 

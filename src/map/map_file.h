@@ -77,6 +77,8 @@ struct LoadOutcome {
 
 // The file image of the map's target, Map and Cells. Always kMapFileSize bytes.
 std::vector<uint8_t> EncodeMapImage(const GridMap& map);
+// The same into a buffer the caller keeps: no allocation.
+void EncodeMapImage(const GridMap& map, std::span<uint8_t, kMapFileSize> out);
 
 // Checks an image and, only if it is valid, copies target, Map and Cells into the map.
 // ContourLength and MarksPending are not part of the image and stay as they are.

@@ -20,7 +20,7 @@
 #include "ui/legend_view.h"
 #include "ui/main_window.h"
 #include "ui/map_editor.h"
-#include "ui/map_view.h"
+#include "ui/raster_image.h"
 #include "ui/settings_keys.h"
 
 namespace contournav {
@@ -145,14 +145,7 @@ bool MainWindow::ExportPicture(PictureArea area, const QString& path) {
   if (area == PictureArea::Map) {
     // The map's pixels themselves, each client pixel a block of whole pixels at the screen's
     // scale, as the view shows them.
-    const RasterCanvas& raster = editor_->View()->Raster();
-    image = QImage(raster.Width(), raster.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < raster.Height(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-      for (int x = 0; x < raster.Width(); ++x)
-        line[x] = 0xff000000u | TColorToRgb(raster.Pixel(x, y));
-    }
-    image = image.copy(kMapArea);
+    image = RasterImage(editor_->Raster()).copy(kMapArea);
     const qreal scale = editor_->devicePixelRatioF();
     if (scale != 1.0) {
       image = image.scaled((QSizeF(image.size()) * scale).toSize(), Qt::IgnoreAspectRatio,

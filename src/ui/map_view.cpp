@@ -7,15 +7,11 @@
 #include <cstddef>
 #include <utility>
 
+#include "ui/raster_image.h"
+
 namespace contournav {
 
 namespace {
-
-// TColor 0x00BBGGRR as QImage's opaque 0xffRRGGBB. (The raster's own bytes would read as
-// RGBX8888, but Qt 6.4 takes that fourth byte, 0 here, as alpha when it composes.)
-constexpr QRgb ToQRgb(TColor c) {
-  return 0xff000000u | TColorToRgb(c);
-}
 
 // A logical position [Units: px, fractional] as the client pixel that contains it.
 int ClientPixel(qreal v) {
@@ -34,17 +30,6 @@ void MapView::SetMouseHandlers(ButtonHandler down, MoveHandler move, ButtonHandl
   up_ = std::move(up);
 }
 
-void MapView::ConvertPart(const QRect& part) {
-  const QSize size(raster_->Width(), raster_->Height());
-  if (shown_.size() != size) shown_ = QImage(size, QImage::Format_RGB32);
-  const TColor* source = raster_->Pixels().data();
-  for (int y = part.top(); y <= part.bottom(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-    const TColor* row = source + static_cast<std::ptrdiff_t>(y) * size.width();
-    for (int x = part.left(); x <= part.right(); ++x) line[x] = ToQRgb(row[x]);
-  }
-}
-
 void MapView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   // No smooth transform: at a device pixel ratio above 1 every client pixel becomes a block of
@@ -58,7 +43,7 @@ void MapView::paintEvent(QPaintEvent* event) {
   // Only the part to paint is converted and drawn, so showing a stroke costs its own rectangle.
   const QRect part = dirty.intersected(imageRect);
   if (part.isEmpty()) return;
-  ConvertPart(part);
+  ConvertRasterPart(*raster_, part, shown_);
   painter.drawImage(part, shown_, part);
 }
 

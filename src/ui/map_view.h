@@ -45,9 +45,6 @@ class MapView : public QWidget {
   MoveHandler move_;
   ButtonHandler up_;
   QImage shown_;  // Format_RGB32 copy of the raster, brought up to date where a paint shows it
-
-  // Converts the raster's pixels inside `part` (within the image) into shown_.
-  void ConvertPart(const QRect& part);
 };
 
 }  // namespace contournav

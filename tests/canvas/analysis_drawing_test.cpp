@@ -6,6 +6,7 @@
 #include <string>
 
 #include "canvas/raster_canvas.h"
+#include "nav/fixtures/trail_loop_map.h"
 #include "nav/probe.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
@@ -138,25 +139,14 @@ int NaiveTrail(const GridMap& map, RasterCanvas& canvas, int32_t px, int32_t py)
 // Records whose angles never come back to the start make the trail go round three cells until the
 // limit of 65537 pixels; it draws exactly the pixels of that full trail.
 TEST(PlaceAnalysisDrawingTest, TrailRoundALoopDrawsWhatTheFullTrailDraws) {
-  auto map = std::make_unique<GridMap>(testing::OpenInterior());
-  const struct {
-    int x;
-    int16_t TCellSlices::*wall;
-    int16_t wallY;
-    uint16_t angle;
-  } cells[] = {{8, &TCellSlices::WallN, 2, 50},
-               {9, &TCellSlices::WallN, 2, 100},
-               {10, &TCellSlices::WallS, 8, 200}};
-  for (const auto& cell : cells) {
-    TCellSlices& s = map->CellSlices[cell.x][5];
-    s.*cell.wall = cell.wallY;
-    s.WallNAngleW = s.WallNAngleE = s.WallSAngleW = s.WallSAngleE = cell.angle;
-  }
+  auto map = testing::TrailLoopMap();
   RasterCanvas expected(kSize, kSize, kPaper);
-  AnalyseAndDraw(*map, expected, 70, 44);  // the slice lines and the nearest point
+  AnalyseAndDraw(*map, expected, testing::kTrailLoopPlaceX,
+                 testing::kTrailLoopPlaceY);  // the slice lines and the nearest point
   RasterCanvas actual = expected;
-  ASSERT_EQ(NaiveTrail(*map, expected, 70, 44), 65537);
-  AnalyseAndDraw(*map, actual, 70, 44);
+  ASSERT_EQ(NaiveTrail(*map, expected, testing::kTrailLoopPlaceX, testing::kTrailLoopPlaceY),
+            65537);
+  AnalyseAndDraw(*map, actual, testing::kTrailLoopPlaceX, testing::kTrailLoopPlaceY);
   EXPECT_EQ(CompareRasters(actual, expected, "trail_loop"), "");
 }
 

@@ -12,17 +12,12 @@ Usage: document_e2e.py PATH_TO_CONTOURNAV
 Needs Xvfb, xdotool and ImageMagick's import; fails when any of them is missing.
 """
 
-import argparse
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
-import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from files_e2e import cell_in_file, centre, expect, type_into_dialog, wait_for, write_room  # noqa: E402
-from route_e2e import Failure, Session, SILVER, GRAY  # noqa: E402
+from files_e2e import cell_in_file, centre, expect, type_into_dialog, write_room
+from xvfb_window import GRAY, SILVER, Failure, main, wait_for
 
 WALL, SPACE = 0, 1
 CAPTION = "Демонстрация нового прогрессивного алгоритма"
@@ -143,27 +138,7 @@ def run(session):
     import_then_save(session, room, work)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    args = parser.parse_args()
-    with tempfile.TemporaryDirectory(prefix="contournav-document-e2e-") as workdir:
-        session = None
-        try:
-            session = Session(os.path.abspath(args.program), workdir)
-            run(session)
-        except (Failure, subprocess.SubprocessError, OSError) as error:
-            print(f"FAIL: {error}", file=sys.stderr)
-            for name in ("opened.ppm", "stroke.ppm", "kept.ppm", "undone.ppm", "redone.ppm"):
-                if os.path.exists(os.path.join(workdir, name)):
-                    shutil.copy(os.path.join(workdir, name), f"document_e2e-{name}")
-            return 1
-        finally:
-            if session:
-                session.stop()
-    print("PASS")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main("document_e2e", run,
+                  ("opened.ppm", "stroke.ppm", "kept.ppm", "undone.ppm", "redone.ppm"),
+                  screenshot_option=False))

@@ -9,17 +9,12 @@ Usage: files_e2e.py PATH_TO_CONTOURNAV
 Needs Xvfb, xdotool and ImageMagick's import; fails when any of them is missing.
 """
 
-import argparse
 import os
-import shutil
 import struct
-import subprocess
 import sys
-import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from route_e2e import Failure, Session, SILVER, GRAY  # noqa: E402
+from xvfb_window import GRAY, SILVER, Failure, main, wait_for
 
 MAP_SIZE = 68
 MAP_FILE_SIZE = 226584
@@ -59,21 +54,11 @@ def type_into_dialog(session, title, text):
     session.window_gone(title)
 
 
-def wait_for(what, check, timeout=15):
-    deadline = time.monotonic() + timeout
-    while not check():
-        if time.monotonic() > deadline:
-            raise Failure(what)
-        time.sleep(0.2)
-
-
 def run(session):
     work = session.workdir
     room = os.path.join(work, "room.dat")
     write_room(room, 10, 10, 40, 40)
-    session.start_server()
-    session.start_program()
-    session.xdo("windowfocus", "--sync", session.window)
+    session.start()
 
     session.xdo("key", "ctrl+o")
     type_into_dialog(session, "Открыть карту", room)
@@ -114,27 +99,6 @@ def expect(shot, x, colour, y=None):
         raise Failure(f"client {(x, y)} is {shot.at(x, y)}, not {colour}")
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    args = parser.parse_args()
-    with tempfile.TemporaryDirectory(prefix="contournav-files-e2e-") as workdir:
-        session = None
-        try:
-            session = Session(os.path.abspath(args.program), workdir)
-            run(session)
-        except (Failure, subprocess.SubprocessError, OSError) as error:
-            print(f"FAIL: {error}", file=sys.stderr)
-            for name in ("opened.ppm", "stroke.ppm", "second.ppm"):
-                if os.path.exists(os.path.join(workdir, name)):
-                    shutil.copy(os.path.join(workdir, name), f"files_e2e-{name}")
-            return 1
-        finally:
-            if session:
-                session.stop()
-    print("PASS")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main("files_e2e", run, ("opened.ppm", "stroke.ppm", "second.ppm"),
+                  screenshot_option=False))

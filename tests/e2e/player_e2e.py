@@ -13,16 +13,12 @@ The screenshot shows the whole window, the player's dock beside the client area,
 later decision. Needs Xvfb, xdotool and ImageMagick's import.
 """
 
-import argparse
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
-from route_e2e import (BLACK, CHECK_REPORT, RADIO_MODE_MOVE, START, TARGET, Failure, Session,
-                       paint_room)
+from route_e2e import START, TARGET, paint_room
+from xvfb_window import BLACK, CHECK_REPORT, RADIO_MODE_MOVE, Failure, main
 
 CYAN = (0, 255, 255)
 
@@ -120,29 +116,6 @@ def run(session, screenshot_out):
         session.screenshot(os.path.abspath(screenshot_out), session.window)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("--screenshot", help="also save both windows as this PNG")
-    args = parser.parse_args()
-    program = os.path.abspath(args.program)
-    with tempfile.TemporaryDirectory(prefix="contournav-player-e2e-") as workdir:
-        session = None
-        try:
-            session = Session(program, workdir, screen=f"{SCREEN_WIDTH}x1024x24")
-            run(session, args.screenshot)
-        except (Failure, subprocess.SubprocessError, OSError) as error:
-            print(f"FAIL: {error}", file=sys.stderr)
-            for name in ("player-start.ppm", "player-end.ppm", "player-back.ppm"):
-                if os.path.exists(os.path.join(workdir, name)):
-                    shutil.copy(os.path.join(workdir, name), f"player_e2e-{name}")
-            return 1
-        finally:
-            if session:
-                session.stop()
-    print("PASS")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main("player_e2e", run, ("player-start.ppm", "player-end.ppm", "player-back.ppm"),
+                  screen=f"{SCREEN_WIDTH}x1024x24"))

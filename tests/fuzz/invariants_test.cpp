@@ -8,7 +8,9 @@
 
 #include "canvas/raster_canvas.h"
 #include "fuzz/session_check.h"
+#include "fuzz/session_files.h"
 #include "maps/map_kinds.h"
+#include "nav/fixtures/cycling_map.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
 #include "support/session_peer.h"
@@ -127,6 +129,8 @@ TEST(FuzzInvariantsTest, ResetSessionRestoresTheStateOfANewWindow) {
   ASSERT_EQ(SwitchToMoveMode(session), "");
   ASSERT_FALSE(session.DrawMode());
   session.Press(MouseButton::Right, 100, 100);
+  session.SetPlayerOpen(true);
+  Peer::SetMapFile(session, "elsewhere.map");
 
   ResetSession(session);
   const EditingSession fresh(kWindowColour);
@@ -146,10 +150,96 @@ TEST(FuzzInvariantsTest, ResetSessionRestoresTheStateOfANewWindow) {
   EXPECT_EQ(session.Map().TargetX, -1);
   EXPECT_FALSE(Peer::History(session).CanUndo());
   EXPECT_FALSE(Peer::History(session).CanRedo());
-  EXPECT_EQ(session.DocumentFile(), fresh.DocumentFile());
+  EXPECT_EQ(session.DocumentFile(), SessionMapFile());
+  EXPECT_FALSE(session.PlayerOpen());
   EXPECT_TRUE(session.Image().Pixels() == fresh.Image().Pixels());
   // A fresh session refuses move mode until something is painted.
   EXPECT_EQ(session.EnterMoveMode().Check, Connectivity::AllWalls);
+}
+
+// Each part of the document a refused file action must keep is checked on its own.
+TEST(FuzzInvariantsTest, DocumentChangesAreReported) {
+  struct Case {
+    const char* name;
+    std::function<void(EditingSession&)> change;
+  };
+  const Case cases[] = {
+      {"nothing", [](EditingSession&) {}},
+      {"map file", [](EditingSession& s) { Peer::SetMapFile(s, "other.map"); }},
+      {"map",
+       [](EditingSession& s) {
+         s.SetBrush(3, s.Map().CellStates[10][10] == csSpace);
+         s.Press(MouseButton::Left, 100, 100);
+       }},
+      {"records",
+       [](EditingSession& s) { ASSERT_EQ(s.EnterMoveMode().Check, Connectivity::Passes); }},
+      {"history", [](EditingSession& s) { ASSERT_TRUE(s.Undo()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditingSession session(kWindowColour);
+    ASSERT_TRUE(Peer::ReplaceMap(session, maps::Comb()));
+    const DocumentState before(session);
+    c.change(session);
+    EXPECT_EQ(CheckDocumentUnchanged(before, session).empty(), std::string(c.name) == "nothing");
+  }
+}
+
+// Walks cut by the step limit, ended at the target and ended at once: at the last step the
+// player shows the session's picture of the walk with the last decision over it.
+TEST(FuzzInvariantsTest, PlayerAtTheLastStepShowsTheWalk) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<GridMap> map;
+    int startX, startY;  // [Units: map px]
+  };
+  Case cases[] = {
+      {"cut by the limit", testing::CyclingMap(), testing::kCyclingStartX, testing::kCyclingStartY},
+      {"at the target", std::make_unique<GridMap>(maps::OpenRoom()), 40, 40},
+      {"from the target", std::make_unique<GridMap>(maps::OpenRoom()), 300, 300},
+  };
+  cases[1].map->TargetX = cases[2].map->TargetX = 300;
+  cases[1].map->TargetY = cases[2].map->TargetY = 300;
+  for (const bool slices : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", slice lines " << slices);
+      EditingSession session(kWindowColour);
+      ASSERT_TRUE(Peer::ReplaceMap(session, *c.map));
+      ASSERT_EQ(session.EnterMoveMode().Check, Connectivity::Passes);
+      session.SetPlayerOpen(true);
+      session.SetShowSlices(slices);
+      session.Press(MouseButton::Left, MapOrigin + c.startX, MapOrigin + c.startY);
+      ASSERT_TRUE(session.Player().Loaded());
+      session.Player().SeekTo(session.Player().LastStep() / 2);
+      session.Player().SeekTo(session.Player().LastStep());
+      EXPECT_EQ(CheckPlayerAtLastStep(session), "");
+    }
+  }
+}
+
+// Every file action on every kind of file, in both modes, keeps the rules its checks hold the
+// session to: the session as it is passes them all.
+TEST(FuzzInvariantsTest, FileActionsOnEveryKindOfFilePassTheirChecks) {
+  for (const bool drawMode : {true, false}) {
+    for (int action = 0; action < kFileActions; ++action) {
+      for (int kind = 0; kind < kFileKinds; ++kind) {
+        SCOPED_TRACE(::testing::Message() << "draw mode " << drawMode << ", action " << action
+                                          << ", file kind " << kind);
+        RestoreScratchFiles();
+        EditingSession& session = ReplaySession();
+        ResetSession(session);
+        ASSERT_TRUE(Peer::ReplaceMap(session, maps::Comb()));
+        if (!drawMode) {
+          ASSERT_EQ(session.EnterMoveMode().Check, Connectivity::Passes);
+        }
+        const auto operand = static_cast<uint8_t>(kind + kFileKinds * 3);
+        EXPECT_EQ(
+            RunFileAction(session, static_cast<FileAction>(action), FileOperand(operand, session)),
+            "");
+      }
+    }
+  }
+  RestoreScratchFiles();
 }
 
 }  // namespace

@@ -71,14 +71,7 @@ class MapFileTest : public ::testing::Test {
   fs::path File() const { return dir_ / kMapFileName; }
 
   // The names in the test's folder, sorted: a save leaves no temporary file behind.
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Entries() const { return testing::SortedEntries(dir_); }
 
   testing::ScopedTempDir temp_{"contournav-map-file"};
   const fs::path& dir_ = temp_.Path();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "nav/fixtures/trail_loop_map.h"
 #include "support/ascii_map.h"
 
 namespace contournav {
@@ -44,21 +45,8 @@ TEST(AnalysePlaceTest, OpenInteriorSlicesNearestPointAndTrail) {
 // Records whose angles never come back to the start send the trail round three cells: it keeps
 // the loop's positions once, not the 65537 positions of the trail cut at its limit.
 TEST(AnalysePlaceTest, TrailRoundALoopKeepsTheLoopOnce) {
-  auto map = std::make_unique<GridMap>(testing::OpenInterior());
-  const struct {
-    int x;
-    int16_t TCellSlices::*wall;
-    int16_t wallY;
-    uint16_t angle;
-  } cells[] = {{8, &TCellSlices::WallN, 2, 50},
-               {9, &TCellSlices::WallN, 2, 100},
-               {10, &TCellSlices::WallS, 8, 200}};
-  for (const auto& cell : cells) {
-    TCellSlices& s = map->CellSlices[cell.x][5];
-    s.*cell.wall = cell.wallY;
-    s.WallNAngleW = s.WallNAngleE = s.WallSAngleW = s.WallSAngleE = cell.angle;
-  }
-  const PlaceAnalysis a = AnalysePlace(*map, 70, 44);
+  auto map = testing::TrailLoopMap();
+  const PlaceAnalysis a = AnalysePlace(*map, testing::kTrailLoopPlaceX, testing::kTrailLoopPlaceY);
   ASSERT_TRUE(a.Angle.has_value());
   EXPECT_GT(a.Trail.size(), 10u);
   EXPECT_LT(a.Trail.size(), 100u);

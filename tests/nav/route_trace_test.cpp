@@ -9,6 +9,7 @@
 
 #include "maps/random_maps.h"
 #include "nav/fixtures/cycling_map.h"
+#include "nav/fixtures/random_walks.h"
 #include "nav/route.h"
 #include "nav/route_recorder.h"
 #include "precalc/precalc.h"
@@ -37,23 +38,11 @@ void ExpectTraceIsTheFullWalk(const GridMap& map, int sx, int sy) {
 }
 
 TEST(RouteTraceTest, HoldsEveryDecisionAndPositionOfRandomWalks) {
-  std::mt19937 rng(20261217);
-  auto map = std::make_unique<GridMap>();
   int loops = 0;
-  for (int m = 0; m < 30; ++m) {
-    *map = maps::RandomSimplyConnectedMap(rng, 60 + 20 * (m % 8), 6 + m % 6);
-    ASSERT_EQ(Precalculate(*map), Connectivity::Passes);
-    std::uniform_int_distribution<int> pixel(0, kMapPx - 1);
-    for (int w = 0; w < 4; ++w) {
-      map->TargetX = pixel(rng);
-      map->TargetY = pixel(rng);
-      const int sx = pixel(rng);
-      const int sy = pixel(rng);
-      SCOPED_TRACE(::testing::Message() << "map " << m << ", walk " << w);
-      ASSERT_NO_FATAL_FAILURE(ExpectTraceIsTheFullWalk(*map, sx, sy));
-      loops += RecordRoute(*map, sx, sy).Loop().has_value() ? 1 : 0;
-    }
-  }
+  testing::ForEachRandomWalk(20261217, 30, 4, [&loops](const GridMap& map, int sx, int sy) {
+    ASSERT_NO_FATAL_FAILURE(ExpectTraceIsTheFullWalk(map, sx, sy));
+    loops += RecordRoute(map, sx, sy).Loop().has_value() ? 1 : 0;
+  });
   EXPECT_GT(loops, 0);  // some walks gave up in a loop, so the skipped laps were checked too
 }
 

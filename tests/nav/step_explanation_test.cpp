@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "maps/random_maps.h"
+#include "nav/fixtures/random_walks.h"
 #include "nav/route.h"
 #include "nav/route_recorder.h"
 #include "precalc/precalc.h"
@@ -50,31 +51,20 @@ void ExpectConsistent(const StepExplanation& e) {
 // Every decision of many walks on random maps explained afresh at its position: the explanation's
 // decision is the walk's. (A skipped lap repeats decisions already checked.)
 TEST(StepExplanationTest, AgreesWithEveryDecisionOfRandomWalks) {
-  std::mt19937 rng(20261216);
-  auto map = std::make_unique<GridMap>();
   int64_t checked = 0;
-  for (int m = 0; m < 60; ++m) {
-    *map = maps::RandomSimplyConnectedMap(rng, 60 + 20 * (m % 8), 6 + m % 6);
-    ASSERT_EQ(Precalculate(*map), Connectivity::Passes);
-    std::uniform_int_distribution<int> pixel(0, kMapPx - 1);
-    for (int w = 0; w < 8; ++w) {
-      map->TargetX = pixel(rng);
-      map->TargetY = pixel(rng);
-      const int sx = pixel(rng);
-      const int sy = pixel(rng);
-      testing::RouteRecorder walk;
-      WalkRoute(*map, sx, sy, walk);
-      const TProbeResult target = ProbePlace(*map, map->TargetX, map->TargetY);
-      for (std::size_t i = 0; i < walk.decisions.size(); ++i) {
-        const RouteDecision& d = walk.decisions[i];
-        const StepExplanation e = ExplainStep(*map, target, d.X, d.Y);
-        SCOPED_TRACE(::testing::Message() << "map " << m << ", walk " << w << ", step " << i);
-        ASSERT_EQ(e.Decision, d.Step);
-        ASSERT_NO_FATAL_FAILURE(ExpectConsistent(e));
-        ++checked;
-      }
+  testing::ForEachRandomWalk(20261216, 60, 8, [&checked](const GridMap& map, int sx, int sy) {
+    testing::RouteRecorder walk;
+    WalkRoute(map, sx, sy, walk);
+    const TProbeResult target = ProbePlace(map, map.TargetX, map.TargetY);
+    for (std::size_t i = 0; i < walk.decisions.size(); ++i) {
+      const RouteDecision& d = walk.decisions[i];
+      const StepExplanation e = ExplainStep(map, target, d.X, d.Y);
+      SCOPED_TRACE(::testing::Message() << "step " << i);
+      ASSERT_EQ(e.Decision, d.Step);
+      ASSERT_NO_FATAL_FAILURE(ExpectConsistent(e));
+      ++checked;
     }
-  }
+  });
   EXPECT_GT(checked, 10000);
 }
 

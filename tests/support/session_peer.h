@@ -31,6 +31,8 @@ class EditingSessionPeer {
   static bool ShowSlices(const EditingSession& session) { return session.showSlices_; }
   // Back to the state of a new window; the map file stays.
   static void Reset(EditingSession& session) { session.Reset(); }
+  // Empties the undo history, and nothing else.
+  static void ClearHistory(EditingSession& session) { session.history_.Clear(); }
 };
 
 }  // namespace contournav::testing

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace contournav::testing {
 
@@ -21,5 +22,8 @@ class ScopedTempDir {
  private:
   std::filesystem::path path_;
 };
+
+// The names in a folder, sorted (to see, for one, that a save left no temporary file behind).
+std::vector<std::string> SortedEntries(const std::filesystem::path& folder);
 
 }  // namespace contournav::testing

@@ -15,6 +15,7 @@
 
 #include "canvas/map_render.h"
 #include "canvas/raster_canvas.h"
+#include "ui/raster_image.h"
 
 namespace contournav::eval {
 namespace {
@@ -53,18 +54,11 @@ std::vector<CellMark> MarkCells(std::span<const StartResult> results) {
   return cells;
 }
 
-// The map as DrawMap draws it, converted from TColor (0x00BBGGRR) to QImage's 0xffRRGGBB.
+// The map as DrawMap draws it, as a QImage.
 QImage DrawMapPicture(const GridMap& map, int width, int height) {
   RasterCanvas canvas(width, height, 0xFFFFFF);
   DrawMap(map, canvas, kHeatMargin, kHeatMargin);
-  QImage image(width, height, QImage::Format_RGB32);
-  for (int y = 0; y < height; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x) {
-      line[x] = 0xff000000u | TColorToRgb(canvas.Pixel(x, y));
-    }
-  }
-  return image;
+  return RasterImage(canvas);
 }
 
 // The target cross of DrawMap (two diagonals of 17 pixels), white on a black halo so that it

@@ -1,0 +1,273 @@
+#include "fuzz/session_files.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "fuzz/invariants.h"
+#include "fuzz/session_input.h"
+#include "map/map_file.h"
+#include "support/session_peer.h"
+#include "support/temp_dir.h"
+
+namespace contournav::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+// The bytes of an ordinary file, at most one more than a map file holds; empty for anything else.
+std::vector<uint8_t> ReadBytes(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return {};
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes(kMapFileSize + 1);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+// The files of the scratch folder, written once per process: each kind's path, and the bytes of
+// every file that is there from the start.
+struct Fixtures {
+  fs::path examples[kExampleMaps];
+  fs::path paths[kFileKinds];
+  std::map<fs::path, std::vector<uint8_t>> pristine;
+  std::vector<fs::path> written;  // by saves since the last restore
+
+  explicit Fixtures(const fs::path& folder) {
+    for (int k = 0; k < kExampleMaps; ++k) {
+      examples[k] = folder / ("example-" + std::to_string(k) + ".map");
+      pristine[examples[k]] = EncodeMapImage(ExampleMap(k));
+    }
+    auto offMap = std::make_unique<GridMap>(ExampleMap(0));
+    offMap->TargetX = kMapPx;
+    offMap->TargetY = 0;
+    paths[static_cast<int>(FileKind::BadTarget)] = folder / "bad-target.map";
+    pristine[folder / "bad-target.map"] = EncodeMapImage(*offMap);
+    paths[static_cast<int>(FileKind::Missing)] = folder / "new.map";
+    paths[static_cast<int>(FileKind::WrongSize)] = folder / "short.map";
+    pristine[folder / "short.map"] = std::vector<uint8_t>(1000, 0);
+    paths[static_cast<int>(FileKind::Folder)] = folder / "folder.map";
+    fs::create_directory(folder / "folder.map");
+    paths[static_cast<int>(FileKind::MissingFolder)] = folder / "no-folder" / "x.map";
+    paths[static_cast<int>(FileKind::Unreadable)] = folder / "locked.map";
+    pristine[folder / "locked.map"] = EncodeMapImage(ExampleMap(kExampleMaps - 1));
+    for (const auto& [path, bytes] : pristine) WriteBytes(path, bytes);
+    fs::permissions(folder / "locked.map", fs::perms::none);
+  }
+};
+
+Fixtures& Files() {
+  static Fixtures files(ScratchFolder());
+  return files;
+}
+
+// `file`, read afresh, holds the map's cell states, records and target.
+std::string CheckFileHolds(const fs::path& file, const GridMap& map, const char* what) {
+  static const std::unique_ptr<GridMap> read = std::make_unique<GridMap>();
+  if (LoadMapFile(*read, file) != LoadResult::Loaded || !SameMapAndTarget(*read, map)) {
+    return std::string(what) + ": the map differs from " + file.string();
+  }
+  return {};
+}
+
+// What loading `file` gives, as InspectMapFile tells it, into a map kept for the process: a
+// new 226 KB map per call cost more than the check.
+LoadOutcome FileOutcome(const fs::path& file) {
+  static const std::unique_ptr<GridMap> scratch = std::make_unique<GridMap>();
+  return LoadMapFile(*scratch, file);
+}
+
+// A refusal: nothing changed, and the file alone gives the same outcome.
+std::string CheckRefusal(const DocumentState& before, const EditingSession& session,
+                         const LoadOutcome& outcome, const LoadOutcome& fileOutcome,
+                         const char* what) {
+  if (outcome != fileOutcome) return std::string(what) + ": an outcome the file does not give";
+  if (std::string changed = CheckDocumentUnchanged(before, session); !changed.empty()) {
+    return std::string("a refused ") + what + ": " + changed;
+  }
+  return {};
+}
+
+std::string CheckOpen(EditingSession& session, const fs::path& file) {
+  const DocumentState before(session);
+  const LoadOutcome fileOutcome = FileOutcome(file);
+  const std::optional<LoadOutcome> result = session.Open(file);
+  if (result && *result == LoadResult::Loaded) {
+    if (session.DocumentFile() != file) return "Open: the map file is not the opened one";
+    if (testing::EditingSessionPeer::History(session).CanUndo()) {
+      return "Open: the history does not start from the opened map";
+    }
+    NoteSavedMap(session.Map());
+    return CheckFileHolds(file, session.Map(), "Open");
+  }
+  const bool notThereYet =
+      before.DrawMode && fileOutcome == LoadOutcome{LoadResult::NotOpened, FileProblem::Missing};
+  if (notThereYet) {
+    // The file is not there yet: it becomes the document's file, and the map stays, as saved.
+    if (result != fileOutcome) return "Open of a new file: an outcome the file does not give";
+    if (session.DocumentFile() != file) return "Open of a new file: the map file is not that file";
+    if (!SameState(*before.Map, session.Map())) return "Open of a new file changed the map";
+    if (!session.HasUnsavedWork()) NoteSavedMap(session.Map());
+    return {};
+  }
+  if (result && *result != fileOutcome) return "Open: an outcome the file does not give";
+  if (std::string changed = CheckDocumentUnchanged(before, session); !changed.empty()) {
+    return std::string(result ? "a refused Open: " : "an Open in move mode: ") + changed;
+  }
+  return {};
+}
+
+std::string CheckLoad(EditingSession& session) {
+  const DocumentState before(session);
+  const LoadOutcome fileOutcome = FileOutcome(DocumentPath(session));
+  const std::optional<LoadOutcome> result = session.Load();
+  if (!result) {
+    if (before.DrawMode) return "Load read nothing in draw mode";
+    return CheckRefusal(before, session, fileOutcome, fileOutcome, "Load in move mode");
+  }
+  if (*result != LoadResult::Loaded) {
+    return CheckRefusal(before, session, *result, fileOutcome, "Load");
+  }
+  if (session.DocumentFile() != before.File) return "Load switched the map file";
+  NoteSavedMap(session.Map());
+  return CheckFileHolds(DocumentPath(session), session.Map(), "Load");
+}
+
+std::string CheckLoadImage(EditingSession& session, const fs::path& file) {
+  const DocumentState before(session);
+  const std::vector<uint8_t> bytes = ReadBytes(file);
+  static const std::unique_ptr<GridMap> decoded = std::make_unique<GridMap>();
+  const LoadOutcome imageOutcome{DecodeMapImage(bytes, *decoded), FileProblem::None};
+  const std::optional<LoadResult> result = session.LoadImage(bytes);
+  if (!result) {
+    if (before.DrawMode) return "LoadImage read nothing in draw mode";
+    return CheckRefusal(before, session, imageOutcome, imageOutcome, "LoadImage in move mode");
+  }
+  if (*result != LoadResult::Loaded) {
+    return CheckRefusal(before, session, {*result, FileProblem::None}, imageOutcome, "LoadImage");
+  }
+  if (imageOutcome != LoadResult::Loaded) return "LoadImage took bytes the loader refuses";
+  if (session.DocumentFile() != before.File) return "LoadImage switched the map file";
+  if (!SameMapAndTarget(*decoded, session.Map())) return "LoadImage: the map is not the image's";
+  NoteSavedMap(session.Map());
+  return {};
+}
+
+std::string CheckSave(EditingSession& session, const fs::path* asFile) {
+  DocumentState before(session);
+  const std::optional<SaveOutcome> saved = asFile ? session.SaveAs(*asFile) : session.Save();
+  const std::string what = asFile ? "Save As" : "Save";
+  if (!saved) return what + " of a document with a file asked for a name";
+  const SaveOutcome result = *saved;
+  if (result == SaveResult::Saved) {
+    // Saved: the file (a new one for Save As) holds the map, the document has no unsaved work,
+    // and nothing else changed.
+    if (asFile) before.File = *asFile;
+    before.Unsaved = false;
+    NoteSaved(*before.File);
+    NoteSavedMap(session.Map());
+    if (std::string failure = CheckFileHolds(*before.File, session.Map(), what.c_str());
+        !failure.empty()) {
+      return failure;
+    }
+  }
+  if (std::string changed = CheckDocumentUnchanged(before, session); !changed.empty()) {
+    return (result == SaveResult::Saved ? what + ": " : "a refused " + what + ": ") + changed;
+  }
+  return {};
+}
+
+}  // namespace
+
+const fs::path& ScratchFolder() {
+  static const testing::ScopedTempDir folder(
+      "contournav-fuzz", fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::path());
+  return folder.Path();
+}
+
+fs::path DocumentPath(const EditingSession& session) {
+  return session.DocumentFile().value_or(fs::path());
+}
+
+namespace {
+
+std::unique_ptr<GridMap>& SavedMapHolder() {
+  static std::unique_ptr<GridMap> saved;
+  return saved;
+}
+
+}  // namespace
+
+const GridMap& SavedMap() {
+  std::unique_ptr<GridMap>& saved = SavedMapHolder();
+  if (!saved) saved = std::make_unique<GridMap>();
+  return *saved;
+}
+
+void NoteSavedMap(const GridMap& map) {
+  std::unique_ptr<GridMap>& saved = SavedMapHolder();
+  if (!saved) saved = std::make_unique<GridMap>();
+  std::memcpy(saved->CellStates, map.CellStates, sizeof map.CellStates);
+  saved->TargetX = map.TargetX;
+  saved->TargetY = map.TargetY;
+}
+
+const fs::path& SessionMapFile() {
+  static const fs::path file = ScratchFolder() / kMapFileName;
+  return file;
+}
+
+fs::path FileOperand(uint8_t b, const EditingSession& session) {
+  const auto kind = static_cast<FileKind>(b % kFileKinds);
+  if (kind == FileKind::Current) return DocumentPath(session);
+  if (kind == FileKind::Example) return Files().examples[b / kFileKinds % kExampleMaps];
+  return Files().paths[static_cast<int>(kind)];
+}
+
+void NoteSaved(const fs::path& file) {
+  Files().written.push_back(file);
+}
+
+void RestoreScratchFiles() {
+  Fixtures& files = Files();
+  for (const fs::path& path : files.written) {
+    const auto pristine = files.pristine.find(path);
+    std::error_code ec;
+    if (pristine == files.pristine.end()) {
+      fs::remove(path, ec);
+    } else {
+      WriteBytes(path, pristine->second);
+    }
+  }
+  files.written.clear();
+}
+
+std::string RunFileAction(EditingSession& session, FileAction action, const fs::path& file) {
+  switch (action) {
+    case FileAction::Open:
+      return CheckOpen(session, file);
+    case FileAction::Load:
+      return CheckLoad(session);
+    case FileAction::LoadImage:
+      return CheckLoadImage(session, file);
+    case FileAction::Save:
+      return CheckSave(session, nullptr);
+    case FileAction::SaveAs:
+      return CheckSave(session, &file);
+  }
+  return {};
+}
+
+}  // namespace contournav::fuzz
