@@ -167,6 +167,7 @@ std::string CheckLoadImage(EditingSession& session, const fs::path& file) {
 
 std::string CheckSave(EditingSession& session, const fs::path* asFile) {
   DocumentState before(session);
+  const bool painting = session.Painting();
   const std::optional<SaveOutcome> saved = asFile ? session.SaveAs(*asFile) : session.Save();
   const std::string what = asFile ? "Save As" : "Save";
   if (!saved) return what + " of a document with a file asked for a name";
@@ -176,6 +177,13 @@ std::string CheckSave(EditingSession& session, const fs::path* asFile) {
     // and nothing else changed.
     if (asFile) before.File = *asFile;
     before.Unsaved = false;
+    if (painting) {
+      // A save during a stroke ends it: the stroke is one more undo step, in the saved state.
+      if (session.Painting()) return what + " left the stroke in progress";
+      const EditHistory& history = testing::EditingSessionPeer::History(session);
+      before.UndoSteps = history.UndoSteps();
+      before.RedoSteps = history.RedoSteps();
+    }
     NoteSaved(*before.File);
     NoteSavedMap(session.Map());
     if (std::string failure = CheckFileHolds(*before.File, session.Map(), what.c_str());

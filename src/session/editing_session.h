@@ -231,8 +231,12 @@ class EditingSession {
   void PaintMap();
   // Loads the last walk into the player, on the image freshly drawn.
   void PlayLastWalk();
-  // The document is saved: what the map holds now is the saved state.
-  void MarkSaved() { saved_ = history_.State(); }
+  // The document is saved: what the map holds now is the saved state. A stroke in progress (a
+  // save by key during a drag) ends here, so that the saved state holds it, as the file does.
+  void MarkSaved() {
+    EndStroke();
+    saved_ = history_.State();
+  }
   void Stamp(int x, int y);
   // Redraws the cells that differ from `before` (the states before a stamp) and their grid lines.
   void RedrawChangedCells(const uint8_t (&before)[MapSize][MapSize]);

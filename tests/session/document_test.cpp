@@ -113,6 +113,8 @@ class DocumentTest : public ::testing::TestWithParam<DocumentCase> {
     } else if (verb == "stroke") {
       session_->Press(MouseButton::Left, CellPixel(14), CellPixel(10));
       session_->Release();
+    } else if (verb == "press") {  // the stroke of "stroke", the button still held
+      session_->Press(MouseButton::Left, CellPixel(14), CellPixel(10));
     } else if (verb == "strokes") {  // `arg` strokes on two cells in turn, walls then space
       for (int i = 0; i < std::stoi(arg); ++i) {
         session_->SetBrush(1, i % 2 == 0);
@@ -232,6 +234,13 @@ const DocumentCase kDocumentCases[] = {
     {"OpenOfANewNameKeepsTheMap",
      {{"stroke", {"wendmap.dat", "wendmap.dat", true, "dot", 1}},
       {"open new.dat", {"new.dat", "new.dat", false, "dot", 0}}}},
+    // A save by key during a drag ends the stroke: the saved state holds it, as the file does,
+    // and undoing it is unsaved work.
+    {"SaveDuringAStrokeHoldsTheStroke",
+     {{"open room.dat", kRoomOpened},
+      {"press", {"room.dat", "room.dat", false, "room+", 0}},
+      {"save", {"room.dat", "room.dat", false, "room+", 1, true, "room+"}},
+      {"undo", {"room.dat", "room.dat", true, "room", 0, true, "room+"}}}},
     // The saved state dropped from a full history cannot come back by undoing.
     {"TrimmedHistoryKeepsTheWorkUnsaved",
      {{"open room.dat", kRoomOpened},
