@@ -1,5 +1,6 @@
 // Example maps of several kinds, shared by contournav-makemap (which writes them as map files for
-// contournav-eval) and the A* benchmark, so that both measure the same maps.
+// contournav-eval) and the A* benchmark, so that both measure the same maps, and by the example
+// menus of the window and the page.
 #pragma once
 
 #include <cstdint>
