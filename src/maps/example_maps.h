@@ -14,6 +14,16 @@ namespace contournav::maps {
 inline constexpr std::string_view kExampleKinds[] = {"open",   "comb",    "serpentine", "maze",
                                                      "spiral", "pillars", "random"};
 
+// The examples the window's File > Examples and the page offer, in their order, each made by
+// MakeExampleMap(Kind, Seed): a room where every walk arrives, a maze, pillars where some walks
+// loop and give up, a comb and a spiral. The faces name them by Kind.
+struct MenuExample {
+  std::string_view Kind;
+  uint32_t Seed;
+};
+inline constexpr MenuExample kMenuExamples[] = {
+    {"open", 1}, {"maze", 1}, {"pillars", 1}, {"comb", 1}, {"spiral", 1}};
+
 // Fills `map` with the map of `kind`, checked and with its records computed, and the target at
 // pixel (8x + 4, 8y + 4) of the free cell nearest to the middle cell (33, 33) (the first in x-major
 // order among equals). `seed` drives "maze" and "random". False for an unknown kind.
