@@ -6,15 +6,21 @@
 // 0x00BBGGRR, so the bytes of a pixel are red, green, blue, 0), and cn_take_changed() says which
 // rectangle of it to show. Map files travel through one byte buffer in the module's memory: Save
 // encodes into it, Load decodes what the page copied into it. Nothing here holds a text: the page
-// turns the numbers into the window's texts.
+// turns the numbers into the window's texts. The example maps are made here, by the same
+// generators as the window's File > Examples.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "map/map_file.h"
+#include "maps/example_maps.h"
 #include "session/editing_session.h"
 
 using namespace contournav;
@@ -26,6 +32,34 @@ PressResult lastPress;
 MoveModeResult lastMoveMode;
 PixelRect lastChanged;
 std::vector<uint8_t> fileBytes;  // the map file on its way in or out
+
+// Whether the map holds work that is in no file: its cells and target compared with those last
+// saved, loaded or restored, as the window compares them. The page asks before it is closed. This
+// is the one place that decides it; a session that keeps its own saved state replaces it.
+class SavedState {
+ public:
+  // What is on the map now counts as saved.
+  void MarkSaved(const GridMap& map) {
+    saved_ = Saved{};
+    std::memcpy(saved_->cells, map.CellStates, sizeof saved_->cells);
+    saved_->targetX = map.TargetX;
+    saved_->targetY = map.TargetY;
+  }
+  // Nothing on the map counts as saved until the next save or load.
+  void Forget() { saved_.reset(); }
+  bool HasUnsavedWork(const GridMap& map) const {
+    return !saved_ || std::memcmp(saved_->cells, map.CellStates, sizeof saved_->cells) != 0 ||
+           saved_->targetX != map.TargetX || saved_->targetY != map.TargetY;
+  }
+
+ private:
+  struct Saved {
+    uint8_t cells[MapSize][MapSize];
+    int32_t targetX, targetY;
+  };
+  std::optional<Saved> saved_;
+};
+SavedState savedState;
 
 MouseButton ButtonOf(int button) {
   // The DOM's numbering: 0 left, 1 middle, 2 right.
@@ -40,6 +74,7 @@ extern "C" {
 // Starts the page's session on `background` (0x00BBGGRR); a second call starts afresh.
 EMSCRIPTEN_KEEPALIVE void cn_start(uint32_t background) {
   session = std::make_unique<EditingSession>(background);
+  savedState.MarkSaved(session->Map());
 }
 
 EMSCRIPTEN_KEEPALIVE int cn_width() {
@@ -149,10 +184,46 @@ EMSCRIPTEN_KEEPALIVE uint8_t* cn_file_buffer(int size) {
   return fileBytes.data();
 }
 // Load, second half: checks the buffer as a map file and, when it is one, makes it the session's
-// map as Load does. LoadResult as a number (0 loaded, 2 wrong size, 3 bad cell state, 4 open
-// ring, 5 bad target); -1 in move mode, where nothing is read.
+// map as Load does, and what was loaded counts as saved. LoadResult as a number (0 loaded, 2 wrong
+// size, 3 bad cell state, 4 open ring, 5 bad target); -1 in move mode, where nothing is read.
 EMSCRIPTEN_KEEPALIVE int cn_load() {
   const std::optional<LoadResult> result = session->LoadImage(fileBytes);
+  if (result == LoadResult::Loaded) savedState.MarkSaved(session->Map());
+  return result ? static_cast<int>(*result) : -1;
+}
+
+// The map holds work that was not saved, loaded or restored since (1) or not (0).
+EMSCRIPTEN_KEEPALIVE int cn_has_unsaved_work() {
+  return savedState.HasUnsavedWork(session->Map()) ? 1 : 0;
+}
+// The page tells what the map now is: 1 saved (handed out by Save, loaded or restored from a
+// saved state), 0 unsaved (restored from a state that held unsaved work).
+EMSCRIPTEN_KEEPALIVE void cn_mark_saved(int saved) {
+  if (saved != 0) {
+    savedState.MarkSaved(session->Map());
+  } else {
+    savedState.Forget();
+  }
+}
+
+// The example maps, in menu order; the page names them by kind.
+EMSCRIPTEN_KEEPALIVE int cn_example_count() {
+  return static_cast<int>(std::size(maps::kMenuExamples));
+}
+// The kind of example `index` as a NUL-terminated string ("open", "maze", ...).
+EMSCRIPTEN_KEEPALIVE const char* cn_example_kind(int index) {
+  static std::string kind;
+  kind = maps::kMenuExamples[static_cast<std::size_t>(index)].Kind;
+  return kind.c_str();
+}
+// Makes example `index` the map as a load does (draw mode only, one undo step): LoadResult as a
+// number, -1 in move mode or for an index out of range.
+EMSCRIPTEN_KEEPALIVE int cn_load_example(int index) {
+  if (index < 0 || index >= cn_example_count() || !session->DrawMode()) return -1;
+  const maps::MenuExample& example = maps::kMenuExamples[static_cast<std::size_t>(index)];
+  auto map = std::make_unique<GridMap>();
+  if (!maps::MakeExampleMap(example.Kind, example.Seed, *map)) return -1;
+  const std::optional<LoadResult> result = session->LoadImage(EncodeMapImage(*map));
   return result ? static_cast<int>(*result) : -1;
 }
 

@@ -82,7 +82,8 @@ export class Session {
     return this.m.HEAPU8.slice(at, at + this.m._cn_file_size());
   }
 
-  // Offers `bytes` as a map file: a LoadResult, or null in move mode (nothing read).
+  // Offers `bytes` as a map file: a LoadResult, or null in move mode (nothing read). What is
+  // loaded counts as saved.
   load(bytes) {
     const at = this.m._cn_file_buffer(bytes.length);
     this.m.HEAPU8.set(bytes, at);
@@ -90,12 +91,31 @@ export class Session {
     return result < 0 ? null : result;
   }
 
-  // Copies what the session drew since the last call onto the canvas. The heap is read afresh:
-  // it moves when the module's memory grows.
+  // The map holds work that was not saved, loaded or restored since.
+  get hasUnsavedWork() { return this.m._cn_has_unsaved_work() !== 0; }
+  // What is on the map now counts as saved (true), or nothing does until the next save or load.
+  markSaved(saved) { this.m._cn_mark_saved(saved ? 1 : 0); }
+
+  // The example maps' kinds ("open", "maze", ...), in menu order.
+  exampleKinds() {
+    const kinds = [];
+    for (let i = 0, n = this.m._cn_example_count(); i < n; ++i) {
+      kinds.push(this.m.UTF8ToString(this.m._cn_example_kind(i)));
+    }
+    return kinds;
+  }
+  // Makes example `index` the map as a load does: a LoadResult, or null in move mode.
+  loadExample(index) {
+    const result = this.m._cn_load_example(index);
+    return result < 0 ? null : result;
+  }
+
+  // Copies what the session drew since the last call onto the canvas; false when nothing was
+  // drawn. The heap is read afresh: it moves when the module's memory grows.
   show() {
     const at = this.m._cn_take_changed() >> 2;
     const [left, top, right, bottom] = this.m.HEAP32.subarray(at, at + 4);
-    if (right <= left || bottom <= top) return;
+    if (right <= left || bottom <= top) return false;
     const pixels = new Uint32Array(this.m.HEAPU8.buffer, this.m._cn_pixels(),
                                    this.width * this.height);
     const words = this.frameWords;
@@ -104,5 +124,6 @@ export class Session {
       for (let x = row + left, end = row + right; x < end; ++x) words[x] = pixels[x] | 0xff000000;
     }
     this.context.putImageData(this.frame, 0, 0, left, top, right - left, bottom - top);
+    return true;
   }
 }

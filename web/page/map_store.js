@@ -1,0 +1,93 @@
+// Keeping the map between visits: the current map (its file image, not its undo history), its
+// file name and whether it held unsaved work, in the browser's storage; restored on the next
+// visit. Closing or reloading the page with unsaved work asks first.
+//
+// The map is written a moment after the picture last changed (a stroke, an undo, a load, a new
+// target), and at once when the page is hidden or left; a write that would store the same map is
+// skipped. A map file is 226584 bytes, about 300 KB as base64 text, within every browser's
+// storage for a site.
+import { LoadResult } from './session.js';
+
+const kStorageKey = 'contournav.map';
+const kWriteDelayMs = 400;
+
+function toBase64(bytes) {
+  let text = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) {
+    text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+  }
+  return btoa(text);
+}
+
+function fromBase64(text) {
+  return Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+}
+
+export class MapStore {
+  constructor(session, editor) {
+    this.session = session;
+    this.editor = editor;
+    this.timer = null;
+    this.written = null;  // the entry last written or read
+  }
+
+  // Makes the kept map the session's: true when there was one and it loaded. It counts as saved
+  // unless it held unsaved work when it was kept.
+  restore() {
+    let entry;
+    try {
+      entry = JSON.parse(localStorage.getItem(kStorageKey));
+    } catch {
+      return false;
+    }
+    if (!entry || typeof entry.map !== 'string') return false;
+    let bytes;
+    try {
+      bytes = fromBase64(entry.map);
+    } catch {
+      return false;
+    }
+    if (this.session.load(bytes) !== LoadResult.Loaded) return false;
+    this.session.markSaved(!entry.unsaved);
+    if (typeof entry.name === 'string' && entry.name) this.editor.setFileName(entry.name);
+    this.written = JSON.stringify(entry);
+    return true;
+  }
+
+  // Keeps the map a moment from now; a later call moves the moment.
+  schedule() {
+    clearTimeout(this.timer);
+    this.timer = setTimeout(() => this.write(), kWriteDelayMs);
+  }
+
+  write() {
+    clearTimeout(this.timer);
+    this.timer = null;
+    const entry = JSON.stringify({
+      map: toBase64(this.session.save()),
+      name: this.editor.fileName,
+      unsaved: this.session.hasUnsavedWork,
+    });
+    if (entry === this.written) return;
+    try {
+      localStorage.setItem(kStorageKey, entry);
+      this.written = entry;
+    } catch {
+      // storage full or refused: the map is not kept, and leaving still asks when it is unsaved
+    }
+  }
+
+  // Writes when the page is hidden or left, and asks before the page is left with unsaved work.
+  watchLeaving() {
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'hidden') this.write();
+    });
+    window.addEventListener('pagehide', () => this.write());
+    window.addEventListener('beforeunload', (e) => {
+      this.write();
+      if (!this.session.hasUnsavedWork) return;
+      e.preventDefault();
+      e.returnValue = '';  // the browser asks in its own words
+    });
+  }
+}
