@@ -6,12 +6,13 @@
 // SCRIPT holds one action per line (blank lines and lines starting with '#' are skipped):
 //   brush SIZE wall|space    press left|right|middle X Y    move HELD X Y    release
 //   enter      draw          analyze 0|1    slices 0|1      report 0|1
-//   newmap     undo          redo           save NAME       load PATH
+//   newmap     undo          redo           save NAME       load PATH       example KIND
 //   snap NAME                (writes OUT_DIR/NAME.rgba: 800 x 590 pixels, red, green, blue, 255)
 // Each action that has an outcome prints one line on stdout: "press KIND REPORT STEPS ANGLE",
-// "enter CHECK CONTOUR_LENGTH", "save RESULT", "load RESULT" (numbers as the enums count,
-// ANGLE -1 when none, LOAD RESULT -1 when nothing was read), "undo 0|1", "redo 0|1",
-// "newmap 0|1". Exits 1 on a line it does not know.
+// "enter CHECK CONTOUR_LENGTH", "save RESULT", "load RESULT" (also for an example: the example map
+// of that kind loaded as the page loads it; numbers as the enums count, ANGLE -1 when none, LOAD
+// RESULT -1 when nothing was read), "undo 0|1", "redo 0|1", "newmap 0|1". Exits 1 on a line it does
+// not know.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,10 +20,13 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "maps/example_maps.h"
 #include "session/editing_session.h"
 
 using namespace contournav;
@@ -81,6 +85,16 @@ bool RunReporting(EditingSession& session, const std::filesystem::path& out,
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                      std::istreambuf_iterator<char>());
     const std::optional<LoadResult> r = session.LoadImage(bytes);
+    std::cout << "load " << (r ? AsInt(*r) : -1) << '\n';
+  } else if (action == "example") {
+    line >> word;
+    std::optional<LoadResult> r;
+    for (const maps::MenuExample& e : maps::kMenuExamples) {
+      auto map = std::make_unique<GridMap>();
+      if (e.Kind == word && maps::MakeExampleMap(e.Kind, e.Seed, *map)) {
+        r = session.LoadImage(EncodeMapImage(*map));
+      }
+    }
     std::cout << "load " << (r ? AsInt(*r) : -1) << '\n';
   } else {
     return false;
