@@ -140,8 +140,13 @@ export class MapEditor {
   // edit; Ctrl+S saves, Ctrl+Shift+S saves as, Ctrl+O loads, instead of the browser's own pages.
   // True when the key was the editor's; nothing is done while a box is open.
   keyDown(e) {
-    if (!(e.ctrlKey || e.metaKey) || e.altKey || messageBoxOpen()) return false;
+    if (!(e.ctrlKey || e.metaKey) || e.altKey) return false;
     const key = e.key.toLowerCase();
+    if (messageBoxOpen()) {
+      // The browser's own Save page and Open file stay away also while a box is open.
+      if (key === 's' || key === 'o') e.preventDefault();
+      return false;
+    }
     if (key === 'z' && !e.shiftKey) {
       if (this.session.undo()) this.view.show();
     } else if ((key === 'z' && e.shiftKey) || (key === 'y' && !e.shiftKey)) {
