@@ -9,7 +9,7 @@ page's modules cannot load, from disk say) that sets globalThis.contourNavTexts 
 {"en": {context: {source: translation}}}; a translation with plural forms is a list of them.
 
 The page's JavaScript and HTML name their texts as tr('context', 'source') calls and as elements
-with data-tr="context" whose text is the source; a name missing from the .ts file, or one without
+with data-tr="context" whose text is the source (or data-tr-label="context" beside an aria-label); a name missing from the .ts file, or one without
 an English translation, fails the build with the place that names it.
 
 Usage: texts_module.py TS_FILE OUT_JS PAGE_FILE...
@@ -54,6 +54,8 @@ def named_texts(path):
         for match in TR_CALL.finditer(text):
             yield line(match), match.group(1), match.group(2).replace("\\'", "'")
         return
+    for match in TR_CALL.finditer(text):
+        yield line(match), match.group(1), match.group(2).replace("\\'", "'")
     for match in DATA_TR.finditer(text):
         yield line(match), match.group(1), " ".join(match.group(2).split())
     for match in DATA_TR_LABEL.finditer(text):
