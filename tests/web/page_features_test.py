@@ -52,14 +52,16 @@ def check_languages(driver, url, workdir):
 
 
 def touch(driver, kind, points):
-    """One touch event through the browser's input: `points` in CSS pixels of the viewport."""
+    """One touch event through the browser's input: `points` (the fingers on the screen, in
+    order) in CSS pixels of the viewport."""
     driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
-        "type": kind, "touchPoints": [{"x": x, "y": y} for x, y in points]})
+        "type": kind, "touchPoints": [{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)]})
 
 
 def touch_scenario(workdir):
-    """Touch on the first example: a finger paints a wall, a long press sets the target, a tap
-    walks, and with the switch on "цель" a tap sets the target."""
+    """Touch on the first example: a finger paints a wall (a second finger that joins it paints
+    nothing), a long press sets the target, a tap walks, and with the switch on "цель" a tap sets
+    the target."""
     s = Scenario()
     s.step(["example pillars"], lambda *_: None)
     s.brush_kind(wall=True)
@@ -68,9 +70,13 @@ def touch_scenario(workdir):
     def paint(page, *_):
         origin = page.origin
         at = [(origin[0] + x, origin[1] + y) for x, y in stroke]
+        other = (origin[0] + 400, origin[1] + 400)
         touch(page.driver, "touchStart", at[:1])
-        for point in at[1:]:
-            touch(page.driver, "touchMove", [point])
+        for number, point in enumerate(at[1:]):
+            if number == 5:
+                touch(page.driver, "touchStart", [at[number], other])
+            fingers = [point, (other[0] + 8 * number, other[1])] if number >= 5 else [point]
+            touch(page.driver, "touchMove", fingers)
         touch(page.driver, "touchEnd", [])
     s.step([f"press left {stroke[0][0]} {stroke[0][1]}"] +
            [f"move 1 {x} {y}" for x, y in stroke[1:]] + ["release"], paint)

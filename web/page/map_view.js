@@ -12,7 +12,7 @@
 // as the left button, at once in draw mode, so that a drag paints. In move mode a touch that
 // stays still is a tap (the left button pressed and released where it lifted), and one held for
 // kLongPressMs is a press of the right button, which sets the target: nothing needs a button a
-// finger does not have.
+// finger does not have. Only the first finger on the map counts; others are ignored.
 import { Button } from './session.js';
 
 const kLongPressMs = 500;
@@ -50,6 +50,7 @@ export class MapView {
     this.handlers = { down, move, up };
     const canvas = this.canvas;
     canvas.addEventListener('pointerdown', (e) => {
+      if (!e.isPrimary) return;
       canvas.setPointerCapture(e.pointerId);
       canvas.focus({ preventScroll: true });  // the undo keys then reach the page, not the edit
       if (e.pointerType !== 'mouse') {
@@ -62,6 +63,7 @@ export class MapView {
       down(e.button, ...this.clientPixel(e));
     });
     canvas.addEventListener('pointermove', (e) => {
+      if (!e.isPrimary) return;
       if (this.touch?.pointerId === e.pointerId) {
         this.touchMoved(e);
         return;
@@ -74,10 +76,10 @@ export class MapView {
     });
     canvas.addEventListener('mouseup', (e) => up(e.button, ...this.clientPixel(e)));
     canvas.addEventListener('pointerup', (e) => {
-      if (e.pointerType !== 'mouse') this.touchUp(e, true);
+      if (e.pointerType !== 'mouse' && e.isPrimary) this.touchUp(e, true);
     });
     canvas.addEventListener('pointercancel', (e) => {
-      if (e.pointerType !== 'mouse') this.touchUp(e, false);
+      if (e.pointerType !== 'mouse' && e.isPrimary) this.touchUp(e, false);
     });
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
   }
