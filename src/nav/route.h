@@ -29,6 +29,13 @@ enum class RouteOutcome : uint8_t {
   GaveUp,   // cut after kRouteStepLimit steps
 };
 
+// A map pixel where a walk starts or a target lies.
+struct RouteStart {
+  int32_t x = 0;  // [Units: map px]
+  int32_t y = 0;
+  friend bool operator==(const RouteStart&, const RouteStart&) = default;
+};
+
 struct RouteResult {
   RouteOutcome Outcome = RouteOutcome::Stopped;
   int32_t Steps = 0;  // one-pixel steps taken: 0..kRouteStepLimit, kRouteStepLimit iff GaveUp

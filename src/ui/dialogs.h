@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "eval/map_import.h"
+#include "import/map_import.h"
 
 class QWidget;
 
@@ -35,7 +35,7 @@ class Dialogs {
                               const QString& filters) = 0;
   // The importer's options for a benchmark map, offered with `options` (the importer's defaults)
   // and changed in place. False when cancelled.
-  virtual bool AskImportOptions(QWidget* owner, eval::ImportOptions& options) = 0;
+  virtual bool AskImportOptions(QWidget* owner, ImportOptions& options) = 0;
 };
 
 // The real boxes and Qt's own (not the platform's) file dialogs, the same on every desktop.
@@ -49,7 +49,7 @@ class StandardDialogs : public Dialogs {
   QString AskSavePath(QWidget* owner, const QString& caption, const QString& suggestion,
                       const QString& filters) override;
   // A small dialog: scale, free fraction and the part of the source (import_dialog.cpp).
-  bool AskImportOptions(QWidget* owner, eval::ImportOptions& options) override;
+  bool AskImportOptions(QWidget* owner, ImportOptions& options) override;
 
   // The one instance the window uses unless it is given another.
   static Dialogs& Instance();

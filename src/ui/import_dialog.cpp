@@ -9,7 +9,7 @@
 #include <QHBoxLayout>
 #include <QSpinBox>
 
-#include "eval/map_text.h"
+#include "import/map_text.h"
 #include "ui/dialogs.h"
 
 namespace contournav {
@@ -19,7 +19,7 @@ class ImportDialog : public QDialog {
   Q_DECLARE_TR_FUNCTIONS(contournav::ImportDialog)
 
  public:
-  ImportDialog(QWidget* owner, const eval::ImportOptions& options) : QDialog(owner) {
+  ImportDialog(QWidget* owner, const ImportOptions& options) : QDialog(owner) {
     setWindowTitle(tr("Импорт карты"));
     auto* form = new QFormLayout(this);
     scale_ = new QSpinBox(this);
@@ -38,7 +38,7 @@ class ImportDialog : public QDialog {
     auto* window = new QHBoxLayout;
     for (QSpinBox** box : {&x_, &y_, &width_, &height_}) {
       *box = new QSpinBox(this);
-      (*box)->setRange(0, eval::kMaxSourceSide);
+      (*box)->setRange(0, kMaxSourceSide);
       window->addWidget(*box);
     }
     width_->setSpecialValueText(tr("вся"));
@@ -56,14 +56,13 @@ class ImportDialog : public QDialog {
     form->addRow(buttons);
   }
 
-  void Fill(eval::ImportOptions& options) const {
+  void Fill(ImportOptions& options) const {
     options.scale = scale_->value();
     options.upsample = upsample_->isChecked() && options.scale > 0;
     options.freeFraction = fraction_->value();
     options.window.reset();
     if (width_->value() > 0 && height_->value() > 0) {
-      options.window =
-          eval::SourceWindow{x_->value(), y_->value(), width_->value(), height_->value()};
+      options.window = SourceWindow{x_->value(), y_->value(), width_->value(), height_->value()};
     }
   }
 
@@ -79,7 +78,7 @@ class ImportDialog : public QDialog {
 
 }  // namespace
 
-bool StandardDialogs::AskImportOptions(QWidget* owner, eval::ImportOptions& options) {
+bool StandardDialogs::AskImportOptions(QWidget* owner, ImportOptions& options) {
   ImportDialog dialog(owner, options);
   if (dialog.exec() != QDialog::Accepted) return false;
   dialog.Fill(options);

@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "canvas/color.h"
-#include "eval/map_import.h"
+#include "import/map_import.h"
 #include "map/grid_map.h"
 #include "maps/example_maps.h"
 #include "ui/dialogs.h"
@@ -131,15 +131,15 @@ void MainWindow::ImportClick() {
 }
 
 bool MainWindow::ImportFile(const QString& path) {
-  eval::ImportOptions options;  // the importer's defaults
+  ImportOptions options;  // the importer's defaults
   if (!editor_->Session().DrawMode() || !editor_->UserDialogs().AskImportOptions(this, options) ||
       !editor_->SettleUnsavedWork()) {
     return false;
   }
   auto map = std::make_unique<GridMap>(editor_->Map());
-  const eval::ImportResult result = eval::ImportMovingAiFile(
+  const ImportResult result = ImportMovingAiFile(
       std::filesystem::path(QFile::encodeName(path).toStdString()), options, *map);
-  if (result.error != eval::ImportError::None) {
+  if (result.error != ImportError::None) {
     editor_->UserDialogs().Tell(
         this, tr("Карта %1 не импортирована: %2").arg(path, QString::fromStdString(result.message)),
         tr("Ошибка"));

@@ -1,10 +1,21 @@
-# Fails when a layer of src/ includes a header of a layer above it, when a layer below the window
-# includes Qt, or when a tool includes the tests' helpers. Run as
+# Fails when a layer of src/ includes a header of a layer above it or of a tool, when a layer below
+# the window includes Qt, or when a tool includes the tests' helpers. Run as
 #   cmake -DSOURCE_DIR=<repository> -P check_layers.cmake
 # Each layer may include its own headers and those of the layers listed before it.
 cmake_minimum_required(VERSION 3.20)
-set(layers map precalc nav maps canvas session ui app)
+set(layers map precalc nav import maps canvas session ui app)
 set(qtLayers ui app)
+
+# The tools' folders (eval, maps, ...): their headers are included as "eval/x.h", which no file of
+# src/ may do.
+file(GLOB toolEntries LIST_DIRECTORIES true "${SOURCE_DIR}/tools/*")
+set(toolFolders "")
+foreach(entry IN LISTS toolEntries)
+  if(IS_DIRECTORY "${entry}")
+    get_filename_component(name "${entry}" NAME)
+    list(APPEND toolFolders "${name}")
+  endif()
+endforeach()
 
 set(failures "")
 set(below "")
@@ -18,6 +29,9 @@ foreach(layer IN LISTS layers)
         set(folder "${CMAKE_MATCH_1}")
         if(folder IN_LIST layers AND NOT folder IN_LIST allowed)
           list(APPEND failures "${file}: ${layer}/ includes the layer above it: ${line}")
+        endif()
+        if(folder IN_LIST toolFolders)
+          list(APPEND failures "${file}: ${layer}/ includes a tool: ${line}")
         endif()
       endif()
       if(line MATCHES "<Q[A-Za-z]*>" AND NOT layer IN_LIST qtLayers)

@@ -45,8 +45,8 @@ class ScriptedDialogs : public Dialogs {
   }
 
   // The options the import dialog returns (it shows the defaults it was given); nullopt cancels.
-  std::optional<eval::ImportOptions> importOptions = eval::ImportOptions{};
-  bool AskImportOptions(QWidget*, eval::ImportOptions& options) override {
+  std::optional<ImportOptions> importOptions = ImportOptions{};
+  bool AskImportOptions(QWidget*, ImportOptions& options) override {
     shown.push_back({QStringLiteral("import"), QString(), QString()});
     if (!importOptions) return false;
     options = *importOptions;

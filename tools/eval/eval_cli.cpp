@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "eval/heatmap.h"
-#include "eval/map_import.h"
+#include "import/map_import.h"
 #include "eval/pixel_graph.h"
 #include "precalc/precalc.h"
 

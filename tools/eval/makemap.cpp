@@ -16,14 +16,24 @@
 #include <string>
 
 #include "eval/eval_cli.h"
-#include "eval/map_import.h"
-#include "eval/map_text.h"
+#include "import/map_import.h"
+#include "import/map_text.h"
 #include "map/map_file.h"
 #include "maps/example_maps.h"
 
 namespace {
 
+using contournav::CentreTarget;
 using contournav::GridMap;
+using contournav::ImportError;
+using contournav::ImportMovingAiFile;
+using contournav::ImportOptions;
+using contournav::ImportReportText;
+using contournav::ImportResult;
+using contournav::kInteriorSide;
+using contournav::kMaxSourceSide;
+using contournav::RouteStart;
+using contournav::SourceWindow;
 namespace eval = contournav::eval;
 
 constexpr int kExitBadInput = 1;
@@ -35,25 +45,24 @@ int UsageError(const std::string& message) {
 }
 
 // "X,Y,W,H" with X, Y >= 0 and W, H >= 1.
-std::optional<eval::SourceWindow> ParseWindow(const QString& text) {
+std::optional<SourceWindow> ParseWindow(const QString& text) {
   const QStringList parts = text.split(',');
   if (parts.size() != 4) return std::nullopt;
   int32_t v[4];
   for (int i = 0; i < 4; ++i) {
-    if (!eval::ParseNumber<int32_t>(parts[i].toStdString(), i < 2 ? 0 : 1, eval::kMaxSourceSide,
-                                    v[i])) {
+    if (!eval::ParseNumber<int32_t>(parts[i].toStdString(), i < 2 ? 0 : 1, kMaxSourceSide, v[i])) {
       return std::nullopt;
     }
   }
-  return eval::SourceWindow{v[0], v[1], v[2], v[3]};
+  return SourceWindow{v[0], v[1], v[2], v[3]};
 }
 
 // "K" (down by K) or "1/K" (up by K).
-bool ParseScale(const QString& text, eval::ImportOptions& options) {
+bool ParseScale(const QString& text, ImportOptions& options) {
   const std::string s = text.toStdString();
   const bool up = s.rfind("1/", 0) == 0;
   int32_t k = 0;
-  const int32_t top = up ? eval::kInteriorSide : eval::kMaxSourceSide;
+  const int32_t top = up ? kInteriorSide : kMaxSourceSide;
   if (!eval::ParseNumber<int32_t>(up ? s.substr(2) : s, 1, top, k)) return false;
   options.scale = k;
   options.upsample = up;
@@ -88,7 +97,7 @@ struct Options {
 };
 
 int Import(const QCommandLineParser& parser, const Options& o, const std::string& path) {
-  eval::ImportOptions options;
+  ImportOptions options;
   if (parser.isSet(o.window)) {
     options.window = ParseWindow(parser.value(o.window));
     if (!options.window) return UsageError("--window needs X,Y,W,H (W and H at least 1)");
@@ -105,7 +114,7 @@ int Import(const QCommandLineParser& parser, const Options& o, const std::string
   }
   options.allowSmall = parser.isSet(o.allowSmall);
   if (parser.isSet(o.target)) {
-    eval::RouteStart t;
+    RouteStart t;
     if (!eval::ParseTarget(parser.value(o.target).toStdString(), t)) {
       return UsageError("--target needs X,Y with X and Y map pixels 0..543");
     }
@@ -113,14 +122,14 @@ int Import(const QCommandLineParser& parser, const Options& o, const std::string
   }
   const std::string source = parser.value(o.from).toStdString();
   auto map = std::make_unique<GridMap>();
-  const eval::ImportResult r = eval::ImportMovingAiFile(source, options, *map);
-  if (r.error != eval::ImportError::None) {
+  const ImportResult r = ImportMovingAiFile(source, options, *map);
+  if (r.error != ImportError::None) {
     std::cerr << "contournav-makemap: " << source << ": " << r.message << "\n";
     return kExitBadInput;
   }
   if (!WriteMap(*map, path)) return kExitBadInput;
   std::cout << path << ": imported from " << source << "\n"
-            << eval::ImportReportText(r.report) << "target " << map->TargetX << "," << map->TargetY
+            << ImportReportText(r.report) << "target " << map->TargetX << "," << map->TargetY
             << ", contour " << map->ContourLength << " edges\n";
   return 0;
 }
@@ -132,7 +141,7 @@ int Example(const QCommandLineParser& parser, const Options& o, const std::strin
       !eval::ParseNumber<uint32_t>(parser.value(o.seed).toStdString(), 0, UINT32_MAX, seed)) {
     return UsageError("--seed needs a whole number 0..4294967295");
   }
-  eval::RouteStart target{-1, -1};
+  RouteStart target{-1, -1};
   if (parser.isSet(o.target) && !eval::ParseTarget(parser.value(o.target).toStdString(), target)) {
     return UsageError("--target needs X,Y with X and Y map pixels 0..543");
   }

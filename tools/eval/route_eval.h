@@ -31,12 +31,6 @@ inline constexpr int32_t kNoRoute = -1;
 // pixels and pixels that cannot reach the box.
 std::vector<int32_t> ShortestStepsToArrival(const GridMap& map, int32_t tx, int32_t ty);
 
-struct RouteStart {
-  int32_t x = 0;  // [Units: map px]
-  int32_t y = 0;
-  friend bool operator==(const RouteStart&, const RouteStart&) = default;
-};
-
 // Pixel (8x + 4, 8y + 4) of every free cell, cells in x-major order.
 std::vector<RouteStart> CellCentreStarts(const GridMap& map);
 

@@ -1,9 +1,9 @@
-#include "eval/map_text.h"
+#include "import/map_text.h"
 
 #include <charconv>
 #include <utility>
 
-namespace contournav::eval {
+namespace contournav {
 namespace {
 
 // Splits the text into lines without their "\n" or "\r\n" ends.
@@ -162,4 +162,4 @@ std::string MapTextErrorText(const MapTextResult& r) {
   return at + "cannot be read";
 }
 
-}  // namespace contournav::eval
+}  // namespace contournav

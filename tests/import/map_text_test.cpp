@@ -1,12 +1,12 @@
 // The Moving AI text reader on the bytes that editors and downloads leave: byte-order marks, and
 // bytes that must never reach a terminal raw.
-#include "eval/map_text.h"
+#include "import/map_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace contournav::eval {
+namespace contournav {
 namespace {
 
 constexpr const char* kRoom = "type octile\nheight 2\nwidth 3\nmap\n..@\n...\n";
@@ -65,4 +65,4 @@ TEST(MapTextTest, BytesThatAreNotPrintableAreShownEscaped) {
 }
 
 }  // namespace
-}  // namespace contournav::eval
+}  // namespace contournav

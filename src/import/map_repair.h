@@ -25,7 +25,7 @@
 
 #include "map/grid_map.h"
 
-namespace contournav::eval {
+namespace contournav {
 
 inline constexpr int kMaxCrosswiseRounds = 64;
 
@@ -40,4 +40,4 @@ struct RepairCounts {
 // marks) and its outer ring is wall; the ring stays wall. With no free cell the map is unchanged.
 RepairCounts MakeSimplyConnected(GridMap& map);
 
-}  // namespace contournav::eval
+}  // namespace contournav

@@ -1,11 +1,11 @@
-#include "eval/map_repair.h"
+#include "import/map_repair.h"
 
 #include <array>
 #include <cassert>
 #include <optional>
 #include <vector>
 
-namespace contournav::eval {
+namespace contournav {
 namespace {
 
 constexpr std::size_t kCells = MapSize * MapSize;
@@ -176,4 +176,4 @@ RepairCounts MakeSimplyConnected(GridMap& map) {
   return counts;
 }
 
-}  // namespace contournav::eval
+}  // namespace contournav

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-namespace contournav::eval {
+namespace contournav {
 
 // Largest accepted width and height; the published maps are at most a few thousand cells a side.
 inline constexpr int32_t kMaxSourceSide = 8192;  // [Units: source cells]
@@ -60,4 +60,4 @@ MapTextResult ParseMovingAiMap(std::string_view text, SourceGrid& grid);
 // "line N: ..." describing the fault, for the tools' messages.
 std::string MapTextErrorText(const MapTextResult& result);
 
-}  // namespace contournav::eval
+}  // namespace contournav

@@ -1,4 +1,4 @@
-#include "eval/map_import.h"
+#include "import/map_import.h"
 
 #include <algorithm>
 #include <fstream>
@@ -6,11 +6,11 @@
 #include <memory>
 #include <sstream>
 
-#include "eval/map_text.h"
+#include "import/map_text.h"
 #include "precalc/connectivity.h"
 #include "precalc/precalc.h"
 
-namespace contournav::eval {
+namespace contournav {
 namespace {
 
 ImportResult Fail(ImportError error, std::string message) {
@@ -209,4 +209,4 @@ std::string ImportReportText(const ImportReport& p) {
   return s.str();
 }
 
-}  // namespace contournav::eval
+}  // namespace contournav

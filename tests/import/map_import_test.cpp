@@ -1,4 +1,4 @@
-#include "eval/map_import.h"
+#include "import/map_import.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "eval/map_text.h"
+#include "import/map_text.h"
 #include "precalc/connectivity.h"
 #include "support/ascii_map.h"
 
-namespace contournav::eval {
+namespace contournav {
 namespace {
 
 // A map in the Moving AI text format with the given rows; the header's sizes are taken from the
@@ -390,4 +390,4 @@ TEST(CentreTargetTest, NearestFreePixelToTheMiddle) {
 }
 
 }  // namespace
-}  // namespace contournav::eval
+}  // namespace contournav

@@ -17,11 +17,11 @@
 #include <string>
 #include <string_view>
 
-#include "eval/map_repair.h"
-#include "eval/route_eval.h"
+#include "import/map_repair.h"
 #include "map/grid_map.h"
+#include "nav/route.h"
 
-namespace contournav::eval {
+namespace contournav {
 
 inline constexpr int32_t kInteriorSide = MapSize - 2;  // [Units: cells] 66
 
@@ -92,4 +92,4 @@ RouteStart CentreTarget(const GridMap& map);
 // What the import did, a few lines for the user.
 std::string ImportReportText(const ImportReport& report);
 
-}  // namespace contournav::eval
+}  // namespace contournav

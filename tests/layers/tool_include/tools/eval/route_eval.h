@@ -1,0 +1,2 @@
+// A tool's header, the target of the refused include beside it.
+#pragma once
