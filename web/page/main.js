@@ -49,15 +49,19 @@ async function start() {
   const canvas = document.getElementById('MapView');
   const session = await Session.open(canvas, kWindowColor);
   const view = new MapView(canvas, session);
-  const editor = new MapEditor(session, view);
-  const store = new MapStore(session, editor);
+  const store = new MapStore(session);
   // The first screen shows a map: the one kept from the last visit, or an example.
   const kinds = session.exampleKinds();
-  if (!store.restore() && session.loadExample(kinds.indexOf(kFirstExample)) === LoadResult.Loaded) {
+  const keptName = store.restore();
+  if (keptName === null && session.loadExample(kinds.indexOf(kFirstExample)) === LoadResult.Loaded) {
     session.markSaved(true);
   }
   view.show();
   performance.mark('contournav-first-picture');
+
+  const editor = new MapEditor(session, view);
+  if (keptName) editor.setFileName(keptName);
+  store.editor = editor;
 
   view.setMouseHandlers((button, x, y) => editor.ClientMouseDown(button, x, y),
                         (leftHeld, points) => editor.ClientMouseMove(leftHeld, points),

@@ -24,34 +24,33 @@ function fromBase64(text) {
 }
 
 export class MapStore {
-  constructor(session, editor) {
+  constructor(session) {
     this.session = session;
-    this.editor = editor;
+    this.editor = null;  // whose file name is kept with the map, once there is one
     this.timer = null;
     this.written = null;  // the entry last written or read
   }
 
-  // Makes the kept map the session's: true when there was one and it loaded. It counts as saved
-  // unless it held unsaved work when it was kept.
+  // Makes the kept map the session's: its file name when there was one and it loaded, else null.
+  // It counts as saved unless it held unsaved work when it was kept.
   restore() {
     let entry;
     try {
       entry = JSON.parse(localStorage.getItem(kStorageKey));
     } catch {
-      return false;
+      return null;
     }
-    if (!entry || typeof entry.map !== 'string') return false;
+    if (!entry || typeof entry.map !== 'string' || typeof entry.name !== 'string') return null;
     let bytes;
     try {
       bytes = fromBase64(entry.map);
     } catch {
-      return false;
+      return null;
     }
-    if (this.session.load(bytes) !== LoadResult.Loaded) return false;
+    if (this.session.load(bytes) !== LoadResult.Loaded) return null;
     this.session.markSaved(!entry.unsaved);
-    if (typeof entry.name === 'string' && entry.name) this.editor.setFileName(entry.name);
     this.written = JSON.stringify(entry);
-    return true;
+    return entry.name;
   }
 
   // Keeps the map a moment from now; a later call moves the moment.
@@ -63,6 +62,7 @@ export class MapStore {
   write() {
     clearTimeout(this.timer);
     this.timer = null;
+    if (!this.editor) return;
     const entry = JSON.stringify({
       map: toBase64(this.session.save()),
       name: this.editor.fileName,
