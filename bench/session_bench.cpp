@@ -124,7 +124,7 @@ void BM_PlayerSeek(benchmark::State& state) {
   for (auto _ : state) {
     lcg = lcg * 1664525u + 1013904223u;
     player.SeekTo(static_cast<int32_t>(lcg >> 16));
-    HandToView(player.Image(), player.TakeChangedRect(), frame);
+    HandToView(session->Image(), session->TakeChangedRect(), frame);
     benchmark::ClobberMemory();
   }
 }
@@ -139,8 +139,9 @@ void BM_PlayerSeekEveryStepKept(benchmark::State& state) {
   const RouteResult result = WalkRoute(session->Map(), testing::kCyclingStartX,
                                        testing::kCyclingStartY, recorder, /*skipLaps=*/false);
   session->Repaint();
+  RasterCanvas picture = session->Image();
   RoutePlayer player;
-  player.Load(session->Map(), session->Image(), recorder.Finish(result),
+  player.Load(session->Map(), picture, 0xF0F0F0, recorder.Finish(result),
               RouteStyle{MapOrigin, MapOrigin, true});
   if (player.Trace().Kept().size() != 65535) state.SkipWithError("laps were skipped");
   std::vector<uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
@@ -148,7 +149,7 @@ void BM_PlayerSeekEveryStepKept(benchmark::State& state) {
   for (auto _ : state) {
     lcg = lcg * 1664525u + 1013904223u;
     player.SeekTo(static_cast<int32_t>(lcg >> 16));
-    HandToView(player.Image(), player.TakeChangedRect(), frame);
+    HandToView(picture, player.TakeChangedRect(), frame);
     benchmark::ClobberMemory();
   }
 }
@@ -162,11 +163,11 @@ void BM_PlayerOneSecondAt1000(benchmark::State& state) {
   player.SetSpeed(1000.0);
   for (auto _ : state) {
     player.SeekTo(0);
-    player.TakeChangedRect();
+    session->TakeChangedRect();
     player.Play();
     for (int tick = 0; tick < 60; ++tick) {
       player.Advance(1'000'000 / 60);
-      HandToView(player.Image(), player.TakeChangedRect(), frame);
+      HandToView(session->Image(), session->TakeChangedRect(), frame);
     }
     benchmark::ClobberMemory();
   }

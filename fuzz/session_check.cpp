@@ -97,6 +97,7 @@ class Replay {
                                 ? StampEvent(in, event, flags, complete)
                                 : HeavyEvent(in, event, flags, complete);
       if (!complete) break;
+      if (failure.empty()) failure = CheckSavedState();
       if (!failure.empty()) return failure;
     }
     return CheckRingAndStates(session_.Map());
@@ -263,17 +264,51 @@ class Replay {
     return CheckPicture(session_, false);
   }
 
+  // A document without unsaved work holds the cells and target it last saved or loaded (a stroke
+  // counts once it has ended).
+  std::string CheckSavedState() const {
+    if (session_.HasUnsavedWork() || session_.Painting()) return {};
+    const GridMap& map = session_.Map();
+    if (std::memcmp(map.CellStates, saved_->CellStates, sizeof map.CellStates) != 0 ||
+        map.TargetX != saved_->TargetX || map.TargetY != saved_->TargetY) {
+      return "no unsaved work, but the map is not the one last saved";
+    }
+    return {};
+  }
+
+  // Opening a folder is refused and changes nothing of the document: its file, map, undo
+  // history, mode and unsaved work.
+  std::string RefusedOpen() {
+    const auto before = std::make_unique<GridMap>(session_.Map());
+    const std::optional<std::filesystem::path> file = session_.DocumentFile();
+    const std::size_t undo = testing::EditingSessionPeer::History(session_).UndoSteps();
+    const bool unsaved = session_.HasUnsavedWork();
+    const bool drawMode = session_.DrawMode();
+    const std::optional<LoadOutcome> result = session_.Open(file->parent_path());
+    if (result.has_value() != drawMode || result == LoadResult::Loaded) return "a folder opened";
+    if (!SameMapAndTarget(*before, session_.Map()) || session_.DocumentFile() != file ||
+        testing::EditingSessionPeer::History(session_).UndoSteps() != undo ||
+        session_.HasUnsavedWork() != unsaved || session_.DrawMode() != drawMode) {
+      return "a refused file action changed the document";
+    }
+    return {};
+  }
+
   // Save, then in draw mode New map and Load: the map comes back exactly, target and records
   // included. In move mode Load reads nothing, so the file is read back into a fresh map.
   std::string SaveLoad() {
+    if (std::string refused = RefusedOpen(); !refused.empty()) return refused;
     const GridMap& map = session_.Map();
     const auto before = std::make_unique<GridMap>(map);
     if (session_.Save() != SaveResult::Saved) return "a save into a private folder failed";
+    *saved_ = map;
+    if (session_.HasUnsavedWork()) return "unsaved work right after a save";
     const LoadResult expected = ValidTarget(*before) ? LoadResult::Loaded : LoadResult::BadTarget;
     if (!session_.DrawMode()) {
       if (session_.Load()) return "Load read the file in move mode";
       auto read = std::make_unique<GridMap>(FreshMap());
-      if (LoadMapFile(*read, session_.MapFile()) != expected) return "the saved file is refused";
+      if (LoadMapFile(*read, *session_.DocumentFile()) != expected)
+        return "the saved file is refused";
       if (!SameMapAndTarget(*before, *read)) return "the saved file differs from the map";
       return {};
     }
@@ -285,6 +320,8 @@ class Replay {
   }
 
   EditingSession& session_;
+  // The map as last saved or loaded; a new window's map at first.
+  std::unique_ptr<GridMap> saved_ = std::make_unique<GridMap>(FreshMap());
   int stamps_ = 0;
   int heavy_ = 0;
   int walks_ = 0;

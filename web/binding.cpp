@@ -11,7 +11,6 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -33,34 +32,6 @@ MoveModeResult lastMoveMode;
 PixelRect lastChanged;
 std::vector<uint8_t> fileBytes;  // the map file on its way in or out
 
-// Whether the map holds work that is in no file: its cells and target compared with those last
-// saved, loaded or restored, as the window compares them. The page asks before it is closed. This
-// is the one place that decides it; a session that keeps its own saved state replaces it.
-class SavedState {
- public:
-  // What is on the map now counts as saved.
-  void MarkSaved(const GridMap& map) {
-    saved_ = Saved{};
-    std::memcpy(saved_->cells, map.CellStates, sizeof saved_->cells);
-    saved_->targetX = map.TargetX;
-    saved_->targetY = map.TargetY;
-  }
-  // Nothing on the map counts as saved until the next save or load.
-  void Forget() { saved_.reset(); }
-  bool HasUnsavedWork(const GridMap& map) const {
-    return !saved_ || std::memcmp(saved_->cells, map.CellStates, sizeof saved_->cells) != 0 ||
-           saved_->targetX != map.TargetX || saved_->targetY != map.TargetY;
-  }
-
- private:
-  struct Saved {
-    uint8_t cells[MapSize][MapSize];
-    int32_t targetX, targetY;
-  };
-  std::optional<Saved> saved_;
-};
-SavedState savedState;
-
 MouseButton ButtonOf(int button) {
   // The DOM's numbering: 0 left, 1 middle, 2 right.
   if (button == 0) return MouseButton::Left;
@@ -74,7 +45,6 @@ extern "C" {
 // Starts the page's session on `background` (0x00BBGGRR); a second call starts afresh.
 EMSCRIPTEN_KEEPALIVE void cn_start(uint32_t background) {
   session = std::make_unique<EditingSession>(background);
-  savedState.MarkSaved(session->Map());
 }
 
 EMSCRIPTEN_KEEPALIVE int cn_width() {
@@ -163,10 +133,16 @@ EMSCRIPTEN_KEEPALIVE void cn_enter_draw_mode() {
   session->EnterDrawMode();
 }
 
-// Save: the map file's bytes, cn_file_size() of them, valid until the next file call.
+// Save: the map file's bytes, cn_file_size() of them, valid until the next file call. From then
+// on the map counts as saved.
 EMSCRIPTEN_KEEPALIVE const uint8_t* cn_save() {
-  fileBytes = EncodeMapImage(session->Map());
+  fileBytes = session->SaveImage();
   return fileBytes.data();
+}
+
+// 1 when the map is not what was last saved or loaded, else 0. Constant time.
+EMSCRIPTEN_KEEPALIVE int cn_has_unsaved_work() {
+  return session->HasUnsavedWork();
 }
 EMSCRIPTEN_KEEPALIVE int cn_file_size() {
   return static_cast<int>(fileBytes.size());
@@ -188,22 +164,20 @@ EMSCRIPTEN_KEEPALIVE uint8_t* cn_file_buffer(int size) {
 // size, 3 bad cell state, 4 open ring, 5 bad target); -1 in move mode, where nothing is read.
 EMSCRIPTEN_KEEPALIVE int cn_load() {
   const std::optional<LoadResult> result = session->LoadImage(fileBytes);
-  if (result == LoadResult::Loaded) savedState.MarkSaved(session->Map());
   return result ? static_cast<int>(*result) : -1;
 }
 
-// The map holds work that was not saved, loaded or restored since (1) or not (0).
-EMSCRIPTEN_KEEPALIVE int cn_has_unsaved_work() {
-  return savedState.HasUnsavedWork(session->Map()) ? 1 : 0;
+// The map's file image in the buffer, cn_file_size() bytes, for the page's own keeping: unlike
+// cn_save it changes nothing, the saved state included.
+EMSCRIPTEN_KEEPALIVE const uint8_t* cn_encode() {
+  fileBytes = EncodeMapImage(session->Map());
+  return fileBytes.data();
 }
-// The page tells what the map now is: 1 saved (handed out by Save, loaded or restored from a
-// saved state), 0 unsaved (restored from a state that held unsaved work).
-EMSCRIPTEN_KEEPALIVE void cn_mark_saved(int saved) {
-  if (saved != 0) {
-    savedState.MarkSaved(session->Map());
-  } else {
-    savedState.Forget();
-  }
+// A map the page kept, in the buffer, made the map again with its unsaved work as it was kept
+// (`unsaved` 1) or as saved (0): as cn_load otherwise, the same numbers.
+EMSCRIPTEN_KEEPALIVE int cn_restore(int unsaved) {
+  const std::optional<LoadResult> result = session->RestoreImage(fileBytes, unsaved != 0);
+  return result ? static_cast<int>(*result) : -1;
 }
 
 // The example maps, in menu order; the page names them by kind.
@@ -216,14 +190,35 @@ EMSCRIPTEN_KEEPALIVE const char* cn_example_kind(int index) {
   kind = maps::kMenuExamples[static_cast<std::size_t>(index)].Kind;
   return kind.c_str();
 }
-// Makes example `index` the map as a load does (draw mode only, one undo step): LoadResult as a
-// number, -1 in move mode or for an index out of range.
+// Example `index` as a map file image in the buffer: its size, or -1 for an index out of range.
+EMSCRIPTEN_KEEPALIVE int cn_example_image(int index) {
+  if (index < 0 || index >= cn_example_count()) return -1;
+  const maps::MenuExample& example = maps::kMenuExamples[static_cast<std::size_t>(index)];
+  auto map = std::make_unique<GridMap>();
+  if (!maps::MakeExampleMap(example.Kind, example.Seed, *map)) return -1;
+  fileBytes = EncodeMapImage(*map);
+  return cn_file_size();
+}
+// Makes example `index` the map as the window's File > Examples does: a new untitled document
+// named "<kind>.dat", with unsaved work, one undo step (draw mode only). LoadResult as a number,
+// -1 in move mode or for an index out of range.
 EMSCRIPTEN_KEEPALIVE int cn_load_example(int index) {
   if (index < 0 || index >= cn_example_count() || !session->DrawMode()) return -1;
   const maps::MenuExample& example = maps::kMenuExamples[static_cast<std::size_t>(index)];
   auto map = std::make_unique<GridMap>();
   if (!maps::MakeExampleMap(example.Kind, example.Seed, *map)) return -1;
-  const std::optional<LoadResult> result = session->LoadImage(EncodeMapImage(*map));
+  const std::optional<LoadResult> result =
+      session->ImportMap(*map, std::string(example.Kind) + ".dat");
+  return result ? static_cast<int>(*result) : -1;
+}
+
+// The same as cn_load, but an edit of the map rather than a load (an example map, say): one undo
+// step, and the map then has unsaved work. The same numbers as cn_load.
+EMSCRIPTEN_KEEPALIVE int cn_replace_map() {
+  const auto map = std::make_unique<GridMap>();
+  const LoadResult decoded = DecodeMapImage(fileBytes, *map);
+  if (decoded != LoadResult::Loaded) return session->DrawMode() ? static_cast<int>(decoded) : -1;
+  const std::optional<LoadResult> result = session->ReplaceMap(*map);
   return result ? static_cast<int>(*result) : -1;
 }
 

@@ -12,7 +12,7 @@ namespace {
 CommandLine UsageError(std::ostream& err, const QString& message) {
   err << kProgramName << ": " << message.toStdString() << " (try '" << kProgramName
       << " --help')\n";
-  return {kExitUsage, {}, {}};
+  return {kExitUsage, {}, {}, {}};
 }
 
 // The parser's help with the program's own name in place of whatever started it.
@@ -47,11 +47,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, std::ostream& out, st
   if (!parser.parse(arguments)) return UsageError(err, parser.errorText());
   if (parser.isSet(help)) {
     out << HelpText(parser);
-    return {0, {}, {}};
+    return {0, {}, {}, {}};
   }
   if (parser.isSet(version)) {
     out << kProgramName << " " << CONTOURNAV_VERSION << "\n";
-    return {0, {}, {}};
+    return {0, {}, {}, {}};
   }
   const QString chosen = parser.value(language);
   if (parser.isSet(language) && !IsKnownLanguage(chosen)) {
@@ -61,13 +61,16 @@ CommandLine ParseCommandLine(const QStringList& arguments, std::ostream& out, st
   if (files.size() > 1) {
     return UsageError(err, QStringLiteral("one MAP_FILE at most, %1 given").arg(files.size()));
   }
-  if (files.isEmpty()) return {std::nullopt, {}, chosen};
+  if (files.isEmpty()) return {std::nullopt, {}, chosen, {}};
   const QString& file = files.front();
   if (file.isEmpty()) return UsageError(err, QStringLiteral("MAP_FILE is empty"));
   if (file.endsWith(QLatin1Char('/')) || QFileInfo(file).isDir()) {
-    return UsageError(err, QStringLiteral("%1: a folder, not a map file").arg(file));
+    CommandLine refused = UsageError(err, QStringLiteral("%1: a folder, not a map file").arg(file));
+    refused.language = chosen;
+    refused.refusedMapFile = file;
+    return refused;
   }
-  return {std::nullopt, file, chosen};
+  return {std::nullopt, file, chosen, {}};
 }
 
 }  // namespace contournav

@@ -7,7 +7,8 @@
 //
 // Help and version go to `out` with status 0. A usage error (an unknown option, more than one
 // file, a MAP_FILE that ends in a slash or names a folder, a language the program does not have)
-// is one line on `err` with status 2.
+// is one line on `err` with status 2. A MAP_FILE refused so is also kept, for a box that tells it
+// where a desktop launch shows no terminal.
 // The program calls itself "contournav" here, whatever name it was started by.
 #pragma once
 
@@ -25,6 +26,7 @@ struct CommandLine {
   std::optional<int> exitStatus;  // when set, the program ends at once with this status
   QString mapFile;                // the MAP_FILE given; empty when none
   QString language;               // "ru" or "en" from --lang; empty when not given
+  QString refusedMapFile;         // with exitStatus: the MAP_FILE that names a folder
 };
 
 // Parses `arguments` (the program's name first, as in argv).

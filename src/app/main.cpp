@@ -8,17 +8,32 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "ui/dialogs.h"
+#include "ui/file_messages.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/map_editor.h"
 #include "ui/settings_keys.h"
+
+namespace {
+
+// Whether a window can be shown: a platform chosen, or an X11 or Wayland display to connect to.
+bool HasDisplay() {
+  return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
+         qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   const contournav::CommandLine command =
       contournav::ParseCommandLine(arguments, std::cout, std::cerr);
-  if (command.exitStatus) return *command.exitStatus;
+  // A refused map file is told in a box as well when there is a display to show it on.
+  if (command.exitStatus && (command.refusedMapFile.isEmpty() || !HasDisplay())) {
+    return *command.exitStatus;
+  }
 
   QApplication app(argc, argv);
   // The program's name ties its windows to the desktop entry contournav.desktop (the window class
@@ -33,11 +48,20 @@ int main(int argc, char* argv[]) {
     if (!command.language.isEmpty()) settings->setValue(contournav::kLanguageKey, command.language);
     contournav::InstallLanguage(settings->value(contournav::kLanguageKey).toString());
   }
+  if (command.exitStatus) {
+    contournav::StandardDialogs::Instance().Tell(
+        nullptr,
+        contournav::LoadFailureText(
+            {contournav::LoadResult::NotOpened, contournav::FileProblem::IsFolder},
+            command.refusedMapFile),
+        contournav::FileErrorCaption());
+    return *command.exitStatus;
+  }
 
   try {
     contournav::MainWindow frame;
     frame.show();
-    if (!command.mapFile.isEmpty()) frame.Editor().OpenMapFile(command.mapFile);
+    if (!command.mapFile.isEmpty()) frame.OpenFile(command.mapFile);
     return QApplication::exec();
   } catch (const std::exception& error) {
     // Nothing in the program throws; an escaped exception (out of memory) is shown, not a crash,

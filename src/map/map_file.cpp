@@ -229,6 +229,20 @@ LoadResult DecodeMapImage(std::span<const uint8_t> image, GridMap& map) {
   return LoadResult::Loaded;
 }
 
+LoadResult CheckMapState(const GridMap& map) {
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      if (map.CellStates[x][y] > csSpaceMark) return LoadResult::BadCellState;
+    }
+  }
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      if (OnRing(x, y) && map.CellStates[x][y] != csWall) return LoadResult::OpenRing;
+    }
+  }
+  return ValidTarget(map.TargetX, map.TargetY) ? LoadResult::Loaded : LoadResult::BadTarget;
+}
+
 SaveOutcome SaveMapFile(const GridMap& map, const std::filesystem::path& path) {
   std::filesystem::path target = path;
   if (NamesFolder(target)) return {SaveResult::NotOpened, FileProblem::IsFolder};

@@ -82,6 +82,11 @@ std::vector<uint8_t> EncodeMapImage(const GridMap& map);
 // ContourLength and MarksPending are not part of the image and stay as they are.
 LoadResult DecodeMapImage(std::span<const uint8_t> image, GridMap& map);
 
+// What DecodeMapImage would answer for the image of `map`: Loaded when its cell states, outer
+// ring and target are those a map file may hold. Checks a map made in memory (an import) as a
+// file is checked, without encoding it.
+LoadResult CheckMapState(const GridMap& map);
+
 // Writes the image of the map to `path`. A symbolic link is followed to the file it names (up to
 // 40 links), and that file is replaced: a new file written beside it under a unique temporary name,
 // given the old file's permission bits (or 0666 less the umask for a new file), flushed to disk,

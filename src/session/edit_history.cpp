@@ -56,8 +56,10 @@ void EditHistory::Record(Snapshot before, const GridMap& after) {
   }
   for (Snapshot& step : redo_) Recycle(step);
   redo_.clear();
+  before.After = ++lastId_;
   undo_.push_back(std::move(before));
   while (undo_.size() > kMaxSteps) {
+    start_ = undo_.front().After;
     Recycle(undo_.front());
     undo_.pop_front();
   }
@@ -100,6 +102,7 @@ void EditHistory::Clear() {
   for (Snapshot& step : redo_) Recycle(step);
   undo_.clear();
   redo_.clear();
+  start_ = ++lastId_;
 }
 
 }  // namespace contournav

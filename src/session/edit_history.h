@@ -13,6 +13,14 @@
 // kSpareRecords copies of the records that dropped steps held are kept for reuse, so an edit does
 // not allocate 222 KB anew each time. The whole history stays below
 // (kMaxSteps + kSpareRecords) * kMaxStepBytes, about 23 MB.
+//
+// Every state the map reaches through recorded edits has a number of its own (StateId), never
+// given to another state of this history: a document remembers the number of the state it saved
+// and knows in constant time whether the map is still that state. Undo and redo go back to the
+// numbers their states had; dropping the oldest step keeps the numbers of the states still
+// reachable; Clear starts a new number. Records rewritten between edits (KeepRecords) keep the
+// number: they follow from the cells and are not part of the work. A change that is work but no
+// step (Renumber) gives the current state a new number.
 #pragma once
 
 #include <cstddef>
@@ -39,8 +47,10 @@ class EditHistory {
     int32_t TargetX = -1;
     int32_t TargetY = -1;
     std::unique_ptr<Records>
-        CellSlices;  // empty: the same records as on the other side of the edit
+        CellSlices;      // empty: the same records as on the other side of the edit
+    uint64_t After = 0;  // the StateId of the state this step leads to (set when recorded)
   };
+  using StateId = uint64_t;
   static constexpr std::size_t kMaxStepBytes = sizeof(Snapshot) + sizeof(Records);
 
   // The map's cell states and target, and its records when `withRecords`.
@@ -63,7 +73,14 @@ class EditHistory {
   bool CanRedo() const { return !redo_.empty(); }
   std::size_t UndoSteps() const { return undo_.size(); }
   std::size_t RedoSteps() const { return redo_.size(); }
+  // The number of the map's current state: the state the last undo step leads to, or the state
+  // the history starts from. Constant time.
+  StateId State() const { return undo_.empty() ? start_ : undo_.back().After; }
+  // Drops every step; the map's state gets a new number.
   void Clear();
+  // The map changed outside an edit in a way that counts as work (the target set in move mode):
+  // the current state gets a new number, no step is recorded.
+  void Renumber() { (undo_.empty() ? start_ : undo_.back().After) = ++lastId_; }
 
  private:
   void Swap(Snapshot& step, GridMap& map);
@@ -77,6 +94,8 @@ class EditHistory {
   std::deque<Snapshot> redo_;                    // next to redo last
   std::unique_ptr<Records> scratch_;             // swap space for records, allocated once
   std::vector<std::unique_ptr<Records>> spare_;  // at most kSpareRecords
+  StateId lastId_ = 1;                           // the last number given to a state
+  StateId start_ = 1;  // the number of the state before the oldest undo step
 };
 
 }  // namespace contournav

@@ -7,7 +7,6 @@
 #include "canvas/analysis_drawing.h"
 #include "canvas/map_render.h"
 #include "canvas/route_drawing.h"
-#include "canvas/trace_drawing.h"
 #include "nav/analysis.h"
 #include "nav/route_trace.h"
 #include "precalc/precalc.h"
@@ -37,6 +36,7 @@ EditingSession::EditingSession(TColor background)
       background_(background),
       image_(kClientWidth, kClientHeight, background) {
   ResetMap(*map_);
+  MarkSaved();
   Repaint();
 }
 
@@ -57,6 +57,7 @@ void EditingSession::Reset() {
   playerOpen_ = false;
   brushSize_ = kMinBrushSize;
   brushWall_ = false;
+  MarkSaved();
   Repaint();
 }
 
@@ -80,6 +81,7 @@ PressResult EditingSession::Press(MouseButton button, int x, int y) {
   if (button == MouseButton::Right) {
     map_->TargetX = px;
     map_->TargetY = py;
+    history_.Renumber();  // the saved map had another target, or none
     Repaint();
     result.What = PressResult::Kind::TargetSet;
     return result;
@@ -95,15 +97,13 @@ PressResult EditingSession::Press(MouseButton button, int x, int y) {
     return result;
   }
   result.What = PressResult::Kind::Walked;
-  const RouteStyle style{MapOrigin, MapOrigin, showSlices_};
+  lastWalk_ = Walk{px, py, RouteStyle{MapOrigin, MapOrigin, showSlices_}};
   if (playerOpen_) {
-    // The image holds the map alone now: the player's picture under the route. The replayed
-    // trace draws the same pixels as the walk.
-    player_.Load(*map_, image_, RecordRoute(*map_, px, py), style);
+    // The image holds the map alone now: the player plays the walk on it from its start.
+    player_.Load(*map_, image_, background_, RecordRoute(*map_, px, py), lastWalk_->Style);
     result.Route = player_.Trace().Result();
-    DrawTrace(player_.Trace(), image_, style);
   } else {
-    result.Route = DrawRoute(*map_, px, py, image_, style);
+    result.Route = DrawRoute(*map_, px, py, image_, lastWalk_->Style);
   }
   return result;
 }
@@ -199,41 +199,107 @@ void EditingSession::EnterDrawMode() {
   Repaint();
 }
 
-SaveOutcome EditingSession::Save() const {
-  return SaveMapFile(*map_, mapFile_);
+std::filesystem::path EditingSession::DocumentName() const {
+  return file_ ? file_->filename() : suggestedName_;
 }
 
-SaveOutcome EditingSession::SaveAs(std::filesystem::path path) {
-  SaveOutcome result = SaveMapFile(*map_, path);
-  if (result == SaveResult::Saved) mapFile_ = std::move(path);
+bool EditingSession::HasUnsavedWork() const {
+  return saved_ != history_.State();
+}
+
+std::optional<SaveOutcome> EditingSession::Save() {
+  if (!file_) return std::nullopt;
+  const SaveOutcome result = SaveMapFile(*map_, *file_);
+  if (result == SaveResult::Saved) MarkSaved();
   return result;
 }
 
-std::optional<LoadOutcome> EditingSession::Load() {
-  LoadOutcome result;
-  const bool drawMode = EditMap([&](GridMap& map) {
-    result = LoadMapFile(map, mapFile_);
-    return result == LoadResult::Loaded;  // a refused file changed nothing
+SaveOutcome EditingSession::SaveAs(std::filesystem::path path) {
+  const SaveOutcome result = SaveMapFile(*map_, path);
+  if (result == SaveResult::Saved) {
+    file_ = std::move(path);
+    suggestedName_.clear();
+    MarkSaved();
+  }
+  return result;
+}
+
+std::vector<uint8_t> EditingSession::SaveImage() {
+  MarkSaved();
+  return EncodeMapImage(*map_);
+}
+
+std::optional<LoadOutcome> EditingSession::Read(const std::filesystem::path& path) {
+  if (mode_ != Mode::Draw) return std::nullopt;
+  // Read aside first: a refused file ends no stroke and records no step.
+  const auto read = std::make_unique<GridMap>();
+  const LoadOutcome result = LoadMapFile(*read, path);
+  if (result == LoadResult::Loaded) TakeFileContent(*read);
+  return result;
+}
+
+void EditingSession::TakeFileContent(const GridMap& map) {
+  EditMap([&map](GridMap& target) {
+    // What a map file holds; the contour length and the marks are no part of it.
+    target.TargetX = map.TargetX;
+    target.TargetY = map.TargetY;
+    std::memcpy(target.CellStates, map.CellStates, sizeof target.CellStates);
+    std::memcpy(target.CellSlices, map.CellSlices, sizeof target.CellSlices);
+    return true;
   });
-  if (!drawMode) return std::nullopt;
+}
+
+std::optional<LoadOutcome> EditingSession::Load() {
+  if (!file_) return std::nullopt;
+  const std::optional<LoadOutcome> result = Read(*file_);
+  if (result == LoadResult::Loaded) MarkSaved();
   return result;
 }
 
 std::optional<LoadResult> EditingSession::LoadImage(std::span<const uint8_t> image) {
-  LoadResult result = LoadResult::NotOpened;
-  const bool drawMode = EditMap([&](GridMap& map) {
-    result = DecodeMapImage(image, map);
-    return result == LoadResult::Loaded;  // a refused image changed nothing
-  });
-  if (!drawMode) return std::nullopt;
+  if (mode_ != Mode::Draw) return std::nullopt;
+  const auto read = std::make_unique<GridMap>();
+  const LoadResult result = DecodeMapImage(image, *read);
+  if (result != LoadResult::Loaded) return result;
+  TakeFileContent(*read);
+  MarkSaved();
+  return result;
+}
+
+std::optional<LoadResult> EditingSession::RestoreImage(std::span<const uint8_t> image,
+                                                       bool unsaved) {
+  const std::optional<LoadResult> result = LoadImage(image);
+  if (result == LoadResult::Loaded && unsaved) saved_.reset();
   return result;
 }
 
 std::optional<LoadOutcome> EditingSession::Open(std::filesystem::path path) {
-  mapFile_ = std::move(path);
-  std::optional<LoadOutcome> result = Load();
-  if (result && *result == LoadOutcome{LoadResult::NotOpened, FileProblem::Missing}) return {};
+  const std::optional<LoadOutcome> result = Read(path);
+  if (!result) return std::nullopt;
+  const bool fileNotYet = *result == LoadOutcome{LoadResult::NotOpened, FileProblem::Missing};
+  if (*result != LoadResult::Loaded && !fileNotYet) return result;
+  if (fileNotYet) EndStroke();  // the history starts afresh from the map as it is
+  file_ = std::move(path);
+  suggestedName_.clear();
   history_.Clear();
+  MarkSaved();
+  return result;
+}
+
+std::optional<LoadResult> EditingSession::ReplaceMap(const GridMap& map) {
+  if (mode_ != Mode::Draw) return std::nullopt;
+  const LoadResult check = CheckMapState(map);
+  if (check == LoadResult::Loaded) TakeFileContent(map);
+  return check;
+}
+
+std::optional<LoadResult> EditingSession::ImportMap(const GridMap& map,
+                                                    std::filesystem::path suggestedName) {
+  const std::optional<LoadResult> result = ReplaceMap(map);
+  if (result != LoadResult::Loaded) return result;
+  file_.reset();
+  suggestedName_ = std::move(suggestedName);
+  saved_.reset();
   return result;
 }
 
@@ -254,12 +320,29 @@ bool EditingSession::StepThroughHistory(bool (EditHistory::*step)(GridMap&)) {
 }
 
 void EditingSession::SetPlayerOpen(bool open) {
+  if (open == playerOpen_) return;
   playerOpen_ = open;
-  if (!open) player_.Unload();
+  if (!open) {
+    player_.Finish();
+  } else if (lastWalk_) {
+    PlayLastWalk();
+  }
+}
+
+void EditingSession::PlayLastWalk() {
+  PaintMap();
+  plainPicture_ = false;
+  player_.Load(*map_, image_, background_, RecordRoute(*map_, lastWalk_->X, lastWalk_->Y),
+               lastWalk_->Style);
 }
 
 void EditingSession::Repaint() {
   player_.Unload();
+  lastWalk_.reset();
+  PaintMap();
+}
+
+void EditingSession::PaintMap() {
   // The frame around the map: overlays (the target cross, dots at the map's edge) may reach into
   // it, and nothing of an earlier picture may survive a redraw. DrawMap covers the map's square.
   image_.SetBrushColor(background_);
@@ -274,7 +357,7 @@ void EditingSession::Repaint() {
 }
 
 PixelRect EditingSession::TakeChangedRect() {
-  const PixelRect changed = changed_;
+  const PixelRect changed = BoundingUnion(changed_, player_.TakeChangedRect());
   changed_ = {};
   return changed;
 }

@@ -22,6 +22,18 @@
 //
 // Undo and redo (draw mode only) step through the edits of the map: a whole stroke (press to the
 // end of the stroke), a New map, or a load that changed the map; see EditHistory for what is kept.
+//
+// The document: the map belongs to a file (at start "wendmap.dat" in the current folder, not read)
+// or to none yet (untitled: an imported map, which suggests a name). It has unsaved work when the
+// map is not the state it was in when last saved, loaded or opened, told from the edit history's
+// state numbers in constant time; an untitled document always has. Every file action (Open, Load,
+// ReplaceMap, ImportMap, Save, SaveAs) either succeeds whole or changes nothing: not the file, the
+// map, the undo history, the mode or the saved state.
+//
+// The picture to show is always Image(): with the route player open, a walk is played on it (the
+// player draws there), and closing the player leaves the whole walk drawn, as with the player
+// closed. The session keeps the last walk until the next redraw, so opening the player after a
+// walk loads that walk.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +42,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "canvas/pixel_rect.h"
 #include "canvas/raster_canvas.h"
@@ -128,25 +141,52 @@ class EditingSession {
   // map redrawn (which removes the flood marks). Nothing is recomputed.
   void EnterDrawMode();
 
-  // The map file that Save and Load use.
-  const std::filesystem::path& MapFile() const { return mapFile_; }
-  // Writes the map, its records and the target to MapFile(). Changes nothing else, draws nothing.
-  SaveOutcome Save() const;
-  // Writes them to `path` instead and, once saved, makes `path` the map file; a failed save keeps
-  // the map file it was.
+  // The document's file, which Save and Load use; empty for an untitled document.
+  const std::optional<std::filesystem::path>& DocumentFile() const { return file_; }
+  // The name to show: the file's name, or the name suggested for an untitled document (empty
+  // when there is none).
+  std::filesystem::path DocumentName() const;
+  // True when the map is not what was last saved, loaded or opened. Constant time. A stroke
+  // counts once it has ended.
+  bool HasUnsavedWork() const;
+
+  // Writes the map, its records and the target to the document's file; once saved, that is the
+  // saved state. Draws nothing. Empty, and nothing written, for an untitled document: the face
+  // asks for a name and calls SaveAs.
+  std::optional<SaveOutcome> Save();
+  // Writes them to `path` instead; once saved, `path` is the document's file and this the saved
+  // state. A failed save changes nothing.
   SaveOutcome SaveAs(std::filesystem::path path);
-  // In draw mode, reads MapFile() and redraws when it was loaded; a refused file changes nothing.
-  // Empty in move mode (nothing is read).
+  // In draw mode, reads the document's file and redraws when it was loaded (one undo step; the
+  // map is then the saved state); a refused file changes nothing. Empty, and nothing read, in
+  // move mode or for an untitled document.
   std::optional<LoadOutcome> Load();
-  // Load from the bytes of a map file instead of MapFile() (the page in the browser reads the file
-  // the user picked): the same checks, the same refusals, the same undo step.
+  // Load from the bytes of a map file instead (the page in the browser reads the file the user
+  // picked): the same checks, the same refusals, the same undo step, the same saved state.
   std::optional<LoadResult> LoadImage(std::span<const uint8_t> image);
-  // Makes `path` the map file and loads it as Load does; the history then starts from what was
-  // opened. Empty when there is no such file yet in an existing folder (the first Save creates
-  // it); every other failure to read it is returned.
+  // A map the face kept for itself (the page's storage between visits) made the map again with
+  // its unsaved work as it was kept: LoadImage, and when `unsaved`, nothing counts as saved until
+  // the next save or load. The document's file stays.
+  std::optional<LoadResult> RestoreImage(std::span<const uint8_t> image, bool unsaved);
+  // The map's file image, for a face that delivers it itself (the page's download); from then on
+  // it is the saved state.
+  std::vector<uint8_t> SaveImage();
+  // In draw mode, makes `path` the document's file and reads it; the history then starts from
+  // what was opened, which is the saved state. When there is no such file yet in an existing
+  // folder, `path` becomes the document's file all the same and the map stays (the first Save
+  // creates it): the answer is then {NotOpened, Missing}. Every other refusal changes nothing.
+  // Empty, and nothing done, in move mode.
   std::optional<LoadOutcome> Open(std::filesystem::path path);
+  // In draw mode, replaces the map's target, cell states and records by those of `map`, checked
+  // as a loaded file is (CheckMapState): one undo step, redrawn; the document's file stays. A
+  // refused map changes nothing. Empty, and nothing done, in move mode.
+  std::optional<LoadResult> ReplaceMap(const GridMap& map);
+  // ReplaceMap, and when it is taken, a new untitled document with `suggestedName` (for Save As)
+  // and unsaved work. The undo history stays: undo gives the map back, not its file.
+  std::optional<LoadResult> ImportMap(const GridMap& map, std::filesystem::path suggestedName);
 
   // Redraws the map into the image: the window's background, then the map and the target cross.
+  // Empties the player and forgets the last walk.
   void Repaint();
 
   // In draw mode: restores the map, its records and its target as they were before the last edit
@@ -156,17 +196,22 @@ class EditingSession {
   // In draw mode: does the last undone edit again and redraws. False in move mode or when there is
   // nothing to redo; any new edit drops what could be redone.
   bool Redo();
+  // Whether Undo or Redo would act now (a stroke in progress may be undone).
+  bool CanUndo() const { return mode_ == Mode::Draw && (history_.CanUndo() || stroke_); }
+  bool CanRedo() const { return mode_ == Mode::Draw && history_.CanRedo(); }
 
-  // The route player. While it is open, every walk also loads into it (the retained image gets
-  // the same route as with the player closed); every redraw of the map empties it.
+  // The route player. While it is open, every walk loads into it and is played on the image;
+  // every redraw of the map empties it.
   bool PlayerOpen() const { return playerOpen_; }
-  // Opening keeps the image as it is and loads nothing; closing empties the player.
+  // Opening loads the last walk when there is one (the map is drawn again and the walk played
+  // from its start); closing leaves the image as the whole walk draws it and empties the player.
   void SetPlayerOpen(bool open);
   RoutePlayer& Player() { return player_; }
   const RoutePlayer& Player() const { return player_; }
 
   // The part of the image [Units: client px] that changed since the last call (empty when none),
-  // as the bounding rectangle of everything drawn; the next call starts afresh.
+  // as the bounding rectangle of everything drawn, the player's frames included; the next call
+  // starts afresh.
   PixelRect TakeChangedRect();
 
  private:
@@ -179,8 +224,19 @@ class EditingSession {
   // change it, records one undo step when the map changed, and redraws when `change` returns true.
   bool EditMap(const std::function<bool(GridMap&)>& change);
   // Back to the state of a new session (a new window): a map of walls only, draw mode, the flags
-  // and the brush as at start, no history; the map file stays. Redraws.
+  // and the brush as at start, no history, nothing unsaved; the document's file stays. Redraws.
   void Reset();
+  // In draw mode, reads the map file at `path` aside and, when it loads, takes its content as one
+  // edit; a refused file changes nothing. Empty in move mode.
+  std::optional<LoadOutcome> Read(const std::filesystem::path& path);
+  // Replaces the map's target, cell states and records by those of `map`: one edit, redrawn.
+  void TakeFileContent(const GridMap& map);
+  // The redraw of Repaint, keeping the player's walk and the last walk.
+  void PaintMap();
+  // Loads the last walk into the player, on the image freshly drawn.
+  void PlayLastWalk();
+  // The document is saved: what the map holds now is the saved state.
+  void MarkSaved() { saved_ = history_.State(); }
   void Stamp(int x, int y);
   // Redraws the cells that differ from `before` (the states before a stamp) and their grid lines.
   void RedrawChangedCells(const uint8_t (&before)[MapSize][MapSize]);
@@ -192,7 +248,9 @@ class EditingSession {
   std::unique_ptr<GridMap> map_;
   TColor background_;
   RasterCanvas image_;
-  std::filesystem::path mapFile_ = kMapFileName;
+  std::optional<std::filesystem::path> file_ = std::filesystem::path(kMapFileName);
+  std::filesystem::path suggestedName_;        // untitled documents only
+  std::optional<EditHistory::StateId> saved_;  // empty: never saved (untitled)
   Mode mode_ = Mode::Draw;
   bool analyzeMode_ = false;
   bool showSlices_ = false;
@@ -208,6 +266,14 @@ class EditingSession {
   PixelRect changed_;  // drawn since the last TakeChangedRect
   bool playerOpen_ = false;
   RoutePlayer player_;
+  // The last walk, from a left press in move mode, until the next redraw: where it started and how
+  // it was drawn. Walking it again gives the same walk: the map cannot change in move mode.
+  struct Walk {
+    int32_t X = 0;  // [Units: map px]
+    int32_t Y = 0;
+    RouteStyle Style;
+  };
+  std::optional<Walk> lastWalk_;
 };
 
 }  // namespace contournav

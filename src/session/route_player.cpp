@@ -2,48 +2,42 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <utility>
 
 #include "canvas/decision_overlay.h"
+#include "canvas/map_render.h"
 #include "canvas/trace_drawing.h"
 
 namespace contournav {
-namespace {
-
-// Copies the pixels of `part` from one raster to another of the same size.
-void CopyPart(const RasterCanvas& from, RasterCanvas& to, const PixelRect& part) {
-  const PixelRect r = Intersection(part, from.Bounds());
-  const TColor* pixels = from.Pixels().data();
-  for (int y = r.Top; y < r.Bottom; ++y) {
-    const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(from.Width());
-    to.PutRow(r.Left, y, pixels + row + static_cast<std::size_t>(r.Left), r.Width());
-  }
-}
-
-}  // namespace
 
 RoutePlayer::RoutePlayer() = default;
 RoutePlayer::~RoutePlayer() = default;
 
-void RoutePlayer::Load(const GridMap& map, const RasterCanvas& mapPicture, RouteTrace trace,
-                       const RouteStyle& style) {
-  if (!map_) map_ = std::make_unique<GridMap>();
-  *map_ = map;
-  target_ = ProbePlace(*map_, map_->TargetX, map_->TargetY);
+void RoutePlayer::Load(const GridMap& map, RasterCanvas& picture, TColor background,
+                       RouteTrace trace, const RouteStyle& style) {
+  map_ = &map;
+  picture_ = &picture;
+  background_ = background;
+  target_ = ProbePlace(map, map.TargetX, map.TargetY);
   trace_ = std::move(trace);
   style_ = style;
-  base_ = mapPicture;
-  route_ = base_;
-  shown_ = base_;
+  routeBounds_ = {};
   overlay_ = {};
   loaded_ = true;
   playing_ = false;
   dueSteps_ = 0.0;
   drawn_ = 0;
   step_ = 0;
-  changed_ = shown_.Bounds();
   Show();
+}
+
+void RoutePlayer::Finish() {
+  if (!loaded_) return;
+  changed_ = BoundingUnion(changed_, Restore(overlay_));
+  overlay_ = {};
+  changed_ = BoundingUnion(
+      changed_, DrawTraceSteps(trace_, *picture_, style_, drawn_, trace_.DecisionCount()));
+  Unload();
 }
 
 void RoutePlayer::Unload() {
@@ -51,6 +45,20 @@ void RoutePlayer::Unload() {
   playing_ = false;
   explanation_.reset();
   trace_ = {};
+  map_ = nullptr;
+  picture_ = nullptr;
+}
+
+PixelRect RoutePlayer::Restore(const PixelRect& part) {
+  if (part.Empty()) return {};
+  const PixelRect clip = picture_->Clip();
+  picture_->SetClip(part);
+  picture_->SetBrushColor(background_);
+  picture_->FillRect(part.Left, part.Top, part.Right, part.Bottom);
+  DrawMapRegion(*map_, *picture_, style_.OriginX, style_.OriginY, part);
+  DrawTraceSteps(trace_, *picture_, style_, 0, drawn_);
+  picture_->SetClip(clip);
+  return part;
 }
 
 int32_t RoutePlayer::DrawnTo(int32_t n) const {
@@ -80,30 +88,31 @@ bool RoutePlayer::SeekKindChange(int direction) {
 
 void RoutePlayer::Show() {
   const int32_t drawnNow = DrawnTo(step_);
-  PixelRect changed = overlay_;  // the old overlay goes
+  PixelRect changed = Restore(overlay_);  // the old overlay goes
+  overlay_ = {};
   if (drawnNow >= drawn_) {
-    changed = BoundingUnion(changed, DrawTraceSteps(trace_, route_, style_, drawn_, drawnNow));
+    const PixelRect steps = DrawTraceSteps(trace_, *picture_, style_, drawn_, drawnNow);
+    routeBounds_ = BoundingUnion(routeBounds_, steps);
+    changed = BoundingUnion(changed, steps);
+    drawn_ = drawnNow;
   } else {
-    route_ = base_;
-    changed = BoundingUnion(changed, DrawTraceSteps(trace_, route_, style_, 0, drawnNow));
-    // Whatever the later steps had drawn goes as well.
-    changed = BoundingUnion(changed, routeBounds_);
+    // Whatever the later steps had drawn goes: the route's rectangle is drawn again up to the
+    // cursor. It still holds everything drawn over the map picture.
+    drawn_ = drawnNow;
+    changed = BoundingUnion(changed, Restore(routeBounds_));
   }
-  routeBounds_ = BoundingUnion(drawnNow >= drawn_ ? routeBounds_ : PixelRect{}, changed);
-  drawn_ = drawnNow;
-  CopyPart(route_, shown_, changed);
 
   const TracePoint p = trace_.PositionAt(step_);
   if (step_ < trace_.DecisionCount()) {
     explanation_ = ExplainStep(*map_, target_, p.X, p.Y);
-    overlay_ = DrawDecisionOverlay(shown_, style_.OriginX, style_.OriginY, *explanation_);
+    overlay_ = DrawDecisionOverlay(*picture_, style_.OriginX, style_.OriginY, *explanation_);
   } else {
     // The walk was cut here: only the position is marked.
     explanation_.reset();
     StepExplanation marker;
     marker.X = p.X;
     marker.Y = p.Y;
-    overlay_ = DrawDecisionOverlay(shown_, style_.OriginX, style_.OriginY, marker);
+    overlay_ = DrawDecisionOverlay(*picture_, style_.OriginX, style_.OriginY, marker);
   }
   changed_ = BoundingUnion(changed_, BoundingUnion(changed, overlay_));
 }

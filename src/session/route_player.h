@@ -1,15 +1,16 @@
 // The route player: goes back and forth through the decisions of one recorded walk and shows
 // each one, toolkit-free, for the window's player panel.
 //
-// The player holds the trace of the last walk, the map it was walked on and the picture of the
-// map under the route. Its cursor is a step of the full walk, 0..Steps(): the position after that
-// many steps. It keeps two pictures of its own: the route drawn up to and including the cursor's
-// decision, exactly as the walk draws it, and the picture shown, which is that route with the
-// cursor's decision drawn over it (DrawDecisionOverlay). Neither is the session's retained image:
-// closing the player leaves that image as the walk left it. A move forward draws only the new
-// steps and the overlay; a move backward draws the route again from the map picture (a looping
-// walk costs its kept decisions, not its laps). The part of the shown picture that changed is
-// collected until the window takes it.
+// The player holds the trace of the last walk and reads the map it was walked on, which stays as
+// it is while the walk is loaded (the session's map in move mode). It draws on the picture it is
+// given, the session's retained image, so a walk copies neither the map nor a picture. Its cursor
+// is a step of the full walk, 0..Steps(): the position after that many steps. The picture then
+// shows the route drawn up to and including the cursor's decision, exactly as the walk draws it,
+// with the cursor's decision drawn over it (DrawDecisionOverlay). A move takes the overlay away by
+// drawing the map and the route again inside the overlay's rectangle only; forward it then draws
+// the new steps, backward it draws the route again from the map picture (a looping walk costs its
+// kept decisions, not its laps). Finish leaves the picture as the whole walk draws it. The part
+// of the picture that changed is collected until the session takes it.
 //
 // Playback runs on a clock the caller supplies: Advance(elapsed) moves the cursor by the steps
 // due at the current speed, carrying the fraction of a step over to the next call, so tests can
@@ -17,7 +18,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "canvas/pixel_rect.h"
@@ -40,11 +40,16 @@ class RoutePlayer {
   RoutePlayer(const RoutePlayer&) = delete;
   RoutePlayer& operator=(const RoutePlayer&) = delete;
 
-  // Takes a walk: the map it was walked on, the picture of the map before the walk was drawn on
-  // it, its trace and the style it was drawn in. The cursor goes to step 0; playback pauses.
-  void Load(const GridMap& map, const RasterCanvas& mapPicture, RouteTrace trace,
+  // Takes a walk: the map it was walked on, the picture to draw on, which holds the map's picture
+  // on `background` (the window's colour) and nothing over it, the walk's trace and the style it
+  // was drawn in. `map` and `picture` must outlive the walk's stay, and the map must not change
+  // while it is loaded. The cursor goes to step 0; playback pauses.
+  void Load(const GridMap& map, RasterCanvas& picture, TColor background, RouteTrace trace,
             const RouteStyle& style);
-  // Drops the walk; nothing is shown.
+  // Takes the overlay away and draws the rest of the route: the picture becomes the whole walk's,
+  // as the walk draws it with the player closed. Then drops the walk.
+  void Finish();
+  // Drops the walk and leaves the picture as it is (the caller draws it anew).
   void Unload();
   bool Loaded() const { return loaded_; }
 
@@ -72,28 +77,27 @@ class RoutePlayer {
   // step. Returns whether the cursor moved.
   bool Advance(int64_t elapsedUs);
 
-  // The picture shown: the route up to the cursor with the decision drawn over it.
-  const RasterCanvas& Image() const { return shown_; }
-  // The part of Image() [Units: client px] that changed since the last call.
+  // The part of the picture [Units: client px] that the player changed since the last call.
   PixelRect TakeChangedRect();
 
  private:
   // Brings the route up to the cursor and draws the cursor's overlay.
   void Show();
+  // Draws the map and the route up to drawn_ again inside `part` only; returns `part`.
+  PixelRect Restore(const PixelRect& part);
   // The decisions the route picture holds at cursor n: 0..n, or all when the last has none.
   int32_t DrawnTo(int32_t n) const;
 
   bool loaded_ = false;
-  std::unique_ptr<GridMap> map_;
+  const GridMap* map_ = nullptr;
+  RasterCanvas* picture_ = nullptr;
+  TColor background_ = 0;
   TProbeResult target_{};
   RouteTrace trace_;
   RouteStyle style_;
-  RasterCanvas base_{0, 0};   // the map picture before the walk
-  RasterCanvas route_{0, 0};  // base_ with the route up to the cursor
-  RasterCanvas shown_{0, 0};  // route_ with the overlay
-  int32_t drawn_ = 0;         // decisions drawn in route_: steps 0..drawn_ - 1
-  PixelRect routeBounds_;     // everything drawn in route_ over base_ since the last redraw
-  PixelRect overlay_;         // where the overlay lies in shown_
+  int32_t drawn_ = 0;      // decisions drawn: steps 0..drawn_ - 1
+  PixelRect routeBounds_;  // everything the route drew over the map picture since it was drawn
+  PixelRect overlay_;      // where the overlay lies
   PixelRect changed_;
   int32_t step_ = 0;
   std::optional<StepExplanation> explanation_;

@@ -105,9 +105,14 @@ QString SaveFailureText(const SaveOutcome& outcome, const QString& path) {
 }
 
 QString ReplaceQuestionText(const LoadOutcome& inspected, const QString& path) {
-  const QString why = inspected.Result == LoadResult::NotOpened
-                          ? ProblemWords(inspected.Problem, Access::Read)
-                          : ContentWords(inspected.Result);
+  if (inspected.Result == LoadResult::NotOpened) {
+    // Nothing of it was read: whether it holds a map is not known.
+    return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages",
+                                "Файл %1 уже есть, но его не удалось прочитать (%2). Заменить "
+                                "его картой? Всё, что в нём было, пропадёт."))
+        .arg(path, ProblemWords(inspected.Problem, Access::Read));
+  }
+  const QString why = ContentWords(inspected.Result);
   return Tr(QT_TRANSLATE_NOOP(
                 "contournav::FileMessages",
                 "Файл %1 уже есть, но это не карта (%2). Заменить его картой? Всё, что в нём было, "

@@ -23,8 +23,8 @@ QString LoadFailureText(const LoadOutcome& outcome, const QString& path);
 // The box for a save that failed; empty when the file was saved.
 QString SaveFailureText(const SaveOutcome& outcome, const QString& path);
 
-// The question before Save replaces `path`, which exists but could not be loaded as a map
-// (`inspected`, see IsForeignFile), with its caption and the two answers.
+// The question before Save replaces `path`, which exists but could not be read, or was read and is
+// no map (`inspected`, see IsForeignFile), with its caption and the two answers.
 QString ReplaceQuestionText(const LoadOutcome& inspected, const QString& path);
 QString ReplaceQuestionCaption();
 QString ReplaceAnswer();

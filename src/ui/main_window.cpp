@@ -6,12 +6,15 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/dialogs.h"
 #include "ui/language.h"
@@ -33,6 +36,8 @@ MainWindow::MainWindow(MapEditor* client, QWidget* parent)
   CreateMenus();
   SetTexts();
   connect(editor_, &MapEditor::ModeChanged, this, &MainWindow::UpdateModeActions);
+  connect(editor_, &MapEditor::DocumentChanged, this, &MainWindow::UpdateTitle);
+  editor_->SetSaveAs([this] { return SaveAsDialog(); });
   UpdateModeActions(true);
   CreatePlayerDock();
   move(192, 107);
@@ -44,6 +49,21 @@ MainWindow::MainWindow(MapEditor* client, QWidget* parent)
                                : QSize(MapEditor::kClientWidth, MapEditor::kClientHeight);
   if (kept.isValid()) move(kept.topLeft());
   resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+  KeepOnScreen();
+}
+
+void MainWindow::KeepOnScreen() {
+  const QScreen* screen = QGuiApplication::screenAt(pos());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  const QSize size = this->size().boundedTo(room.size()).expandedTo(minimumSize());
+  if (size != this->size()) resize(size);
+  // The frame's decorations are not known before the window is shown: the client area is kept
+  // inside, which keeps a frame of the usual size at least partly on the screen.
+  const int x = std::clamp(pos().x(), room.left(), std::max(room.left(), room.right() - width()));
+  const int y = std::clamp(pos().y(), room.top(), std::max(room.top(), room.bottom() - height()));
+  move(x, y);
 }
 
 MainWindow::~MainWindow() {
@@ -126,8 +146,14 @@ void MainWindow::CreateViewAndHelpMenus() {
   connect(aboutAction_, &QAction::triggered, this, &MainWindow::AboutClick);
 }
 
+void MainWindow::UpdateTitle() {
+  // The name of a document as desktop editors show it; "[*]" is where Qt puts the unsaved mark.
+  setWindowTitle(QStringLiteral("%1[*] — %2").arg(editor_->DocumentName(), MapEditor::Title()));
+  setWindowModified(editor_->HasUnsavedWork());
+}
+
 void MainWindow::SetTexts() {
-  setWindowTitle(MapEditor::Title());
+  UpdateTitle();
   fileMenu_->setTitle(tr("&Файл"));
   newAction_->setText(tr("Новая карта"));
   openAction_->setText(tr("Открыть…"));
@@ -162,11 +188,10 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::UpdateModeActions(bool drawMode) {
   // What replaces or edits the map works in draw mode only, as the panel's Load does.
-  for (QAction* action : {newAction_, openAction_, importAction_, clearRecentAction_}) {
-    action->setEnabled(drawMode);
-  }
+  for (QAction* action : {newAction_, openAction_, importAction_}) action->setEnabled(drawMode);
   recentMenu_->setEnabled(drawMode);
   examplesMenu_->setEnabled(drawMode);
+  clearRecentAction_->setEnabled(drawMode && !recent_->Paths().isEmpty());
 }
 
 void MainWindow::LanguageClick(const QString& language) {

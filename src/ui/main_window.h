@@ -61,16 +61,18 @@ class MainWindow : public QMainWindow {
   // Resizes the window so that the client area is `width` x `height` [Units: px].
   void ResizeClient(int width, int height);
 
-  // Makes `path` the map file and loads it, after the unsaved-work question; adds it to the
-  // recent files. False when the user cancelled.
+  // Makes `path` the document's file and loads it, after the unsaved-work question; a file that
+  // was read goes into the recent files. False when the user cancelled.
   bool OpenFile(const QString& path);
   const RecentFiles& Recent() const { return *recent_; }
   // Imports the benchmark map at `path` with the options the user gives, after the unsaved-work
-  // question; the map file stays the one it was. False when cancelled or refused (told).
+  // question: a new untitled document, named after it. False when cancelled or refused (told).
   bool ImportFile(const QString& path);
-  // Makes example `index` of maps::kMenuExamples the map, after the unsaved-work question, as an
-  // import does (one undo step; the map file stays the one it was). False when cancelled.
+  // Makes example `index` of maps::kMenuExamples the map, after the unsaved-work question: a new
+  // untitled document named after the example, as an import is. False when cancelled.
   bool OpenExample(int index);
+  // Asks for a name and saves the document there. True when saved.
+  bool SaveAsDialog();
   // Writes the picture as PNG at the screen's scale. False (and told) when it cannot be written.
   bool ExportPicture(PictureArea area, const QString& path);
 
@@ -103,6 +105,10 @@ class MainWindow : public QMainWindow {
   void SetTexts();
   void UpdateRecentMenu();
   void UpdateModeActions(bool drawMode);
+  // The title: the document's name with the unsaved mark, then the caption.
+  void UpdateTitle();
+  // Keeps the window inside the available part of its screen, shrinking it when it must.
+  void KeepOnScreen();
   // The folder the file dialogs start in, and remembering the one a dialog ended in.
   QString LastFolder() const;
   void RememberFolder(const QString& path);

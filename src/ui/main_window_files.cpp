@@ -67,7 +67,7 @@ void MainWindow::RememberFolder(const QString& path) {
 
 bool MainWindow::OpenFile(const QString& path) {
   if (!editor_->Session().DrawMode() || !editor_->SettleUnsavedWork()) return false;
-  if (editor_->OpenMapFile(path)) recent_->Add(path);
+  if (editor_->OpenMapFile(path) && QFileInfo(path).isFile()) recent_->Add(path);
   UpdateRecentMenu();
   return true;
 }
@@ -82,8 +82,10 @@ void MainWindow::OpenClick() {
 
 void MainWindow::UpdateRecentMenu() {
   recentMenu_->clear();
-  for (const QString& path : recent_->Paths()) {
-    QAction* action = recentMenu_->addAction(QFileInfo(path).fileName());
+  const QStringList labels = recent_->Labels();
+  for (qsizetype i = 0; i < labels.size(); ++i) {
+    const QString path = recent_->Paths()[i];
+    QAction* action = recentMenu_->addAction(labels[i]);
     action->setToolTip(path);
     action->setData(path);
     connect(action, &QAction::triggered, this, [this, path] {
@@ -107,19 +109,23 @@ void MainWindow::ClearRecentClick() {
 }
 
 void MainWindow::SaveAsClick() {
+  SaveAsDialog();
+}
+
+bool MainWindow::SaveAsDialog() {
   const QString suggestion =
       LastFolder().isEmpty()
           ? editor_->MapFilePath()
           : LastFolder() + QLatin1Char('/') + QFileInfo(editor_->MapFilePath()).fileName();
   QString path = editor_->UserDialogs().AskSavePath(this, tr("Сохранить карту как"), suggestion,
                                                     MapFileFilter());
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return false;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".dat");
   RememberFolder(path);
-  if (editor_->SaveMapAs(path)) {
-    recent_->Add(path);
-    UpdateRecentMenu();
-  }
+  if (!editor_->SaveMapAs(path)) return false;
+  recent_->Add(path);
+  UpdateRecentMenu();
+  return true;
 }
 
 void MainWindow::ImportClick() {
@@ -145,7 +151,7 @@ bool MainWindow::ImportFile(const QString& path) {
         tr("Ошибка"));
     return false;
   }
-  return editor_->ReplaceMap(*map);
+  return editor_->ImportMap(*map, path);
 }
 
 void MainWindow::CreateExamplesMenu() {
@@ -175,7 +181,10 @@ bool MainWindow::OpenExample(int index) {
   const maps::MenuExample& example = maps::kMenuExamples[static_cast<std::size_t>(index)];
   auto map = std::make_unique<GridMap>();
   if (!maps::MakeExampleMap(example.Kind, example.Seed, *map)) return false;
-  return editor_->ReplaceMap(*map);
+  // An example is a new untitled document, as an import is, named after its kind.
+  return editor_->ImportMap(
+      *map, QString::fromLatin1(example.Kind.data(), static_cast<qsizetype>(example.Kind.size())) +
+                QStringLiteral(".dat"));
 }
 
 bool MainWindow::ExportPicture(PictureArea area, const QString& path) {

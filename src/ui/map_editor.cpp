@@ -3,27 +3,19 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFile>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <cstring>
-#include <filesystem>
-#include <string>
-#include <utility>
 
 #include "ui/dialogs.h"
-#include "ui/file_messages.h"
 #include "ui/map_view.h"
 
 namespace contournav {
@@ -64,8 +56,7 @@ MouseButton ToMouseButton(Qt::MouseButton button) {
 MapEditor::MapEditor(QWidget* parent)
     : QWidget(parent),
       session_(std::make_unique<EditingSession>(ToTColor(palette().color(QPalette::Window)))),
-      dialogs_(&StandardDialogs::Instance()),
-      saved_(std::make_unique<SavedMap>()) {
+      dialogs_(&StandardDialogs::Instance()) {
   setObjectName(QStringLiteral("MapEditor"));
   // Small (11 px high) and condensed, so every text fits its control's fixed size.
   QFont panelFont = font();
@@ -83,7 +74,6 @@ MapEditor::MapEditor(QWidget* parent)
       [this](Qt::MouseButtons buttons, int x, int y) { ClientMouseMove(buttons, x, y); },
       [this](Qt::MouseButton button, int x, int y) { ClientMouseUp(button, x, y); });
   CreateControls();
-  MarkSaved();
   CreatePlayer();
   setWindowIcon(QIcon(QStringLiteral(":/icons/contournav.svg")));
   // The whole panel and a strip of the map stay in view however small the window is made.
@@ -187,7 +177,7 @@ void MapEditor::SetTexts() {
   analyzeNoteLine1_->setText(tr("(т. е. никуда не ходим,"));
   analyzeNoteLine2_->setText(tr("просто анализируем"));
   analyzeNoteLine3_->setText(tr("кликнутое место)"));
-  startHintLabel_->setText(session_->AnalyzeMode() ? tr("ЛКМ = анализ места") : tr("ЛКМ = старт"));
+  startHintLabel_->setText(StartHintText());
   undoAction_->setText(tr("Отменить"));
   redoAction_->setText(tr("Повторить"));
   if (playerAction_ != nullptr) playerAction_->setText(PlayerTitle());
@@ -277,15 +267,6 @@ void MapEditor::ShowMessage(const QString& text, const QString& caption) {
   dialogs_->Tell(this, text, caption);
 }
 
-bool MapEditor::AskQuestion(const QString& text, const QString& caption, const QString& yes,
-                            const QString& no) {
-  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, this);
-  QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
-  box.setDefaultButton(box.addButton(no, QMessageBox::RejectRole));
-  box.exec();
-  return box.clickedButton() == yesButton;
-}
-
 void MapEditor::RepaintMap() {
   session_->Repaint();
   ShowChanges();
@@ -296,8 +277,8 @@ void MapEditor::ClientMouseDown(Qt::MouseButton button, int x, int y) {
   if (result.What == PressResult::Kind::Nothing) return;
   ShowChanges();
   if (result.What == PressResult::Kind::Analysed) {
-    startHintLabel_->setText(result.Angle ? tr("Угол: %1/65535").arg(*result.Angle)
-                                          : tr("Угол неопределим"));
+    shownAngle_ = result.Angle;
+    startHintLabel_->setText(StartHintText());
   } else if (result.What == PressResult::Kind::Walked) {
     ReportRoute(result.Route);
   }
@@ -311,6 +292,7 @@ void MapEditor::ClientMouseMove(Qt::MouseButtons buttons, int x, int y) {
 
 void MapEditor::ClientMouseUp(Qt::MouseButton /*button*/, int /*x*/, int /*y*/) {
   session_->Release();
+  ShowDocument();  // the stroke is an edit now
 }
 
 void MapEditor::ReportRoute(const RouteResult& route) {
@@ -332,125 +314,6 @@ void MapEditor::ReportRoute(const RouteResult& route) {
 
 void MapEditor::NewMapClick() {
   if (session_->NewMap()) ShowChanges();
-}
-
-void MapEditor::SaveClick() {
-  SaveMap(/*tellSaved=*/true);
-}
-
-bool MapEditor::SaveMap(bool tellSaved) {
-  // A file that is there but is no map may hold the user's work: replaced only when they say so.
-  const LoadOutcome there = InspectMapFile(session_->MapFile());
-  if (IsForeignFile(there) &&
-      !AskQuestion(ReplaceQuestionText(there, MapFilePath()), ReplaceQuestionCaption(),
-                   ReplaceAnswer(), KeepAnswer())) {
-    return false;
-  }
-  return TellSave(session_->Save(), MapFilePath(), tellSaved);
-}
-
-bool MapEditor::TellSave(const SaveOutcome& saved, const QString& path, bool tellSaved) {
-  if (saved == SaveResult::Saved) {
-    MarkSaved();
-    if (tellSaved) ShowMessage(SavedText(), SavedCaption());
-    return true;
-  }
-  ShowMessage(SaveFailureText(saved, path), FileErrorCaption());
-  return false;
-}
-
-void MapEditor::LoadClick() {
-  if (!session_->DrawMode() || !SettleUnsavedWork()) return;
-  TellLoad(session_->Load(), MapFilePath());
-}
-
-bool MapEditor::ReplaceMap(const GridMap& map) {
-  if (!session_->LoadImage(EncodeMapImage(map))) return false;
-  ShowChanges();
-  return true;
-}
-
-bool MapEditor::HasUnsavedWork() const {
-  const GridMap& map = session_->Map();
-  return std::memcmp(saved_->cells, map.CellStates, sizeof saved_->cells) != 0 ||
-         saved_->targetX != map.TargetX || saved_->targetY != map.TargetY;
-}
-
-void MapEditor::MarkSaved() {
-  const GridMap& map = session_->Map();
-  std::memcpy(saved_->cells, map.CellStates, sizeof saved_->cells);
-  saved_->targetX = map.TargetX;
-  saved_->targetY = map.TargetY;
-}
-
-bool MapEditor::SettleUnsavedWork() {
-  if (!HasUnsavedWork()) return true;
-  switch (dialogs_->AskUnsaved(
-      this, tr("На карте есть несохранённые изменения. Сохранить их в %1?").arg(MapFilePath()),
-      tr("Несохранённые изменения"))) {
-    case UnsavedAnswer::Save:
-      return SaveMap(/*tellSaved=*/false);
-    case UnsavedAnswer::Discard:
-      return true;
-    case UnsavedAnswer::Cancel:
-      break;
-  }
-  return false;
-}
-
-void MapEditor::TellLoad(std::optional<LoadOutcome> result, const QString& path) {
-  if (!result) return;
-  if (*result == LoadResult::Loaded) {
-    MarkSaved();
-    ShowChanges();
-  } else {
-    ShowMessage(LoadFailureText(*result, path), FileErrorCaption());
-  }
-}
-
-QString MapEditor::MapFileName() const {
-  return QFile::decodeName(session_->MapFile().filename().native().c_str());
-}
-
-QString MapEditor::MapFilePath() const {
-  return QFile::decodeName(session_->MapFile().native().c_str());
-}
-
-bool MapEditor::OpenMapFile(const QString& path) {
-  const std::filesystem::path file(QFile::encodeName(path).toStdString());
-  // A folder is never the map file: Save and Load keep the file they had.
-  if (const LoadOutcome there = InspectMapFile(file); there.Problem == FileProblem::IsFolder) {
-    TellLoad(there, path);
-    return false;
-  }
-  const std::optional<LoadOutcome> result = session_->Open(file);
-  ShowMapFileName();
-  // A file not there yet starts from the map as it is: nothing of it is in that file.
-  if (!result) MarkSaved();
-  TellLoad(result, path);
-  return !result || *result == LoadResult::Loaded;
-}
-
-bool MapEditor::SaveMapAs(const QString& path) {
-  const std::filesystem::path file(QFile::encodeName(path).toStdString());
-  const SaveOutcome saved = session_->SaveAs(file);
-  // A failure names the file that could not be written; the map file stays the one it was.
-  if (!TellSave(saved, path, /*tellSaved=*/true)) return false;
-  ShowMapFileName();
-  return true;
-}
-
-void MapEditor::ShowMapFileName() {
-  // "Save (name)" and "Load (name)", the name shortened in the middle to fit its button.
-  const QString name = MapFileName();
-  for (const auto& [button, verb] : {std::pair{saveButton_, QStringLiteral("Save")},
-                                     std::pair{loadButton_, QStringLiteral("Load")}}) {
-    const QFontMetrics metrics(button->font());
-    const int room = button->width() - kButtonTextMargin -
-                     metrics.horizontalAdvance(QStringLiteral("%1 ()").arg(verb));
-    button->setText(
-        QStringLiteral("%1 (%2)").arg(verb, metrics.elidedText(name, Qt::ElideMiddle, room)));
-  }
 }
 
 void MapEditor::UndoClick() {
@@ -496,14 +359,21 @@ void MapEditor::SetModeControls() {
            analyzeNoteLine1_, analyzeNoteLine2_, analyzeNoteLine3_}) {
     w->setEnabled(!session_->DrawMode());
   }
-  undoAction_->setEnabled(session_->DrawMode());
-  redoAction_->setEnabled(session_->DrawMode());
+  ShowDocument();
   emit ModeChanged(session_->DrawMode());
 }
 
 void MapEditor::AnalyzeClick() {
   session_->SetAnalyzeMode(analyzeBox_->isChecked());
-  startHintLabel_->setText(session_->AnalyzeMode() ? tr("ЛКМ = анализ места") : tr("ЛКМ = старт"));
+  shownAngle_.reset();
+  startHintLabel_->setText(StartHintText());
+}
+
+QString MapEditor::StartHintText() const {
+  if (shownAngle_) {
+    return *shownAngle_ ? tr("Угол: %1/65535").arg(**shownAngle_) : tr("Угол неопределим");
+  }
+  return session_->AnalyzeMode() ? tr("ЛКМ = анализ места") : tr("ЛКМ = старт");
 }
 
 void MapEditor::ShowSlicesClick() {

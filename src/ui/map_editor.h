@@ -6,13 +6,16 @@
 // session calls (each handler a method named after its control and event) and the session's
 // outcomes into the exact texts and message boxes, and shows the image. Every message box goes
 // through ShowMessage, which tests override. It also owns the route player's panel (in a dock
-// when the main window gives it one, else in a window of its own) and, while the player holds a
-// walk, shows the player's picture instead of the image (map_editor_player.cpp).
+// when the main window gives it one, else in a window of its own; map_editor_player.cpp). The
+// document (its file, its unsaved work) is the session's; the editor shows its name on the Save
+// and Load buttons and tells the file actions' outcomes (map_editor_files.cpp).
 #pragma once
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "canvas/raster_canvas.h"
 #include "session/editing_session.h"
@@ -64,13 +67,17 @@ class MapEditor : public QWidget {
   void ClientMouseMove(Qt::MouseButtons buttons, int x, int y);
   void ClientMouseUp(Qt::MouseButton button, int x, int y);
 
-  // Makes `path` the file that Save and Load use, shows its name on their buttons and loads it. A
-  // file not there yet in an existing folder is quiet (the first Save creates it); any other
-  // failure is reported as Load reports it. True when the file was loaded or is not there yet.
+  // In draw mode, makes `path` the document's file, shows its name on Save and Load and loads it.
+  // A file not there yet in an existing folder is quiet (the first Save creates it); any other
+  // refusal is told as Load tells it and changes nothing. True when the file was loaded or is not
+  // there yet.
   bool OpenMapFile(const QString& path);
-  // Makes `path` the map file and saves to it; when that fails (told), the map file stays the
-  // one it was. True when saved.
+  // Saves to `path`, which then is the document's file; when that fails (told), nothing changes.
+  // True when saved.
   bool SaveMapAs(const QString& path);
+  // Save of an untitled document asks for a name through `saveAs` (the frame's Save As), which
+  // returns true when it saved. Without one, such a Save does nothing.
+  void SetSaveAs(std::function<bool()> saveAs) { saveAs_ = std::move(saveAs); }
 
   void NewMapClick();
   void SaveClick();
@@ -96,18 +103,26 @@ class MapEditor : public QWidget {
   void SetDialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }
   Dialogs& UserDialogs() const { return *dialogs_; }
 
-  // True when the map's cells or target differ from what was last saved, loaded or opened.
-  bool HasUnsavedWork() const;
+  // True when the map is not what was last saved, loaded or opened (the session's document).
+  bool HasUnsavedWork() const { return session_->HasUnsavedWork(); }
   // Before something replaces the map: when there is unsaved work, asks Save, Discard or Cancel.
-  // True when the caller may go on: nothing to lose, discarded, or saved to the map file. A
-  // cancel, or a save that failed (its error shown), gives false and changes nothing.
+  // True when the caller may go on: nothing to lose, discarded, or saved. A cancel, or a save that
+  // failed (its error shown) or was not given a name, gives false and changes nothing.
   bool SettleUnsavedWork();
-  // Saves to the map file; tells a failure, and "Saved OK" when `tellSaved`. True when saved.
+  // Saves to the document's file (an untitled document asks for a name first); tells a failure,
+  // and "Saved OK" when `tellSaved`. True when saved.
   bool SaveMap(bool tellSaved);
-  // Replaces the map as a successful load would (draw mode only) and shows it. False in move mode.
+  // Replaces the map as a successful load would (draw mode only), the document's file staying,
+  // and shows it. False in move mode or when the map is refused (told).
   bool ReplaceMap(const GridMap& map);
-  // The map file's path as the user named it.
+  // Replaces the map by one imported from `source`: a new untitled document named after it.
+  // False in move mode or when the map is refused (told).
+  bool ImportMap(const GridMap& map, const QString& source);
+  // The document's file's path as the user named it; for an untitled document its name.
   QString MapFilePath() const;
+  // The document's name as the title shows it: the file's name, the suggested name of an
+  // untitled document, or "untitled" in the current language.
+  QString DocumentName() const;
 
   // Undo and redo, with the platform's keys; the frame's Edit menu shows them.
   QAction* UndoAction() const { return undoAction_; }
@@ -116,6 +131,8 @@ class MapEditor : public QWidget {
  signals:
   // The mode changed: the frame enables its menu entries as the panel's controls are.
   void ModeChanged(bool drawMode);
+  // The document's name or its unsaved state may have changed: the frame shows them in its title.
+  void DocumentChanged();
 
  protected:
   // Shows a modal box owned by this window: the text, the caption as its title, one OK button and
@@ -153,13 +170,13 @@ class MapEditor : public QWidget {
   void ReportRoute(const RouteResult& route);
   // Redraws after a load of `path`, or says why it was refused.
   void TellLoad(std::optional<LoadOutcome> result, const QString& path);
-  // The map file's name alone (on the buttons), and its path as given (in the boxes).
-  QString MapFileName() const;
-  void ShowMapFileName();
   // Tells how a save of `path` ended ("Saved OK" only when `tellSaved`); true when saved.
   bool TellSave(const SaveOutcome& saved, const QString& path, bool tellSaved);
-  // What is on the map now counts as saved.
-  void MarkSaved();
+  // Shows the document's state: the name on Save and Load, Load, Undo and Redo enabled when they
+  // can act, and DocumentChanged for the frame.
+  void ShowDocument();
+  // The text of startHintLabel_: the hint of the mode, or the last analysis' angle.
+  QString StartHintText() const;
 
   std::unique_ptr<EditingSession> session_;
   MapView* view_ = nullptr;
@@ -169,12 +186,10 @@ class MapEditor : public QWidget {
   QAction* playerAction_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
-  // The cells and the target as last saved, loaded or opened.
-  struct SavedMap {
-    uint8_t cells[MapSize][MapSize];
-    int32_t targetX, targetY;
-  };
-  std::unique_ptr<SavedMap> saved_;
+  std::function<bool()> saveAs_;
+  // The last analysis told on startHintLabel_ until the analysis box is clicked again: the angle,
+  // or empty when the place saw no boundary.
+  std::optional<std::optional<int32_t>> shownAngle_;
 
   QGroupBox* toolPanel_ = nullptr;
   QRadioButton* drawModeButton_ = nullptr;

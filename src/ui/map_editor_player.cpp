@@ -1,5 +1,5 @@
 // The route player's part of the window: its panel and the widget that hosts it, its key and
-// menu entry, the keys pressed on the map, and which picture the map shows after each change.
+// menu entry, the keys pressed on the map, and showing what changed in the picture.
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
@@ -15,17 +15,12 @@ namespace contournav {
 void MapEditor::ShowChanges() {
   ShowPicture();
   if (session_->PlayerOpen()) playerPanel_->Refresh();
+  ShowDocument();
 }
 
 void MapEditor::ShowPicture() {
-  const PixelRect imageChanged = session_->TakeChangedRect();
-  const PixelRect playerChanged = session_->Player().TakeChangedRect();
-  const bool player = session_->Player().Loaded();
-  if (view_->SetRaster(player ? session_->Player().Image() : session_->Image())) {
-    view_->update();
-    return;
-  }
-  const PixelRect changed = player ? playerChanged : imageChanged;
+  // The session's image is the one picture to show, the player's frames included.
+  const PixelRect changed = session_->TakeChangedRect();
   if (!changed.Empty()) {
     view_->update(QRect(changed.Left, changed.Top, changed.Width(), changed.Height()));
   }

@@ -34,12 +34,6 @@ void MapView::SetMouseHandlers(ButtonHandler down, MoveHandler move, ButtonHandl
   up_ = std::move(up);
 }
 
-bool MapView::SetRaster(const RasterCanvas& raster) {
-  if (&raster == raster_) return false;
-  raster_ = &raster;
-  return true;
-}
-
 void MapView::ConvertPart(const QRect& part) {
   const QSize size(raster_->Width(), raster_->Height());
   if (shown_.size() != size) shown_ = QImage(size, QImage::Format_RGB32);

@@ -31,9 +31,6 @@ class MapView : public QWidget {
 
   void SetMouseHandlers(ButtonHandler down, MoveHandler move, ButtonHandler up);
 
-  // Shows `raster` instead, which must outlive the view or the next call and have the size of the
-  // first. Returns whether it is another raster than before (the caller then repaints all).
-  bool SetRaster(const RasterCanvas& raster);
   const RasterCanvas& Raster() const { return *raster_; }
 
  protected:

@@ -1,5 +1,6 @@
 #include "ui/recent_files.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -21,6 +22,19 @@ void RecentFiles::Add(const QString& path) {
   paths_.prepend(absolute);
   while (paths_.size() > kMaxRecentFiles) paths_.removeLast();
   Store();
+}
+
+QStringList RecentFiles::Labels() const {
+  QStringList names;
+  for (const QString& path : paths_) names.append(QFileInfo(path).fileName());
+  QStringList labels;
+  for (qsizetype i = 0; i < paths_.size(); ++i) {
+    labels.append(names.count(names[i]) > 1
+                      ? QStringLiteral("%1 (%2)").arg(
+                            names[i], QDir::toNativeSeparators(QFileInfo(paths_[i]).path()))
+                      : names[i]);
+  }
+  return labels;
 }
 
 void RecentFiles::Remove(const QString& path) {

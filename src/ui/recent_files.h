@@ -17,6 +17,9 @@ class RecentFiles {
   explicit RecentFiles(QSettings& settings);
 
   const QStringList& Paths() const { return paths_; }
+  // The menu's text for each path, in the same order: the file's name, followed by its folder
+  // when another file of the list has the same name.
+  QStringList Labels() const;
   // Puts `path` (made absolute) first; an entry already there moves up; the oldest beyond
   // kMaxRecentFiles drops out.
   void Add(const QString& path);

@@ -146,7 +146,7 @@ TEST(FuzzInvariantsTest, ResetSessionRestoresTheStateOfANewWindow) {
   EXPECT_EQ(session.Map().TargetX, -1);
   EXPECT_FALSE(Peer::History(session).CanUndo());
   EXPECT_FALSE(Peer::History(session).CanRedo());
-  EXPECT_EQ(session.MapFile(), fresh.MapFile());
+  EXPECT_EQ(session.DocumentFile(), fresh.DocumentFile());
   EXPECT_TRUE(session.Image().Pixels() == fresh.Image().Pixels());
   // A fresh session refuses move mode until something is painted.
   EXPECT_EQ(session.EnterMoveMode().Check, Connectivity::AllWalls);

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -255,6 +256,42 @@ TEST_F(MapFileTest, SaveThatCannotWriteEveryByteLeavesTheOldFile) {
   EXPECT_EQ(result, (SaveOutcome{SaveResult::Failed, FileProblem::NoSpace}));
   EXPECT_EQ(ReadFile(File()), old);
   EXPECT_EQ(Entries(), std::vector<std::string>{kMapFileName});
+}
+
+// A map made in memory is checked as its file image would be.
+TEST(MapStateCheckTest, AnswersAsTheFileImageWould) {
+  struct Case {
+    const char* name;
+    std::function<void(GridMap&)> change;
+    LoadResult expected;
+  };
+  const Case cases[] = {
+      {"Valid", [](GridMap& m) { m.CellStates[5][5] = csSpace; }, LoadResult::Loaded},
+      {"Marks", [](GridMap& m) { m.CellStates[5][5] = csSpaceMark; }, LoadResult::Loaded},
+      {"TargetOnTheLastPixel",
+       [](GridMap& m) {
+         m.TargetX = kMapPx - 1;
+         m.TargetY = kMapPx - 1;
+       },
+       LoadResult::Loaded},
+      {"UnknownState", [](GridMap& m) { m.CellStates[5][5] = 4; }, LoadResult::BadCellState},
+      {"OpenRing", [](GridMap& m) { m.CellStates[0][30] = csSpace; }, LoadResult::OpenRing},
+      {"TargetOffTheMap",
+       [](GridMap& m) {
+         m.TargetX = 3;
+         m.TargetY = kMapPx;
+       },
+       LoadResult::BadTarget},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto map = std::make_unique<GridMap>();
+    ResetMap(*map);
+    c.change(*map);
+    EXPECT_EQ(CheckMapState(*map), c.expected);
+    auto decoded = std::make_unique<GridMap>();
+    EXPECT_EQ(DecodeMapImage(EncodeMapImage(*map), *decoded), c.expected);
+  }
 }
 
 }  // namespace

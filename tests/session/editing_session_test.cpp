@@ -275,8 +275,9 @@ TEST(EditingSessionFileTest, MissingOrRefusedFilesChangeNothing) {
 TEST(EditingSessionFileTest, OpenIsQuietOnlyForANewFileInAnExistingFolder) {
   ScopedTempDir dir;
   auto session = NewSession();
-  EXPECT_EQ(session->Open(dir.Path() / "new.dat"), std::nullopt);
-  EXPECT_EQ(session->MapFile(), dir.Path() / "new.dat");
+  EXPECT_EQ(session->Open(dir.Path() / "new.dat"),
+            (LoadOutcome{LoadResult::NotOpened, FileProblem::Missing}));
+  EXPECT_EQ(session->DocumentFile(), dir.Path() / "new.dat");
   EXPECT_EQ(session->Open(dir.Path() / "nodir" / "new.dat"),
             (LoadOutcome{LoadResult::NotOpened, FileProblem::MissingFolder}));
   EXPECT_EQ(session->Open(dir.Path()), (LoadOutcome{LoadResult::NotOpened, FileProblem::IsFolder}));

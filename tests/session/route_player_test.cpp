@@ -55,6 +55,8 @@ RasterCanvas ExpectedAt(const EditingSession& session, const RasterCanvas& mapPi
   return expected;
 }
 
+// The player plays a walk on the session's image and leaves the whole walk there when it closes;
+// opened again, it plays the last walk from its start.
 TEST(RoutePlayerTest, ClosedOrOpenTheWalkLeavesTheSameImage) {
   for (const bool slices : {false, true}) {
     SCOPED_TRACE(::testing::Message() << "slice lines " << slices);
@@ -62,13 +64,24 @@ TEST(RoutePlayerTest, ClosedOrOpenTheWalkLeavesTheSameImage) {
     auto open = LoopingSession(true);
     closed->SetShowSlices(slices);
     open->SetShowSlices(slices);
-    EXPECT_EQ(WalkFromStart(*closed).Route, WalkFromStart(*open).Route);
+    const RasterCanvas mapPicture = open->Image();
+    const RouteResult walk = WalkFromStart(*closed).Route;
+    EXPECT_EQ(walk, WalkFromStart(*open).Route);
     ASSERT_TRUE(open->Player().Loaded());
-    ASSERT_EQ(CompareRasters(open->Image(), closed->Image(), "player-open-image"), "");
+    ASSERT_EQ(CompareRasters(open->Image(), ExpectedAt(*open, mapPicture, 0), "player-at-start"),
+              "");
     open->Player().SeekTo(1234);
     open->SetPlayerOpen(false);
     EXPECT_FALSE(open->Player().Loaded());
     ASSERT_EQ(CompareRasters(open->Image(), closed->Image(), "player-closed-image"), "");
+
+    closed->SetPlayerOpen(true);
+    ASSERT_TRUE(closed->Player().Loaded());
+    EXPECT_EQ(closed->Player().Trace().Result(), walk);
+    ASSERT_EQ(
+        CompareRasters(closed->Image(), ExpectedAt(*closed, mapPicture, 0), "player-reopened"), "");
+    closed->SetPlayerOpen(false);
+    ASSERT_EQ(CompareRasters(open->Image(), closed->Image(), "player-reclosed-image"), "");
   }
 }
 
@@ -85,24 +98,24 @@ TEST(RoutePlayerTest, EverySeekShowsTheRouteUpToTheStepAndItsDecision) {
   std::mt19937 rng(7);
   std::uniform_int_distribution<int32_t> anyStep(0, kRouteStepLimit);
   std::uniform_int_distribution<int32_t> smallMove(-3, 5);
-  player.TakeChangedRect();
-  RasterCanvas before = player.Image();
+  session->TakeChangedRect();
+  RasterCanvas before = session->Image();
   for (int i = 0; i < 15; ++i) {
     const int32_t n = i % 3 == 0 ? anyStep(rng) : player.Step() + smallMove(rng);
     player.SeekTo(n);
     SCOPED_TRACE(::testing::Message() << "seek " << i << " to " << player.Step());
-    ASSERT_EQ(CompareRasters(player.Image(), ExpectedAt(*session, mapPicture, player.Step()),
+    ASSERT_EQ(CompareRasters(session->Image(), ExpectedAt(*session, mapPicture, player.Step()),
                              "player-seek"),
               "");
-    const PixelRect changed = player.TakeChangedRect();
-    const std::vector<TColor>& now = player.Image().Pixels();
+    const PixelRect changed = session->TakeChangedRect();
+    const std::vector<TColor>& now = session->Image().Pixels();
     for (std::size_t k = 0; k < now.size(); ++k) {
       if (now[k] == before.Pixels()[k]) continue;
       const int x = static_cast<int>(k % static_cast<std::size_t>(before.Width()));
       const int y = static_cast<int>(k / static_cast<std::size_t>(before.Width()));
       ASSERT_TRUE(changed.Contains(x, y)) << x << ", " << y;
     }
-    before = player.Image();
+    before = session->Image();
   }
   player.SeekTo(kRouteStepLimit);
   EXPECT_FALSE(player.Explanation().has_value());  // the limit cut the walk there

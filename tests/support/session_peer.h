@@ -23,7 +23,7 @@ class EditingSessionPeer {
   }
   // The file that Save and Load use from now on; nothing is read.
   static void SetMapFile(EditingSession& session, std::filesystem::path path) {
-    session.mapFile_ = std::move(path);
+    session.file_ = std::move(path);
   }
   static const EditHistory& History(const EditingSession& session) { return session.history_; }
   static int BrushSize(const EditingSession& session) { return session.brushSize_; }

@@ -48,7 +48,7 @@ class EnglishTest : public MainWindowTest {
 
 TEST_F(EnglishTest, NoRussianLeftInWidgetsOrBoxes) {
   Action("EnglishAction")->trigger();
-  EXPECT_EQ(frame_->windowTitle(), editor_->windowTitle());
+  EXPECT_EQ(frame_->windowTitle(), QStringLiteral("wendmap.dat[*] — ") + editor_->windowTitle());
   EXPECT_EQ(Find<QRadioButton>(*frame_, "drawModeButton")->text(), QStringLiteral("Draw"));
   EXPECT_EQ(frame_->menuBar()->actions().front()->text(), QStringLiteral("&File"));
 

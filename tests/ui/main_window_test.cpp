@@ -5,11 +5,13 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +26,7 @@
 #include "map/map_file.h"
 #include "maps/example_maps.h"
 #include "support/ascii_map.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/map_view.h"
 #include "ui/settings_keys.h"
@@ -36,7 +39,8 @@ TEST_F(MainWindowTest, ClientAreaKeepsItsSizeBelowTheMenuBar) {
   EXPECT_EQ(frame_->centralWidget(), editor_);
   EXPECT_EQ(editor_->size(), QSize(800, 590));
   EXPECT_EQ(editor_->pos(), QPoint(0, frame_->menuBar()->height()));
-  EXPECT_EQ(frame_->windowTitle(), editor_->windowTitle());
+  EXPECT_EQ(frame_->windowTitle(), QStringLiteral("wendmap.dat[*] — ") + editor_->windowTitle());
+  EXPECT_FALSE(frame_->isWindowModified());
   EXPECT_EQ(Find<QWidget>(*frame_, "toolPanel")->geometry(), QRect(672, 0, 128, 590));
   QStringList menus;
   for (QAction* action : frame_->menuBar()->actions()) menus << action->text();
@@ -69,26 +73,69 @@ TEST_F(MainWindowTest, DockBesideTheClientAreaWidensTheWindow) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return editor_->width() == 800; }));
 }
 
+// Enabled only where they can act: in draw mode for what changes the map, with something to undo,
+// redo or clear.
 TEST_F(MainWindowTest, EntriesThatChangeTheMapAreDisabledInMoveMode) {
   struct Case {
     const char* name;
-    bool inMoveMode;
+    bool atStart;     // a new window: nothing to undo, redo or clear
+    bool afterEdit;   // one edit done, a file in the recent list
+    bool inMoveMode;  // then in move mode
   };
   const Case cases[] = {
-      {"NewAction", false},         {"OpenAction", false},        {"UndoAction", false},
-      {"RedoAction", false},        {"SaveAction", true},         {"SaveAsAction", true},
-      {"ExportMapAction", true},    {"ExportClientAction", true}, {"QuitAction", true},
-      {"MouseAndKeysAction", true}, {"AboutAction", true},        {"EnglishAction", true},
+      {"NewAction", true, true, false},          {"OpenAction", true, true, false},
+      {"UndoAction", false, true, false},        {"RedoAction", false, false, false},
+      {"ClearRecentAction", false, true, false}, {"SaveAction", true, true, true},
+      {"SaveAsAction", true, true, true},        {"ExportMapAction", true, true, true},
+      {"ExportClientAction", true, true, true},  {"QuitAction", true, true, true},
+      {"MouseAndKeysAction", true, true, true},  {"AboutAction", true, true, true},
+      {"EnglishAction", true, true, true},
   };
-  for (const Case& c : cases) {
-    EXPECT_TRUE(Action(c.name)->isEnabled()) << c.name;
-  }
+  for (const Case& c : cases) EXPECT_EQ(Action(c.name)->isEnabled(), c.atStart) << c.name;
+  ASSERT_TRUE(frame_->OpenFile(WriteMap("room.dat", 20)));
   ASSERT_TRUE(editor_->ReplaceMap(OpenInterior()));
+  for (const Case& c : cases) EXPECT_EQ(Action(c.name)->isEnabled(), c.afterEdit) << c.name;
   Find<QRadioButton>(*frame_, "moveModeButton")->click();
   ASSERT_FALSE(editor_->Session().DrawMode());
   for (const Case& c : cases) EXPECT_EQ(Action(c.name)->isEnabled(), c.inMoveMode) << c.name;
   EXPECT_FALSE(Find<QMenu>(*frame_, "RecentMenu")->isEnabled());
   EXPECT_FALSE(Find<QMenu>(*frame_, "ExamplesMenu")->isEnabled());
+}
+
+// The title shows the document as desktop editors do: its name, the unsaved mark, the caption.
+TEST_F(MainWindowTest, TitleTellsTheDocument) {
+  std::ofstream(Path(In("maze.map"))) << "type octile\nheight 2\nwidth 3\nmap\n...\n...\n";
+  Dialogs().unsavedAnswer = UnsavedAnswer::Discard;
+  struct Case {
+    const char* step;
+    std::function<void()> act;
+    QString title;
+    bool modified;
+  };
+  const Case cases[] = {
+      {"start", [] {}, QStringLiteral("wendmap.dat[*]"), false},
+      {"stroke", [&] { Paint(40); }, QStringLiteral("wendmap.dat[*]"), true},
+      {"open", [&] { frame_->OpenFile(WriteMap("room.dat", 20)); }, QStringLiteral("room.dat[*]"),
+       false},
+      {"import", [&] { frame_->ImportFile(In("maze.map")); }, QStringLiteral("maze.dat[*]"), true},
+      {"undo", [&] { editor_->UndoAction()->trigger(); }, QStringLiteral("maze.dat[*]"), true},
+      {"save as",
+       [&] {
+         Dialogs().paths = {In("saved.dat")};
+         Action("SaveAction")->trigger();  // untitled: Save asks for a name
+       },
+       QStringLiteral("saved.dat[*]"), false},
+      {"english", [&] { Action("EnglishAction")->trigger(); }, QStringLiteral("saved.dat[*]"),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    c.act();
+    EXPECT_EQ(frame_->windowTitle(), c.title + QStringLiteral(" — ") + MapEditor::Title());
+    EXPECT_EQ(frame_->isWindowModified(), c.modified);
+  }
+  EXPECT_EQ(Dialogs().Count("save"), 1);
+  InstallLanguage(kRussian);
 }
 
 TEST_F(MainWindowTest, FileEntriesOpenSaveAsAndExport) {
@@ -277,13 +324,63 @@ TEST_F(MainWindowTest, ExamplesReplaceTheMapAsOneUndoStepAfterTheQuestion) {
         0);
     EXPECT_EQ(editor_->Map().TargetX, expected->TargetX);
     EXPECT_EQ(editor_->Map().TargetY, expected->TargetY);
-    EXPECT_EQ(editor_->MapFilePath(), QStringLiteral("wendmap.dat"));  // as an import: unsaved
+    // As an import: a new untitled document named after the example, unsaved.
+    EXPECT_FALSE(editor_->Session().DocumentFile());
+    EXPECT_EQ(editor_->DocumentName(), QString::fromStdString(kind + ".dat"));
     EXPECT_TRUE(editor_->HasUnsavedWork());
     editor_->UndoAction()->trigger();
     EXPECT_EQ(std::memcmp(editor_->Map().CellStates, before->CellStates, sizeof before->CellStates),
               0);
     editor_->RedoAction()->trigger();
   }
+}
+
+// A window restored from the settings at a place off the screen opens inside it.
+TEST_F(MainWindowTest, RestoredWindowStaysOnTheScreen) {
+  for (const QPoint kept : {QPoint(5000, 4000), QPoint(-3000, -2000), QPoint(100, 50)}) {
+    SCOPED_TRACE(::testing::Message() << kept.x() << ", " << kept.y());
+    OpenSettings()->setValue(kGeometryKey, QRect(kept, QSize(800, 590)));
+    NewWindow();
+    const QRect room = frame_->screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(frame_->pos())) << frame_->pos().x() << ", " << frame_->pos().y();
+    if (room.contains(QRect(kept, frame_->size()))) {
+      EXPECT_EQ(frame_->pos(), kept);
+    }
+  }
+}
+
+// Two recent files of the same name show their folders; other names show alone.
+TEST_F(MainWindowTest, RecentFilesOfTheSameNameShowTheirFolders) {
+  ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("a")));
+  ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("b")));
+  for (const char* name : {"a/maze.dat", "b/maze.dat", "room.dat"}) {
+    ASSERT_TRUE(frame_->OpenFile(WriteMap(name, 20)));
+  }
+  QStringList shown;
+  for (QAction* action : Find<QMenu>(*frame_, "RecentMenu")->actions()) {
+    if (!action->isSeparator() && action->objectName().isEmpty()) shown << action->text();
+  }
+  EXPECT_EQ(shown,
+            (QStringList{QStringLiteral("room.dat"), QStringLiteral("maze.dat (%1)").arg(In("b")),
+                         QStringLiteral("maze.dat (%1)").arg(In("a"))}));
+}
+
+// The angle of the last analysis stays on the panel when the language changes, in the new one.
+TEST_F(MainWindowTest, AnalysisResultSurvivesALanguageChange) {
+  ASSERT_TRUE(editor_->ReplaceMap(OpenInterior()));
+  Find<QRadioButton>(*frame_, "moveModeButton")->click();
+  Find<QAbstractButton>(*frame_, "analyzeBox")->click();
+  QTest::mouseClick(static_cast<QWidget*>(editor_->View()), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(CellCentre(30), CellCentre(30)));
+  auto* hint = Find<QLabel>(*frame_, "startHintLabel");
+  ASSERT_TRUE(hint->text().startsWith(QStringLiteral("Угол: ")));
+  const QString angle = hint->text().mid(6);
+  Action("EnglishAction")->trigger();
+  EXPECT_EQ(hint->text(), QStringLiteral("Angle: ") + angle);
+  Action("RussianAction")->trigger();
+  EXPECT_EQ(hint->text(), QStringLiteral("Угол: ") + angle);
+  Find<QAbstractButton>(*frame_, "analyzeBox")->click();  // the hint of the mode again
+  EXPECT_EQ(hint->text(), QStringLiteral("ЛКМ = старт"));
 }
 
 TEST_F(MainWindowTest, ImportBenchmarkMap) {
@@ -309,8 +406,17 @@ TEST_F(MainWindowTest, ImportBenchmarkMap) {
     for (uint8_t cell : column) freeCells += cell == csSpace ? 1 : 0;
   }
   EXPECT_EQ(freeCells, 6 * 4);
-  EXPECT_NE(editor_->Map().TargetX, -1);                             // the importer's centre target
-  EXPECT_EQ(editor_->MapFilePath(), QStringLiteral("wendmap.dat"));  // Save writes where it did
+  EXPECT_NE(editor_->Map().TargetX, -1);  // the importer's centre target
+  // A new untitled document named after the benchmark map: Save asks for a name, and a cancel
+  // writes nothing.
+  EXPECT_FALSE(editor_->Session().DocumentFile().has_value());
+  EXPECT_EQ(editor_->DocumentName(), QStringLiteral("room.dat"));
+  EXPECT_TRUE(editor_->HasUnsavedWork());
+  EXPECT_FALSE(Find<QPushButton>(*frame_, "loadButton")->isEnabled());
+  Dialogs().shown.clear();
+  Action("SaveAction")->trigger();
+  EXPECT_EQ(Dialogs().Count("save"), 1);
+  EXPECT_FALSE(std::filesystem::exists(Path(In("wendmap.dat"))));
   EXPECT_TRUE(editor_->HasUnsavedWork());
 
   // A file that is no benchmark map is refused with the importer's reason; the map stays.

@@ -1,5 +1,5 @@
 // The window and map files that cannot be used: each path given as on the command line, the box
-// shown at start, what Save then asks and says, and the bytes left in the file.
+// shown at start, what Save then asks and says, and the bytes left in the files.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,26 +40,24 @@ struct BadPathCase {
   const char* name;
   const char* path;      // as typed, relative to the working folder
   const char* startBox;  // the box when the window opens the path; "" for none
-  bool asks;             // Save asks before replacing (answered "no")
-  const char* saveBox;   // the box after Save; "" for none
-  After after;           // the file's bytes after Save
+  After after;           // the path's bytes after Save
+  const char* savedIn;   // the file that Save wrote the map into
 };
 
+// A refused file changes nothing: Save keeps writing the document's file, wendmap.dat.
 const BadPathCase kCases[] = {
-    {"Missing", "new.dat", "", false, "Saved OK", After::Map},
+    {"Missing", "new.dat", "", After::Map, "new.dat"},
     {"MissingFolder", "nodir/x.dat",
-     "Не удалось открыть nodir/x.dat: нет папки, в которой он должен лежать.", false,
-     "Не удалось сохранить карту в nodir/x.dat: нет папки, в которой он должен лежать.",
-     After::Absent},
-    // A folder is never taken as the map file: Save keeps writing wendmap.dat.
-    {"Folder", "adir.dat", "Не удалось открыть adir.dat: это папка, а не файл.", false, "Saved OK",
-     After::Unchanged},
-    {"TrailingSlash", "adir.dat/", "Не удалось открыть adir.dat/: это папка, а не файл.", false,
-     "Saved OK", After::Unchanged},
-    {"WrongSize", "short.dat", "Файл short.dat не загружен: его размер не 226584 байт.", true, "",
-     After::Unchanged},
-    {"TextFile", "notes.txt", "Файл notes.txt не загружен: его размер не 226584 байт.", true, "",
-     After::Unchanged},
+     "Не удалось открыть nodir/x.dat: нет папки, в которой он должен лежать.", After::Absent,
+     "wendmap.dat"},
+    {"Folder", "adir.dat", "Не удалось открыть adir.dat: это папка, а не файл.", After::Unchanged,
+     "wendmap.dat"},
+    {"TrailingSlash", "adir.dat/", "Не удалось открыть adir.dat/: это папка, а не файл.",
+     After::Unchanged, "wendmap.dat"},
+    {"WrongSize", "short.dat", "Файл short.dat не загружен: его размер не 226584 байт.",
+     After::Unchanged, "wendmap.dat"},
+    {"TextFile", "notes.txt", "Файл notes.txt не загружен: его размер не 226584 байт.",
+     After::Unchanged, "wendmap.dat"},
 };
 
 class MapFileFailuresTest : public EditorInTempFolderTest {
@@ -74,15 +72,19 @@ class MapFileFailuresTest : public EditorInTempFolderTest {
     std::ofstream("short.dat", std::ios::binary) << ImageOf(room_).substr(1);
   }
 
-  // A fresh window that opens `path` as the command line does, paints a cell and saves.
-  std::unique_ptr<RecordingEditor> OpenPaintAndSave(const char* path, bool answerYes) {
+  // A fresh window that opens `path` as the command line does.
+  static std::unique_ptr<RecordingEditor> Open(const char* path, bool answerYes) {
     auto editor = std::make_unique<RecordingEditor>();
     editor->answerYes = answerYes;
     editor->OpenMapFile(QString::fromUtf8(path));
-    editor->ClientMouseDown(Qt::LeftButton, CellCentre(40), CellCentre(40));
-    editor->ClientMouseUp(Qt::LeftButton, CellCentre(40), CellCentre(40));
-    Find<QPushButton>(*editor, "saveButton")->click();
     return editor;
+  }
+
+  // Paints a cell and saves.
+  static void PaintAndSave(RecordingEditor& editor) {
+    editor.ClientMouseDown(Qt::LeftButton, CellCentre(40), CellCentre(40));
+    editor.ClientMouseUp(Qt::LeftButton, CellCentre(40), CellCentre(40));
+    Find<QPushButton>(editor, "saveButton")->click();
   }
 
   GridMap room_;
@@ -92,22 +94,19 @@ TEST_F(MapFileFailuresTest, EveryBadPathIsToldAndNothingIsLost) {
   for (const BadPathCase& c : kCases) {
     SCOPED_TRACE(c.name);
     const std::string before = ReadBytes(c.path);
-    const std::unique_ptr<RecordingEditor> editor = OpenPaintAndSave(c.path, false);
+    const std::unique_ptr<RecordingEditor> editor = Open(c.path, false);
+    PaintAndSave(*editor);
     QStringList boxes;
     for (const auto& m : editor->messages) boxes << m.text;
     QStringList expected;
     if (*c.startBox) expected << QString::fromUtf8(c.startBox);
-    if (*c.saveBox) expected << QString::fromUtf8(c.saveBox);
+    expected << QStringLiteral("Saved OK");
     EXPECT_EQ(boxes, expected);
     for (const auto& m : editor->messages) {
       EXPECT_EQ(m.caption, m.text == QStringLiteral("Saved OK") ? QStringLiteral("Save")
                                                                 : QStringLiteral("Error"));
     }
-    ASSERT_EQ(editor->questions.size(), c.asks ? 1u : 0u);
-    if (c.asks) {
-      EXPECT_TRUE(editor->questions[0].text.startsWith(
-          QStringLiteral("Файл %1 уже есть, но это не карта (").arg(QString::fromUtf8(c.path))));
-    }
+    EXPECT_EQ(editor->questions.size(), 0u);
     switch (c.after) {
       case After::Unchanged:
         EXPECT_EQ(ReadBytes(c.path), before);
@@ -119,6 +118,7 @@ TEST_F(MapFileFailuresTest, EveryBadPathIsToldAndNothingIsLost) {
         EXPECT_FALSE(fs::exists(c.path));
         break;
     }
+    EXPECT_EQ(ReadBytes(c.savedIn), ImageOf(editor->Map()));
     EXPECT_EQ(editor->Map().CellStates[40][40],
               csSpace);  // the painted cell: the map is still there
     fs::remove(kMapFileName);
@@ -126,49 +126,56 @@ TEST_F(MapFileFailuresTest, EveryBadPathIsToldAndNothingIsLost) {
   EXPECT_TRUE(fs::is_empty("adir.dat"));
 }
 
+// The document's file became something else after it was opened: Save asks before replacing it.
 TEST_F(MapFileFailuresTest, FileThatIsNoMapIsReplacedWhenTheUserSaysSo) {
-  const std::unique_ptr<RecordingEditor> editor = OpenPaintAndSave("notes.txt", true);
+  std::ofstream("notes.dat", std::ios::binary) << ImageOf(room_);
+  const std::unique_ptr<RecordingEditor> editor = Open("notes.dat", true);
+  std::ofstream("notes.dat") << "buy milk\n";
+  PaintAndSave(*editor);
   ASSERT_EQ(editor->questions.size(), 1u);
   EXPECT_EQ(editor->questions[0].text,
-            QStringLiteral("Файл notes.txt уже есть, но это не карта (его размер не 226584 "
+            QStringLiteral("Файл notes.dat уже есть, но это не карта (его размер не 226584 "
                            "байт). Заменить его картой? Всё, что в нём было, пропадёт.\n"
                            "Заменить/Не сохранять"));
   EXPECT_EQ(editor->questions[0].caption, QStringLiteral("Save"));
-  ASSERT_EQ(editor->messages.size(), 2u);
-  EXPECT_EQ(editor->messages[1].text, QStringLiteral("Saved OK"));
-  EXPECT_EQ(ReadBytes("notes.txt"), ImageOf(editor->Map()));
+  ASSERT_EQ(editor->messages.size(), 1u);
+  EXPECT_EQ(editor->messages[0].text, QStringLiteral("Saved OK"));
+  EXPECT_EQ(ReadBytes("notes.dat"), ImageOf(editor->Map()));
 
   // Now a map: the next Save asks nothing.
   Find<QPushButton>(*editor, "saveButton")->click();
   EXPECT_EQ(editor->questions.size(), 1u);
-  EXPECT_EQ(editor->messages.size(), 3u);
+  EXPECT_EQ(editor->messages.size(), 2u);
 }
 
 TEST_F(MapFileFailuresTest, FileTheUserMayNotReadIsToldAndKept) {
-  std::ofstream("secret.dat", std::ios::binary) << ImageOf(room_);
-  // Root's file for the user the test becomes, else the user's own file that they may only write.
   const bool root = ::geteuid() == 0;
-  ASSERT_EQ(::chmod("secret.dat", root ? 0600 : 0200), 0);
-  const ScopedOrdinaryUser user;
-  if (!user.Active()) GTEST_SKIP() << "cannot drop root's rights here";
   for (const bool answerYes : {false, true}) {
     SCOPED_TRACE(answerYes ? "replace" : "keep");
-    const std::unique_ptr<RecordingEditor> editor = OpenPaintAndSave("secret.dat", answerYes);
-    ASSERT_GE(editor->messages.size(), 1u);
-    EXPECT_EQ(editor->messages[0].text,
-              QStringLiteral("Не удалось открыть secret.dat: нет прав на чтение этого файла."));
-    EXPECT_EQ(editor->questions.size(), 1u);
+    // Opened while it could be read; then root's file for the user the test becomes, else the
+    // user's own file that they may only write.
+    std::ofstream("secret.dat", std::ios::binary) << ImageOf(room_);
+    ASSERT_EQ(::chmod("secret.dat", 0644), 0);
+    const std::unique_ptr<RecordingEditor> editor = Open("secret.dat", answerYes);
+    ASSERT_EQ(::chmod("secret.dat", root ? 0600 : 0200), 0);
+    const ScopedOrdinaryUser user;
+    if (!user.Active()) GTEST_SKIP() << "cannot drop root's rights here";
+    PaintAndSave(*editor);
+    ASSERT_EQ(editor->questions.size(), 1u);
+    EXPECT_TRUE(editor->questions[0].text.startsWith(
+        QStringLiteral("Файл secret.dat уже есть, но его не удалось прочитать (нет прав на "
+                       "чтение этого файла). Заменить его картой?")));
     if (answerYes && !root) {
       // An ordinary user's own write-only file: replaced, as they said.
-      ASSERT_EQ(editor->messages.size(), 2u);
-      EXPECT_EQ(editor->messages[1].text, QStringLiteral("Saved OK"));
+      ASSERT_EQ(editor->messages.size(), 1u);
+      EXPECT_EQ(editor->messages[0].text, QStringLiteral("Saved OK"));
     } else if (answerYes) {
-      ASSERT_EQ(editor->messages.size(), 2u);
-      EXPECT_EQ(editor->messages[1].text,
+      ASSERT_EQ(editor->messages.size(), 1u);
+      EXPECT_EQ(editor->messages[0].text,
                 QStringLiteral("Не удалось сохранить карту в secret.dat: нет прав на запись в "
                                "этот файл или папку."));
     } else {
-      EXPECT_EQ(editor->messages.size(), 1u);
+      EXPECT_EQ(editor->messages.size(), 0u);
     }
   }
 }

@@ -51,11 +51,12 @@ TEST_F(RoutePlayerEditorTest, ClosedByDefaultAndToggledByItsAction) {
   EXPECT_FALSE(Editor().PlayerAction()->isChecked());
 }
 
-TEST_F(RoutePlayerEditorTest, AWalkLoadsAndTheMapShowsThePlayersPicture) {
+// The map always shows the session's one picture, on which the player plays the walk.
+TEST_F(RoutePlayerEditorTest, AWalkLoadsAndTheMapShowsItPlayed) {
   Editor().SetPlayerOpen(true);
   Walk();
   ASSERT_TRUE(Player().Loaded());
-  EXPECT_EQ(&Shown(), &Player().Image());
+  EXPECT_EQ(&Shown(), &Editor().Raster());
   EXPECT_EQ(Panel().Scrubber()->maximum(), kRouteStepLimit);
   EXPECT_EQ(Panel().StepLabel()->text(), QStringLiteral("Шаг 0 из 65535."));
   EXPECT_FALSE(Panel().DecisionLabel()->text().isEmpty());
@@ -64,6 +65,15 @@ TEST_F(RoutePlayerEditorTest, AWalkLoadsAndTheMapShowsThePlayersPicture) {
   Click(Qt::RightButton, 300, 300);
   EXPECT_FALSE(Player().Loaded());
   EXPECT_EQ(&Shown(), &Editor().Raster());
+}
+
+TEST_F(RoutePlayerEditorTest, OpeningAfterAWalkLoadsThatWalk) {
+  Walk();
+  EXPECT_FALSE(Player().Loaded());
+  Editor().PlayerAction()->trigger();
+  ASSERT_TRUE(Player().Loaded());
+  EXPECT_EQ(Player().Trace().Start().X, kCyclingStartX);
+  EXPECT_EQ(Panel().StepLabel()->text(), QStringLiteral("Шаг 0 из 65535."));
 }
 
 TEST_F(RoutePlayerEditorTest, StepsSeeksAndJumpsByKeysButtonsAndScrubber) {

@@ -10,9 +10,9 @@
 //   snap NAME                (writes OUT_DIR/NAME.rgba: 800 x 590 pixels, red, green, blue, 255)
 // Each action that has an outcome prints one line on stdout: "press KIND REPORT STEPS ANGLE",
 // "enter CHECK CONTOUR_LENGTH", "save RESULT", "load RESULT" (also for an example: the example map
-// of that kind loaded as the page loads it; numbers as the enums count, ANGLE -1 when none, LOAD
-// RESULT -1 when nothing was read), "undo 0|1", "redo 0|1", "newmap 0|1". Exits 1 on a line it does
-// not know.
+// of that kind made a new untitled document, as the page makes it; numbers as the enums count,
+// ANGLE -1 when none, LOAD RESULT -1 when nothing was read), "undo 0|1", "redo 0|1", "newmap 0|1".
+// Exits 1 on a line it does not know.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -92,7 +92,7 @@ bool RunReporting(EditingSession& session, const std::filesystem::path& out,
     for (const maps::MenuExample& e : maps::kMenuExamples) {
       auto map = std::make_unique<GridMap>();
       if (e.Kind == word && maps::MakeExampleMap(e.Kind, e.Seed, *map)) {
-        r = session.LoadImage(EncodeMapImage(*map));
+        r = session.ImportMap(*map, word + ".dat");
       }
     }
     std::cout << "load " << (r ? AsInt(*r) : -1) << '\n';

@@ -53,9 +53,7 @@ async function start() {
   // The first screen shows a map: the one kept from the last visit, or an example.
   const kinds = session.exampleKinds();
   const keptName = store.restore();
-  if (keptName === null && session.loadExample(kinds.indexOf(kFirstExample)) === LoadResult.Loaded) {
-    session.markSaved(true);
-  }
+  if (keptName === null) session.startWithExample(kinds.indexOf(kFirstExample));
   view.show();
   performance.mark('contournav-first-picture');
 
@@ -67,7 +65,9 @@ async function start() {
                         (leftHeld, points) => editor.ClientMouseMove(leftHeld, points),
                         (button, x, y) => editor.ClientMouseUp(button, x, y));
   new PageBar(editor, kinds, (index) => {
-    if (session.loadExample(index) !== null) view.show();
+    if (session.loadExample(index) !== LoadResult.Loaded) return;
+    editor.setFileName(`${kinds[index]}.dat`);
+    view.show();
   });
   view.onShown(() => store.schedule());
   editor.saved = () => store.write();

@@ -175,7 +175,6 @@ export class MapEditor {
     link.download = this.fileName;
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 0);
-    this.session.markSaved(true);
     this.saved();
     return showMessage(tr('contournav::Page', 'Карта передана браузеру как файл %1. Браузер кладёт его в папку загрузок или спрашивает, куда его сохранить: проверьте загрузки.', this.fileName),
                        'Save');

@@ -47,8 +47,7 @@ export class MapStore {
     } catch {
       return null;
     }
-    if (this.session.load(bytes) !== LoadResult.Loaded) return null;
-    this.session.markSaved(!entry.unsaved);
+    if (this.session.restore(bytes, entry.unsaved === true) !== LoadResult.Loaded) return null;
     this.written = JSON.stringify(entry);
     return entry.name;
   }
@@ -64,7 +63,7 @@ export class MapStore {
     this.timer = null;
     if (!this.editor) return;
     const entry = JSON.stringify({
-      map: toBase64(this.session.save()),
+      map: toBase64(this.session.encode()),
       name: this.editor.fileName,
       unsaved: this.session.hasUnsavedWork,
     });

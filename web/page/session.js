@@ -76,25 +76,37 @@ export class Session {
   // The size of every map file [Units: bytes].
   get mapFileSize() { return this.m._cn_map_file_size(); }
 
-  // The map file's bytes, a copy.
+  // The map file's bytes, a copy. From then on the map counts as saved.
   save() {
     const at = this.m._cn_save();
+    return this.m.HEAPU8.slice(at, at + this.m._cn_file_size());
+  }
+  // The map file's bytes for the page's own keeping, a copy; changes nothing.
+  encode() {
+    const at = this.m._cn_encode();
     return this.m.HEAPU8.slice(at, at + this.m._cn_file_size());
   }
 
   // Offers `bytes` as a map file: a LoadResult, or null in move mode (nothing read). What is
   // loaded counts as saved.
   load(bytes) {
-    const at = this.m._cn_file_buffer(bytes.length);
-    this.m.HEAPU8.set(bytes, at);
+    this.putFile(bytes);
     const result = this.m._cn_load();
     return result < 0 ? null : result;
   }
+  // Makes a kept map file the map again, its unsaved work as it was kept: as load() otherwise.
+  restore(bytes, unsaved) {
+    this.putFile(bytes);
+    const result = this.m._cn_restore(unsaved ? 1 : 0);
+    return result < 0 ? null : result;
+  }
+  putFile(bytes) {
+    const at = this.m._cn_file_buffer(bytes.length);
+    this.m.HEAPU8.set(bytes, at);
+  }
 
-  // The map holds work that was not saved, loaded or restored since.
+  // The map holds work that was not saved, loaded or restored as saved since.
   get hasUnsavedWork() { return this.m._cn_has_unsaved_work() !== 0; }
-  // What is on the map now counts as saved (true), or nothing does until the next save or load.
-  markSaved(saved) { this.m._cn_mark_saved(saved ? 1 : 0); }
 
   // The example maps' kinds ("open", "maze", ...), in menu order.
   exampleKinds() {
@@ -104,9 +116,17 @@ export class Session {
     }
     return kinds;
   }
-  // Makes example `index` the map as a load does: a LoadResult, or null in move mode.
+  // Makes example `index` the map as the window's File > Examples does: a new untitled document
+  // named "<kind>.dat", with unsaved work, one undo step. A LoadResult, or null in move mode.
   loadExample(index) {
     const result = this.m._cn_load_example(index);
+    return result < 0 ? null : result;
+  }
+  // Makes example `index` the map as the page's starting map, which counts as saved, as a new
+  // window's empty map does: a LoadResult, or null in move mode.
+  startWithExample(index) {
+    if (this.m._cn_example_image(index) < 0) return null;
+    const result = this.m._cn_restore(0);
     return result < 0 ? null : result;
   }
 

@@ -151,6 +151,10 @@
 <context>
     <name>contournav::MapEditor</name>
     <message>
+        <source>без имени</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
         <source>Проигрыватель дороги</source>
         <translation>Route player</translation>
     </message>
@@ -352,6 +356,10 @@
     <message>
         <source>Не удалось записать %1: %2. Прежний файл не тронут.</source>
         <translation>Could not write %1: %2. The earlier file is untouched.</translation>
+    </message>
+    <message>
+        <source>Файл %1 уже есть, но его не удалось прочитать (%2). Заменить его картой? Всё, что в нём было, пропадёт.</source>
+        <translation>The file %1 exists but could not be read (%2). Replace it with the map? Everything in it will be lost.</translation>
     </message>
     <message>
         <source>Файл %1 уже есть, но это не карта (%2). Заменить его картой? Всё, что в нём было, пропадёт.</source>

@@ -1,0 +1,154 @@
+// The editor's part of the document: Save and Load, opening a file, replacing or importing a map,
+// the question about unsaved work, and the document's name on the Save and Load buttons. The
+// session decides; the editor tells what happened.
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
+#include <filesystem>
+#include <utility>
+
+#include "ui/dialogs.h"
+#include "ui/file_messages.h"
+#include "ui/map_editor.h"
+
+namespace contournav {
+namespace {
+
+// Room a push button keeps around its text [Units: px].
+constexpr int kButtonTextMargin = 8;
+
+std::filesystem::path ToPath(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString FromPath(const std::filesystem::path& path) {
+  return QFile::decodeName(path.native().c_str());
+}
+
+}  // namespace
+
+bool MapEditor::AskQuestion(const QString& text, const QString& caption, const QString& yes,
+                            const QString& no) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, this);
+  QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+  box.setDefaultButton(box.addButton(no, QMessageBox::RejectRole));
+  box.exec();
+  return box.clickedButton() == yesButton;
+}
+
+void MapEditor::SaveClick() {
+  SaveMap(/*tellSaved=*/true);
+}
+
+bool MapEditor::SaveMap(bool tellSaved) {
+  if (!session_->DocumentFile()) return saveAs_ && saveAs_();  // untitled: Save As
+  // A file that is there but is no map may hold the user's work: replaced only when they say so.
+  const LoadOutcome there = InspectMapFile(*session_->DocumentFile());
+  if (IsForeignFile(there) &&
+      !AskQuestion(ReplaceQuestionText(there, MapFilePath()), ReplaceQuestionCaption(),
+                   ReplaceAnswer(), KeepAnswer())) {
+    return false;
+  }
+  const QString path = MapFilePath();
+  return TellSave(*session_->Save(), path, tellSaved);
+}
+
+bool MapEditor::TellSave(const SaveOutcome& saved, const QString& path, bool tellSaved) {
+  ShowDocument();
+  if (saved == SaveResult::Saved) {
+    if (tellSaved) ShowMessage(SavedText(), SavedCaption());
+    return true;
+  }
+  ShowMessage(SaveFailureText(saved, path), FileErrorCaption());
+  return false;
+}
+
+void MapEditor::LoadClick() {
+  if (!session_->DrawMode() || !session_->DocumentFile() || !SettleUnsavedWork()) return;
+  TellLoad(session_->Load(), MapFilePath());
+}
+
+bool MapEditor::ReplaceMap(const GridMap& map) {
+  const std::optional<LoadResult> result = session_->ReplaceMap(map);
+  if (!result) return false;
+  TellLoad(LoadOutcome{*result, FileProblem::None}, MapFilePath());
+  return *result == LoadResult::Loaded;
+}
+
+bool MapEditor::ImportMap(const GridMap& map, const QString& source) {
+  const QString name = QFileInfo(source).completeBaseName() + QStringLiteral(".dat");
+  const std::optional<LoadResult> result = session_->ImportMap(map, ToPath(name));
+  if (!result) return false;
+  TellLoad(LoadOutcome{*result, FileProblem::None}, source);
+  return *result == LoadResult::Loaded;
+}
+
+bool MapEditor::SettleUnsavedWork() {
+  if (!HasUnsavedWork()) return true;
+  switch (dialogs_->AskUnsaved(
+      this, tr("На карте есть несохранённые изменения. Сохранить их в %1?").arg(MapFilePath()),
+      tr("Несохранённые изменения"))) {
+    case UnsavedAnswer::Save:
+      return SaveMap(/*tellSaved=*/false);
+    case UnsavedAnswer::Discard:
+      return true;
+    case UnsavedAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+void MapEditor::TellLoad(std::optional<LoadOutcome> result, const QString& path) {
+  if (!result) return;
+  ShowChanges();
+  if (*result != LoadResult::Loaded) {
+    ShowMessage(LoadFailureText(*result, path), FileErrorCaption());
+  }
+}
+
+QString MapEditor::DocumentName() const {
+  const QString name = FromPath(session_->DocumentName());
+  return name.isEmpty() ? tr("без имени") : name;
+}
+
+QString MapEditor::MapFilePath() const {
+  const std::optional<std::filesystem::path>& file = session_->DocumentFile();
+  return file ? FromPath(*file) : DocumentName();
+}
+
+bool MapEditor::OpenMapFile(const QString& path) {
+  const std::optional<LoadOutcome> result = session_->Open(ToPath(path));
+  if (!result) return false;
+  // A file not there yet starts from the map as it is: nothing of it is in that file.
+  const bool newFile = *result == LoadOutcome{LoadResult::NotOpened, FileProblem::Missing};
+  TellLoad(newFile ? LoadOutcome{} : *result, path);
+  return newFile || *result == LoadResult::Loaded;
+}
+
+bool MapEditor::SaveMapAs(const QString& path) {
+  // A failure names the file that could not be written; the document stays as it was.
+  return TellSave(session_->SaveAs(ToPath(path)), path, /*tellSaved=*/true);
+}
+
+void MapEditor::ShowDocument() {
+  // "Save (name)" and "Load (name)", the name shortened in the middle to fit its button.
+  const QString name = DocumentName();
+  for (const auto& [button, verb] : {std::pair{saveButton_, QStringLiteral("Save")},
+                                     std::pair{loadButton_, QStringLiteral("Load")}}) {
+    const QFontMetrics metrics(button->font());
+    const int room = button->width() - kButtonTextMargin -
+                     metrics.horizontalAdvance(QStringLiteral("%1 ()").arg(verb));
+    button->setText(
+        QStringLiteral("%1 (%2)").arg(verb, metrics.elidedText(name, Qt::ElideMiddle, room)));
+  }
+  // An untitled document has no file to load from.
+  loadButton_->setEnabled(session_->DrawMode() && session_->DocumentFile().has_value());
+  undoAction_->setEnabled(session_->CanUndo());
+  redoAction_->setEnabled(session_->CanRedo());
+  emit DocumentChanged();
+}
+
+}  // namespace contournav

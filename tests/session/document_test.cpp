@@ -1,0 +1,262 @@
+// The session's document through sequences of file actions: after every action the document's
+// file and name, its unsaved mark, the map, the undo depth, the mode and the file on disk are what
+// a desktop editor's user expects. A refused action changes none of them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "map/map_file.h"
+#include "session/editing_session.h"
+#include "session_fixture.h"
+#include "support/ascii_map.h"
+#include "support/session_peer.h"
+#include "support/temp_dir.h"
+
+namespace contournav::testing {
+namespace {
+
+// The maps of the sequences, by name. "room+" is "room" after the stroke that "stroke" paints.
+const std::map<std::string, GridMap>& Maps() {
+  static const auto* maps = [] {
+    auto* m = new std::map<std::string, GridMap>;
+    (*m)["walls"] = MapFromRows({});
+    (*m)["room"] = MapFromRows({"....", "....", "...."}, 10, 10);
+    (*m)["room+"] = MapFromRows({".....", "....", "...."}, 10, 10);
+    (*m)["other"] = MapFromRows({"......"}, 30, 30);
+    (*m)["imported"] = MapFromRows({"..", ".."}, 40, 40);
+    (*m)["open ring"] = MapFromRows({"."}, 0, 5);
+    (*m)["dot"] = MapFromRows({"."}, 14, 10);
+    GridMap& targeted = (*m)["room+ target"] = (*m)["room+"];
+    targeted.TargetX = CellPixel(11) - MapOrigin;
+    targeted.TargetY = CellPixel(11) - MapOrigin;
+    return m;
+  }();
+  return *maps;
+}
+
+// The target and the cell states: what a map file holds apart from the records, which entering
+// move mode recomputes.
+std::vector<uint8_t> MapBytes(const GridMap& map) {
+  std::vector<uint8_t> image = EncodeMapImage(map);
+  image.resize(kCellsImageOffset);
+  return image;
+}
+
+std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  bytes.resize(std::min(bytes.size(), kCellsImageOffset));
+  return bytes;
+}
+
+// What "corrupt" writes over a map file.
+constexpr std::string_view kShort = "now short";
+
+// The document after an action. `file` is relative to the test's folder ("" for untitled); `disk`
+// names the map that room.dat holds ("short": what "corrupt" wrote).
+struct Expect {
+  std::string file;
+  std::string name;
+  bool unsaved = false;
+  std::string map;
+  std::size_t undo = 0;
+  bool drawMode = true;
+  std::string disk = "room";
+};
+
+struct Step {
+  std::string action;
+  Expect after;
+};
+
+struct DocumentCase {
+  std::string name;
+  std::vector<Step> steps;
+};
+
+class DocumentTest : public ::testing::TestWithParam<DocumentCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(SaveMapFile(Maps().at("room"), In("room.dat")), SaveResult::Saved);
+    ASSERT_EQ(SaveMapFile(Maps().at("other"), In("other.dat")), SaveResult::Saved);
+    std::ofstream(In("short.dat"), std::ios::binary) << "not a map";
+    std::filesystem::create_directory(In("folder"));
+  }
+
+  std::filesystem::path In(const std::string& name) const { return dir_.Path() / name; }
+
+  // Runs one action; a file action's refusal is part of what the sequence checks afterwards.
+  void Act(const std::string& action) {
+    const std::string verb = action.substr(0, action.find(' '));
+    const std::string arg =
+        action.find(' ') == std::string::npos ? std::string() : action.substr(action.find(' ') + 1);
+    if (verb == "open") {
+      session_->Open(In(arg));
+    } else if (verb == "load") {
+      session_->Load();
+    } else if (verb == "save") {
+      session_->Save();
+    } else if (verb == "saveas") {
+      session_->SaveAs(In(arg));
+    } else if (verb == "import") {
+      session_->ImportMap(Maps().at(arg), "bench.dat");
+    } else if (verb == "restore") {  // "restore MAP saved" or "restore MAP unsaved"
+      const std::size_t last = arg.rfind(' ');
+      session_->RestoreImage(EncodeMapImage(Maps().at(arg.substr(0, last))),
+                             arg.substr(last + 1) == "unsaved");
+    } else if (verb == "new") {
+      session_->NewMap();
+    } else if (verb == "stroke") {
+      session_->Press(MouseButton::Left, CellPixel(14), CellPixel(10));
+      session_->Release();
+    } else if (verb == "strokes") {  // `arg` strokes on two cells in turn, walls then space
+      for (int i = 0; i < std::stoi(arg); ++i) {
+        session_->SetBrush(1, i % 2 == 0);
+        session_->Press(MouseButton::Left, CellPixel(11), CellPixel(11));
+        session_->Release();
+      }
+      session_->SetBrush(1, false);
+    } else if (verb == "undo") {
+      while (session_->Undo() && arg == "all") {
+      }
+    } else if (verb == "redo") {
+      session_->Redo();
+    } else if (verb == "target") {
+      session_->Press(MouseButton::Right, CellPixel(11), CellPixel(11));
+    } else if (verb == "move") {
+      session_->EnterMoveMode();
+    } else if (verb == "draw") {
+      session_->EnterDrawMode();
+    } else if (verb == "corrupt") {
+      std::ofstream(In(arg), std::ios::binary) << kShort;
+    } else {
+      FAIL() << "no action " << verb;
+    }
+  }
+
+  void Check(const Expect& e) {
+    const std::optional<std::filesystem::path>& file = session_->DocumentFile();
+    EXPECT_EQ(!file                 ? ""
+              : file->is_absolute() ? file->lexically_relative(dir_.Path()).string()
+                                    : file->string(),
+              e.file);
+    EXPECT_EQ(session_->DocumentName().string(), e.name);
+    EXPECT_EQ(session_->HasUnsavedWork(), e.unsaved);
+    EXPECT_EQ(MapBytes(session_->Map()), MapBytes(Maps().at(e.map))) << MapToText(session_->Map());
+    EXPECT_EQ(EditingSessionPeer::History(*session_).UndoSteps(), e.undo);
+    EXPECT_EQ(session_->DrawMode(), e.drawMode);
+    EXPECT_EQ(FileBytes(In("room.dat")), e.disk == "short"
+                                             ? std::vector<uint8_t>(kShort.begin(), kShort.end())
+                                             : MapBytes(Maps().at(e.disk)));
+  }
+
+  ScopedTempDir dir_;
+  std::unique_ptr<EditingSession> session_ = NewSession();
+};
+
+TEST_P(DocumentTest, EveryActionLeavesTheDocumentAsExpected) {
+  for (const Step& step : GetParam().steps) {
+    SCOPED_TRACE(step.action);
+    Act(step.action);
+    Check(step.after);
+  }
+}
+
+const Expect kRoomOpened{"room.dat", "room.dat", false, "room", 0};
+
+const DocumentCase kDocumentCases[] = {
+    // A refused Open keeps the document's file, its map and its undo history.
+    {"RefusedOpenKeepsFileMapAndHistory",
+     {{"open room.dat", kRoomOpened},
+      {"stroke", {"room.dat", "room.dat", true, "room+", 1}},
+      {"open short.dat", {"room.dat", "room.dat", true, "room+", 1}},
+      {"open folder", {"room.dat", "room.dat", true, "room+", 1}},
+      {"open nofolder/x.dat", {"room.dat", "room.dat", true, "room+", 1}},
+      {"undo", kRoomOpened},
+      {"redo", {"room.dat", "room.dat", true, "room+", 1}},
+      {"save", {"room.dat", "room.dat", false, "room+", 1, true, "room+"}}}},
+    // An imported map has no file yet: Save writes nothing until it is given a name.
+    {"ImportThenSaveWritesNoFile",
+     {{"open room.dat", kRoomOpened},
+      {"import imported", {"", "bench.dat", true, "imported", 1}},
+      {"save", {"", "bench.dat", true, "imported", 1}},
+      {"load", {"", "bench.dat", true, "imported", 1}},
+      {"undo", {"", "bench.dat", true, "room", 0}},
+      {"redo", {"", "bench.dat", true, "imported", 1}},
+      {"saveas folder", {"", "bench.dat", true, "imported", 1}},
+      {"saveas bench.dat", {"bench.dat", "bench.dat", false, "imported", 1}},
+      {"save", {"bench.dat", "bench.dat", false, "imported", 1}}}},
+    {"RefusedImportChangesNothing",
+     {{"open room.dat", kRoomOpened},
+      {"import open ring", kRoomOpened},
+      {"stroke", {"room.dat", "room.dat", true, "room+", 1}},
+      {"import open ring", {"room.dat", "room.dat", true, "room+", 1}}}},
+    // Load is one undo step and makes the map the saved state; a refused Load changes nothing.
+    {"LoadAndRefusedLoad",
+     {{"open room.dat", kRoomOpened},
+      {"stroke", {"room.dat", "room.dat", true, "room+", 1}},
+      {"load", {"room.dat", "room.dat", false, "room", 2}},
+      {"undo", {"room.dat", "room.dat", true, "room+", 1}},
+      {"corrupt room.dat", {"room.dat", "room.dat", true, "room+", 1, true, "short"}},
+      {"load", {"room.dat", "room.dat", true, "room+", 1, true, "short"}},
+      {"save", {"room.dat", "room.dat", false, "room+", 1, true, "room+"}}}},
+    // "Новая карта" is an edit of the document; undoing it gives back the saved state.
+    {"NewMapIsAnEditOfTheDocument",
+     {{"open room.dat", kRoomOpened},
+      {"new", {"room.dat", "room.dat", true, "walls", 1}},
+      {"undo", kRoomOpened},
+      {"redo", {"room.dat", "room.dat", true, "walls", 1}},
+      {"open other.dat", {"other.dat", "other.dat", false, "other", 0}}}},
+    // In move mode the map cannot change: Open, Load and Import do nothing; Save works. A target
+    // set
+    // there is unsaved work; undoing the stroke before it gives the room without it back.
+    {"MoveModeRefusesEveryReplacement",
+     {{"open room.dat", kRoomOpened},
+      {"stroke", {"room.dat", "room.dat", true, "room+", 1}},
+      {"move", {"room.dat", "room.dat", true, "room+", 1, false}},
+      {"open other.dat", {"room.dat", "room.dat", true, "room+", 1, false}},
+      {"load", {"room.dat", "room.dat", true, "room+", 1, false}},
+      {"import imported", {"room.dat", "room.dat", true, "room+", 1, false}},
+      {"new", {"room.dat", "room.dat", true, "room+", 1, false}},
+      {"save", {"room.dat", "room.dat", false, "room+", 1, false, "room+"}},
+      {"saveas copy.dat", {"copy.dat", "copy.dat", false, "room+", 1, false, "room+"}},
+      {"target", {"copy.dat", "copy.dat", true, "room+ target", 1, false, "room+"}},
+      {"draw", {"copy.dat", "copy.dat", true, "room+ target", 1, true, "room+"}},
+      {"undo", {"copy.dat", "copy.dat", true, "room", 0, true, "room+"}},
+      {"redo", {"copy.dat", "copy.dat", true, "room+ target", 1, true, "room+"}}}},
+    // A name not there yet becomes the document's file; the map stays and has nothing unsaved.
+    {"OpenOfANewNameKeepsTheMap",
+     {{"stroke", {"wendmap.dat", "wendmap.dat", true, "dot", 1}},
+      {"open new.dat", {"new.dat", "new.dat", false, "dot", 0}}}},
+    // A map the page kept between visits comes back as it was kept, saved or not, as one undo
+    // step; a kept map equal to the map shown is still unsaved work when it was kept as such.
+    {"RestoredMapKeepsItsUnsavedState",
+     {{"restore walls unsaved", {"wendmap.dat", "wendmap.dat", true, "walls", 0}},
+      {"restore room saved", {"wendmap.dat", "wendmap.dat", false, "room", 1}},
+      {"restore open ring unsaved", {"wendmap.dat", "wendmap.dat", false, "room", 1}},
+      {"restore other unsaved", {"wendmap.dat", "wendmap.dat", true, "other", 2}},
+      {"undo", {"wendmap.dat", "wendmap.dat", true, "room", 1}},
+      {"move", {"wendmap.dat", "wendmap.dat", true, "room", 1, false}},
+      {"restore other saved", {"wendmap.dat", "wendmap.dat", true, "room", 1, false}}}},
+    // The saved state dropped from a full history cannot come back by undoing.
+    {"TrimmedHistoryKeepsTheWorkUnsaved",
+     {{"open room.dat", kRoomOpened},
+      {"strokes 102", {"room.dat", "room.dat", true, "room", EditHistory::kMaxSteps}},
+      {"undo all", {"room.dat", "room.dat", true, "room", 0}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sequences, DocumentTest, ::testing::ValuesIn(kDocumentCases),
+                         [](const ::testing::TestParamInfo<DocumentCase>& c) {
+                           return c.param.name;
+                         });
+
+}  // namespace
+}  // namespace contournav::testing
