@@ -8,9 +8,8 @@
 // default, so the pairs are the ones whose route quality contournav-eval reports. One iteration
 // walks every pair with the NavigateStep loop (WalkRoute without drawing, the window's walk) and
 // searches every pair with A* on the implicit 8-connected free pixel graph, to any free pixel of
-// the arrival box; the heuristic is the Chebyshev distance to the box, which no move can shrink by
-// more than 1, so it is admissible and consistent and the first box pixel taken from the queue
-// ends an optimal route.
+// the arrival box (AStarToBox). Before timing, every A* length is checked against the
+// navigation's breadth-first search.
 //
 // Counters: walk_us and astar_us, the mean thread CPU time per pair; walk/astar, the ratio of the
 // total times; walk/astar_arrived, the same over the pairs where the walk arrives; arrived, the
@@ -19,40 +18,24 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <boost/graph/astar_search.hpp>
-#include <boost/property_map/property_map.hpp>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <functional>
 #include <iostream>
-#include <limits>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "eval/astar_to_box.h"
 #include "eval/eval_cli.h"
-#include "eval/pixel_graph.h"
 #include "eval/route_eval.h"
 #include "maps/example_maps.h"
 
 namespace contournav::eval {
 namespace {
 
-constexpr int32_t kInfinity = std::numeric_limits<int32_t>::max();
 constexpr std::size_t kPairs = 32;
 constexpr uint64_t kStartSeed = 1;
-
-struct BoxHeuristic : boost::astar_heuristic<PixelGraph, int32_t> {
-  int32_t tx = 0;
-  int32_t ty = 0;
-  int32_t operator()(uint32_t v) const {
-    const int32_t dx = std::max(0, std::abs(VertexX(v) - tx) - 7);
-    const int32_t dy = std::max(0, std::abs(VertexY(v) - ty) - 7);
-    return std::max(dx, dy);
-  }
-};
 
 // CPU time of the calling thread: on a machine shared with other work, wall time would charge
 // their share to whichever search happened to run.
@@ -61,80 +44,6 @@ double ThreadCpuNs() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return static_cast<double>(ts.tv_sec) * 1e9 + static_cast<double>(ts.tv_nsec);
 }
-
-struct FoundGoal {
-  uint32_t vertex;
-};
-
-// Boost's A* has no stop condition of its own: the documented way out is an exception from the
-// visitor. The visitor also lists the vertices whose labels the search changed, so that only they
-// are reset for the next search instead of all 295936.
-struct GoalVisitor : boost::default_astar_visitor {
-  std::vector<uint32_t>* touched = nullptr;
-  int32_t tx = 0;
-  int32_t ty = 0;
-  void discover_vertex(uint32_t v, const PixelGraph&) const { touched->push_back(v); }
-  void examine_vertex(uint32_t v, const PixelGraph&) const {
-    if (InArrivalBox(VertexX(v), VertexY(v), tx, ty)) throw FoundGoal{v};
-  }
-};
-
-class AStarToBox {
- public:
-  explicit AStarToBox(const GridMap& map)
-      : graph_(map),
-        dist_(kPixelCount, kInfinity),
-        cost_(kPixelCount, kInfinity),
-        pred_(kPixelCount),
-        color_(kPixelCount, boost::white_color) {
-    for (uint32_t v = 0; v < kPixelCount; ++v) pred_[v] = v;
-  }
-
-  // Fewest moves from free pixel (px, py) to a free pixel of the target's arrival box, or kNoRoute.
-  int32_t Search(int32_t px, int32_t py) {
-    const GridMap& map = graph_.Map();
-    const uint32_t s = PixelVertex(px, py);
-    BoxHeuristic h;
-    h.tx = map.TargetX;
-    h.ty = map.TargetY;
-    GoalVisitor vis;
-    vis.touched = &touched_;
-    vis.tx = map.TargetX;
-    vis.ty = map.TargetY;
-    const boost::typed_identity_property_map<uint32_t> index;
-    dist_[s] = 0;
-    cost_[s] = h(s);
-    int32_t steps = kNoRoute;
-    try {
-      boost::astar_search_no_init(
-          graph_, s, h, vis, boost::make_iterator_property_map(pred_.begin(), index),
-          boost::make_iterator_property_map(cost_.begin(), index),
-          boost::make_iterator_property_map(dist_.begin(), index), UnitWeightMap(1),
-          boost::make_iterator_property_map(color_.begin(), index), index, std::less<int32_t>(),
-          boost::closed_plus<int32_t>(kInfinity), kInfinity, int32_t{0});
-    } catch (const FoundGoal& goal) {
-      steps = dist_[goal.vertex];
-    }
-    for (uint32_t v : touched_) {
-      dist_[v] = kInfinity;
-      cost_[v] = kInfinity;
-      pred_[v] = v;
-      color_[v] = boost::white_color;
-    }
-    dist_[s] = kInfinity;
-    cost_[s] = kInfinity;
-    touched_.clear();
-    return steps;
-  }
-
- private:
-  PixelGraph graph_;
-  std::vector<int32_t> dist_;
-  std::vector<int32_t> cost_;
-  std::vector<uint32_t> pred_;
-  std::vector<boost::default_color_type> color_;
-  std::vector<uint32_t> touched_;
-};
 
 struct BenchMap {
   std::unique_ptr<GridMap> map = std::make_unique<GridMap>();
@@ -157,13 +66,13 @@ void BM_WalkVsAStar(benchmark::State& state, const std::string& kind) {
       ShortestStepsToArrival(*m.map, m.map->TargetX, m.map->TargetY);
   std::vector<double> lengthRatios;
   for (const RouteStart& s : m.starts) {
-    if (astar.Search(s.x, s.y) != shortest[PixelVertex(s.x, s.y)]) {
+    if (astar.Search(s.x, s.y) != shortest[PixelIndex(s.x, s.y)]) {
       state.SkipWithError("A* length differs from the breadth-first search");
       return;
     }
     const RouteResult w = WalkRoute(*m.map, s.x, s.y);
     if (w.Outcome == RouteOutcome::Arrived) {
-      lengthRatios.push_back(LengthRatio({s, w.Outcome, w.Steps, shortest[PixelVertex(s.x, s.y)]}));
+      lengthRatios.push_back(LengthRatio({s, w.Outcome, w.Steps, shortest[PixelIndex(s.x, s.y)]}));
     }
   }
 

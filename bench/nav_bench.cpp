@@ -1,6 +1,8 @@
-// Navigation costs: one boundary probe, one step decision and its explanation, and a walk cut at
-// its step limit with and without its drawing, and recorded as a trace. Goals: a 65535-step walk,
-// drawn, within 1.3 times the same walk undrawn; recorded, within 1.3 times the bare walk.
+// Navigation costs: one boundary probe, one step decision and its explanation, a walk cut at its
+// step limit with and without its drawing, and recorded as a trace, and the shortest route. Goals:
+// a 65535-step walk, drawn, within 1.3 times the same walk undrawn; recorded, within 1.3 times the
+// bare walk; a step explained within 1.5 times the bare decision; the shortest route across the
+// largest free area (the whole 66 x 66 cell interior) within 5 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,6 +17,7 @@
 #include "nav/probe.h"
 #include "nav/route.h"
 #include "nav/route_trace.h"
+#include "nav/shortest_route.h"
 #include "nav/step.h"
 #include "nav/step_explanation.h"
 #include "precalc/precalc.h"
@@ -80,6 +83,46 @@ void BM_ExplainStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExplainStep);
+
+// The bare decision and its explanation, alternating over the same pixels, each pass over all of
+// them timed on the thread's CPU clock: the ratio counter is explained over bare.
+void BM_ExplainVsNavigate(benchmark::State& state) {
+  const auto map = PillarMap();
+  const auto pixels = FreePixels(*map);
+  const TProbeResult target = ProbePlace(*map, map->TargetX, map->TargetY);
+  bench::CpuSplit split;
+  for (auto _ : state) {
+    split.Run(0, [&] {
+      for (const auto& [px, py] : pixels)
+        benchmark::DoNotOptimize(NavigateStep(*map, target, px, py));
+    });
+    split.Run(1, [&] {
+      for (const auto& [px, py] : pixels)
+        benchmark::DoNotOptimize(ExplainStep(*map, target, px, py));
+    });
+  }
+  split.Report(state, "navigate_us", "explain_us", "explain_per_navigate");
+}
+BENCHMARK(BM_ExplainVsNavigate)->Unit(benchmark::kMicrosecond);
+
+// The shortest route across the open interior, corner to corner: the search reaches every free
+// pixel. The argument 0 times the distance field alone, 1 the route from the far corner.
+void BM_ShortestRoute(benchmark::State& state) {
+  const auto map = testing::PrecalculatedOpenInterior();
+  map->TargetX = 12;
+  map->TargetY = 12;
+  const bool route = state.range(0) != 0;
+  for (auto _ : state) {
+    if (route) {
+      const ShortestRoute r = FindShortestRoute(*map, 531, 531);
+      if (r.Steps != 512) state.SkipWithError("the route is not 512 steps long");
+      benchmark::DoNotOptimize(r.Positions.data());
+    } else {
+      benchmark::DoNotOptimize(ShortestStepsToArrival(*map, 12, 12).data());
+    }
+  }
+}
+BENCHMARK(BM_ShortestRoute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The walk on the cycling map, every one of its 65535 steps walked (no laps skipped), drawn into a
 // window-sized raster; the argument turns the slice lines on.

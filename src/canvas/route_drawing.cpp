@@ -68,6 +68,18 @@ void DrawDecision(RasterCanvas& canvas, const RouteStyle& style, const RouteDeci
   for (int j = -1; j <= 1; ++j) canvas.FillRow(x - 1, y + j, 3, dot);
 }
 
+PixelRect DrawShortestRoute(RasterCanvas& canvas, int originX, int originY,
+                            const std::vector<TracePoint>& positions) {
+  PixelRect touched;
+  for (const TracePoint& p : positions) {
+    const int x = originX + p.X;
+    const int y = originY + p.Y;
+    for (int j = -1; j <= 1; ++j) canvas.FillRow(x - 1, y + j, 3, kShortestRouteColor);
+    touched = BoundingUnion(touched, {x - 1, y - 1, x + 2, y + 2});
+  }
+  return Intersection(touched, canvas.Bounds());
+}
+
 RouteResult DrawRoute(const GridMap& map, int32_t px, int32_t py, Canvas& canvas,
                       const RouteStyle& style, bool skipLaps) {
   return WalkAndDraw(map, px, py, canvas, style, skipLaps);

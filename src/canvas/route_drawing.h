@@ -1,13 +1,18 @@
 // Route drawing: a walk's decisions as dots in the colour of their kind, and the slice line of
-// every skCandidate decision, drawn as the walk hands them out.
+// every skCandidate decision, drawn as the walk hands them out; and the shortest route from a
+// walk's start, dots of one colour of its own, for the route player to draw under the walk.
 #pragma once
 
 #include <cstdint>
 
+#include <vector>
+
 #include "canvas/canvas.h"
+#include "canvas/pixel_rect.h"
 #include "canvas/raster_canvas.h"
 #include "map/grid_map.h"
 #include "nav/route.h"
+#include "nav/route_trace.h"
 
 namespace contournav {
 
@@ -20,6 +25,14 @@ struct RouteStyle {
 
 // Dot colour of a step kind: skContour red, skDirect fuchsia, skCandidate dark red, else black.
 TColor StepKindColor(StepKind kind);
+
+// The shortest route's dots: blue, a colour of neither the map, the walk nor the overlay.
+inline constexpr TColor kShortestRouteColor = 0xFF0000;
+
+// Draws a 3 x 3 dot in kShortestRouteColor at (origin + position) for every position of a route.
+// Returns the rectangle of client pixels touched, clipped to the canvas.
+PixelRect DrawShortestRoute(RasterCanvas& canvas, int originX, int originY,
+                            const std::vector<TracePoint>& positions);
 
 // Draws one decision at (origin + position): when style.ShowSlices and the decision is
 // skCandidate, a line in the pen colour to (origin + aim), then a 3 x 3 dot in the kind's colour.

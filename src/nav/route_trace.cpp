@@ -54,6 +54,32 @@ RouteTrace TraceRecorder::Finish(const RouteResult& result) {
   return std::move(trace_);
 }
 
+namespace {
+
+// The kind of step n's decision; a value of no kind at the position where the limit cut the walk.
+int KindAt(const RouteTrace& trace, int32_t n) {
+  return n < trace.DecisionCount() ? trace.DecisionAt(n).Kind : -2;
+}
+
+bool RunStartsAt(const RouteTrace& trace, int32_t n) {
+  return n == 0 || KindAt(trace, n) != KindAt(trace, n - 1);
+}
+
+}  // namespace
+
+int32_t KindRunStart(const RouteTrace& trace, int32_t n, int direction) {
+  if (direction > 0) {
+    for (int32_t m = n + 1; m < trace.Steps(); ++m) {
+      if (RunStartsAt(trace, m)) return m;
+    }
+    return trace.Steps();
+  }
+  for (int32_t m = n - 1; m > 0; --m) {
+    if (RunStartsAt(trace, m)) return m;
+  }
+  return 0;
+}
+
 RouteTrace RecordRoute(const GridMap& map, int32_t px, int32_t py) {
   TraceRecorder recorder;
   const RouteResult result = WalkRoute(map, px, py, recorder);

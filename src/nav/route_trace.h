@@ -102,4 +102,12 @@ class TraceRecorder {
 // Walks from map pixel (px, py) toward the map's target (WalkRoute, laps skipped) and records it.
 RouteTrace RecordRoute(const GridMap& map, int32_t px, int32_t py);
 
+// The start of the next (direction > 0) or previous (direction < 0) run of one decision kind
+// from step n: a run is a longest stretch of steps whose decisions have the same kind, the last
+// position of a walk that gave up (where no decision was made) a run of its own. Forward: the first
+// run start after n, or the last step when no run starts after n. Backward: the last run start
+// before n, so step 0 at the latest. The two are mirror images over the run starts and the last
+// step; n itself when there is nowhere to go. Cost: the steps passed over. [Limit: 0..Steps()]
+int32_t KindRunStart(const RouteTrace& trace, int32_t n, int direction);
+
 }  // namespace contournav

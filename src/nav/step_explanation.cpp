@@ -23,6 +23,7 @@ class ExplainingNotes {
       s.TowardY = p.TowardY[i];
       s.Angle = p.CandAngle[i];
       s.Distance = p.CandDist[i];
+      s.GoalGap = -1;
       s.Verdict = i == e_.Nearest ? SeenVerdict::Nearest : SeenVerdict::NotCloser;
     }
   }

@@ -24,16 +24,17 @@ enum class SeenVerdict : uint8_t {
   Won,        // the point the step heads for (skCandidate)
 };
 
-// One boundary point the position sees.
+// One boundary point the position sees. (No default values: an explanation holds eight of them
+// and is made afresh for every step, so only the entries below Count are ever filled or read.)
 struct SeenPoint {
-  int32_t X = 0;  // [Units: map px] the boundary point
-  int32_t Y = 0;
-  int32_t TowardX = 0;  // unit direction from the position toward it
-  int32_t TowardY = 0;
-  int32_t Angle = 0;     // 0..65535
-  int32_t Distance = 0;  // [Units: px] Chebyshev distance from the position
-  int32_t GoalGap = -1;  // AngleGap(Angle, goal); -1 when the scan did not run
-  SeenVerdict Verdict = SeenVerdict::NotCloser;
+  int32_t X;  // [Units: map px] the boundary point
+  int32_t Y;
+  int32_t TowardX;  // unit direction from the position toward it
+  int32_t TowardY;
+  int32_t Angle;     // 0..65535
+  int32_t Distance;  // [Units: px] Chebyshev distance from the position
+  int32_t GoalGap;   // AngleGap(Angle, goal); -1 when the scan did not run
+  SeenVerdict Verdict;
 };
 
 // Which step a wall test was made for.
@@ -45,14 +46,15 @@ enum class TryKind : uint8_t {
   Turn,            // a further 45 degree turn
 };
 
-// One wall test: the step tried and the cell it reaches.
+// One wall test: the step tried and the cell it reaches. (No default values, as SeenPoint: only
+// the entries below TryCount are filled or read.)
 struct TriedStep {
-  TryKind What = TryKind::Intended;
-  int32_t StepX = 0;
-  int32_t StepY = 0;
-  int32_t CellX = 0;  // the cell reached, ((px + StepX) / 8, (py + StepY) / 8)
-  int32_t CellY = 0;
-  bool Free = false;
+  TryKind What;
+  int32_t StepX;
+  int32_t StepY;
+  int32_t CellX;  // the cell reached, ((px + StepX) / 8, (py + StepY) / 8)
+  int32_t CellY;
+  bool Free;
 };
 
 // What happened at a position, in the order the decision found it.
@@ -73,8 +75,8 @@ struct StepExplanation {
   int32_t HereAngle = -1;
   int32_t Nearest = -1;  // index into Seen
   int32_t Count = 0;     // 0..8
-  SeenPoint Seen[8];
-  int32_t Best = -1;  // the point the step heads for (skCandidate), else -1
+  SeenPoint Seen[8];     // entries from Count on hold nothing
+  int32_t Best = -1;     // the point the step heads for (skCandidate), else -1
 
   // skContour: the direction on the ring and (GoalAngle - HereAngle) mod 65536, which decided it:
   // forward (angle increasing) when below 32767.
@@ -84,7 +86,7 @@ struct StepExplanation {
   // Wall avoidance: every wall test in order; TurnSense +1 clockwise, -1 counter-clockwise, 0
   // when no turn was needed.
   int32_t TryCount = 0;
-  TriedStep Tries[10];
+  TriedStep Tries[10];  // entries from TryCount on hold nothing
   int32_t TurnSense = 0;
   StepDecision Decision;
 

@@ -28,15 +28,22 @@ void RoutePlayer::Load(const GridMap& map, RasterCanvas& picture, TColor backgro
   dueSteps_ = 0.0;
   drawn_ = 0;
   step_ = 0;
+  shortest_.reset();
+  shortestBounds_ = {};
+  if (showShortest_) DrawShortest();
   Show();
 }
 
 void RoutePlayer::Finish() {
   if (!loaded_) return;
-  changed_ = BoundingUnion(changed_, Restore(overlay_));
-  overlay_ = {};
   changed_ = BoundingUnion(
       changed_, DrawTraceSteps(trace_, *picture_, style_, drawn_, trace_.DecisionCount()));
+  drawn_ = trace_.DecisionCount();
+  // The overlay and the shortest route go: what lay under them is drawn again without them.
+  const PixelRect under = BoundingUnion(overlay_, shortestBounds_);
+  shortestBounds_ = {};
+  changed_ = BoundingUnion(changed_, Restore(under));
+  overlay_ = {};
   Unload();
 }
 
@@ -44,6 +51,8 @@ void RoutePlayer::Unload() {
   loaded_ = false;
   playing_ = false;
   explanation_.reset();
+  shortest_.reset();
+  shortestBounds_ = {};
   trace_ = {};
   map_ = nullptr;
   picture_ = nullptr;
@@ -56,6 +65,9 @@ PixelRect RoutePlayer::Restore(const PixelRect& part) {
   picture_->SetBrushColor(background_);
   picture_->FillRect(part.Left, part.Top, part.Right, part.Bottom);
   DrawMapRegion(*map_, *picture_, style_.OriginX, style_.OriginY, part);
+  if (!shortestBounds_.Empty()) {
+    DrawShortestRoute(*picture_, style_.OriginX, style_.OriginY, shortest_->Positions);
+  }
   DrawTraceSteps(trace_, *picture_, style_, 0, drawn_);
   picture_->SetClip(clip);
   return part;
@@ -75,15 +87,36 @@ bool RoutePlayer::SeekTo(int32_t n) {
 }
 
 bool RoutePlayer::SeekKindChange(int direction) {
-  if (!loaded_ || step_ >= trace_.DecisionCount()) {
-    return direction < 0 && loaded_ && SeekTo(step_ - 1);
+  return loaded_ && SeekTo(KindRunStart(trace_, step_, direction));
+}
+
+void RoutePlayer::DrawShortest() {
+  if (!shortest_) shortest_ = FindShortestRoute(*map_, trace_.Start().X, trace_.Start().Y);
+  // Under the route: the route's pixels inside its rectangle are drawn again over it.
+  shortestBounds_ =
+      DrawShortestRoute(*picture_, style_.OriginX, style_.OriginY, shortest_->Positions);
+  const PixelRect clip = picture_->Clip();
+  picture_->SetClip(shortestBounds_);
+  DrawTraceSteps(trace_, *picture_, style_, 0, drawn_);
+  picture_->SetClip(clip);
+  changed_ = BoundingUnion(changed_, shortestBounds_);
+}
+
+void RoutePlayer::SetShowShortest(bool show) {
+  if (show == showShortest_) return;
+  showShortest_ = show;
+  if (!loaded_) return;
+  if (show) {
+    DrawShortest();
+  } else {
+    const PixelRect under = shortestBounds_;
+    shortestBounds_ = {};
+    changed_ = BoundingUnion(changed_, Restore(under));
   }
-  const StepKind kind = trace_.DecisionAt(step_).Kind;
-  const int32_t delta = direction > 0 ? 1 : -1;
-  for (int32_t n = step_ + delta; n >= 0 && n <= LastStep(); n += delta) {
-    if (n == trace_.DecisionCount() || trace_.DecisionAt(n).Kind != kind) return SeekTo(n);
-  }
-  return false;
+  // The overlay again over whatever was drawn under it.
+  changed_ = BoundingUnion(changed_, Restore(overlay_));
+  overlay_ = {};
+  Show();
 }
 
 void RoutePlayer::Show() {

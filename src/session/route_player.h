@@ -10,7 +10,9 @@
 // drawing the map and the route again inside the overlay's rectangle only; forward it then draws
 // the new steps, backward it draws the route again from the map picture (a looping walk costs its
 // kept decisions, not its laps). Finish leaves the picture as the whole walk draws it. The part
-// of the picture that changed is collected until the session takes it.
+// of the picture that changed is collected until the session takes it. On request it finds the
+// shortest route from the walk's start and draws it under the walk, in its own colour, until the
+// walk is finished or the request is taken back.
 //
 // Playback runs on a clock the caller supplies: Advance(elapsed) moves the cursor by the steps
 // due at the current speed, carrying the fraction of a step over to the next call, so tests can
@@ -26,6 +28,7 @@
 #include "map/grid_map.h"
 #include "nav/probe.h"
 #include "nav/route_trace.h"
+#include "nav/shortest_route.h"
 #include "nav/step_explanation.h"
 
 namespace contournav {
@@ -63,9 +66,19 @@ class RoutePlayer {
   // Moves the cursor to step n, clamped to 0..LastStep(). Returns whether it moved.
   bool SeekTo(int32_t n);
   bool StepBy(int32_t delta) { return SeekTo(step_ + delta); }
-  // The nearest step after (direction > 0) or before (direction < 0) the cursor whose decision
-  // kind differs from the cursor's: the next or previous change of decision. Stays when none.
+  // To the start of the next (direction > 0) or previous (direction < 0) run of one decision
+  // kind (KindRunStart): forward to the last step when no run starts after the cursor, backward
+  // to step 0 at the latest. Returns whether it moved.
   bool SeekKindChange(int direction);
+
+  // Draws the shortest route from the walk's start under the walk, in its own colour, or takes it
+  // away; it stays shown for the walks loaded later. The route is found when first shown for a
+  // walk (ShortestRoute: a few milliseconds).
+  void SetShowShortest(bool show);
+  bool ShowShortest() const { return showShortest_; }
+  // The shortest route from the walk's start, once found; empty while nothing is loaded or it
+  // has not been shown for this walk.
+  const std::optional<ShortestRoute>& Shortest() const { return shortest_; }
 
   // Playback. Speed is clamped to kMinSpeed..kMaxSpeed. Play at the last step starts again from 0.
   void SetSpeed(double stepsPerSecond);
@@ -83,7 +96,10 @@ class RoutePlayer {
  private:
   // Brings the route up to the cursor and draws the cursor's overlay.
   void Show();
-  // Draws the map and the route up to drawn_ again inside `part` only; returns `part`.
+  // Finds the shortest route once per walk and draws it under the route drawn so far.
+  void DrawShortest();
+  // Draws the map, the shortest route while shown and the route up to drawn_ again inside `part`
+  // only; returns `part`.
   PixelRect Restore(const PixelRect& part);
   // The decisions the route picture holds at cursor n: 0..n, or all when the last has none.
   int32_t DrawnTo(int32_t n) const;
@@ -95,12 +111,15 @@ class RoutePlayer {
   TProbeResult target_{};
   RouteTrace trace_;
   RouteStyle style_;
-  int32_t drawn_ = 0;      // decisions drawn: steps 0..drawn_ - 1
-  PixelRect routeBounds_;  // everything the route drew over the map picture since it was drawn
-  PixelRect overlay_;      // where the overlay lies
+  int32_t drawn_ = 0;         // decisions drawn: steps 0..drawn_ - 1
+  PixelRect routeBounds_;     // everything the route drew over the map picture since it was drawn
+  PixelRect overlay_;         // where the overlay lies
+  PixelRect shortestBounds_;  // where the shortest route lies, while it is drawn
   PixelRect changed_;
   int32_t step_ = 0;
   std::optional<StepExplanation> explanation_;
+  bool showShortest_ = false;
+  std::optional<ShortestRoute> shortest_;
 
   bool playing_ = false;
   double speed_ = 100.0;

@@ -1,7 +1,10 @@
 #include "ui/dialogs.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
+
+#include "ui/file_messages.h"
 
 namespace contournav {
 
@@ -16,6 +19,8 @@ UnsavedAnswer StandardDialogs::AskUnsaved(QWidget* owner, const QString& text,
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
+  // Qt's own Russian for Discard ("Отклонить") reads as declining the question.
+  box.button(QMessageBox::Discard)->setText(KeepAnswer());
   switch (box.exec()) {
     case QMessageBox::Save:
       return UnsavedAnswer::Save;

@@ -5,10 +5,11 @@
 namespace contournav {
 namespace {
 
-// The texts in the current language (Russian, the source, unless English is installed).
-QString Tr(const char* text) {
-  return QCoreApplication::translate("contournav::FileMessages", text);
-}
+// The texts' translation context; they are in the current language (Russian, the source, unless
+// English is installed).
+struct FileMessages {
+  Q_DECLARE_TR_FUNCTIONS(contournav::FileMessages)
+};
 
 enum class Access { Read, Write };
 
@@ -18,44 +19,36 @@ QString ProblemWords(FileProblem problem, Access access) {
     case FileProblem::None:
       break;
     case FileProblem::Missing:
-      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "такого файла нет"));
+      return FileMessages::tr("такого файла нет");
     case FileProblem::MissingFolder:
-      return Tr(
-          QT_TRANSLATE_NOOP("contournav::FileMessages", "нет папки, в которой он должен лежать"));
+      return FileMessages::tr("нет папки, в которой он должен лежать");
     case FileProblem::IsFolder:
-      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "это папка, а не файл"));
+      return FileMessages::tr("это папка, а не файл");
     case FileProblem::NotRegular:
-      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "это не обычный файл"));
+      return FileMessages::tr("это не обычный файл");
     case FileProblem::NotAllowed:
-      return access == Access::Read
-                 ? Tr(QT_TRANSLATE_NOOP("contournav::FileMessages",
-                                        "нет прав на чтение этого файла"))
-                 : Tr(QT_TRANSLATE_NOOP("contournav::FileMessages",
-                                        "нет прав на запись в этот файл или папку"));
+      return access == Access::Read ? FileMessages::tr("нет прав на чтение этого файла")
+                                    : FileMessages::tr("нет прав на запись в этот файл или папку");
     case FileProblem::NoSpace:
-      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "на диске не хватило места"));
+      return FileMessages::tr("на диске не хватило места");
     case FileProblem::Other:
       break;
   }
-  return access == Access::Read
-             ? Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "ошибка чтения"))
-             : Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "ошибка записи"));
+  return access == Access::Read ? FileMessages::tr("ошибка чтения")
+                                : FileMessages::tr("ошибка записи");
 }
 
 // Why a file that was read is not a map, as the end of a sentence; empty for a loaded file.
 QString ContentWords(LoadResult result) {
   switch (result) {
     case LoadResult::WrongSize:
-      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "его размер не %1 байт"))
-          .arg(static_cast<qulonglong>(kMapFileSize));
+      return FileMessages::tr("его размер не %1 байт").arg(static_cast<qulonglong>(kMapFileSize));
     case LoadResult::BadCellState:
-      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages",
-                                  "в карте есть клетка в неизвестном состоянии"));
+      return FileMessages::tr("в карте есть клетка в неизвестном состоянии");
     case LoadResult::OpenRing:
-      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages",
-                                  "внешний ряд клеток карты не сплошная стена"));
+      return FileMessages::tr("внешний ряд клеток карты не сплошная стена");
     case LoadResult::BadTarget:
-      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "цель лежит вне карты"));
+      return FileMessages::tr("цель лежит вне карты");
     case LoadResult::Loaded:
     case LoadResult::NotOpened:
       break;
@@ -80,11 +73,10 @@ QString FileErrorCaption() {
 QString LoadFailureText(const LoadOutcome& outcome, const QString& path) {
   if (outcome.Result == LoadResult::Loaded) return {};
   if (outcome.Result == LoadResult::NotOpened) {
-    return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "Не удалось открыть %1: %2."))
+    return FileMessages::tr("Не удалось открыть %1: %2.")
         .arg(path, ProblemWords(outcome.Problem, Access::Read));
   }
-  return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "Файл %1 не загружен: %2."))
-      .arg(path, ContentWords(outcome.Result));
+  return FileMessages::tr("Файл %1 не загружен: %2.").arg(path, ContentWords(outcome.Result));
 }
 
 QString SaveFailureText(const SaveOutcome& outcome, const QString& path) {
@@ -93,13 +85,9 @@ QString SaveFailureText(const SaveOutcome& outcome, const QString& path) {
     case SaveResult::Saved:
       break;
     case SaveResult::NotOpened:
-      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages",
-                                  "Не удалось сохранить карту в %1: %2."))
-          .arg(path, why);
+      return FileMessages::tr("Не удалось сохранить карту в %1: %2.").arg(path, why);
     case SaveResult::Failed:
-      return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages",
-                                  "Не удалось записать %1: %2. Прежний файл не тронут."))
-          .arg(path, why);
+      return FileMessages::tr("Не удалось записать %1: %2. Прежний файл не тронут.").arg(path, why);
   }
   return {};
 }
@@ -107,16 +95,15 @@ QString SaveFailureText(const SaveOutcome& outcome, const QString& path) {
 QString ReplaceQuestionText(const LoadOutcome& inspected, const QString& path) {
   if (inspected.Result == LoadResult::NotOpened) {
     // Nothing of it was read: whether it holds a map is not known.
-    return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages",
-                                "Файл %1 уже есть, но его не удалось прочитать (%2). Заменить "
-                                "его картой? Всё, что в нём было, пропадёт."))
+    return FileMessages::tr(
+               "Файл %1 уже есть, но его не удалось прочитать (%2). Заменить его картой? Всё, что "
+               "в нём было, пропадёт.")
         .arg(path, ProblemWords(inspected.Problem, Access::Read));
   }
   const QString why = ContentWords(inspected.Result);
-  return Tr(QT_TRANSLATE_NOOP(
-                "contournav::FileMessages",
-                "Файл %1 уже есть, но это не карта (%2). Заменить его картой? Всё, что в нём было, "
-                "пропадёт."))
+  return FileMessages::tr(
+             "Файл %1 уже есть, но это не карта (%2). Заменить его картой? Всё, что в нём было, "
+             "пропадёт.")
       .arg(path, why);
 }
 
@@ -125,11 +112,11 @@ QString ReplaceQuestionCaption() {
 }
 
 QString ReplaceAnswer() {
-  return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "Заменить"));
+  return FileMessages::tr("Заменить");
 }
 
 QString KeepAnswer() {
-  return Tr(QT_TRANSLATE_NOOP("contournav::FileMessages", "Не сохранять"));
+  return FileMessages::tr("Не сохранять");
 }
 
 }  // namespace contournav

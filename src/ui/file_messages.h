@@ -28,6 +28,7 @@ QString SaveFailureText(const SaveOutcome& outcome, const QString& path);
 QString ReplaceQuestionText(const LoadOutcome& inspected, const QString& path);
 QString ReplaceQuestionCaption();
 QString ReplaceAnswer();
+// "Не сохранять": also the Discard answer of the unsaved-work question.
 QString KeepAnswer();
 
 }  // namespace contournav

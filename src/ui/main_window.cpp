@@ -207,7 +207,6 @@ void MainWindow::CreatePlayerDock() {
   RoutePlayerPanel* panel = editor_->PlayerPanel();
   panel->setWindowFlags(Qt::Widget);
   dock->setWidget(panel);
-  dock->setMinimumWidth(MapEditor::kPlayerWidth);
   AddDock(dock);
   editor_->SetPlayerHost(dock);  // hidden: the player starts closed
   AddViewAction(editor_->PlayerAction());

@@ -20,8 +20,10 @@
 #include "map/grid_map.h"
 #include "maps/example_maps.h"
 #include "ui/dialogs.h"
+#include "ui/legend_view.h"
 #include "ui/main_window.h"
 #include "ui/map_editor.h"
+#include "ui/map_view.h"
 #include "ui/settings_keys.h"
 
 namespace contournav {
@@ -188,19 +190,26 @@ bool MainWindow::OpenExample(int index) {
 }
 
 bool MainWindow::ExportPicture(PictureArea area, const QString& path) {
-  const RasterCanvas& raster = editor_->Raster();
-  QImage image(raster.Width(), raster.Height(), QImage::Format_RGB32);
-  for (int y = 0; y < raster.Height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < raster.Width(); ++x)
-      line[x] = 0xff000000u | TColorToRgb(raster.Pixel(x, y));
-  }
-  if (area == PictureArea::Map) image = image.copy(kMapArea);
-  // At the screen's scale, each client pixel a block of whole pixels as the view shows it.
-  const qreal scale = editor_->devicePixelRatioF();
-  if (scale != 1.0) {
-    image = image.scaled((QSizeF(image.size()) * scale).toSize(), Qt::IgnoreAspectRatio,
-                         Qt::FastTransformation);
+  QImage image;
+  if (area == PictureArea::Map) {
+    // The map's pixels themselves, each client pixel a block of whole pixels at the screen's
+    // scale, as the view shows them.
+    const RasterCanvas& raster = editor_->View()->Raster();
+    image = QImage(raster.Width(), raster.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < raster.Height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < raster.Width(); ++x)
+        line[x] = 0xff000000u | TColorToRgb(raster.Pixel(x, y));
+    }
+    image = image.copy(kMapArea);
+    const qreal scale = editor_->devicePixelRatioF();
+    if (scale != 1.0) {
+      image = image.scaled((QSizeF(image.size()) * scale).toSize(), Qt::IgnoreAspectRatio,
+                           Qt::FastTransformation);
+    }
+  } else {
+    // What the client area shows, the tool panel's controls included, at the screen's scale.
+    image = editor_->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
   if (image.save(path, "PNG")) return true;
   editor_->UserDialogs().Tell(this, tr("Не удалось записать картинку в %1.").arg(path),
@@ -246,22 +255,30 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::MouseAndKeysClick() {
-  editor_->UserDialogs().Inform(
-      this,
+  const QString text =
       tr("<p><b>Рисуем</b>: левая кнопка мыши над картой рисует кистью, пока её держат. "
          "«Стены» рисует стены, «Пространство» — свободное место; «Размер кисти» от 1 до 11 "
-         "клеток. «Новая карта» оставляет одни стены. Внешний ряд клеток всегда стена.</p>"
-         "<p><b>Ходим</b>: карта проверяется и готовится к ходьбе. ПКМ (правая кнопка) ставит "
+         "клеток. «Новая карта» оставляет одни стены. Внешний ряд клеток всегда стена.</p>") +
+      tr("<p><b>Ходим</b>: карта проверяется и готовится к ходьбе. ПКМ (правая кнопка) ставит "
          "цель, ЛКМ (левая кнопка) — старт: маршрут рисуется точками и его длина сообщается. "
          "«Комментарий» включает сообщение о маршруте, «Показ. срезы» рисует срезы, к которым "
-         "идёт маршрут. С «Анализ?» ЛКМ никуда не ходит, а показывает, что видит место.</p>"
-         "<p><b>Save</b> и <b>Load</b> сохраняют карту в файл, имя которого на кнопках, и "
-         "читают её оттуда.</p>"
-         "<p><b>Клавиши</b>: Ctrl+Z отменяет штрих, «Новую карту» или загрузку; Ctrl+Shift+Z "
+         "идёт маршрут. С «Анализ?» ЛКМ никуда не ходит, а показывает, что видит место.</p>") +
+      tr("<p><b>Save</b> и <b>Load</b> сохраняют карту в файл, имя которого на кнопках, и "
+         "читают её оттуда. Файл карты (.dat) или карту бенчмарка (.map) можно перетащить в "
+         "окно.</p>") +
+      tr("<p><b>Клавиши</b>: Ctrl+Z отменяет штрих, «Новую карту» или загрузку; Ctrl+Shift+Z "
          "или Ctrl+Y повторяет. Ctrl+O открывает карту, Ctrl+S сохраняет, Ctrl+Shift+S "
-         "сохраняет под другим именем, Ctrl+Q закрывает окно. Файл карты (.dat) или карту "
-         "бенчмарка (.map) можно перетащить в окно.</p>"),
-      tr("Мышь и клавиши"));
+         "сохраняет под другим именем, Ctrl+Q закрывает окно. F6 открывает и закрывает "
+         "проигрыватель дороги.</p>") +
+      tr("<p><b>Проигрыватель дороги</b> (F6): пока он открыт, в него попадает каждая "
+         "пройденная дорога. Пробел — пуск и пауза; ← и → — шаг назад и вперёд; Home и End — "
+         "первый и последний шаг; Page Up и Page Down («« смена» и «смена »») — начало "
+         "предыдущего и следующего отрезка с одним видом решения. Клавиши действуют и над "
+         "картой. Ползунок ведёт к любому шагу, второй задаёт скорость; «Кратчайшая дорога» "
+         "рисует под дорогой кратчайшую дорогу от её старта.</p>") +
+      tr("<p><b>Цвета дороги и отметки проигрывателя</b>:") + LegendRichText() +
+      QStringLiteral("</p>");
+  editor_->UserDialogs().Inform(this, text, tr("Мышь и клавиши"));
 }
 
 void MainWindow::AboutClick() {

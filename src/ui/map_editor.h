@@ -40,8 +40,7 @@ class MapEditor : public QWidget {
  public:
   static constexpr int kClientWidth = EditingSession::kClientWidth;    // [Units: px]
   static constexpr int kClientHeight = EditingSession::kClientHeight;  // [Units: px]
-  static constexpr int kPanelWidth = 128;   // [Units: px] toolPanel_, along the right edge
-  static constexpr int kPlayerWidth = 300;  // [Units: px] the route player's window
+  static constexpr int kPanelWidth = 128;  // [Units: px] toolPanel_, along the right edge
   // [Units: px] The narrowest client area: the panel, the map's margin and ten columns of cells.
   static constexpr int kMinClientWidth = kPanelWidth + MapOrigin + 10 * CellPx;
 

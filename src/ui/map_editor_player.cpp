@@ -33,7 +33,7 @@ void MapEditor::CreatePlayer() {
       session_->Player(), [this] { ShowPicture(); }, this);
   playerPanel_->setWindowFlags(Qt::Tool);
   playerPanel_->setWindowTitle(PlayerTitle());
-  playerPanel_->resize(kPlayerWidth, kClientHeight);
+  playerPanel_->resize(RoutePlayerPanel::kWidth, kClientHeight);
   SetPlayerHost(playerPanel_);
   view_->installEventFilter(this);
 

@@ -1,9 +1,12 @@
 #include "ui/route_player_panel.h"
 
+#include <QCheckBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSizePolicy>
 #include <QSlider>
@@ -13,7 +16,10 @@
 #include <cmath>
 #include <utility>
 
-#include "ui/decision_text.h"
+#include "phrases/decision_phrases.h"
+#include "phrases/walk_phrases.h"
+#include "ui/legend_view.h"
+#include "ui/phrase_text.h"
 
 namespace contournav {
 namespace {
@@ -51,6 +57,7 @@ RoutePlayerPanel::RoutePlayerPanel(RoutePlayer& player, std::function<void()> ch
     : QWidget(parent), player_(player), changed_(std::move(changed)), clock_(SteadyMicroseconds) {
   setObjectName(QStringLiteral("RoutePlayerPanel"));
   setFocusPolicy(Qt::StrongFocus);
+  setFixedWidth(kWidth);
   CreateControls();
   ConnectControls();
   Refresh();
@@ -76,11 +83,13 @@ void RoutePlayerPanel::CreateControls() {
   speed_->setRange(0, kSpeedSliderMax);
   speed_->setValue(200);  // 100 steps a second
   speedLabel_ = new QLabel(this);
-  stepLabel_ = WrappedLabel("PlayerStep", this);
-  decisionLabel_ = WrappedLabel("PlayerDecision", this);
-  loopLabel_ = WrappedLabel("PlayerLoop", this);
+  shortestBox_ = new QCheckBox(tr("Кратчайшая дорога"), this);
+  shortestBox_->setObjectName(QStringLiteral("PlayerShortest"));
+  shortestBox_->setFocusPolicy(Qt::NoFocus);
+  shortestBox_->setToolTip(tr("Показать под дорогой кратчайшую дорогу от её старта"));
   loopButton_ =
       Button(tr("К началу петли"), tr("Перейти к первому шагу петли"), "PlayerLoopStart", this);
+  legend_ = new LegendView(this);
 
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {first_, previous_, play_, next_, last_}) buttons->addWidget(b);
@@ -93,13 +102,35 @@ void RoutePlayerPanel::CreateControls() {
   layout->addWidget(scrubber_);
   layout->addWidget(speedLabel_);
   layout->addWidget(speed_);
-  layout->addWidget(stepLabel_);
-  layout->addWidget(decisionLabel_, 1);
-  layout->addWidget(loopLabel_);
+  layout->addWidget(shortestBox_);
+  layout->addWidget(CreateTexts(), 1);
   layout->addWidget(loopButton_);
+  layout->addWidget(legend_);
 
   timer_ = new QTimer(this);
   timer_->setInterval(kTickMs);
+}
+
+QWidget* RoutePlayerPanel::CreateTexts() {
+  auto* texts = new QWidget;
+  stepLabel_ = WrappedLabel("PlayerStep", texts);
+  shortestLabel_ = WrappedLabel("PlayerShortestLine", texts);
+  decisionLabel_ = WrappedLabel("PlayerDecision", texts);
+  loopLabel_ = WrappedLabel("PlayerLoop", texts);
+  auto* column = new QVBoxLayout(texts);
+  column->setContentsMargins(0, 0, 0, 0);
+  for (QLabel* label : {stepLabel_, shortestLabel_, decisionLabel_, loopLabel_}) {
+    column->addWidget(label);
+  }
+  column->addStretch(1);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("PlayerTexts"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidgetResizable(true);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  scroll->setWidget(texts);
+  return scroll;
 }
 
 void RoutePlayerPanel::ConnectControls() {
@@ -117,14 +148,23 @@ void RoutePlayerPanel::ConnectControls() {
   connect(scrubber_, &QSlider::valueChanged, this, [this](int value) { Seek(value); });
   connect(speed_, &QSlider::valueChanged, this, [this](int value) {
     player_.SetSpeed(SpeedAt(value));
-    speedLabel_->setText(tr("Скорость: %1 шаг/с").arg(std::lround(player_.Speed())));
+    ShowSpeed();
+  });
+  connect(shortestBox_, &QCheckBox::toggled, this, [this](bool show) {
+    player_.SetShowShortest(show);
+    Moved();
   });
   connect(loopButton_, &QPushButton::clicked, this, [this] {
     if (player_.Trace().Loop()) Seek(player_.Trace().Loop()->Start);
   });
   connect(timer_, &QTimer::timeout, this, &RoutePlayerPanel::Tick);
   player_.SetSpeed(SpeedAt(speed_->value()));
-  speedLabel_->setText(tr("Скорость: %1 шаг/с").arg(std::lround(player_.Speed())));
+  ShowSpeed();
+}
+
+void RoutePlayerPanel::ShowSpeed() {
+  speedLabel_->setText(
+      tr("Скорость: %n шаг/с", nullptr, static_cast<int>(std::lround(player_.Speed()))));
 }
 
 double RoutePlayerPanel::SpeedAt(int position) {
@@ -143,7 +183,9 @@ void RoutePlayerPanel::SetTexts() {
   nextChange_->setToolTip(tr("Следующая смена решения (Page Down)"));
   loopButton_->setText(tr("К началу петли"));
   loopButton_->setToolTip(tr("Перейти к первому шагу петли"));
-  speedLabel_->setText(tr("Скорость: %1 шаг/с").arg(std::lround(player_.Speed())));
+  shortestBox_->setText(tr("Кратчайшая дорога"));
+  shortestBox_->setToolTip(tr("Показать под дорогой кратчайшую дорогу от её старта"));
+  ShowSpeed();
   Refresh();
 }
 
@@ -189,12 +231,17 @@ void RoutePlayerPanel::Moved() {
 
 void RoutePlayerPanel::Refresh() {
   const bool loaded = player_.Loaded();
-  for (QWidget* w : std::initializer_list<QWidget*>{first_, previous_, play_, next_, last_,
-                                                    previousChange_, nextChange_, scrubber_}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{first_, previous_, play_, next_, last_, previousChange_,
+                                       nextChange_, scrubber_, shortestBox_}) {
     w->setEnabled(loaded);
   }
   if (!loaded && timer_->isActive()) timer_->stop();
   play_->setText(player_.Playing() ? QStringLiteral("❚❚") : QStringLiteral("▶"));
+  {
+    const QSignalBlocker block(shortestBox_);
+    shortestBox_->setChecked(player_.ShowShortest());
+  }
   {
     const QSignalBlocker block(scrubber_);
     scrubber_->setRange(0, loaded ? player_.LastStep() : 0);
@@ -202,15 +249,25 @@ void RoutePlayerPanel::Refresh() {
   }
   if (!loaded) {
     stepLabel_->setText(tr("Пройдите дорогу: она появится здесь шаг за шагом."));
-    decisionLabel_->clear();
-    loopLabel_->clear();
+    for (QLabel* label : {shortestLabel_, decisionLabel_, loopLabel_}) label->clear();
+    shortestLabel_->setVisible(false);
     loopButton_->setVisible(false);
     return;
   }
-  stepLabel_->setText(StepText(player_.Step(), player_.LastStep()));
-  decisionLabel_->setText(player_.Explanation() ? DecisionText(*player_.Explanation()) : CutText());
-  const auto& loop = player_.Trace().Loop();
-  loopLabel_->setText(loop ? LoopText(*loop) : QString());
+  const RouteTrace& trace = player_.Trace();
+  const auto& explanation = player_.Explanation();
+  // The explanation knows its position; only where the limit cut the walk is it added up.
+  const TracePoint position =
+      explanation ? TracePoint{explanation->X, explanation->Y} : trace.PositionAt(player_.Step());
+  stepLabel_->setText(PhraseText(StepPhrase(player_.Step(), player_.LastStep(), position)));
+  const auto& shortest = player_.Shortest();
+  shortestLabel_->setVisible(player_.ShowShortest() && shortest.has_value());
+  shortestLabel_->setText(
+      shortest ? PhraseText(ShortestRoutePhrase(trace.Result(), shortest->Steps)) : QString());
+  decisionLabel_->setText(explanation ? PhraseText(DecisionPhrases(*explanation))
+                                      : PhraseText(CutPhrase()));
+  const auto& loop = trace.Loop();
+  loopLabel_->setText(loop ? PhraseText(LoopPhrase(*loop)) : QString());
   loopButton_->setVisible(loop.has_value());
 }
 

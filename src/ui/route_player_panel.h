@@ -1,12 +1,17 @@
 // The route player's panel: the controls of the session's RoutePlayer and the decision in words.
 //
 // The panel drives the player and says what it shows; the window shows the player's picture.
-// Controls: first, previous decision, play/pause, next decision, last; previous and next change of
-// decision kind; a scrubber over all steps; the speed, 1 to 10,000 steps a second on a
-// logarithmic slider. Keys, while the panel has the focus: Space play/pause, Left and Right one
-// step, Home and End the first and last step, Page Up and Page Down the previous and next change
-// of decision. Below: the step, the decision in plain words with its numbers, and for a walk that
-// loops the loop's sentence with a jump to its start.
+// Controls: first, previous decision, play/pause, next decision, last; the starts of the previous
+// and next run of one decision kind; a scrubber over all steps; the speed, 1 to 10,000 steps a
+// second on a logarithmic slider; the shortest route from the walk's start, shown or not. Keys,
+// while the panel has the focus: Space play/pause, Left and Right one step, Home and End the first
+// and last step, Page Up and Page Down the previous and next run. Below, in a scrolled area: the
+// step and position, the walk against the shortest route, the decision in plain words with its
+// numbers, and for a walk that loops the loop's sentence, with a jump to its start; at the bottom
+// the legend of the picture's colours and marks.
+//
+// The panel keeps a fixed width, kWidth: its texts wrap and scroll, so neither a long sentence
+// nor a language widens the window or squeezes the map.
 //
 // Playback runs on a timer; each tick asks the clock how much time passed and advances the
 // player by it. The clock is a function, so tests replace it and call Tick themselves.
@@ -18,12 +23,15 @@
 
 #include "session/route_player.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSlider;
 class QTimer;
 
 namespace contournav {
+
+class LegendView;
 
 class RoutePlayerPanel : public QWidget {
   Q_OBJECT
@@ -33,6 +41,9 @@ class RoutePlayerPanel : public QWidget {
   using Clock = std::function<int64_t()>;
   static constexpr int kSpeedSliderMax = 400;  // 100 slider steps per tenfold speed
   static constexpr int kTickMs = 16;           // the playback timer, about 60 Hz
+  // [Units: px] The panel's fixed width: beside the 800 px client area and the window's frame, at
+  // the window's first place (x 192), it still fits a screen 1280 px wide.
+  static constexpr int kWidth = 272;
 
   // `changed` is called after every move of the player, for the window to show the new picture.
   RoutePlayerPanel(RoutePlayer& player, std::function<void()> changed, QWidget* parent = nullptr);
@@ -53,6 +64,9 @@ class RoutePlayerPanel : public QWidget {
   QLabel* DecisionLabel() const { return decisionLabel_; }
   QLabel* LoopLabel() const { return loopLabel_; }
   QPushButton* LoopButton() const { return loopButton_; }
+  QCheckBox* ShortestBox() const { return shortestBox_; }
+  QLabel* ShortestLabel() const { return shortestLabel_; }
+  LegendView* Legend() const { return legend_; }
 
   // The player's keys (Qt::Key values); false for any other key. The window hands over the keys
   // pressed on the map as well.
@@ -67,6 +81,8 @@ class RoutePlayerPanel : public QWidget {
 
  private:
   void CreateControls();
+  // The step, shortest route, decision and loop texts in a scrolled area of the panel's width.
+  QWidget* CreateTexts();
   // The controls' words and tips in the current language.
   void SetTexts();
   void ConnectControls();
@@ -74,6 +90,7 @@ class RoutePlayerPanel : public QWidget {
   void Moved();
   void SetPlaying(bool play);
   void Seek(int32_t step);
+  void ShowSpeed();
 
   RoutePlayer& player_;
   std::function<void()> changed_;
@@ -95,6 +112,9 @@ class RoutePlayerPanel : public QWidget {
   QLabel* decisionLabel_ = nullptr;
   QLabel* loopLabel_ = nullptr;
   QPushButton* loopButton_ = nullptr;
+  QCheckBox* shortestBox_ = nullptr;
+  QLabel* shortestLabel_ = nullptr;
+  LegendView* legend_ = nullptr;
 };
 
 }  // namespace contournav

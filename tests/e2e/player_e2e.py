@@ -4,7 +4,9 @@
 Paints the room of route_e2e.py, switches to move mode, sets the target, opens the player's dock
 with its key (F6), walks a route, and finds the player's marker (a cyan ring 9 pixels square) where the
 walk puts it: at the start first, then, after End, on the route's last dot, and after Left one
-pixel step back from there.
+pixel step back from there. On a screen 1280 pixels wide the window with the dock stays on the
+screen, and neither opening the dock nor stepping through the decisions (Page Down, Page Up)
+moves or widens it.
 
 Usage: player_e2e.py PATH_TO_CONTOURNAV [--screenshot OUT.png]
 The screenshot shows the whole window, the player's dock beside the client area, the player at a
@@ -40,6 +42,15 @@ def marker_centre(shot):
     return ((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2)
 
 
+SCREEN_WIDTH = 1280
+
+
+def geometry(session):
+    values = dict(line.split("=", 1)
+                  for line in session.xdo("getwindowgeometry", "--shell", session.window).split())
+    return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
 def key(session, name):
     session.xdo("windowfocus", "--sync", session.window)
     session.xdo("key", name)
@@ -53,8 +64,14 @@ def run(session, screenshot_out):
     session.click(CHECK_REPORT)
     session.click(TARGET, button=3)
 
+    before = geometry(session)
     key(session, "F6")
     time.sleep(0.5)  # the window grows by the dock
+    opened = geometry(session)
+    if opened[:2] != before[:2] or opened[3] != before[3]:
+        raise Failure(f"opening the player moved the window from {before} to {opened}")
+    if opened[0] + opened[2] > SCREEN_WIDTH:
+        raise Failure(f"the window with the player, {opened}, runs past the {SCREEN_WIDTH} px screen")
     session.click(START, button=1)
     time.sleep(0.5)
     if session.app.poll() is not None:
@@ -90,6 +107,11 @@ def run(session, screenshot_out):
 
     session.expect_screen("player-back.ppm", one_back)
 
+    for name in ["Home"] + ["Next"] * 6 + ["Prior"] * 3:
+        key(session, name)
+        if geometry(session) != opened:
+            raise Failure(f"after {name} the window is {geometry(session)}, not {opened}")
+
     if screenshot_out:
         # A step on the way round the wall tongue, a contour step that sees its walls.
         key(session, "Home")
@@ -107,7 +129,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="contournav-player-e2e-") as workdir:
         session = None
         try:
-            session = Session(program, workdir, screen="1600x1024x24")
+            session = Session(program, workdir, screen=f"{SCREEN_WIDTH}x1024x24")
             run(session, args.screenshot)
         except (Failure, subprocess.SubprocessError, OSError) as error:
             print(f"FAIL: {error}", file=sys.stderr)

@@ -12,11 +12,13 @@
 
 #include "canvas/raster_canvas.h"
 #include "canvas/route_drawing.h"
+#include "eval/astar_to_box.h"
 #include "eval/pixel_graph.h"
 #include "eval_fixtures.h"
 #include "maps/map_kinds.h"
 #include "maps/random_maps.h"
 #include "nav/route.h"
+#include "nav/shortest_route.h"
 
 namespace contournav::eval {
 namespace {
@@ -26,7 +28,6 @@ using testing::kGiveUpStartX;
 using testing::kGiveUpStartY;
 using testing::kGiveUpTargetX;
 using testing::kGiveUpTargetY;
-using testing::LCorridor;
 using testing::Prepared;
 using testing::SmallRoom;
 
@@ -128,34 +129,6 @@ TEST(WalkTest, SkippedLapsGiveTheResultAndPictureOfTheFullWalk) {
   }
 }
 
-TEST(ShortestTest, LCorridorHandCounted) {
-  auto map = Prepared(LCorridor(), 52, 52);  // centre of cell (6, 6)
-  ASSERT_NE(map, nullptr);
-  const std::vector<int32_t> d = ShortestStepsToArrival(*map, 52, 52);
-  struct Case {
-    int px, py;
-    int32_t steps;
-  };
-  // The box is x 45..59, y 45..59; its free pixels are x 48..55, y 45..55. A route keeps y <= 15
-  // while x <= 47, so it reaches x = 48 at best on row 16, by a last diagonal step below the
-  // corner, and then needs the steps down to row 45.
-  const Case cases[] = {
-      {12, 12, 65},        // 36 steps east (to (48, 16)) + 29 south
-      {8, 8, 69},          // 40 east (to (48, 16)) + 29 south
-      {45, 15, 32},        // (46, 15), (47, 15), (48, 16), then 29 south
-      {48, 16, 29},        // straight south
-      {55, 40, 5},         // straight south
-      {50, 45, 0},         // top row of the box
-      {55, 55, 0},         // corner of the corridor, inside the box
-      {47, 47, kNoRoute},  // wall cell (5, 5), inside the box
-      {30, 30, kNoRoute},  // wall cell (3, 3)
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.px) + "," + std::to_string(c.py));
-    EXPECT_EQ(d[PixelVertex(c.px, c.py)], c.steps);
-  }
-}
-
 TEST(ShortestTest, ArrivalBoxWithoutFreePixelsReachesNothing) {
   auto map = Prepared(SmallRoom(), 300, 300);
   ASSERT_NE(map, nullptr);
@@ -163,13 +136,13 @@ TEST(ShortestTest, ArrivalBoxWithoutFreePixelsReachesNothing) {
   for (int32_t v : d) ASSERT_EQ(v, kNoRoute);
 }
 
-// A plain queue over the pixel grid, written without Boost, to cross-check the graph search.
+// A plain queue over the pixel grid, to cross-check the search over the framed field.
 std::vector<int32_t> ReferenceDistances(const GridMap& map, int tx, int ty) {
   std::vector<int32_t> d(kPixelCount, kNoRoute);
   std::deque<std::pair<int, int>> queue;
   for (int y = 0; y < kMapPx; ++y) {
     for (int x = 0; x < kMapPx; ++x) {
-      if (IsFreePixel(map, x, y) && InArrivalBox(x, y, tx, ty)) {
+      if (StepMayEnter(map, x, y) && InArrivalBox(x, y, tx, ty)) {
         d[PixelVertex(x, y)] = 0;
         queue.emplace_back(x, y);
       }
@@ -182,7 +155,7 @@ std::vector<int32_t> ReferenceDistances(const GridMap& map, int tx, int ty) {
       for (int dy = -1; dy <= 1; ++dy) {
         const int nx = x + dx;
         const int ny = y + dy;
-        if (!IsFreePixel(map, nx, ny) || d[PixelVertex(nx, ny)] != kNoRoute) continue;
+        if (!StepMayEnter(map, nx, ny) || d[PixelVertex(nx, ny)] != kNoRoute) continue;
         d[PixelVertex(nx, ny)] = d[PixelVertex(x, y)] + 1;
         queue.emplace_back(nx, ny);
       }
@@ -203,6 +176,34 @@ TEST(ShortestTest, GraphSearchMatchesAPlainQueueOnRandomMaps) {
   }
 }
 
+// The navigation's breadth-first search against the benchmark's reference, Boost's A*, from free
+// pixels of random maps to free targets and to one target anywhere (in a wall, most likely, where
+// nothing arrives).
+TEST(ShortestTest, BreadthFirstSearchAgreesWithAStarOnRandomMaps) {
+  std::mt19937 rng(24);
+  std::uniform_int_distribution<int> pixel(0, kMapPx - 1);
+  int routes = 0;
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    auto map = Prepared(contournav::maps::RandomSimplyConnectedMap(rng, 100 + 60 * i), 0, 0);
+    ASSERT_NE(map, nullptr);
+    const RouteStart target = i < 3 ? SampleStarts(*map, 1, 100 + static_cast<uint64_t>(i))[0]
+                                    : RouteStart{pixel(rng), pixel(rng)};
+    map->TargetX = target.x;
+    map->TargetY = target.y;
+    AStarToBox astar(*map);
+    const std::vector<int32_t> field = ShortestStepsToArrival(*map, map->TargetX, map->TargetY);
+    for (const RouteStart& s : SampleStarts(*map, 15, static_cast<uint64_t>(i))) {
+      SCOPED_TRACE(std::to_string(s.x) + "," + std::to_string(s.y));
+      const int32_t expected = astar.Search(s.x, s.y);
+      EXPECT_EQ(field[PixelIndex(s.x, s.y)], expected);
+      EXPECT_EQ(FindShortestRoute(*map, s.x, s.y).Steps, expected);
+      routes += expected != kNoRoute ? 1 : 0;
+    }
+  }
+  EXPECT_GE(routes, 3 * 15);
+}
+
 TEST(StartsTest, CellCentresAndFreePixels) {
   auto map = Prepared(SmallRoom(), 28, 28);
   ASSERT_NE(map, nullptr);
@@ -212,7 +213,7 @@ TEST(StartsTest, CellCentresAndFreePixels) {
   EXPECT_EQ(centres.back(), (RouteStart{52, 44}));
   const std::vector<RouteStart> pixels = FreePixelStarts(*map);
   EXPECT_EQ(pixels.size(), 30u * 64u);
-  for (const RouteStart& p : pixels) ASSERT_TRUE(IsFreePixel(*map, p.x, p.y));
+  for (const RouteStart& p : pixels) ASSERT_TRUE(StepMayEnter(*map, p.x, p.y));
 }
 
 TEST(StartsTest, SampleIsSeededDistinctAndFree) {
@@ -224,7 +225,7 @@ TEST(StartsTest, SampleIsSeededDistinctAndFree) {
   EXPECT_NE(SampleStarts(*map, 100, 8), a);
   std::set<std::pair<int, int>> seen;
   for (const RouteStart& s : a) {
-    EXPECT_TRUE(IsFreePixel(*map, s.x, s.y));
+    EXPECT_TRUE(StepMayEnter(*map, s.x, s.y));
     seen.emplace(s.x, s.y);
   }
   EXPECT_EQ(seen.size(), a.size());

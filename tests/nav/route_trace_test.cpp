@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "maps/random_maps.h"
@@ -106,6 +107,57 @@ TEST(RouteTraceTest, ArrivingWalkHasNoLoop) {
   EXPECT_FALSE(trace.Loop().has_value());
   EXPECT_EQ(trace.DecisionCount(), trace.Steps() + 1);
   EXPECT_EQ(trace.DecisionAt(trace.Steps()).Kind, skNone);
+}
+
+// A trace of the given decision kinds, one step east each but the last, which stops unless the
+// walk gave up.
+RouteTrace TraceOfKinds(const std::vector<StepKind>& kinds, RouteOutcome outcome) {
+  TraceRecorder recorder;
+  const auto count = static_cast<int32_t>(kinds.size());
+  for (int32_t n = 0; n < count; ++n) {
+    const bool stops = n == count - 1 && outcome != RouteOutcome::GaveUp;
+    recorder.OnDecision(
+        {100 + n, 100, {kinds[static_cast<std::size_t>(n)], stops ? int8_t{0} : int8_t{1}, 0}});
+  }
+  return recorder.Finish({outcome, outcome == RouteOutcome::GaveUp ? count : count - 1});
+}
+
+// The starts of runs of one decision kind, forward and backward, are mirror images and reach step
+// 0 and the last step.
+TEST(RouteTraceTest, KindRunStartsBothWays) {
+  const StepKind C = skContour, D = skDirect, K = skCandidate;
+  struct Case {
+    const char* name;
+    RouteTrace trace;
+    std::vector<std::pair<int32_t, int32_t>> forward;   // (step, the next run start)
+    std::vector<std::pair<int32_t, int32_t>> backward;  // (step, the previous run start)
+  };
+  const Case cases[] = {
+      // Runs start at 0, 3, 4, 6 and 7 (the arrival).
+      {"arrived",
+       TraceOfKinds({C, C, C, D, K, K, C, skNone}, RouteOutcome::Arrived),
+       {{0, 3}, {1, 3}, {3, 4}, {4, 6}, {5, 6}, {6, 7}, {7, 7}},
+       {{7, 6}, {6, 4}, {5, 4}, {4, 3}, {3, 0}, {2, 0}, {0, 0}}},
+      // Step 4, where the limit cut the walk, has no decision: a run of its own.
+      {"gave up",
+       TraceOfKinds({C, C, K, K}, RouteOutcome::GaveUp),
+       {{0, 2}, {1, 2}, {2, 4}, {3, 4}, {4, 4}},
+       {{4, 2}, {3, 2}, {2, 0}, {1, 0}}},
+      // The last decision, a contour step with no free turn, is of the run before it.
+      {"stopped in a run",
+       TraceOfKinds({C, C, C}, RouteOutcome::Stopped),
+       {{0, 2}, {1, 2}, {2, 2}},
+       {{2, 0}, {1, 0}, {0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [n, expected] : c.forward) {
+      EXPECT_EQ(KindRunStart(c.trace, n, +1), expected) << "forward from " << n;
+    }
+    for (const auto& [n, expected] : c.backward) {
+      EXPECT_EQ(KindRunStart(c.trace, n, -1), expected) << "backward from " << n;
+    }
+  }
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "canvas/decision_overlay.h"
+#include "canvas/route_drawing.h"
 #include "canvas/trace_drawing.h"
 #include "nav/fixtures/cycling_map.h"
+#include "nav/shortest_route.h"
 #include "session/editing_session.h"
 #include "support/raster_compare.h"
 #include "support/session_peer.h"
@@ -152,7 +154,9 @@ TEST(RoutePlayerTest, PlaysOnTheClockItIsGiven) {
   EXPECT_EQ(player.Speed(), RoutePlayer::kMinSpeed);
 }
 
-TEST(RoutePlayerTest, JumpsToTheNextAndPreviousChangeOfDecision) {
+// Page Down and Page Up on the looping walk: the next and previous start of a run of one kind,
+// all the way to the last step and back to step 0.
+TEST(RoutePlayerTest, JumpsToTheStartsOfRunsOfOneDecisionKind) {
   auto session = LoopingSession(true);
   WalkFromStart(*session);
   RoutePlayer& player = session->Player();
@@ -164,9 +168,60 @@ TEST(RoutePlayerTest, JumpsToTheNextAndPreviousChangeOfDecision) {
     EXPECT_EQ(trace.DecisionAt(n).Kind, trace.DecisionAt(0).Kind);
   EXPECT_NE(trace.DecisionAt(change).Kind, trace.DecisionAt(0).Kind);
   ASSERT_TRUE(player.SeekKindChange(-1));
-  EXPECT_EQ(player.Step(), change - 1);
-  player.SeekTo(0);
+  EXPECT_EQ(player.Step(), 0);
   EXPECT_FALSE(player.SeekKindChange(-1));
+  // Inside the loop every step starts a run: from the last but one the next start is the last
+  // step, where the limit cut the walk; back from there, the last but one again.
+  player.SeekTo(player.LastStep() - 1);
+  ASSERT_TRUE(player.SeekKindChange(+1));
+  EXPECT_EQ(player.Step(), player.LastStep());
+  EXPECT_FALSE(player.SeekKindChange(+1));
+  ASSERT_TRUE(player.SeekKindChange(-1));
+  EXPECT_EQ(player.Step(), player.LastStep() - 1);
+}
+
+// The shortest route drawn under the walk: shown, the picture is the map with the route's dots,
+// then the walk over them; hidden again, the picture is the one without it, pixel for pixel; and
+// closing the player while it is shown leaves the walk's picture without it.
+TEST(RoutePlayerTest, ShowsTheShortestRouteUnderTheWalk) {
+  auto session = LoopingSession(true);
+  session->Repaint();
+  const RasterCanvas mapPicture = session->Image();
+  WalkFromStart(*session);
+  RoutePlayer& player = session->Player();
+  player.SeekTo(40);
+  const RasterCanvas without = session->Image();
+  session->TakeChangedRect();
+  player.SetShowShortest(true);
+  ASSERT_TRUE(player.Shortest().has_value());
+  const ShortestRoute& route = *player.Shortest();
+  EXPECT_EQ(
+      route.Steps,
+      FindShortestRoute(session->Map(), testing::kCyclingStartX, testing::kCyclingStartY).Steps);
+  ASSERT_GT(route.Steps, 0);
+  RasterCanvas routeAlone = mapPicture;
+  const PixelRect routeBounds =
+      DrawShortestRoute(routeAlone, MapOrigin, MapOrigin, route.Positions);
+  ASSERT_EQ(
+      CompareRasters(session->Image(), ExpectedAt(*session, routeAlone, 40), "player-shortest"),
+      "");
+  const PixelRect changed = session->TakeChangedRect();
+  EXPECT_EQ(BoundingUnion(changed, routeBounds), changed);
+  // Its dots show where the walk does not cover them.
+  EXPECT_NE(CompareRasters(session->Image(), without, "player-shortest-differs"), "");
+  player.SeekTo(1000);
+  ASSERT_EQ(CompareRasters(session->Image(), ExpectedAt(*session, routeAlone, 1000),
+                           "player-shortest-seek"),
+            "");
+  player.SetShowShortest(false);
+  player.SeekTo(40);
+  ASSERT_EQ(CompareRasters(session->Image(), without, "player-shortest-hidden"), "");
+
+  auto closed = LoopingSession(false);
+  WalkFromStart(*closed);
+  player.SetShowShortest(true);
+  session->SetPlayerOpen(false);
+  ASSERT_EQ(CompareRasters(session->Image(), closed->Image(), "player-shortest-closed"), "");
 }
 
 TEST(RoutePlayerTest, ARedrawOfTheMapEmptiesIt) {

@@ -2,16 +2,26 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <fstream>
+#include <functional>
+#include <utility>
 
+#include "phrases/legend.h"
+#include "ui/dialogs.h"
 #include "ui/language.h"
+#include "ui/legend_view.h"
+#include "ui/route_player_panel.h"
 #include "window_fixture.h"
 
 namespace contournav::testing {
@@ -95,6 +105,86 @@ TEST_F(EnglishTest, NoRussianLeftInWidgetsOrBoxes) {
   Action("RussianAction")->trigger();
   EXPECT_EQ(Find<QRadioButton>(*frame_, "drawModeButton")->text(), QStringLiteral("Рисуем"));
   EXPECT_EQ(Find<QGroupBox>(*frame_, "toolPanel")->title(), QStringLiteral("Что делаем:"));
+}
+
+// The unsaved-work question's Discard says not to save, in both languages (Qt's own Russian,
+// "Отклонить", reads as declining the question).
+TEST(UnsavedQuestionTest, DiscardSaysNotToSave) {
+  const std::pair<QString, QString> cases[] = {{kRussian, QStringLiteral("Не сохранять")},
+                                               {kEnglish, QStringLiteral("Do not save")}};
+  for (const auto& [language, discard] : cases) {
+    SCOPED_TRACE(language.toStdString());
+    InstallLanguage(language);
+    QString said;
+    // Answers the box once it is up: its Discard button is read and clicked.
+    std::function<void()> answer = [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) {
+        QTimer::singleShot(10, answer);
+        return;
+      }
+      said = box->button(QMessageBox::Discard)->text();
+      box->button(QMessageBox::Discard)->click();
+    };
+    QTimer::singleShot(0, answer);
+    EXPECT_EQ(StandardDialogs::Instance().AskUnsaved(nullptr, QStringLiteral("?"), QString()),
+              UnsavedAnswer::Discard);
+    EXPECT_EQ(said, discard);
+  }
+  InstallLanguage(kRussian);
+}
+
+// The move mode's hints say which click does what, and fit their labels.
+TEST_F(EnglishTest, HintsNameTheClicksAndFit) {
+  Action("EnglishAction")->trigger();
+  ASSERT_TRUE(editor_->ReplaceMap(OpenInterior()));
+  Find<QRadioButton>(*frame_, "moveModeButton")->click();
+  auto* target = Find<QLabel>(*frame_, "targetHintLabel");
+  auto* start = Find<QLabel>(*frame_, "startHintLabel");
+  EXPECT_EQ(target->text(), QStringLiteral("Right click: target"));
+  EXPECT_EQ(start->text(), QStringLiteral("Left click: start"));
+  Find<QAbstractButton>(*frame_, "analyzeBox")->click();
+  EXPECT_EQ(start->text(), QStringLiteral("Left click: analyse"));
+  for (const QLabel* label : {target, start}) {
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+        << label->text().toStdString();
+  }
+}
+
+// The route player in English: its step line, a decision in words, the walk against the shortest
+// route and the legend.
+TEST_F(EnglishTest, ThePlayerExplainsInEnglish) {
+  Action("EnglishAction")->trigger();
+  ASSERT_TRUE(editor_->ReplaceMap(OpenInterior()));
+  Find<QRadioButton>(*frame_, "moveModeButton")->click();
+  ASSERT_FALSE(editor_->Session().DrawMode());
+  editor_->Session().SetShowReport(false);
+  auto* view = static_cast<QWidget*>(editor_->View());
+  QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, QPoint(CellCentre(50), CellCentre(40)));
+  editor_->PlayerAction()->trigger();
+  QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(CellCentre(10), CellCentre(20)));
+  ASSERT_TRUE(editor_->Session().Player().Loaded());
+
+  const RoutePlayerPanel& panel = *editor_->PlayerPanel();
+  panel.ShortestBox()->click();
+  const int tx = CellCentre(50) - MapOrigin;
+  const int ty = CellCentre(40) - MapOrigin;
+  EXPECT_EQ(panel.StepLabel()->text(), QStringLiteral("Step 0 of %1, position (%2, %3).")
+                                           .arg(editor_->Session().Player().LastStep())
+                                           .arg(CellCentre(10) - MapOrigin)
+                                           .arg(CellCentre(20) - MapOrigin));
+  EXPECT_TRUE(panel.DecisionLabel()->text().startsWith(
+      QStringLiteral("The target (%1, %2) sees its nearest boundary point (").arg(tx).arg(ty)))
+      << panel.DecisionLabel()->text().toStdString();
+  EXPECT_TRUE(panel.ShortestLabel()->text().startsWith(QStringLiteral("Steps: walk ")))
+      << panel.ShortestLabel()->text().toStdString();
+  const QStringList legend = panel.Legend()->Texts();
+  ASSERT_EQ(legend.size(), static_cast<int>(Legend().size()));
+  EXPECT_EQ(legend.front(), QStringLiteral("along the contour"));
+  EXPECT_EQ(legend.back(), QStringLiteral("step"));
+  for (const QString& text : ShownTexts()) {
+    EXPECT_FALSE(HasCyrillic(text)) << "[" << text.toStdString() << "]";
+  }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QDockWidget>
 #include <QDropEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,12 +25,15 @@
 #include <memory>
 #include <string>
 
+#include "canvas/color.h"
 #include "map/map_file.h"
 #include "maps/example_maps.h"
+#include "phrases/legend.h"
 #include "support/ascii_map.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/map_view.h"
+#include "ui/phrase_text.h"
 #include "ui/settings_keys.h"
 #include "window_fixture.h"
 
@@ -164,8 +169,13 @@ TEST_F(MainWindowTest, FileEntriesOpenSaveAsAndExport) {
   EXPECT_EQ(editor_->Map().CellStates[40][40], csSpace);
 }
 
+// The map's picture is the map's pixels; the whole client area is what the window shows, the map
+// and the tool panel with its controls over the image (where the image itself is blank).
 TEST_F(MainWindowTest, ExportWritesThePictureShown) {
   ASSERT_TRUE(editor_->ReplaceMap(MapFromRows({"...", ".#."}, 30, 30)));
+  auto* panel = Find<QGroupBox>(*frame_, "toolPanel");
+  const QRect panelArea = panel->geometry();
+  const QImage panelShown = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
   struct Case {
     const char* action;
     QRect area;  // [Units: client px]
@@ -181,8 +191,11 @@ TEST_F(MainWindowTest, ExportWritesThePictureShown) {
     int mismatches = 0;
     for (int y = 0; y < written.height(); ++y) {
       for (int x = 0; x < written.width(); ++x) {
+        const QPoint client = c.area.topLeft() + QPoint(x, y);
         const QRgb expected =
-            0xff000000u | TColorToRgb(editor_->Raster().Pixel(c.area.x() + x, c.area.y() + y));
+            panelArea.contains(client)
+                ? panelShown.pixel(client - panelArea.topLeft())
+                : 0xff000000u | TColorToRgb(editor_->Raster().Pixel(client.x(), client.y()));
         mismatches += written.pixel(x, y) != expected ? 1 : 0;
       }
     }
@@ -190,6 +203,24 @@ TEST_F(MainWindowTest, ExportWritesThePictureShown) {
   }
   EXPECT_FALSE(frame_->ExportPicture(MainWindow::PictureArea::Map, In("no/such/folder.png")));
   EXPECT_EQ(Dialogs().Count("tell"), 1);
+}
+
+// Help > Mouse and keys names every key of the window and the player and explains every colour
+// and mark of the legend.
+TEST_F(MainWindowTest, HelpListsEveryKeyAndTheLegend) {
+  Action("MouseAndKeysAction")->trigger();
+  ASSERT_EQ(Dialogs().Count("inform"), 1);
+  const QString help = Dialogs().shown.back().text;
+  for (const char* key :
+       {"ЛКМ", "ПКМ", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+O", "Ctrl+S", "Ctrl+Shift+S",
+        "Ctrl+Q", "F6", "Пробел", "←", "→", "Home", "End", "Page Up", "Page Down"}) {
+    EXPECT_TRUE(help.contains(QString::fromUtf8(key))) << key;
+  }
+  for (const LegendEntry& entry : Legend()) {
+    const QString text = PhraseText(entry.Long).toHtmlEscaped();
+    EXPECT_TRUE(help.contains(text)) << text.toStdString();
+    EXPECT_TRUE(help.contains(QColor::fromRgb(TColorToRgb(entry.Color)).name()));
+  }
 }
 
 // Whatever would replace the map over unsaved edits asks first: Cancel keeps everything, Discard

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include "editor_fixture.h"
 #include "nav/fixtures/cycling_map.h"
 #include "support/raster_compare.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/route_player_panel.h"
 
@@ -58,9 +61,10 @@ TEST_F(RoutePlayerEditorTest, AWalkLoadsAndTheMapShowsItPlayed) {
   ASSERT_TRUE(Player().Loaded());
   EXPECT_EQ(&Shown(), &Editor().Raster());
   EXPECT_EQ(Panel().Scrubber()->maximum(), kRouteStepLimit);
-  EXPECT_EQ(Panel().StepLabel()->text(), QStringLiteral("Шаг 0 из 65535."));
+  EXPECT_EQ(Panel().StepLabel()->text(), QStringLiteral("Шаг 0 из 65535, место (67, 418)."));
   EXPECT_FALSE(Panel().DecisionLabel()->text().isEmpty());
   EXPECT_TRUE(Panel().LoopLabel()->text().startsWith(QStringLiteral("С шага ")));
+  EXPECT_FALSE(Panel().ShortestLabel()->isVisible());
   // A right click redraws the map: the player empties and the map shows the retained image.
   Click(Qt::RightButton, 300, 300);
   EXPECT_FALSE(Player().Loaded());
@@ -73,7 +77,9 @@ TEST_F(RoutePlayerEditorTest, OpeningAfterAWalkLoadsThatWalk) {
   Editor().PlayerAction()->trigger();
   ASSERT_TRUE(Player().Loaded());
   EXPECT_EQ(Player().Trace().Start().X, kCyclingStartX);
-  EXPECT_EQ(Panel().StepLabel()->text(), QStringLiteral("Шаг 0 из 65535."));
+  EXPECT_EQ(
+      Panel().StepLabel()->text(),
+      QStringLiteral("Шаг 0 из 65535, место (%1, %2).").arg(kCyclingStartX).arg(kCyclingStartY));
 }
 
 TEST_F(RoutePlayerEditorTest, StepsSeeksAndJumpsByKeysButtonsAndScrubber) {
@@ -83,7 +89,8 @@ TEST_F(RoutePlayerEditorTest, StepsSeeksAndJumpsByKeysButtonsAndScrubber) {
   EXPECT_EQ(Player().Step(), 1);
   QTest::keyClick(&Panel(), Qt::Key_End);
   EXPECT_EQ(Player().Step(), kRouteStepLimit);
-  EXPECT_EQ(Panel().StepLabel()->text(), QStringLiteral("Шаг 65535 из 65535."));
+  EXPECT_TRUE(
+      Panel().StepLabel()->text().startsWith(QStringLiteral("Шаг 65535 из 65535, место (")));
   QTest::keyClick(&Panel(), Qt::Key_Left);
   EXPECT_EQ(Player().Step(), kRouteStepLimit - 1);
   QTest::keyClick(&Panel(), Qt::Key_Home);
@@ -93,14 +100,14 @@ TEST_F(RoutePlayerEditorTest, StepsSeeksAndJumpsByKeysButtonsAndScrubber) {
   EXPECT_GT(change, 0);
   EXPECT_NE(Player().Trace().DecisionAt(change).Kind, Player().Trace().DecisionAt(0).Kind);
   QTest::keyClick(&Panel(), Qt::Key_PageUp);
-  EXPECT_EQ(Player().Step(), change - 1);
+  EXPECT_EQ(Player().Step(), 0);
   // Keys pressed on the map reach the player too.
-  QTest::keyClick(View(), Qt::Key_Right);
+  QTest::keyClick(View(), Qt::Key_PageDown);
   EXPECT_EQ(Player().Step(), change);
 
   Panel().Scrubber()->setValue(500);
   EXPECT_EQ(Player().Step(), 500);
-  EXPECT_EQ(Panel().StepLabel()->text(), QStringLiteral("Шаг 500 из 65535."));
+  EXPECT_TRUE(Panel().StepLabel()->text().startsWith(QStringLiteral("Шаг 500 из 65535, место (")));
   Panel().LoopButton()->click();
   ASSERT_TRUE(Player().Trace().Loop().has_value());
   EXPECT_EQ(Player().Step(), Player().Trace().Loop()->Start);
@@ -159,7 +166,7 @@ TEST(RoutePlayerDockTest, OpensFromTheViewMenuBesideTheClientArea) {
   EXPECT_TRUE(frame.ViewMenu()->actions().contains(client->PlayerAction()));
   client->PlayerAction()->trigger();
   EXPECT_TRUE(client->Session().PlayerOpen());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return frame.width() >= 800 + MapEditor::kPlayerWidth; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame.width() >= 800 + RoutePlayerPanel::kWidth; }));
   QTest::qWait(50);
   EXPECT_TRUE(dock->isVisible());
   EXPECT_EQ(frame.dockWidgetArea(dock), Qt::RightDockWidgetArea);
@@ -169,6 +176,58 @@ TEST(RoutePlayerDockTest, OpensFromTheViewMenuBesideTheClientArea) {
   EXPECT_FALSE(client->PlayerAction()->isChecked());
   ASSERT_TRUE(QTest::qWaitFor([&] { return frame.width() == 800; }));
   EXPECT_EQ(client->size(), QSize(800, 590));
+}
+
+// The dock keeps its width whatever it says: a walk loaded, the longest sentence of its first
+// 600 steps, and English neither widen the window nor move or squeeze the client area.
+TEST(RoutePlayerDockTest, KeepsItsWidthWhateverItSays) {
+  auto* client = new RecordingEditor;
+  MainWindow frame(client);
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  ASSERT_TRUE(client->ReplaceMap(*CyclingMap()));
+  frame.findChild<QRadioButton*>(QStringLiteral("moveModeButton"))->click();
+  ASSERT_FALSE(client->Session().DrawMode());
+  client->Session().SetShowReport(false);
+  client->PlayerAction()->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame.width() >= 800 + RoutePlayerPanel::kWidth; }));
+  QTest::qWait(50);
+  auto* dock = frame.findChild<QDockWidget*>(QStringLiteral("PlayerDock"));
+  const int dockWidth = dock->width();
+  const int frameWidth = frame.width();
+  const QPoint clientAt = client->mapTo(&frame, QPoint(0, 0));
+  const auto expectUnmoved = [&](const char* when) {
+    SCOPED_TRACE(when);
+    QTest::qWait(50);
+    EXPECT_EQ(dock->width(), dockWidth);
+    EXPECT_EQ(frame.width(), frameWidth);
+    EXPECT_EQ(client->mapTo(&frame, QPoint(0, 0)), clientAt);
+    EXPECT_EQ(client->size(), QSize(800, 590));
+  };
+
+  client->ClientMouseDown(Qt::RightButton, MapOrigin + kCyclingTargetX,
+                          MapOrigin + kCyclingTargetY);
+  client->ClientMouseDown(Qt::LeftButton, MapOrigin + kCyclingStartX, MapOrigin + kCyclingStartY);
+  RoutePlayerPanel& panel = *client->PlayerPanel();
+  ASSERT_TRUE(client->Session().Player().Loaded());
+  panel.ShortestBox()->click();
+  expectUnmoved("walk loaded");
+  int longest = 0;
+  int longestLength = 0;
+  for (int n = 0; n < 600; ++n) {
+    panel.Scrubber()->setValue(n);
+    if (panel.DecisionLabel()->text().size() > longestLength) {
+      longestLength = static_cast<int>(panel.DecisionLabel()->text().size());
+      longest = n;
+    }
+  }
+  panel.Scrubber()->setValue(longest);
+  expectUnmoved("the longest sentence");
+  InstallLanguage(kEnglish);
+  expectUnmoved("in English");
+  QTest::keyClick(&panel, Qt::Key_PageDown);
+  expectUnmoved("a page down in English");
+  InstallLanguage(kRussian);
 }
 
 }  // namespace

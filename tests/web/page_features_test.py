@@ -23,7 +23,7 @@ from page_test import REPORTING, Scenario, replay_natively, route_box
 TEXTS = [
     ("#drawModeButton", "Рисуем", "Draw"),
     ("#moveModeButton", "Ходим", "Move"),
-    ("#startHintLabel", "ЛКМ = старт", "Left = start"),
+    ("#startHintLabel", "ЛКМ = старт", "Left click: start"),
     ("#saveAsButton", "Сохранить как…", "Save As…"),
     ("#pressSwitchCaption", "ЛКМ и касание:", "Left click and touch:"),
     ("#exampleBox option[data-kind='maze']", "Лабиринт", "Maze"),

@@ -11,7 +11,7 @@
 
 #include "eval/heatmap.h"
 #include "import/map_import.h"
-#include "eval/pixel_graph.h"
+#include "nav/shortest_route.h"
 #include "precalc/precalc.h"
 
 namespace contournav::eval {

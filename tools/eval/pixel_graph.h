@@ -1,8 +1,9 @@
 // The free pixels of a map as an implicit Boost.Graph graph: one vertex per map pixel, an edge from
 // a free pixel to each of its eight neighbours whose cell is free, every edge of length 1.
 //
-// These are the moves a route may make (a one-pixel step along x, y or both into a free cell), so
-// breadth-first search and A* on this graph give shortest route lengths in steps. Boost's
+// These are the moves a route may make (a one-pixel step along x, y or both into a free cell, as
+// StepMayEnter says), so A* on this graph gives shortest route lengths in steps: the benchmark's
+// reference for the navigation's own breadth-first search. Boost's
 // grid_graph has only axis neighbours, hence this graph of our own. It stores nothing but a pointer
 // to the map: out-edges are generated on the fly. Vertex v is pixel (v % 544, v / 544); wall pixels
 // are vertices without edges. Moves are symmetric between free pixels, so the graph is undirected
@@ -17,25 +18,21 @@
 #include <utility>
 
 #include "map/grid_map.h"
+#include "nav/shortest_route.h"
 
 namespace contournav::eval {
 
-inline constexpr uint32_t kPixelCount = uint32_t{kMapPx} * uint32_t{kMapPx};  // vertices
+inline constexpr uint32_t kVertexCount = static_cast<uint32_t>(kPixelCount);
 
+// Vertex v is map pixel PixelIndex(px, py).
 constexpr uint32_t PixelVertex(int px, int py) {
-  return static_cast<uint32_t>(py) * uint32_t{kMapPx} + static_cast<uint32_t>(px);
+  return static_cast<uint32_t>(PixelIndex(px, py));
 }
 constexpr int VertexX(uint32_t v) {
   return static_cast<int>(v % uint32_t{kMapPx});
 }
 constexpr int VertexY(uint32_t v) {
   return static_cast<int>(v / uint32_t{kMapPx});
-}
-
-// True when the map pixel lies on the map and its cell is not csWall.
-inline bool IsFreePixel(const GridMap& map, int px, int py) {
-  return px >= 0 && py >= 0 && px < kMapPx && py < kMapPx &&
-         map.CellStates[px / CellPx][py / CellPx] != 0;
 }
 
 struct PixelEdge {
@@ -85,7 +82,7 @@ class PixelOutEdgeIterator {
   void SkipBlocked() {
     const int x = VertexX(source_);
     const int y = VertexY(source_);
-    while (dir_ < 8 && !IsFreePixel(*map_, x + Dir8X[dir_], y + Dir8Y[dir_])) ++dir_;
+    while (dir_ < 8 && !StepMayEnter(*map_, x + Dir8X[dir_], y + Dir8Y[dir_])) ++dir_;
   }
 
   const GridMap* map_ = nullptr;
@@ -112,7 +109,7 @@ class PixelGraph {
   // The map must outlive the graph and stay unchanged while it is searched.
   explicit PixelGraph(const GridMap& map) : map_(&map) {}
 
-  static vertex_descriptor null_vertex() { return kPixelCount; }
+  static vertex_descriptor null_vertex() { return kVertexCount; }
   const GridMap& Map() const { return *map_; }
 
  private:
@@ -123,7 +120,7 @@ class PixelGraph {
 inline std::pair<PixelOutEdgeIterator, PixelOutEdgeIterator> out_edges(uint32_t v,
                                                                        const PixelGraph& g) {
   const GridMap* map = &g.Map();
-  if (!IsFreePixel(*map, VertexX(v), VertexY(v))) {
+  if (!StepMayEnter(*map, VertexX(v), VertexY(v))) {
     return {PixelOutEdgeIterator(map, v, 8), PixelOutEdgeIterator(map, v, 8)};
   }
   return {PixelOutEdgeIterator(map, v, 0), PixelOutEdgeIterator(map, v, 8)};
@@ -143,11 +140,11 @@ inline uint32_t target(const PixelEdge& e, const PixelGraph&) {
 
 inline std::pair<boost::counting_iterator<uint32_t>, boost::counting_iterator<uint32_t>> vertices(
     const PixelGraph&) {
-  return {boost::counting_iterator<uint32_t>(0), boost::counting_iterator<uint32_t>(kPixelCount)};
+  return {boost::counting_iterator<uint32_t>(0), boost::counting_iterator<uint32_t>(kVertexCount)};
 }
 
 inline uint32_t num_vertices(const PixelGraph&) {
-  return kPixelCount;
+  return kVertexCount;
 }
 
 // Every move costs one step.

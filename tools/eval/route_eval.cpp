@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <boost/graph/breadth_first_search.hpp>
-#include <boost/graph/visitors.hpp>
-#include <boost/pending/queue.hpp>
-#include <boost/property_map/property_map.hpp>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -13,37 +9,10 @@
 #include <random>
 #include <thread>
 
-#include "eval/pixel_graph.h"
 #include "nav/route.h"
 #include "nav/step.h"
 
 namespace contournav::eval {
-
-std::vector<int32_t> ShortestStepsToArrival(const GridMap& map, int32_t tx, int32_t ty) {
-  std::vector<int32_t> dist(kPixelCount, kNoRoute);
-  std::vector<uint32_t> sources;
-  for (int32_t py = std::max(0, ty - 7); py <= std::min(kMapPx - 1, ty + 7); ++py) {
-    for (int32_t px = std::max(0, tx - 7); px <= std::min(kMapPx - 1, tx + 7); ++px) {
-      if (!IsFreePixel(map, px, py)) continue;
-      const uint32_t v = PixelVertex(px, py);
-      dist[v] = 0;
-      sources.push_back(v);
-    }
-  }
-  if (sources.empty()) return dist;
-
-  const PixelGraph graph(map);
-  const boost::typed_identity_property_map<uint32_t> index;
-  std::vector<boost::default_color_type> colors(kPixelCount, boost::white_color);
-  auto colorMap = boost::make_iterator_property_map(colors.begin(), index);
-  auto distMap = boost::make_iterator_property_map(dist.begin(), index);
-  boost::queue<uint32_t> queue;
-  // Colours start white above, so the visit needs no pass over all vertices first.
-  boost::breadth_first_visit(
-      graph, sources.begin(), sources.end(), queue,
-      boost::make_bfs_visitor(boost::record_distances(distMap, boost::on_tree_edge())), colorMap);
-  return dist;
-}
 
 std::vector<RouteStart> CellCentreStarts(const GridMap& map) {
   std::vector<RouteStart> starts;
@@ -108,7 +77,7 @@ std::vector<StartResult> EvaluateRoutes(const GridMap& map, std::span<const Rout
       for (std::size_t i = begin; i < end; ++i) {
         const RouteStart s = starts[i];
         const RouteResult walk = WalkRoute(map, s.x, s.y);
-        results[i] = {s, walk.Outcome, walk.Steps, shortest[PixelVertex(s.x, s.y)]};
+        results[i] = {s, walk.Outcome, walk.Steps, shortest[PixelIndex(s.x, s.y)]};
       }
       done.fetch_add(end - begin);
     }

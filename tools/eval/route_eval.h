@@ -3,9 +3,9 @@
 // the shortest route under the same moves.
 //
 // The walk is memoryless: NavigateStep decides every step afresh, and a walk ends at the first
-// zero step or after kRouteStepLimit steps. The shortest route comes from one breadth-first search
-// (Boost.Graph) over the free pixel graph, started from every free pixel that the walk would count
-// as arrival, so one search gives every start its distance.
+// zero step or after kRouteStepLimit steps. The shortest lengths come from the navigation's own
+// breadth-first search (ShortestStepsToArrival), started from every free pixel that the walk
+// would count as arrival, so one search gives every start its distance.
 #pragma once
 
 #include <cstddef>
@@ -16,20 +16,9 @@
 
 #include "map/grid_map.h"
 #include "nav/route.h"
+#include "nav/shortest_route.h"
 
 namespace contournav::eval {
-
-// True when the walk counts the position as arrival at (tx, ty).
-constexpr bool InArrivalBox(int32_t px, int32_t py, int32_t tx, int32_t ty) {
-  return px - tx < 8 && tx - px < 8 && py - ty < 8 && ty - py < 8;
-}
-
-inline constexpr int32_t kNoRoute = -1;
-
-// For every map pixel (index PixelVertex(px, py)): the fewest one-pixel moves between free pixels
-// from it to a free pixel of the arrival box of (tx, ty); 0 inside the box, kNoRoute for wall
-// pixels and pixels that cannot reach the box.
-std::vector<int32_t> ShortestStepsToArrival(const GridMap& map, int32_t tx, int32_t ty);
 
 // Pixel (8x + 4, 8y + 4) of every free cell, cells in x-major order.
 std::vector<RouteStart> CellCentreStarts(const GridMap& map);

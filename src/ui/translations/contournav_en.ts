@@ -2,6 +2,394 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>DecisionText</name>
+    <message>
+        <source>Все восемь соседних шагов упираются в стены: стоим.</source>
+        <translation>All eight neighbour steps meet walls: it stops.</translation>
+    </message>
+    <message>
+        <source>Цели нет: стоим.</source>
+        <translation>No target: it stops.</translation>
+    </message>
+    <message>
+        <source>Пришли: до цели меньше 8 пикселей по обеим осям.</source>
+        <translation>Arrived: the target is less than 8 pixels away on both axes.</translation>
+    </message>
+    <message>
+        <source>Слепо: цель не видит границы, стоим.</source>
+        <translation>Blind: the target sees no boundary, it stops.</translation>
+    </message>
+    <message>
+        <source>Слепо: место не видит границы, стоим.</source>
+        <translation>Blind: the place sees no boundary, it stops.</translation>
+    </message>
+    <message>
+        <source>Здесь дорогу оборвал предел в 65535 шагов: решения нет.</source>
+        <translation>Here the 65535-step limit cut the route: no decision.</translation>
+    </message>
+    <message>
+        <source>З</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>СЗ</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>С</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>СВ</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>ЮВ</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>Ю</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>ЮЗ</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>Цель (%1, %2) видит ближайшую к ней точку границы (%3, %4) с углом %5 — это угол цели.</source>
+        <translation>The target (%1, %2) sees its nearest boundary point (%3, %4) at angle %5: the goal angle.</translation>
+    </message>
+    <message>
+        <source>Напрямик: ближайшая к месту точка границы (%1, %2) имеет тот же угол %3, что и цель, — значит, между местом и целью нет границы, и шаг идёт прямо к цели, без проверки стен: на %4.</source>
+        <translation>Straight: the position&apos;s nearest boundary point (%1, %2) has the goal angle %3 too, so no boundary lies between the position and the target, and the step heads straight for the target with no wall test: %4.</translation>
+    </message>
+    <message>
+        <source>Место (%1, %2) видит точек границы: %3. Ближайшая к нему — (%4, %5) с углом %6: вдоль контура она от угла цели на %7.</source>
+        <translation>Boundary points the position (%1, %2) sees: %3. The nearest is (%4, %5) at angle %6: along the contour, %7 from the goal angle.</translation>
+    </message>
+    <message>
+        <source>Точка (%1, %2) с углом %3 ближе к цели по углу (от угла цели на %4), но лежит прямо на %5, а клетка в ту сторону — стена: её не берём.</source>
+        <translation>The point (%1, %2) at angle %3 is closer to the goal by angle (%4 from the goal angle), but it lies straight %5 and the cell that way is a wall: it is passed over.</translation>
+    </message>
+    <message>
+        <source>Вдоль контура: ни одна видимая точка, к которой можно шагнуть, не ближе к цели по углу, чем ближайшая. Угол цели впереди: от %1 до него %2 в сторону роста угла, меньше 32767, — и шаг идёт вдоль контура в сторону роста угла: на %3.</source>
+        <translation>Along the contour: no point seen that a step may head for is closer to the goal by angle than the nearest one. The goal angle lies ahead: from %1 it is %2 the way angles grow, less than 32767, so the step follows the contour the way angles grow: %3.</translation>
+    </message>
+    <message>
+        <source>Вдоль контура: ни одна видимая точка, к которой можно шагнуть, не ближе к цели по углу, чем ближайшая. Угол цели позади: от %1 до него %2 в сторону роста угла, не меньше 32767, — и шаг идёт вдоль контура в сторону убывания угла: на %3.</source>
+        <translation>Along the contour: no point seen that a step may head for is closer to the goal by angle than the nearest one. The goal angle lies behind: from %1 it is %2 the way angles grow, not less than 32767, so the step follows the contour the way angles fall: %3.</translation>
+    </message>
+    <message>
+        <source>Кандидат: точка (%1, %2) с углом %3 ближе к цели вдоль контура, то есть по углу: от угла цели она на %4, а ближайшая — на %5. Шаг идёт к ней.</source>
+        <translation>Candidate: the point (%1, %2) at angle %3 is closer to the goal along the contour, that is by angle: %4 from the goal angle, the nearest point %5. The step heads for it.</translation>
+    </message>
+    <message>
+        <source>Точка лежит точно по диагонали: шаг на %1.</source>
+        <translation>The point lies exactly diagonally: step %1.</translation>
+    </message>
+    <message>
+        <source>Точка дальше по горизонтали, чем по вертикали: шаг по оси, на %1.</source>
+        <translation>The point is farther horizontally than vertically: an axis step, %1.</translation>
+    </message>
+    <message>
+        <source>Точка дальше по вертикали, чем по горизонтали: шаг по оси, на %1.</source>
+        <translation>The point is farther vertically than horizontally: an axis step, %1.</translation>
+    </message>
+    <message>
+        <source>Точка дальше по горизонтали, чем по вертикали, но шаг по оси, на %1, упирается в стену: шаг по диагонали, на %2.</source>
+        <translation>The point is farther horizontally than vertically, but the axis step %1 runs into a wall: a diagonal step, %2.</translation>
+    </message>
+    <message>
+        <source>Точка дальше по вертикали, чем по горизонтали, но шаг по оси, на %1, упирается в стену: шаг по диагонали, на %2.</source>
+        <translation>The point is farther vertically than horizontally, but the axis step %1 runs into a wall: a diagonal step, %2.</translation>
+    </message>
+    <message>
+        <source>свободно</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>стена</source>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>Проверка стен: %1.</source>
+        <translation>Wall tests: %1.</translation>
+    </message>
+    <message>
+        <source>Диагональный шаг упёрся в стену: сначала пробуем его вертикальную часть, потом горизонтальную.</source>
+        <translation>The diagonal step ran into a wall: first its vertical part is tried, then its horizontal part.</translation>
+    </message>
+    <message>
+        <source>по часовой стрелке (угол цели впереди)</source>
+        <translation>clockwise (the goal angle lies ahead)</translation>
+    </message>
+    <message>
+        <source>против часовой стрелки (угол цели позади)</source>
+        <translation>counter-clockwise (the goal angle lies behind)</translation>
+    </message>
+    <message>
+        <source>Шаг упёрся в стену: поворачиваем его по 45° %1, пока клетка не окажется свободной; поворотов: %2.</source>
+        <translation>The step ran into a wall: it turns 45° at a time %1 until its cell is free; turns: %2.</translation>
+    </message>
+    <message>
+        <source>Итог: шаг на %1.</source>
+        <translation>The step taken: %1.</translation>
+    </message>
+    <message>
+        <source>Шаг %1 из %2, место (%3, %4).</source>
+        <translation>Step %1 of %2, position (%3, %4).</translation>
+    </message>
+    <message>
+        <source>С шага %1 дорога идёт по петле (шагов в петле: %2) и возвращается туда, где была на шаге %1. Каждый шаг зависит только от места, поэтому оттуда она снова пройдёт ту же петлю, и так без конца: к цели она не придёт никогда. Кругов до предела в 65535 шагов: %3.</source>
+        <translation>From step %1 the walk goes round a loop (steps in the loop: %2) and comes back to where it was at step %1. Every step depends on the position alone, so from there it takes the same loop again, and so on for ever: it can never arrive. Laps before the 65535-step limit: %3.</translation>
+    </message>
+    <message>
+        <source>От старта к цели не ведёт ни одна дорога.</source>
+        <translation>No route at all leads from the start to the target.</translation>
+    </message>
+    <message>
+        <source>Шагов: дорога %1, кратчайшая %2, × %3.</source>
+        <translation>Steps: walk %1, shortest %2, × %3.</translation>
+    </message>
+    <message>
+        <source>Шагов: кратчайшая %1; дорога не дошла — её оборвал предел в 65535 шагов.</source>
+        <translation>Steps: shortest %1; the walk never arrived: the 65535-step limit cut it.</translation>
+    </message>
+    <message>
+        <source>Шагов: кратчайшая %1; дорога остановилась после %2, не дойдя до цели.</source>
+        <translation>Steps: shortest %1; the walk stopped after %2 without arriving.</translation>
+    </message>
+</context>
+<context>
+    <name>Legend</name>
+    <message>
+        <source>вдоль контура</source>
+        <translation>along the contour</translation>
+    </message>
+    <message>
+        <source>шаг вдоль контура от ближайшей точки границы</source>
+        <translation>a step along the contour from the nearest boundary point</translation>
+    </message>
+    <message>
+        <source>напрямик</source>
+        <translation>straight</translation>
+    </message>
+    <message>
+        <source>шаг прямо к цели: место и цель видят один и тот же угол</source>
+        <translation>a step straight at the target: the position and the target see the same angle</translation>
+    </message>
+    <message>
+        <source>к кандидату</source>
+        <translation>to a candidate</translation>
+    </message>
+    <message>
+        <source>шаг к другой точке границы, ближе к цели по углу</source>
+        <translation>a step towards another boundary point, closer to the goal by angle</translation>
+    </message>
+    <message>
+        <source>стоп</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>здесь дорога кончилась: пришли, слепо или некуда шагнуть</source>
+        <translation>the walk ends here: arrived, blind, or no free step</translation>
+    </message>
+    <message>
+        <source>срез</source>
+        <translation>slice</translation>
+    </message>
+    <message>
+        <source>срез, к точке которого идёт шаг к кандидату (с «Показ. срезы»)</source>
+        <translation>the slice whose point a candidate step heads for (with “Show slices”)</translation>
+    </message>
+    <message>
+        <source>кратчайшая</source>
+        <translation>shortest</translation>
+    </message>
+    <message>
+        <source>кратчайшая дорога от старта (флажок «Кратчайшая дорога»)</source>
+        <translation>the shortest route from the start (the “Shortest route” check box)</translation>
+    </message>
+    <message>
+        <source>место</source>
+        <translation>position</translation>
+    </message>
+    <message>
+        <source>место, где принимается решение</source>
+        <translation>the position where the step is decided</translation>
+    </message>
+    <message>
+        <source>видимая точка</source>
+        <translation>point seen</translation>
+    </message>
+    <message>
+        <source>линия к точке границы, которую видит место</source>
+        <translation>a line to a boundary point the position sees</translation>
+    </message>
+    <message>
+        <source>ближайшая</source>
+        <translation>nearest</translation>
+    </message>
+    <message>
+        <source>линия к ближайшей точке границы: её угол — угол места</source>
+        <translation>the line to the nearest boundary point: its angle is the position&apos;s</translation>
+    </message>
+    <message>
+        <source>куда идёт шаг</source>
+        <translation>heading for</translation>
+    </message>
+    <message>
+        <source>линия к точке, к которой идёт шаг (при шаге напрямик — к цели)</source>
+        <translation>the line to the point the step heads for (for a straight step, to the target)</translation>
+    </message>
+    <message>
+        <source>угол цели</source>
+        <translation>goal angle</translation>
+    </message>
+    <message>
+        <source>ближайшая к цели точка границы: её угол — угол цели</source>
+        <translation>the target&apos;s nearest boundary point: its angle is the goal angle</translation>
+    </message>
+    <message>
+        <source>в стену</source>
+        <translation>into a wall</translation>
+    </message>
+    <message>
+        <source>шаг, который упёрся в стену</source>
+        <translation>a step tried that ran into a wall</translation>
+    </message>
+    <message>
+        <source>шаг</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>сделанный шаг</source>
+        <translation>the step taken</translation>
+    </message>
+</context>
+<context>
+    <name>contournav::FileMessages</name>
+    <message>
+        <source>Файл %1 уже есть, но его не удалось прочитать (%2). Заменить его картой? Всё, что в нём было, пропадёт.</source>
+        <translation>The file %1 exists but could not be read (%2). Replace it with the map? Everything in it will be lost.</translation>
+    </message>
+    <message>
+        <source>такого файла нет</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>нет папки, в которой он должен лежать</source>
+        <translation>the folder it should be in does not exist</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not an ordinary file</translation>
+    </message>
+    <message>
+        <source>нет прав на чтение этого файла</source>
+        <translation>no permission to read this file</translation>
+    </message>
+    <message>
+        <source>нет прав на запись в этот файл или папку</source>
+        <translation>no permission to write this file or folder</translation>
+    </message>
+    <message>
+        <source>на диске не хватило места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>ошибка чтения</source>
+        <translation>read error</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>его размер не %1 байт</source>
+        <translation>its size is not %1 bytes</translation>
+    </message>
+    <message>
+        <source>в карте есть клетка в неизвестном состоянии</source>
+        <translation>the map has a cell in an unknown state</translation>
+    </message>
+    <message>
+        <source>внешний ряд клеток карты не сплошная стена</source>
+        <translation>the outer ring of cells is not solid wall</translation>
+    </message>
+    <message>
+        <source>цель лежит вне карты</source>
+        <translation>the target lies outside the map</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть %1: %2.</source>
+        <translation>Could not open %1: %2.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не загружен: %2.</source>
+        <translation>File %1 not loaded: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить карту в %1: %2.</source>
+        <translation>Could not save the map to %1: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать %1: %2. Прежний файл не тронут.</source>
+        <translation>Could not write %1: %2. The earlier file is untouched.</translation>
+    </message>
+    <message>
+        <source>Файл %1 уже есть, но это не карта (%2). Заменить его картой? Всё, что в нём было, пропадёт.</source>
+        <translation>The file %1 exists but is not a map (%2). Replace it with the map? Everything in it will be lost.</translation>
+    </message>
+    <message>
+        <source>Заменить</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Do not save</translation>
+    </message>
+</context>
+<context>
+    <name>contournav::ImportDialog</name>
+    <message>
+        <source>Импорт карты</source>
+        <translation>Import map</translation>
+    </message>
+    <message>
+        <source>подобрать</source>
+        <translation>fit</translation>
+    </message>
+    <message>
+        <source>Масштаб, во сколько раз:</source>
+        <translation>Scale factor:</translation>
+    </message>
+    <message>
+        <source>увеличить, а не уменьшить</source>
+        <translation>enlarge instead of shrink</translation>
+    </message>
+    <message>
+        <source>Доля проходимых клеток для свободной:</source>
+        <translation>Passable share for a free cell:</translation>
+    </message>
+    <message>
+        <source>вся</source>
+        <translation>whole</translation>
+    </message>
+    <message>
+        <source>Часть карты (x, y, ширина, высота):</source>
+        <translation>Part of the map (x, y, width, height):</translation>
+    </message>
+</context>
+<context>
     <name>contournav::MainWindow</name>
     <message>
         <source>&amp;Файл</source>
@@ -116,10 +504,6 @@
         <translation>PNG pictures (*.png)</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Рисуем&lt;/b&gt;: левая кнопка мыши над картой рисует кистью, пока её держат. «Стены» рисует стены, «Пространство» — свободное место; «Размер кисти» от 1 до 11 клеток. «Новая карта» оставляет одни стены. Внешний ряд клеток всегда стена.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ходим&lt;/b&gt;: карта проверяется и готовится к ходьбе. ПКМ (правая кнопка) ставит цель, ЛКМ (левая кнопка) — старт: маршрут рисуется точками и его длина сообщается. «Комментарий» включает сообщение о маршруте, «Показ. срезы» рисует срезы, к которым идёт маршрут. С «Анализ?» ЛКМ никуда не ходит, а показывает, что видит место.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; и &lt;b&gt;Load&lt;/b&gt; сохраняют карту в файл, имя которого на кнопках, и читают её оттуда.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Клавиши&lt;/b&gt;: Ctrl+Z отменяет штрих, «Новую карту» или загрузку; Ctrl+Shift+Z или Ctrl+Y повторяет. Ctrl+O открывает карту, Ctrl+S сохраняет, Ctrl+Shift+S сохраняет под другим именем, Ctrl+Q закрывает окно. Файл карты (.dat) или карту бенчмарка (.map) можно перетащить в окно.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Draw&lt;/b&gt;: the left mouse button held over the map paints with the brush. “Walls” paints walls, “Space” free space; “Brush size” is 1 to 11 cells. “New map” leaves walls only. The outer ring of cells is always wall.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Move&lt;/b&gt;: the map is checked and prepared for walking. The right button sets the target, the left button the start: the route is drawn dot by dot and its length reported. “Report” turns the route report on, “Show slices” draws the slices the route heads for. With “Analyse?” the left button walks nowhere and shows what the place sees.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; and &lt;b&gt;Load&lt;/b&gt; keep the map in the file named on the buttons and read it back.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Keys&lt;/b&gt;: Ctrl+Z takes back a stroke, a “New map” or a load; Ctrl+Shift+Z or Ctrl+Y does it again. Ctrl+O opens a map, Ctrl+S saves, Ctrl+Shift+S saves under another name, Ctrl+Q closes the window. A map file (.dat) or a benchmark map (.map) can be dropped on the window.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;ContourNav %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Демонстрация алгоритма навигации по сетке: на карте 68 × 68 клеток граница свободной области обходится по контуру, каждая её точка получает угол, и маршрут строится шаг за шагом сравнением углов контура.&lt;/p&gt;&lt;p&gt;(ɔ) ContourNav: копилефт.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;ContourNav %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A demonstration of a grid navigation algorithm: on a map of 68 × 68 cells the boundary of the free area is walked along its contour, every point of it gets an angle, and a route is built step by step by comparing contour angles.&lt;/p&gt;&lt;p&gt;(ɔ) ContourNav: copyleft.&lt;/p&gt;</translation>
     </message>
@@ -146,6 +530,30 @@
     <message>
         <source>Спираль</source>
         <translation>Spiral</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Рисуем&lt;/b&gt;: левая кнопка мыши над картой рисует кистью, пока её держат. «Стены» рисует стены, «Пространство» — свободное место; «Размер кисти» от 1 до 11 клеток. «Новая карта» оставляет одни стены. Внешний ряд клеток всегда стена.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Draw&lt;/b&gt;: the left mouse button held over the map paints with the brush. “Walls” paints walls, “Space” free space; “Brush size” is 1 to 11 cells. “New map” leaves walls only. The outer ring of cells is always wall.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Ходим&lt;/b&gt;: карта проверяется и готовится к ходьбе. ПКМ (правая кнопка) ставит цель, ЛКМ (левая кнопка) — старт: маршрут рисуется точками и его длина сообщается. «Комментарий» включает сообщение о маршруте, «Показ. срезы» рисует срезы, к которым идёт маршрут. С «Анализ?» ЛКМ никуда не ходит, а показывает, что видит место.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Move&lt;/b&gt;: the map is checked and prepared for walking. A right click sets the target, a left click the start: the route is drawn dot by dot and its length reported. “Report” turns the route report on, “Show slices” draws the slices the route heads for. With “Analyse?” a left click walks nowhere and shows what the place sees.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; и &lt;b&gt;Load&lt;/b&gt; сохраняют карту в файл, имя которого на кнопках, и читают её оттуда. Файл карты (.dat) или карту бенчмарка (.map) можно перетащить в окно.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; and &lt;b&gt;Load&lt;/b&gt; keep the map in the file named on the buttons and read it back. A map file (.dat) or a benchmark map (.map) can be dropped on the window.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Клавиши&lt;/b&gt;: Ctrl+Z отменяет штрих, «Новую карту» или загрузку; Ctrl+Shift+Z или Ctrl+Y повторяет. Ctrl+O открывает карту, Ctrl+S сохраняет, Ctrl+Shift+S сохраняет под другим именем, Ctrl+Q закрывает окно. F6 открывает и закрывает проигрыватель дороги.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Keys&lt;/b&gt;: Ctrl+Z takes back a stroke, a “New map” or a load; Ctrl+Shift+Z or Ctrl+Y does it again. Ctrl+O opens a map, Ctrl+S saves, Ctrl+Shift+S saves under another name, Ctrl+Q closes the window. F6 opens and closes the route player.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Проигрыватель дороги&lt;/b&gt; (F6): пока он открыт, в него попадает каждая пройденная дорога. Пробел — пуск и пауза; ← и → — шаг назад и вперёд; Home и End — первый и последний шаг; Page Up и Page Down («« смена» и «смена »») — начало предыдущего и следующего отрезка с одним видом решения. Клавиши действуют и над картой. Ползунок ведёт к любому шагу, второй задаёт скорость; «Кратчайшая дорога» рисует под дорогой кратчайшую дорогу от её старта.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Route player&lt;/b&gt; (F6): while it is open, every walk goes into it. Space plays and pauses; ← and → step back and on; Home and End go to the first and last step; Page Up and Page Down (“« change” and “change »”) go to the start of the previous and next run of one kind of decision. The keys work over the map too. The scrubber reaches every step, the second slider sets the speed; “Shortest route” draws the shortest route from the walk&apos;s start under the walk.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Цвета дороги и отметки проигрывателя&lt;/b&gt;:</source>
+        <translation>&lt;p&gt;&lt;b&gt;The route&apos;s colours and the player&apos;s marks&lt;/b&gt;:</translation>
     </message>
 </context>
 <context>
@@ -192,7 +600,7 @@
     </message>
     <message>
         <source>ПКМ = цель</source>
-        <translation>Right = target</translation>
+        <translation>Right click: target</translation>
     </message>
     <message>
         <source>Показ. срезы</source>
@@ -220,11 +628,11 @@
     </message>
     <message>
         <source>ЛКМ = анализ места</source>
-        <translation>Left = analyse place</translation>
+        <translation>Left click: analyse</translation>
     </message>
     <message>
         <source>ЛКМ = старт</source>
-        <translation>Left = start</translation>
+        <translation>Left click: start</translation>
     </message>
     <message>
         <source>Отменить</source>
@@ -288,262 +696,6 @@
     </message>
 </context>
 <context>
-    <name>contournav::FileMessages</name>
-    <message>
-        <source>такого файла нет</source>
-        <translation>there is no such file</translation>
-    </message>
-    <message>
-        <source>нет папки, в которой он должен лежать</source>
-        <translation>the folder it should be in does not exist</translation>
-    </message>
-    <message>
-        <source>это папка, а не файл</source>
-        <translation>it is a folder, not a file</translation>
-    </message>
-    <message>
-        <source>это не обычный файл</source>
-        <translation>it is not an ordinary file</translation>
-    </message>
-    <message>
-        <source>нет прав на чтение этого файла</source>
-        <translation>no permission to read this file</translation>
-    </message>
-    <message>
-        <source>нет прав на запись в этот файл или папку</source>
-        <translation>no permission to write this file or folder</translation>
-    </message>
-    <message>
-        <source>на диске не хватило места</source>
-        <translation>the disk is full</translation>
-    </message>
-    <message>
-        <source>ошибка чтения</source>
-        <translation>read error</translation>
-    </message>
-    <message>
-        <source>ошибка записи</source>
-        <translation>write error</translation>
-    </message>
-    <message>
-        <source>его размер не %1 байт</source>
-        <translation>its size is not %1 bytes</translation>
-    </message>
-    <message>
-        <source>в карте есть клетка в неизвестном состоянии</source>
-        <translation>the map has a cell in an unknown state</translation>
-    </message>
-    <message>
-        <source>внешний ряд клеток карты не сплошная стена</source>
-        <translation>the outer ring of cells is not solid wall</translation>
-    </message>
-    <message>
-        <source>цель лежит вне карты</source>
-        <translation>the target lies outside the map</translation>
-    </message>
-    <message>
-        <source>Не удалось открыть %1: %2.</source>
-        <translation>Could not open %1: %2.</translation>
-    </message>
-    <message>
-        <source>Файл %1 не загружен: %2.</source>
-        <translation>File %1 not loaded: %2.</translation>
-    </message>
-    <message>
-        <source>Не удалось сохранить карту в %1: %2.</source>
-        <translation>Could not save the map to %1: %2.</translation>
-    </message>
-    <message>
-        <source>Не удалось записать %1: %2. Прежний файл не тронут.</source>
-        <translation>Could not write %1: %2. The earlier file is untouched.</translation>
-    </message>
-    <message>
-        <source>Файл %1 уже есть, но его не удалось прочитать (%2). Заменить его картой? Всё, что в нём было, пропадёт.</source>
-        <translation>The file %1 exists but could not be read (%2). Replace it with the map? Everything in it will be lost.</translation>
-    </message>
-    <message>
-        <source>Файл %1 уже есть, но это не карта (%2). Заменить его картой? Всё, что в нём было, пропадёт.</source>
-        <translation>The file %1 exists but is not a map (%2). Replace it with the map? Everything in it will be lost.</translation>
-    </message>
-    <message>
-        <source>Заменить</source>
-        <translation>Replace</translation>
-    </message>
-    <message>
-        <source>Не сохранять</source>
-        <translation>Do not save</translation>
-    </message>
-</context>
-<context>
-    <name>contournav::ImportDialog</name>
-    <message>
-        <source>Импорт карты</source>
-        <translation>Import map</translation>
-    </message>
-    <message>
-        <source>подобрать</source>
-        <translation>fit</translation>
-    </message>
-    <message>
-        <source>Масштаб, во сколько раз:</source>
-        <translation>Scale factor:</translation>
-    </message>
-    <message>
-        <source>увеличить, а не уменьшить</source>
-        <translation>enlarge instead of shrink</translation>
-    </message>
-    <message>
-        <source>Доля проходимых клеток для свободной:</source>
-        <translation>Passable share for a free cell:</translation>
-    </message>
-    <message>
-        <source>вся</source>
-        <translation>whole</translation>
-    </message>
-    <message>
-        <source>Часть карты (x, y, ширина, высота):</source>
-        <translation>Part of the map (x, y, width, height):</translation>
-    </message>
-</context>
-<context>
-    <name>contournav::RoutePlayerPanel</name>
-    <message>
-        <source>К началу (Home)</source>
-        <translation>To the start (Home)</translation>
-    </message>
-    <message>
-        <source>Шаг назад (←)</source>
-        <translation>Step back (←)</translation>
-    </message>
-    <message>
-        <source>Пуск и пауза (пробел)</source>
-        <translation>Play and pause (Space)</translation>
-    </message>
-    <message>
-        <source>Шаг вперёд (→)</source>
-        <translation>Step forward (→)</translation>
-    </message>
-    <message>
-        <source>К концу (End)</source>
-        <translation>To the end (End)</translation>
-    </message>
-    <message>
-        <source>« смена</source>
-        <translation>« change</translation>
-    </message>
-    <message>
-        <source>Предыдущая смена решения (Page Up)</source>
-        <translation>Previous change of decision (Page Up)</translation>
-    </message>
-    <message>
-        <source>смена »</source>
-        <translation>change »</translation>
-    </message>
-    <message>
-        <source>Следующая смена решения (Page Down)</source>
-        <translation>Next change of decision (Page Down)</translation>
-    </message>
-    <message>
-        <source>К началу петли</source>
-        <translation>To the loop's start</translation>
-    </message>
-    <message>
-        <source>Перейти к первому шагу петли</source>
-        <translation>Go to the loop's first step</translation>
-    </message>
-    <message>
-        <source>Скорость: %1 шаг/с</source>
-        <translation>Speed: %1 steps/s</translation>
-    </message>
-    <message>
-        <source>Пройдите дорогу: она появится здесь шаг за шагом.</source>
-        <translation>Walk a route: it appears here step by step.</translation>
-    </message>
-</context>
-<context>
-    <name>DecisionText</name>
-    <message>
-        <source>Цель видит ближайшую точку границы (%1, %2) с углом %3.</source>
-        <translation>The target sees its nearest boundary point (%1, %2) with angle %3.</translation>
-    </message>
-    <message>
-        <source>Кандидат: идём к точке границы (%1, %2), угол %3, до угла цели %4 — %5; у ближайшей точки угол %6, до цели %7.</source>
-        <translation>Candidate: heads for the boundary point (%1, %2), angle %3, %5 from the goal angle %4; the nearest point's angle %6 is %7 away.</translation>
-    </message>
-    <message>
-        <source>Вдоль контура: ни одна видимая точка не ближе к цели, чем ближайшая (%1, %2) с углом %3; </source>
-        <translation>Along the contour: no visible point is closer to the goal than the nearest one (%1, %2) with angle %3; </translation>
-    </message>
-    <message>
-        <source>угол цели %1 впереди на %2 — идём в сторону роста угла.</source>
-        <translation>the goal angle %1 lies %2 ahead, so the step goes the way the angle grows.</translation>
-    </message>
-    <message>
-        <source>угол цели %1 позади на %2 — идём в сторону убывания угла.</source>
-        <translation>the goal angle %1 lies %2 behind, so the step goes the way the angle falls.</translation>
-    </message>
-    <message>
-        <source>Шаг по оси к точке упирается в стену: шаг по диагонали. </source>
-        <translation>The axis step towards the point meets a wall: a diagonal step. </translation>
-    </message>
-    <message>
-        <source>Все восемь соседних шагов упираются в стены: стоим.</source>
-        <translation>All eight neighbour steps meet walls: it stops.</translation>
-    </message>
-    <message>
-        <source>Впереди стена: шагнули только по вертикали.</source>
-        <translation>A wall ahead: stepped vertically only.</translation>
-    </message>
-    <message>
-        <source>Впереди стена: шагнули только по горизонтали.</source>
-        <translation>A wall ahead: stepped horizontally only.</translation>
-    </message>
-    <message>
-        <source>по часовой стрелке</source>
-        <translation>clockwise</translation>
-    </message>
-    <message>
-        <source>против часовой стрелки</source>
-        <translation>counter-clockwise</translation>
-    </message>
-    <message>
-        <source>Впереди стена: повернули на 45° %1, поворотов: %2.</source>
-        <translation>A wall ahead: turned 45° %1, turns: %2.</translation>
-    </message>
-    <message>
-        <source>Шаг %1 из %2.</source>
-        <translation>Step %1 of %2.</translation>
-    </message>
-    <message>
-        <source>Цели нет: стоим.</source>
-        <translation>No target: it stops.</translation>
-    </message>
-    <message>
-        <source>Пришли: до цели меньше 8 пикселей по обеим осям.</source>
-        <translation>Arrived: the target is less than 8 pixels away on both axes.</translation>
-    </message>
-    <message>
-        <source>Слепо: цель не видит границы, стоим.</source>
-        <translation>Blind: the target sees no boundary, it stops.</translation>
-    </message>
-    <message>
-        <source>Слепо: место не видит границы, стоим.</source>
-        <translation>Blind: the place sees no boundary, it stops.</translation>
-    </message>
-    <message>
-        <source>Напрямик: место и цель видят одну и ту же точку границы (угол %1), шаг прямо к цели (%2, %3).</source>
-        <translation>Direct: the place and the target see the same boundary point (angle %1), a step straight at the target (%2, %3).</translation>
-    </message>
-    <message>
-        <source>Здесь дорогу оборвал предел в 65535 шагов: решения нет.</source>
-        <translation>Here the 65535-step limit cut the route: no decision.</translation>
-    </message>
-    <message>
-        <source>С шага %1 дорога повторяет петлю из %2 шагов; она прошла бы её %3 раз, прежде чем сдаться на шаге 65535.</source>
-        <translation>From step %1 the walk repeats a loop of %2 steps; it would go round it %3 times before giving up at 65535.</translation>
-    </message>
-</context>
-<context>
     <name>contournav::Page</name>
     <message>
         <source>Пример карты…</source>
@@ -588,6 +740,72 @@
     <message>
         <source>Карта. Рисуем: левая кнопка, перо или палец рисуют кистью. Ходим: ЛКМ или касание ставит старт, ПКМ или долгое касание — цель.</source>
         <translation>Map. Draw: the left button, a pen or a finger paints with the brush. Move: a left click or a tap sets the start, a right click or a long press the target.</translation>
+    </message>
+</context>
+<context>
+    <name>contournav::RoutePlayerPanel</name>
+    <message>
+        <source>К началу (Home)</source>
+        <translation>To the start (Home)</translation>
+    </message>
+    <message>
+        <source>Шаг назад (←)</source>
+        <translation>Step back (←)</translation>
+    </message>
+    <message>
+        <source>Пуск и пауза (пробел)</source>
+        <translation>Play and pause (Space)</translation>
+    </message>
+    <message>
+        <source>Шаг вперёд (→)</source>
+        <translation>Step forward (→)</translation>
+    </message>
+    <message>
+        <source>К концу (End)</source>
+        <translation>To the end (End)</translation>
+    </message>
+    <message>
+        <source>« смена</source>
+        <translation>« change</translation>
+    </message>
+    <message>
+        <source>Предыдущая смена решения (Page Up)</source>
+        <translation>Previous change of decision (Page Up)</translation>
+    </message>
+    <message>
+        <source>смена »</source>
+        <translation>change »</translation>
+    </message>
+    <message>
+        <source>Следующая смена решения (Page Down)</source>
+        <translation>Next change of decision (Page Down)</translation>
+    </message>
+    <message>
+        <source>К началу петли</source>
+        <translation>To the loop&apos;s start</translation>
+    </message>
+    <message>
+        <source>Перейти к первому шагу петли</source>
+        <translation>Go to the loop&apos;s first step</translation>
+    </message>
+    <message>
+        <source>Пройдите дорогу: она появится здесь шаг за шагом.</source>
+        <translation>Walk a route: it appears here step by step.</translation>
+    </message>
+    <message>
+        <source>Кратчайшая дорога</source>
+        <translation>Shortest route</translation>
+    </message>
+    <message>
+        <source>Показать под дорогой кратчайшую дорогу от её старта</source>
+        <translation>Show the shortest route from the walk&apos;s start under the walk</translation>
+    </message>
+    <message numerus="yes">
+        <source>Скорость: %n шаг/с</source>
+        <translation>
+            <numerusform>Speed: %n step/s</numerusform>
+            <numerusform>Speed: %n steps/s</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

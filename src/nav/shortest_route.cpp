@@ -1,0 +1,170 @@
+#include "nav/shortest_route.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cassert>
+#include <cstddef>
+#include <utility>
+
+namespace contournav {
+namespace {
+
+// The search runs level by level on rows of bits, 64 pixels to a word: a level's frontier grows
+// by one pixel in all eight directions at once (each row ORed with the rows above and below, then
+// shifted one bit left and right), and what it reaches among the free pixels not reached before
+// is the next level. Only the words near the frontier are touched, so a level costs about the
+// frontier's length in words, not the map's size.
+constexpr int32_t kWords = (kMapPx + 63) / 64;  // words a row
+using Word = uint64_t;
+using Row = std::array<Word, kWords>;
+
+// Rows of bits with an empty row above the first and below the last, and for each row the range
+// of words that may be non-zero.
+struct BitRows {
+  std::vector<Row> rows = std::vector<Row>(kMapPx + 2, Row{});
+  std::vector<int32_t> first = std::vector<int32_t>(kMapPx + 2, kWords);  // first word, or kWords
+  std::vector<int32_t> last = std::vector<int32_t>(kMapPx + 2, -1);       // last word, or -1
+
+  Row& At(int32_t y) { return rows[static_cast<std::size_t>(y + 1)]; }
+  int32_t& First(int32_t y) { return first[static_cast<std::size_t>(y + 1)]; }
+  int32_t& Last(int32_t y) { return last[static_cast<std::size_t>(y + 1)]; }
+  void Mark(int32_t y, int32_t w) {
+    First(y) = std::min(First(y), w);
+    Last(y) = std::max(Last(y), w);
+  }
+  void ClearRow(int32_t y) {
+    Row& row = At(y);
+    for (int32_t w = First(y); w <= Last(y); ++w) row[static_cast<std::size_t>(w)] = 0;
+    First(y) = kWords;
+    Last(y) = -1;
+  }
+};
+
+// The free pixels of the map, row by row: a free cell is eight set bits.
+void SetFreePixels(const GridMap& map, BitRows& open) {
+  for (int32_t y = 0; y < kMapPx; ++y) {
+    Row& row = open.At(y);
+    for (int32_t cx = 0; cx < MapSize; ++cx) {
+      if (map.CellStates[cx][y / CellPx] == csWall) continue;
+      row[static_cast<std::size_t>(cx / 8)] |= Word{0xFF} << (cx % 8 * 8);
+    }
+  }
+}
+
+// Grows row y of `frontier` by one pixel in every direction into `next`, keeping only pixels of
+// `open`, which loses them; every pixel reached gets `level` in `steps`. Returns whether any was.
+bool GrowRow(BitRows& frontier, BitRows& open, BitRows& next, int32_t y, int32_t level,
+             std::vector<int32_t>& steps) {
+  const int32_t from =
+      std::max(0, std::min({frontier.First(y - 1), frontier.First(y), frontier.First(y + 1)}) - 1);
+  const int32_t to = std::min(
+      kWords - 1, std::max({frontier.Last(y - 1), frontier.Last(y), frontier.Last(y + 1)}) + 1);
+  if (from > to) return false;
+  // The three rows ORed, words from..to at column[from + 1..to + 1], with a zero word on either
+  // side. (Not zeroed whole: that costs more than the rest of a short row.)
+  Word column[kWords + 2];
+  column[static_cast<std::size_t>(from)] = 0;
+  column[static_cast<std::size_t>(to) + 2] = 0;
+  for (int32_t w = from; w <= to; ++w) {
+    const auto k = static_cast<std::size_t>(w);
+    column[k + 1] = frontier.At(y - 1)[k] | frontier.At(y)[k] | frontier.At(y + 1)[k];
+  }
+  bool reached = false;
+  for (int32_t w = from; w <= to; ++w) {
+    const auto k = static_cast<std::size_t>(w);
+    const Word c = column[k + 1];
+    Word grown = c | c << 1 | c >> 1 | column[k] >> 63 | column[k + 2] << 63;
+    grown &= open.At(y)[k];
+    if (grown == 0) continue;
+    open.At(y)[k] &= ~grown;
+    next.At(y)[k] = grown;
+    next.Mark(y, w);
+    reached = true;
+    int32_t* row = steps.data() + PixelIndex(w * 64, y);
+    for (Word bits = grown; bits != 0; bits &= bits - 1) row[std::countr_zero(bits)] = level;
+  }
+  return reached;
+}
+
+}  // namespace
+
+std::vector<int32_t> ShortestStepsToArrival(const GridMap& map, int32_t tx, int32_t ty) {
+  std::vector<int32_t> steps(kPixelCount, kNoRoute);
+  BitRows open;
+  SetFreePixels(map, open);
+  BitRows frontier;
+  BitRows next;
+  int32_t top = kMapPx;  // the rows the frontier spans
+  int32_t bottom = -1;
+  for (int32_t y = std::max(0, ty - 7); y <= std::min(kMapPx - 1, ty + 7); ++y) {
+    for (int32_t x = std::max(0, tx - 7); x <= std::min(kMapPx - 1, tx + 7); ++x) {
+      const auto k = static_cast<std::size_t>(x / 64);
+      const Word bit = Word{1} << (x % 64);
+      if ((open.At(y)[k] & bit) == 0) continue;
+      open.At(y)[k] &= ~bit;
+      frontier.At(y)[k] |= bit;
+      frontier.Mark(y, x / 64);
+      steps[PixelIndex(x, y)] = 0;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  for (int32_t level = 1; top <= bottom; ++level) {
+    int32_t nextTop = kMapPx;
+    int32_t nextBottom = -1;
+    for (int32_t y = std::max(0, top - 1); y <= std::min(kMapPx - 1, bottom + 1); ++y) {
+      if (!GrowRow(frontier, open, next, y, level, steps)) continue;
+      nextTop = std::min(nextTop, y);
+      nextBottom = std::max(nextBottom, y);
+    }
+    for (int32_t y = top; y <= bottom; ++y) frontier.ClearRow(y);
+    std::swap(frontier, next);
+    top = nextTop;
+    bottom = nextBottom;
+  }
+  return steps;
+}
+
+ShortestRoute FindShortestRoute(const GridMap& map, int32_t sx, int32_t sy) {
+  ShortestRoute route;
+  const int32_t tx = map.TargetX;
+  const int32_t ty = map.TargetY;
+  if (tx == -1) return route;
+  if (InArrivalBox(sx, sy, tx, ty)) {
+    route.Steps = 0;
+    route.Positions.push_back({sx, sy});
+    return route;
+  }
+  const std::vector<int32_t> field = ShortestStepsToArrival(map, tx, ty);
+  const auto stepsAt = [&](int32_t px, int32_t py) {
+    return StepMayEnter(map, px, py) ? field[PixelIndex(px, py)] : kNoRoute;
+  };
+  // The first neighbour (in Dir8 order) whose steps to arrival are `steps`, or -1.
+  const auto neighbourAt = [&](TracePoint p, int32_t steps) {
+    for (int32_t k = 0; k < 8; ++k) {
+      if (stepsAt(p.X + Dir8X[k], p.Y + Dir8Y[k]) == steps) return k;
+    }
+    return -1;
+  };
+  int32_t nearest = kNoRoute;
+  for (int32_t k = 0; k < 8; ++k) {
+    const int32_t s = stepsAt(sx + Dir8X[k], sy + Dir8Y[k]);
+    if (s != kNoRoute && (nearest == kNoRoute || s < nearest)) nearest = s;
+  }
+  if (nearest == kNoRoute) return route;
+  route.Steps = nearest + 1;
+  route.Positions.reserve(static_cast<std::size_t>(route.Steps) + 1);
+  // Downhill: every free pixel one step from arrival or more has a neighbour one step closer.
+  TracePoint p{sx, sy};
+  for (int32_t left = route.Steps; left > 0; --left) {
+    route.Positions.push_back(p);
+    const int32_t k = neighbourAt(p, left - 1);
+    assert(k >= 0);
+    p = {p.X + Dir8X[k], p.Y + Dir8Y[k]};
+  }
+  route.Positions.push_back(p);
+  return route;
+}
+
+}  // namespace contournav

@@ -1,0 +1,94 @@
+#include "ui/legend_view.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+
+#include "ui/phrase_text.h"
+
+namespace contournav {
+namespace {
+
+constexpr int kIconSize = 13;  // [Units: px]
+
+QColor ColorOf(TColor c) {
+  return QColor::fromRgb(TColorToRgb(c));
+}
+
+}  // namespace
+
+QPixmap LegendIcon(const LegendEntry& entry, int size) {
+  QPixmap icon(size, size);
+  icon.fill(Qt::white);
+  QPainter painter(&icon);
+  const QColor color = ColorOf(entry.Color);
+  const int middle = size / 2;
+  switch (entry.Mark) {
+    case LegendMark::Dot:
+      painter.fillRect(middle - 1, middle - 1, 3, 3, color);
+      break;
+    case LegendMark::Line:
+      painter.fillRect(1, middle, size - 2, 1, color);
+      break;
+    case LegendMark::Ring:
+      painter.setPen(color);
+      painter.drawRect(middle - 4, middle - 4, 8, 8);
+      break;
+    case LegendMark::Stroke:
+      painter.fillRect(middle, middle, size / 2 - 1, 1, color);
+      break;
+  }
+  return icon;
+}
+
+QString LegendRichText() {
+  QString rows;
+  for (const LegendEntry& entry : Legend()) {
+    rows += QStringLiteral("<br><span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;</span> %2")
+                .arg(ColorOf(entry.Color).name(), PhraseText(entry.Long).toHtmlEscaped());
+  }
+  return rows;
+}
+
+LegendView::LegendView(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("PlayerLegend"));
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(1);
+  const std::vector<LegendEntry>& legend = Legend();
+  const int rows = static_cast<int>(legend.size() + 1) / 2;
+  for (int i = 0; i < static_cast<int>(legend.size()); ++i) {
+    auto* icon = new QLabel(this);
+    icon->setPixmap(LegendIcon(legend[static_cast<std::size_t>(i)], kIconSize));
+    auto* text = new QLabel(this);
+    // The two columns share the panel's width, however long a text is in a language.
+    text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    const int column = 2 * (i / rows);
+    grid->addWidget(icon, i % rows, column);
+    grid->addWidget(text, i % rows, column + 1);
+    texts_.push_back(text);
+  }
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
+  SetTexts();
+}
+
+QStringList LegendView::Texts() const {
+  QStringList texts;
+  for (const QLabel* label : texts_) texts << label->text();
+  return texts;
+}
+
+void LegendView::SetTexts() {
+  const std::vector<LegendEntry>& legend = Legend();
+  for (std::size_t i = 0; i < texts_.size(); ++i) texts_[i]->setText(PhraseText(legend[i].Short));
+}
+
+void LegendView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) SetTexts();
+  QWidget::changeEvent(event);
+}
+
+}  // namespace contournav
