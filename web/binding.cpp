@@ -6,8 +6,9 @@
 // 0x00BBGGRR, so the bytes of a pixel are red, green, blue, 0), and cn_take_changed() says which
 // rectangle of it to show. Map files travel through one byte buffer in the module's memory: Save
 // encodes into it, Load decodes what the page copied into it. Nothing here holds a text: the page
-// turns the numbers into the window's texts. The example maps are made here, by the same
-// generators as the window's File > Examples.
+// turns the numbers into the window's texts, and the route player's sentences, which come as
+// phrases (JSON), into words through the same dictionary. The example maps are made here, by the
+// same generators as the window's File > Examples.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -20,6 +21,8 @@
 
 #include "map/map_file.h"
 #include "maps/example_maps.h"
+#include "phrase_json.h"
+#include "phrases/player_words.h"
 #include "session/editing_session.h"
 
 using namespace contournav;
@@ -220,6 +223,75 @@ EMSCRIPTEN_KEEPALIVE int cn_replace_map() {
   if (decoded != LoadResult::Loaded) return session->DrawMode() ? static_cast<int>(decoded) : -1;
   const std::optional<LoadResult> result = session->ReplaceMap(*map);
   return result ? static_cast<int>(*result) : -1;
+}
+
+// The route player, on the session's picture (cn_take_changed shows its frames). Open or closed
+// (1 or 0); while it is open every walk loads into it.
+EMSCRIPTEN_KEEPALIVE int cn_player_open() {
+  return session->PlayerOpen();
+}
+EMSCRIPTEN_KEEPALIVE void cn_player_set_open(int open) {
+  session->SetPlayerOpen(open != 0);
+}
+EMSCRIPTEN_KEEPALIVE int cn_player_loaded() {
+  return session->Player().Loaded();
+}
+EMSCRIPTEN_KEEPALIVE int cn_player_step() {
+  return session->Player().Step();
+}
+EMSCRIPTEN_KEEPALIVE int cn_player_last_step() {
+  return session->Player().LastStep();
+}
+// The moves: 1 when the cursor moved, else 0.
+EMSCRIPTEN_KEEPALIVE int cn_player_seek(int step) {
+  return session->Player().SeekTo(step);
+}
+EMSCRIPTEN_KEEPALIVE int cn_player_kind_change(int direction) {
+  return session->Player().SeekKindChange(direction);
+}
+EMSCRIPTEN_KEEPALIVE int cn_player_playing() {
+  return session->Player().Playing();
+}
+EMSCRIPTEN_KEEPALIVE void cn_player_play() {
+  session->Player().Play();
+}
+EMSCRIPTEN_KEEPALIVE void cn_player_pause() {
+  session->Player().Pause();
+}
+// [Units: steps/s]
+EMSCRIPTEN_KEEPALIVE double cn_player_speed() {
+  return session->Player().Speed();
+}
+EMSCRIPTEN_KEEPALIVE void cn_player_set_speed(double stepsPerSecond) {
+  session->Player().SetSpeed(stepsPerSecond);
+}
+// Playback by `elapsedUs` more microseconds (a double: JavaScript's numbers); 1 when the cursor
+// moved.
+EMSCRIPTEN_KEEPALIVE int cn_player_advance(double elapsedUs) {
+  return session->Player().Advance(static_cast<int64_t>(elapsedUs));
+}
+EMSCRIPTEN_KEEPALIVE int cn_player_show_shortest() {
+  return session->Player().ShowShortest();
+}
+EMSCRIPTEN_KEEPALIVE void cn_player_set_show_shortest(int show) {
+  session->Player().SetShowShortest(show != 0);
+}
+// The first step of the loaded walk's loop; -1 when it has none or nothing is loaded.
+EMSCRIPTEN_KEEPALIVE int cn_player_loop_start() {
+  const RoutePlayer& player = session->Player();
+  return player.Loaded() && player.Trace().Loop() ? player.Trace().Loop()->Start : -1;
+}
+// What the player says at the cursor, as PlayerWordsJson writes it (NUL-terminated, valid until
+// the next call); null when nothing is loaded.
+EMSCRIPTEN_KEEPALIVE const char* cn_player_words() {
+  static std::string json;
+  json = session->Player().Loaded() ? PlayerWordsJson(WordsAt(session->Player())) : "null";
+  return json.c_str();
+}
+// The legend, as LegendJson writes it.
+EMSCRIPTEN_KEEPALIVE const char* cn_legend() {
+  static const std::string json = LegendJson();
+  return json.c_str();
 }
 
 }  // extern "C"

@@ -23,6 +23,9 @@ static const char* const kPageTexts[] = {
     QT_TRANSLATE_NOOP("contournav::Page",
                       "Карта передана браузеру как файл %1. Браузер кладёт его в папку загрузок "
                       "или спрашивает, куда его сохранить: проверьте загрузки."),
+    // The route player's sliders, by their accessible names.
+    QT_TRANSLATE_NOOP("contournav::Page", "Шаг дороги"),
+    QT_TRANSLATE_NOOP("contournav::Page", "Скорость"),
     // The map's accessible name.
     QT_TRANSLATE_NOOP("contournav::Page",
                       "Карта. Рисуем: левая кнопка, перо или палец рисуют кистью. Ходим: ЛКМ или "

@@ -37,6 +37,29 @@ export function tr(context, source, ...args) {
   return text.replace(/%(\d)/g, (all, n) => (n > 0 && n <= args.length ? String(args[n - 1]) : all));
 }
 
+// The text with a count, as Qt's tr() with %n: the English plural form for `n` (one for 1, the
+// other for every other number), and %n replaced by the number.
+export function trCount(context, source, n) {
+  const forms = current === 'en' ? english[context]?.[source] : undefined;
+  const text = Array.isArray(forms) ? forms[n === 1 ? 0 : forms.length - 1] : source;
+  return text.replaceAll('%n', String(n));
+}
+
+// A sentence composed by the module (a phrase: {c: context, s: source, a: fillers}, each filler
+// a list of [text, 1 when it is a word to translate]) in the current language: the source and
+// every word translated in the phrase's context, then the places %1..%9 filled in one pass, as
+// the window fills them.
+export function phraseText(phrase) {
+  const fillers = phrase.a.map((pieces) => pieces
+    .map(([text, word]) => (word ? tr(phrase.c, text) : text)).join(''));
+  return tr(phrase.c, phrase.s, ...fillers);
+}
+
+// Sentences joined by single spaces, a paragraph.
+export function phrasesText(phrases) {
+  return phrases.map(phraseText).join(' ');
+}
+
 // Sets every fixed text of the page in the current language; the Russian source of each stays in
 // the element's data, so the page can switch back and forth.
 export function applyTexts(root = document) {

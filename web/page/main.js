@@ -7,6 +7,7 @@ import { MapStore } from './map_store.js';
 import { MapView } from './map_view.js';
 import { messageBoxOpen } from './message_box.js';
 import { PageBar } from './page_bar.js';
+import { RoutePlayerPanel } from './route_player.js';
 import { LoadResult, Session } from './session.js';
 
 // The window's background, which the session also draws around the map.
@@ -73,7 +74,8 @@ async function start() {
   editor.saved = () => store.write();
   store.watchLeaving();
   acceptDrops(session, editor);
-  dispatchKeys([editor]);
+  const player = new RoutePlayerPanel(session, view);
+  dispatchKeys([editor, player]);
 
   document.getElementById('pageControls').disabled = false;
   const status = document.getElementById('statusLine');

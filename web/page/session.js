@@ -130,6 +130,34 @@ export class Session {
     return result < 0 ? null : result;
   }
 
+  // The route player, on the session's picture: open or closed; while open, every walk loads
+  // into it.
+  get playerOpen() { return this.m._cn_player_open() !== 0; }
+  setPlayerOpen(open) { this.m._cn_player_set_open(open ? 1 : 0); }
+  get playerLoaded() { return this.m._cn_player_loaded() !== 0; }
+  get playerStep() { return this.m._cn_player_step(); }
+  get playerLastStep() { return this.m._cn_player_last_step(); }
+  // Moves return whether the cursor moved.
+  playerSeek(step) { return this.m._cn_player_seek(step) !== 0; }
+  playerKindChange(direction) { return this.m._cn_player_kind_change(direction) !== 0; }
+  get playerPlaying() { return this.m._cn_player_playing() !== 0; }
+  playerPlay() { this.m._cn_player_play(); }
+  playerPause() { this.m._cn_player_pause(); }
+  // [Units: steps/s]
+  get playerSpeed() { return this.m._cn_player_speed(); }
+  playerSetSpeed(stepsPerSecond) { this.m._cn_player_set_speed(stepsPerSecond); }
+  // Playback by `elapsedUs` more microseconds; whether the cursor moved.
+  playerAdvance(elapsedUs) { return this.m._cn_player_advance(elapsedUs) !== 0; }
+  get playerShowShortest() { return this.m._cn_player_show_shortest() !== 0; }
+  playerSetShowShortest(show) { this.m._cn_player_set_show_shortest(show ? 1 : 0); }
+  // The first step of the walk's loop, -1 when it has none.
+  get playerLoopStart() { return this.m._cn_player_loop_start(); }
+  // What the player says at the cursor, as phrases for language.js: {step, shortest (null unless
+  // shown), decision: [...], loop (null unless the walk loops)}.
+  playerWords() { return JSON.parse(this.m.UTF8ToString(this.m._cn_player_words())); }
+  // The legend: [{mark, color (0x00BBGGRR), short, long}], the texts as phrases.
+  legend() { return JSON.parse(this.m.UTF8ToString(this.m._cn_legend())); }
+
   // Copies what the session drew since the last call onto the canvas; false when nothing was
   // drawn. The heap is read afresh: it moves when the module's memory grows.
   show() {

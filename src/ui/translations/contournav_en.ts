@@ -741,6 +741,14 @@
         <source>Карта. Рисуем: левая кнопка, перо или палец рисуют кистью. Ходим: ЛКМ или касание ставит старт, ПКМ или долгое касание — цель.</source>
         <translation>Map. Draw: the left button, a pen or a finger paints with the brush. Move: a left click or a tap sets the start, a right click or a long press the target.</translation>
     </message>
+    <message>
+        <source>Шаг дороги</source>
+        <translation>Route step</translation>
+    </message>
+    <message>
+        <source>Скорость</source>
+        <translation>Speed</translation>
+    </message>
 </context>
 <context>
     <name>contournav::RoutePlayerPanel</name>
