@@ -1,14 +1,15 @@
 // The page's one editing session, reached from JavaScript through plain C functions.
 //
 // The page calls these functions with client pixels, as the window calls the session, and reads
-// the outcome from their return values and from the few getters below. The image is shared, not
-// copied: cn_pixels() points at the session's retained image (800 x 590 TColor values, row-major,
-// 0x00BBGGRR, so the bytes of a pixel are red, green, blue, 0), and cn_take_changed() says which
-// rectangle of it to show. Map files travel through one byte buffer in the module's memory: Save
-// encodes into it, Load decodes what the page copied into it. Nothing here holds a text: the page
-// turns the numbers into the window's texts, and the route player's sentences, which come as
-// phrases (JSON), into words through the same dictionary. The example maps are made here, by the
-// same generators as the window's File > Examples.
+// the outcome from their return values and from the few getters below. The image reaches the
+// canvas without a copy in JavaScript: cn_take_changed() says which rectangle of the session's
+// retained image changed and brings that rectangle of cn_canvas_pixels(), the image in the
+// canvas's own byte order, up to date, which the page hands to the canvas as it is. Map files
+// travel through one byte buffer in the module's memory: Save encodes into it, Load decodes what
+// the page copied into it. Nothing here holds a text: the page turns the numbers into the window's
+// texts, and the route player's sentences, which come as phrases (JSON), into words through the
+// same dictionary. The example maps are made here, by the same generators as the window's File >
+// Examples.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -33,7 +34,8 @@ std::unique_ptr<EditingSession> session;
 PressResult lastPress;
 MoveModeResult lastMoveMode;
 PixelRect lastChanged;
-std::vector<uint8_t> fileBytes;  // the map file on its way in or out
+std::vector<uint8_t> fileBytes;      // the map file on its way in or out
+std::vector<uint32_t> canvasPixels;  // the image as the canvas takes it
 
 MouseButton ButtonOf(int button) {
   // The DOM's numbering: 0 left, 1 middle, 2 right.
@@ -48,6 +50,7 @@ extern "C" {
 // Starts the page's session on `background` (0x00BBGGRR); a second call starts afresh.
 EMSCRIPTEN_KEEPALIVE void cn_start(uint32_t background) {
   session = std::make_unique<EditingSession>(background);
+  canvasPixels.assign(session->Image().Pixels().size(), 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int cn_width() {
@@ -56,14 +59,27 @@ EMSCRIPTEN_KEEPALIVE int cn_width() {
 EMSCRIPTEN_KEEPALIVE int cn_height() {
   return EditingSession::kClientHeight;
 }
-EMSCRIPTEN_KEEPALIVE const TColor* cn_pixels() {
-  return session->Image().Pixels().data();
+// The image as the canvas takes it (cn_width() x cn_height() pixels, row-major, the bytes red,
+// green, blue, 255), as it was when cn_take_changed() was last called.
+EMSCRIPTEN_KEEPALIVE const uint32_t* cn_canvas_pixels() {
+  return canvasPixels.data();
 }
 
 // The rectangle drawn since the last call, as four int32 values: left, top, right, bottom
-// (exclusive); right <= left when nothing changed.
+// (exclusive); right <= left when nothing changed. That rectangle of cn_canvas_pixels() is then
+// brought up to date.
 EMSCRIPTEN_KEEPALIVE const int* cn_take_changed() {
   lastChanged = session->TakeChangedRect();
+  const std::vector<TColor>& pixels = session->Image().Pixels();
+  const int width = EditingSession::kClientWidth;
+  for (int y = lastChanged.Top; y < lastChanged.Bottom; ++y) {
+    const auto row = static_cast<std::size_t>(y * width);
+    for (auto i = row + static_cast<std::size_t>(lastChanged.Left),
+              end = row + static_cast<std::size_t>(lastChanged.Right);
+         i < end; ++i) {
+      canvasPixels[i] = pixels[i] | 0xFF000000u;  // 0x00BBGGRR in memory is R, G, B, 0
+    }
+  }
   return &lastChanged.Left;
 }
 static_assert(sizeof(PixelRect) == 4 * sizeof(int), "cn_take_changed hands out the four fields");

@@ -308,10 +308,12 @@ def check_sharp_at_ratio_two(page, canvas, part=(0, 0, 200, 160)):
 
 
 # Where the page's parts are and whether they show: [id, left, top, right, bottom, shown] in CSS
-# pixels of the viewport, for the controls, the bar, the panel and the canvas's visible part.
+# pixels of the viewport, for the controls, the bar, the panel, the route player while it is open
+# and the canvas's visible part.
 LAYOUT = """
 const parts = [...document.querySelectorAll(
-    '#pageBar > *, #toolPanel > *, #brushKindBox > label, #mapFrame')];
+    '#pageBar > *, #toolPanel > *, #brushKindBox > label, #mapFrame, ' +
+    '#RoutePlayerPanel:not([hidden]) > :not([hidden])')];
 return parts.map((e) => {
   const b = e.getBoundingClientRect();
   const style = getComputedStyle(e);

@@ -4,7 +4,8 @@ window's words.
 
 One scripted session walks on the example where walks loop with the player open, then moves the
 player's cursor with its keys, buttons and scrubber, shows the shortest route, switches to English
-and plays on a test clock (the browser's animation frames replaced by the test's). After each
+and plays on a test clock (the browser's animation frames replaced by the test's); the open
+player then fits a 1280 x 720 screen at every device pixel ratio and a phone. After each
 move the page's cursor, its picture and its sentences must be the native session's: the picture
 byte for byte, the cursor and playback state as RoutePlayer reports them, and every sentence word
 for word as the window says it, in the page's language, from the same decision. The window's words
@@ -19,11 +20,13 @@ import pathlib
 import subprocess
 import sys
 import tempfile
+import time
 
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
-from browser import Failure, Page, compare_images, serve, start_browser
+from browser import (Failure, Page, check_layouts, compare_images, serve, start_browser,
+                     wait_for)
 from page_test import REPORTING, Scenario, replay_natively
 
 REPORTING_HERE = REPORTING + ("words", "state")
@@ -33,12 +36,13 @@ START = (40, 360)
 LAST = 10 ** 9  # past any walk's last step: the player clamps it
 
 # The browser's animation frames under the test's control: runFrame(t) runs every frame asked for
-# with the time t [ms]; the page asks for the next one from inside.
+# with the time t [ms]; pendingFrames() tells how many are asked for.
 TEST_CLOCK = """
 let next = 1;
 const frames = new Map();
 window.requestAnimationFrame = (callback) => { frames.set(next, callback); return next++; };
 window.cancelAnimationFrame = (id) => { frames.delete(id); };
+window.pendingFrames = () => frames.size;
 window.runFrame = (time) => {
   const due = [...frames.values()];
   frames.clear();
@@ -46,6 +50,15 @@ window.runFrame = (time) => {
   return due.length;
 };
 """
+
+
+def run_frames(page, times):
+    """The page's frames at `times` [ms]; while it plays it asks for the next one a moment after
+    each picture."""
+    for moment in times:
+        wait_for(f"a frame to be asked for at {moment} ms",
+                 lambda: page.driver.execute_script("return pendingFrames()") == 1)
+        page.driver.execute_script("runFrame(arguments[0])", moment)
 
 PAGE_WORDS = """
 const text = (id) => document.getElementById(id).textContent;
@@ -133,7 +146,7 @@ def build_scenario():
     s.key("english_run_back", Keys.PAGE_UP, "kindchange -1")
     s.button("english_loop_start", "PlayerLoopStart", "loopstart")
 
-    # Playback on the test's clock: 1000 steps a second, frames 0, 16, 17 and 467 ms apart.
+    # Playback on the test's clock: 1000 steps a second, frames 0, 16, 33 and 451 ms apart.
     def play(page):
         page.driver.execute_script(TEST_CLOCK)
         page.driver.execute_script("""
@@ -142,11 +155,9 @@ def build_scenario():
             speed.dispatchEvent(new Event('input'));""")
         page.keys(Keys.HOME, ctrl=False)
         page.keys(Keys.SPACE, ctrl=False)
-        for time in (1000, 1016, 1033, 1500):
-            if page.driver.execute_script("return runFrame(arguments[0])", time) != 1:
-                raise Failure(f"no frame was asked for at {time} ms")
+        run_frames(page, (1000, 1016, 1049, 1500))
     s.checkpoint("playing", ["speed 1000", "seek 0", "play", "advance 0", "advance 16000",
-                             "advance 17000", "advance 467000"], play)
+                             "advance 33000", "advance 451000"], play)
     s.key("paused", Keys.SPACE, "pause")
 
     # At 10,000 steps a second the walk plays to its end and pauses there.
@@ -156,9 +167,9 @@ def build_scenario():
             speed.value = 400;
             speed.dispatchEvent(new Event('input'));""")
         page.keys(Keys.SPACE, ctrl=False)
-        for time in (2000, 2016, 12016):
-            page.driver.execute_script("return runFrame(arguments[0])", time)
-        if page.driver.execute_script("return runFrame(13000)") != 0:
+        run_frames(page, (2000, 2016, 12016))
+        time.sleep(0.2)
+        if page.driver.execute_script("return pendingFrames()") != 0:
             raise Failure("playback asked for frames after the last step")
     s.checkpoint("played_out", ["speed 10000", "play", "advance 0", "advance 16000",
                                 "advance 10000000"], play_to_end)
@@ -202,6 +213,7 @@ def main():
                 except Failure as failure:
                     raise Failure(f"step {number} ({'; '.join(lines) or 'check'}): {failure}"
                                   ) from failure
+            check_layouts(page, out / "played_out.rgba")
             for entry in driver.get_log("browser"):
                 if entry["level"] == "SEVERE":
                     raise Failure(f"the page reported an error: {entry['message']}")

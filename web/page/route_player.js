@@ -11,13 +11,21 @@
 // legend. Every sentence is composed by the module and said here through the dictionary made
 // from the window's translation file, so it reads as the window's word for word.
 //
-// Playback runs on the browser's animation frames: each frame advances the player by the time
-// since the one before, so a slow frame moves on by more steps, not later.
+// Playback runs on the browser's animation frames: each picture advances the player by the time
+// since the one before, so a slow frame moves on by more steps, not later. While it plays, the
+// picture follows 20 times a second and the texts and the scrubber four times a second
+// (nobody reads sixty sentences a second, and each costs a layout); a pause or any move by hand
+// shows the cursor's picture and words at once.
 import { onLanguageChange, phraseText, phrasesText, tr, trCount } from './language.js';
 import { messageBoxOpen } from './message_box.js';
 
 const kSpeedSliderMax = 400;  // 100 slider steps per tenfold speed
 const kIconSize = 13;  // [Units: px] a legend mark's square
+const kPlayingTextsMs = 250;  // [Units: ms] how often the texts follow while playing
+// [Units: ms] the pause after a picture while playing before the next frame is asked for: the
+// picture then follows 20 times a second on a 60 Hz display (each picture costs the browser
+// about as much as the walk's steps and the copy together).
+const kPlayingWaitMs = 34;
 
 const byId = (id) => document.getElementById(id);
 
@@ -68,7 +76,9 @@ export class RoutePlayerPanel {
     this.loop = byId('PlayerLoop');
     this.loopButton = byId('PlayerLoopStart');
     this.frameTime = null;  // the time of the last animation frame while playing [Units: ms]
+    this.textsTime = null;  // when the texts last followed while playing [Units: ms]
     this.frame = null;  // the pending animation frame's id
+    this.wait = null;  // the pending pause before the next frame is asked for
     this.moving = false;  // while the panel itself shows a move
     this.createLegend();
     this.connectControls();
@@ -196,13 +206,17 @@ export class RoutePlayerPanel {
 
   // After the player moved: the picture, then the texts.
   moved() {
+    this.showPicture();
+    this.refresh();
+  }
+
+  showPicture() {
     this.moving = true;
     try {
       this.view.show();
     } finally {
       this.moving = false;
     }
-    this.refresh();
   }
 
   seek(step) {
@@ -217,6 +231,7 @@ export class RoutePlayerPanel {
     if (play) {
       this.session.playerPlay();
       this.frameTime = null;
+      this.textsTime = null;
       this.requestFrame();
     } else {
       this.session.playerPause();
@@ -229,10 +244,22 @@ export class RoutePlayerPanel {
     if (this.frame === null) this.frame = requestAnimationFrame((time) => this.tick(time));
   }
 
+  // The next picture's frame after a pause of kPlayingWaitMs: a frame that is not asked for
+  // costs nothing, where one asked for and skipped still costs the browser its work.
+  requestFrameSoon() {
+    this.wait = setTimeout(() => {
+      this.wait = null;
+      this.requestFrame();
+    }, kPlayingWaitMs);
+  }
+
   stopFrames() {
+    clearTimeout(this.wait);
+    this.wait = null;
     if (this.frame !== null) cancelAnimationFrame(this.frame);
     this.frame = null;
     this.frameTime = null;
+    this.textsTime = null;
   }
 
   // One animation frame of playback: the player advances by the time since the last frame.
@@ -243,8 +270,18 @@ export class RoutePlayerPanel {
     const elapsedUs = this.frameTime === null ? 0 : (time - this.frameTime) * 1000;
     this.frameTime = time;
     const movedOn = player.playerAdvance(elapsedUs);
-    if (player.playerPlaying) this.requestFrame();
-    if (movedOn || !player.playerPlaying) this.moved();
+    if (!player.playerPlaying) {
+      this.moved();
+      return;
+    }
+    this.requestFrameSoon();
+    if (!movedOn) return;
+    if (this.textsTime !== null && time - this.textsTime < kPlayingTextsMs) {
+      this.showPicture();
+      return;
+    }
+    this.textsTime = time;
+    this.moved();
   }
 
   // The player's keys, and F6 for the panel; true when the key was the player's. Nothing while a

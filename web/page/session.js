@@ -2,8 +2,8 @@
 // one place that shows the session's image on the canvas.
 //
 // Every call goes straight to the session and draws into its retained image at once; show() then
-// copies the rectangle that changed into the canvas, so the canvas always holds exactly the
-// session's pixels (0x00BBGGRR in memory, RGBA with an opaque alpha on the canvas).
+// puts the rectangle that changed onto the canvas, so the canvas always holds exactly the
+// session's pixels (the module keeps them as RGBA with an opaque alpha for it).
 import createContourNav from './contournav.js';
 
 export const PressKind = Object.freeze({
@@ -33,8 +33,7 @@ export class Session {
     this.width = module._cn_width();
     this.height = module._cn_height();
     this.context = canvas.getContext('2d', { alpha: false });
-    this.frame = this.context.createImageData(this.width, this.height);
-    this.frameWords = new Uint32Array(this.frame.data.buffer);
+    this.frame = null;  // the module's canvas pixels as an ImageData, made afresh when memory grows
   }
 
   get drawMode() { return this.m._cn_draw_mode() !== 0; }
@@ -158,20 +157,20 @@ export class Session {
   // The legend: [{mark, color (0x00BBGGRR), short, long}], the texts as phrases.
   legend() { return JSON.parse(this.m.UTF8ToString(this.m._cn_legend())); }
 
-  // Copies what the session drew since the last call onto the canvas; false when nothing was
-  // drawn. The heap is read afresh: it moves when the module's memory grows.
+  // Puts what the session drew since the last call onto the canvas; false when nothing was
+  // drawn. The module keeps the image in the canvas's byte order; the view of its memory is made
+  // afresh when the memory grows (the old one is then detached).
   show() {
     const at = this.m._cn_take_changed() >> 2;
     const [left, top, right, bottom] = this.m.HEAP32.subarray(at, at + 4);
     if (right <= left || bottom <= top) return false;
-    const pixels = new Uint32Array(this.m.HEAPU8.buffer, this.m._cn_pixels(),
-                                   this.width * this.height);
-    const words = this.frameWords;
-    for (let y = top; y < bottom; ++y) {
-      const row = y * this.width;
-      for (let x = row + left, end = row + right; x < end; ++x) words[x] = pixels[x] | 0xff000000;
+    if (this.frame === null || this.frame.data.buffer !== this.m.HEAPU8.buffer) {
+      const bytes = new Uint8ClampedArray(this.m.HEAPU8.buffer, this.m._cn_canvas_pixels(),
+                                          this.width * this.height * 4);
+      this.frame = new ImageData(bytes, this.width, this.height);
     }
     this.context.putImageData(this.frame, 0, 0, left, top, right - left, bottom - top);
     return true;
   }
+
 }
