@@ -1,6 +1,6 @@
 // The page's start: the texts in the chosen language, the session in the WebAssembly module, the
-// map kept from the last visit (or the first example), the map view, the window's panel and the
-// page's bar; files dropped on the page offered to Load, and the keys.
+// map kept from the last visit (or the first example), the map view, the window's panel, the
+// page's bar and the route player; files dropped on the page offered to Load, and the keys.
 import { applyTexts } from './language.js';
 import { MapEditor } from './map_editor.js';
 import { MapStore } from './map_store.js';
