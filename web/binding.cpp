@@ -1,20 +1,29 @@
 // The page's one editing session, reached from JavaScript through plain C functions.
 //
 // The page calls these functions with client pixels, as the window calls the session, and reads
-// the outcome from their return values and from the few getters below. The image is shared, not
-// copied: cn_pixels() points at the session's retained image (800 x 590 TColor values, row-major,
-// 0x00BBGGRR, so the bytes of a pixel are red, green, blue, 0), and cn_take_changed() says which
-// rectangle of it to show. Map files travel through one byte buffer in the module's memory: Save
-// encodes into it, Load decodes what the page copied into it. Nothing here holds a text: the page
-// turns the numbers into the window's texts.
+// the outcome from their return values and from the few getters below. The image reaches the
+// canvas without a copy in JavaScript: cn_take_changed() says which rectangle of the session's
+// retained image changed and brings that rectangle of cn_canvas_pixels(), the image in the
+// canvas's own byte order, up to date, which the page hands to the canvas as it is. Map files
+// travel through one byte buffer in the module's memory: Save encodes into it, Load decodes what
+// the page copied into it. Nothing here holds a text: the page turns the numbers into the window's
+// texts, and the route player's sentences, which come as phrases (JSON), into words through the
+// same dictionary. The example maps are made here, by the same generators as the window's File >
+// Examples.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "map/map_file.h"
+#include "maps/example_maps.h"
+#include "phrase_json.h"
+#include "phrases/player_words.h"
 #include "session/editing_session.h"
 
 using namespace contournav;
@@ -25,7 +34,8 @@ std::unique_ptr<EditingSession> session;
 PressResult lastPress;
 MoveModeResult lastMoveMode;
 PixelRect lastChanged;
-std::vector<uint8_t> fileBytes;  // the map file on its way in or out
+std::vector<uint8_t> fileBytes;      // the map file on its way in or out
+std::vector<uint32_t> canvasPixels;  // the image as the canvas takes it
 
 MouseButton ButtonOf(int button) {
   // The DOM's numbering: 0 left, 1 middle, 2 right.
@@ -40,6 +50,7 @@ extern "C" {
 // Starts the page's session on `background` (0x00BBGGRR); a second call starts afresh.
 EMSCRIPTEN_KEEPALIVE void cn_start(uint32_t background) {
   session = std::make_unique<EditingSession>(background);
+  canvasPixels.assign(session->Image().Pixels().size(), 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int cn_width() {
@@ -48,14 +59,27 @@ EMSCRIPTEN_KEEPALIVE int cn_width() {
 EMSCRIPTEN_KEEPALIVE int cn_height() {
   return EditingSession::kClientHeight;
 }
-EMSCRIPTEN_KEEPALIVE const TColor* cn_pixels() {
-  return session->Image().Pixels().data();
+// The image as the canvas takes it (cn_width() x cn_height() pixels, row-major, the bytes red,
+// green, blue, 255), as it was when cn_take_changed() was last called.
+EMSCRIPTEN_KEEPALIVE const uint32_t* cn_canvas_pixels() {
+  return canvasPixels.data();
 }
 
 // The rectangle drawn since the last call, as four int32 values: left, top, right, bottom
-// (exclusive); right <= left when nothing changed.
+// (exclusive); right <= left when nothing changed. That rectangle of cn_canvas_pixels() is then
+// brought up to date.
 EMSCRIPTEN_KEEPALIVE const int* cn_take_changed() {
   lastChanged = session->TakeChangedRect();
+  const std::vector<TColor>& pixels = session->Image().Pixels();
+  const int width = EditingSession::kClientWidth;
+  for (int y = lastChanged.Top; y < lastChanged.Bottom; ++y) {
+    const auto row = static_cast<std::size_t>(y * width);
+    for (auto i = row + static_cast<std::size_t>(lastChanged.Left),
+              end = row + static_cast<std::size_t>(lastChanged.Right);
+         i < end; ++i) {
+      canvasPixels[i] = pixels[i] | 0xFF000000u;  // 0x00BBGGRR in memory is R, G, B, 0
+    }
+  }
   return &lastChanged.Left;
 }
 static_assert(sizeof(PixelRect) == 4 * sizeof(int), "cn_take_changed hands out the four fields");
@@ -155,10 +179,55 @@ EMSCRIPTEN_KEEPALIVE uint8_t* cn_file_buffer(int size) {
   return fileBytes.data();
 }
 // Load, second half: checks the buffer as a map file and, when it is one, makes it the session's
-// map as Load does. LoadResult as a number (0 loaded, 2 wrong size, 3 bad cell state, 4 open
-// ring, 5 bad target); -1 in move mode, where nothing is read.
+// map as Load does, and what was loaded counts as saved. LoadResult as a number (0 loaded, 2 wrong
+// size, 3 bad cell state, 4 open ring, 5 bad target); -1 in move mode, where nothing is read.
 EMSCRIPTEN_KEEPALIVE int cn_load() {
   const std::optional<LoadResult> result = session->LoadImage(fileBytes);
+  return result ? static_cast<int>(*result) : -1;
+}
+
+// The map's file image in the buffer, cn_file_size() bytes, for the page's own keeping: unlike
+// cn_save it changes nothing, the saved state included.
+EMSCRIPTEN_KEEPALIVE const uint8_t* cn_encode() {
+  fileBytes = EncodeMapImage(session->Map());
+  return fileBytes.data();
+}
+// A map the page kept, in the buffer, made the map again with its unsaved work as it was kept
+// (`unsaved` 1) or as saved (0): as cn_load otherwise, the same numbers.
+EMSCRIPTEN_KEEPALIVE int cn_restore(int unsaved) {
+  const std::optional<LoadResult> result = session->RestoreImage(fileBytes, unsaved != 0);
+  return result ? static_cast<int>(*result) : -1;
+}
+
+// The example maps, in menu order; the page names them by kind.
+EMSCRIPTEN_KEEPALIVE int cn_example_count() {
+  return static_cast<int>(std::size(maps::kMenuExamples));
+}
+// The kind of example `index` as a NUL-terminated string ("open", "maze", ...).
+EMSCRIPTEN_KEEPALIVE const char* cn_example_kind(int index) {
+  static std::string kind;
+  kind = maps::kMenuExamples[static_cast<std::size_t>(index)].Kind;
+  return kind.c_str();
+}
+// Example `index` as a map file image in the buffer: its size, or -1 for an index out of range.
+EMSCRIPTEN_KEEPALIVE int cn_example_image(int index) {
+  if (index < 0 || index >= cn_example_count()) return -1;
+  const maps::MenuExample& example = maps::kMenuExamples[static_cast<std::size_t>(index)];
+  auto map = std::make_unique<GridMap>();
+  if (!maps::MakeExampleMap(example.Kind, example.Seed, *map)) return -1;
+  fileBytes = EncodeMapImage(*map);
+  return cn_file_size();
+}
+// Makes example `index` the map as the window's File > Examples does: a new untitled document
+// named "<kind>.dat", with unsaved work, one undo step (draw mode only). LoadResult as a number,
+// -1 in move mode or for an index out of range.
+EMSCRIPTEN_KEEPALIVE int cn_load_example(int index) {
+  if (index < 0 || index >= cn_example_count() || !session->DrawMode()) return -1;
+  const maps::MenuExample& example = maps::kMenuExamples[static_cast<std::size_t>(index)];
+  auto map = std::make_unique<GridMap>();
+  if (!maps::MakeExampleMap(example.Kind, example.Seed, *map)) return -1;
+  const std::optional<LoadResult> result =
+      session->ImportMap(*map, std::string(example.Kind) + ".dat");
   return result ? static_cast<int>(*result) : -1;
 }
 
@@ -170,6 +239,75 @@ EMSCRIPTEN_KEEPALIVE int cn_replace_map() {
   if (decoded != LoadResult::Loaded) return session->DrawMode() ? static_cast<int>(decoded) : -1;
   const std::optional<LoadResult> result = session->ReplaceMap(*map);
   return result ? static_cast<int>(*result) : -1;
+}
+
+// The route player, on the session's picture (cn_take_changed shows its frames). Open or closed
+// (1 or 0); while it is open every walk loads into it.
+EMSCRIPTEN_KEEPALIVE int cn_player_open() {
+  return session->PlayerOpen();
+}
+EMSCRIPTEN_KEEPALIVE void cn_player_set_open(int open) {
+  session->SetPlayerOpen(open != 0);
+}
+EMSCRIPTEN_KEEPALIVE int cn_player_loaded() {
+  return session->Player().Loaded();
+}
+EMSCRIPTEN_KEEPALIVE int cn_player_step() {
+  return session->Player().Step();
+}
+EMSCRIPTEN_KEEPALIVE int cn_player_last_step() {
+  return session->Player().LastStep();
+}
+// The moves: 1 when the cursor moved, else 0.
+EMSCRIPTEN_KEEPALIVE int cn_player_seek(int step) {
+  return session->Player().SeekTo(step);
+}
+EMSCRIPTEN_KEEPALIVE int cn_player_kind_change(int direction) {
+  return session->Player().SeekKindChange(direction);
+}
+EMSCRIPTEN_KEEPALIVE int cn_player_playing() {
+  return session->Player().Playing();
+}
+EMSCRIPTEN_KEEPALIVE void cn_player_play() {
+  session->Player().Play();
+}
+EMSCRIPTEN_KEEPALIVE void cn_player_pause() {
+  session->Player().Pause();
+}
+// [Units: steps/s]
+EMSCRIPTEN_KEEPALIVE double cn_player_speed() {
+  return session->Player().Speed();
+}
+EMSCRIPTEN_KEEPALIVE void cn_player_set_speed(double stepsPerSecond) {
+  session->Player().SetSpeed(stepsPerSecond);
+}
+// Playback by `elapsedUs` more microseconds (a double: JavaScript's numbers); 1 when the cursor
+// moved.
+EMSCRIPTEN_KEEPALIVE int cn_player_advance(double elapsedUs) {
+  return session->Player().Advance(static_cast<int64_t>(elapsedUs));
+}
+EMSCRIPTEN_KEEPALIVE int cn_player_show_shortest() {
+  return session->Player().ShowShortest();
+}
+EMSCRIPTEN_KEEPALIVE void cn_player_set_show_shortest(int show) {
+  session->Player().SetShowShortest(show != 0);
+}
+// The first step of the loaded walk's loop; -1 when it has none or nothing is loaded.
+EMSCRIPTEN_KEEPALIVE int cn_player_loop_start() {
+  const RoutePlayer& player = session->Player();
+  return player.Loaded() && player.Trace().Loop() ? player.Trace().Loop()->Start : -1;
+}
+// What the player says at the cursor, as PlayerWordsJson writes it (NUL-terminated, valid until
+// the next call); null when nothing is loaded.
+EMSCRIPTEN_KEEPALIVE const char* cn_player_words() {
+  static std::string json;
+  json = session->Player().Loaded() ? PlayerWordsJson(WordsAt(session->Player())) : "null";
+  return json.c_str();
+}
+// The legend, as LegendJson writes it.
+EMSCRIPTEN_KEEPALIVE const char* cn_legend() {
+  static const std::string json = LegendJson();
+  return json.c_str();
 }
 
 }  // extern "C"

@@ -1,5 +1,6 @@
 // Example maps of several kinds, shared by contournav-makemap (which writes them as map files for
-// contournav-eval) and the A* benchmark, so that both measure the same maps.
+// contournav-eval) and the A* benchmark, so that both measure the same maps, and by the example
+// menus of the window and the page.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,16 @@ namespace contournav::maps {
 // The kinds, in the order the tools list them.
 inline constexpr std::string_view kExampleKinds[] = {"open",   "comb",    "serpentine", "maze",
                                                      "spiral", "pillars", "random"};
+
+// The examples the window's File > Examples and the page offer, in their order, each made by
+// MakeExampleMap(Kind, Seed): a room where every walk arrives, a maze, pillars where some walks
+// loop and give up, a comb and a spiral. The faces name them by Kind.
+struct MenuExample {
+  std::string_view Kind;
+  uint32_t Seed;
+};
+inline constexpr MenuExample kMenuExamples[] = {
+    {"open", 1}, {"maze", 1}, {"pillars", 1}, {"comb", 1}, {"spiral", 1}};
 
 // Fills `map` with the map of `kind`, checked and with its records computed, and the target at
 // pixel (8x + 4, 8y + 4) of the free cell nearest to the middle cell (33, 33) (the first in x-major

@@ -25,6 +25,22 @@ void FillCells(GridMap& map, int x0, int y0, int x1, int y1, uint8_t state) {
   }
 }
 
+// A uniform pick in 0..count - 1 from `rng`, the same with every standard library (the window's
+// and the page's make the same maze): the multiply-and-reject method, which gives exactly what
+// libstdc++'s uniform_int_distribution gives with a 32-bit engine. [Limit: count >= 1]
+int Pick(std::mt19937& rng, uint32_t count) {
+  uint64_t product = uint64_t{rng()} * count;
+  auto low = static_cast<uint32_t>(product);
+  if (low < count) {
+    const uint32_t threshold = (0u - count) % count;
+    while (low < threshold) {
+      product = uint64_t{rng()} * count;
+      low = static_cast<uint32_t>(product);
+    }
+  }
+  return static_cast<int>(product >> 32);
+}
+
 GridMap OpenInterior() {
   GridMap map = AllWall();
   FillCells(map, kFirst, kFirst, kLast, kLast, csSpace);
@@ -87,8 +103,7 @@ GridMap Maze(uint32_t seed) {
       stack.pop_back();
       continue;
     }
-    std::uniform_int_distribution<int> pick(0, count - 1);
-    const auto [nx, ny] = open[static_cast<std::size_t>(pick(rng))];
+    const auto [nx, ny] = open[static_cast<std::size_t>(Pick(rng, static_cast<uint32_t>(count)))];
     visited[static_cast<std::size_t>(nx * kRooms + ny)] = true;
     // The room and the wall cell between it and the current room become free.
     map.CellStates[kFirst + 2 * nx][kFirst + 2 * ny] = csSpace;

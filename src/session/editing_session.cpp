@@ -266,6 +266,13 @@ std::optional<LoadResult> EditingSession::LoadImage(std::span<const uint8_t> ima
   return result;
 }
 
+std::optional<LoadResult> EditingSession::RestoreImage(std::span<const uint8_t> image,
+                                                       bool unsaved) {
+  const std::optional<LoadResult> result = LoadImage(image);
+  if (result == LoadResult::Loaded && unsaved) saved_.reset();
+  return result;
+}
+
 std::optional<LoadOutcome> EditingSession::Open(std::filesystem::path path) {
   const std::optional<LoadOutcome> result = Read(path);
   if (!result) return std::nullopt;

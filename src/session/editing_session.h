@@ -164,6 +164,10 @@ class EditingSession {
   // Load from the bytes of a map file instead (the page in the browser reads the file the user
   // picked): the same checks, the same refusals, the same undo step, the same saved state.
   std::optional<LoadResult> LoadImage(std::span<const uint8_t> image);
+  // A map the face kept for itself (the page's storage between visits) made the map again with
+  // its unsaved work as it was kept: LoadImage, and when `unsaved`, nothing counts as saved until
+  // the next save or load. The document's file stays.
+  std::optional<LoadResult> RestoreImage(std::span<const uint8_t> image, bool unsaved);
   // The map's file image, for a face that delivers it itself (the page's download); from then on
   // it is the saved state.
   std::vector<uint8_t> SaveImage();

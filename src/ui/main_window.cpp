@@ -105,6 +105,7 @@ void MainWindow::CreateFileMenu() {
                       &MainWindow::SaveAsClick);
   fileMenu_->addSeparator();
   importAction_ = add(fileMenu_, "ImportAction", {}, &MainWindow::ImportClick);
+  CreateExamplesMenu();
   exportMenu_ = fileMenu_->addMenu(QString());
   exportMenu_->setObjectName(QStringLiteral("ExportMenu"));
   exportMapAction_ =
@@ -161,6 +162,8 @@ void MainWindow::SetTexts() {
   saveAction_->setText(tr("Сохранить"));
   saveAsAction_->setText(tr("Сохранить как…"));
   importAction_->setText(tr("Импорт карты бенчмарка…"));
+  examplesMenu_->setTitle(tr("Примеры"));
+  for (int i = 0; i < exampleActions_.size(); ++i) exampleActions_[i]->setText(ExampleName(i));
   exportMenu_->setTitle(tr("Экспорт картинки"));
   exportMapAction_->setText(tr("Карта…"));
   exportClientAction_->setText(tr("Всё окно…"));
@@ -187,6 +190,7 @@ void MainWindow::UpdateModeActions(bool drawMode) {
   // What replaces or edits the map works in draw mode only, as the panel's Load does.
   for (QAction* action : {newAction_, openAction_, importAction_}) action->setEnabled(drawMode);
   recentMenu_->setEnabled(drawMode);
+  examplesMenu_->setEnabled(drawMode);
   clearRecentAction_->setEnabled(drawMode && !recent_->Paths().isEmpty());
 }
 

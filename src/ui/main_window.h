@@ -3,17 +3,20 @@
 // The client area is MapEditor, the map and the tool panel, 800 x 590 as the central widget; the
 // frame never draws into it and never moves its controls. The frame owns the menus:
 //   File: New map, Open..., Open Recent (the last ten, Clear), Save, Save As..., Import benchmark
-//         map..., Export picture (the map, or the whole client area), Quit;
+//         map..., Examples (the example maps), Export picture (the map, or the whole client
+//         area), Quit;
 //   Edit: Undo, Redo (the client area's own actions and keys);
 //   View: the panels beside the client area (AddViewAction), Language;
 //   Help: Mouse and keys, About ContourNav.
 // Entries that would do nothing in the current mode are disabled as the panel's controls are.
-// Whatever would replace the map (closing, Open, Open Recent, Import, a dropped file, Load)
+// Whatever would replace the map (closing, Open, Open Recent, Import, an example, a dropped file,
+// Load)
 // first asks about unsaved work. The frame remembers in the settings the recent files, the last
 // folder, its geometry, the language and which panels were open; every box and dialog goes
 // through the client area's Dialogs.
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <QSize>
 #include <memory>
@@ -65,6 +68,9 @@ class MainWindow : public QMainWindow {
   // Imports the benchmark map at `path` with the options the user gives, after the unsaved-work
   // question: a new untitled document, named after it. False when cancelled or refused (told).
   bool ImportFile(const QString& path);
+  // Makes example `index` of maps::kMenuExamples the map, after the unsaved-work question: a new
+  // untitled document named after the example, as an import is. False when cancelled.
+  bool OpenExample(int index);
   // Asks for a name and saves the document there. True when saved.
   bool SaveAsDialog();
   // Writes the picture as PNG at the screen's scale. False (and told) when it cannot be written.
@@ -91,6 +97,9 @@ class MainWindow : public QMainWindow {
  private:
   void CreateMenus();
   void CreateFileMenu();
+  void CreateExamplesMenu();
+  // The name of example `index` in the current language.
+  static QString ExampleName(int index);
   void CreateViewAndHelpMenus();
   // Sets every menu text in the current language.
   void SetTexts();
@@ -114,6 +123,8 @@ class MainWindow : public QMainWindow {
   QMenu* fileMenu_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QMenu* exportMenu_ = nullptr;
+  QMenu* examplesMenu_ = nullptr;
+  QList<QAction*> exampleActions_;  // in the order of maps::kMenuExamples
   QMenu* editMenu_ = nullptr;
   QMenu* viewMenu_ = nullptr;
   QMenu* languageMenu_ = nullptr;

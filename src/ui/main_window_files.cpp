@@ -1,5 +1,5 @@
-// The frame's file entries: Open, Open Recent, Save As, Export picture, a dropped file, and the
-// Help boxes.
+// The frame's file entries: Open, Open Recent, Save As, Examples, Export picture, a dropped file,
+// and the Help boxes.
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -11,11 +11,14 @@
 #include <QSettings>
 #include <QUrl>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <string_view>
 
 #include "canvas/color.h"
 #include "import/map_import.h"
 #include "map/grid_map.h"
+#include "maps/example_maps.h"
 #include "ui/dialogs.h"
 #include "ui/legend_view.h"
 #include "ui/main_window.h"
@@ -40,6 +43,19 @@ bool HasSuffix(const QString& path, const char* suffix) {
 QString MapFileFilter() {
   return MainWindow::tr("Карты ContourNav (*.dat);;Все файлы (*)");
 }
+
+// The examples' names by kind; the page names them with the same words.
+struct ExampleKindName {
+  std::string_view kind;
+  const char* name;
+};
+constexpr ExampleKindName kExampleNames[] = {
+    {"open", QT_TRANSLATE_NOOP("contournav::MainWindow", "Комната")},
+    {"maze", QT_TRANSLATE_NOOP("contournav::MainWindow", "Лабиринт")},
+    {"pillars", QT_TRANSLATE_NOOP("contournav::MainWindow", "Колонны (есть петли)")},
+    {"comb", QT_TRANSLATE_NOOP("contournav::MainWindow", "Гребёнка")},
+    {"spiral", QT_TRANSLATE_NOOP("contournav::MainWindow", "Спираль")},
+};
 
 }  // namespace
 
@@ -138,6 +154,39 @@ bool MainWindow::ImportFile(const QString& path) {
     return false;
   }
   return editor_->ImportMap(*map, path);
+}
+
+void MainWindow::CreateExamplesMenu() {
+  examplesMenu_ = fileMenu_->addMenu(QString());
+  examplesMenu_->setObjectName(QStringLiteral("ExamplesMenu"));
+  for (int i = 0; i < static_cast<int>(std::size(maps::kMenuExamples)); ++i) {
+    QAction* action = examplesMenu_->addAction(QString());
+    action->setObjectName(
+        QStringLiteral("ExampleAction_") +
+        QString::fromLatin1(maps::kMenuExamples[i].Kind.data(),
+                            static_cast<qsizetype>(maps::kMenuExamples[i].Kind.size())));
+    connect(action, &QAction::triggered, this, [this, i] { OpenExample(i); });
+    exampleActions_.append(action);
+  }
+}
+
+QString MainWindow::ExampleName(int index) {
+  const std::string_view kind = maps::kMenuExamples[static_cast<std::size_t>(index)].Kind;
+  for (const ExampleKindName& e : kExampleNames) {
+    if (e.kind == kind) return tr(e.name);
+  }
+  return QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size()));
+}
+
+bool MainWindow::OpenExample(int index) {
+  if (!editor_->Session().DrawMode() || !editor_->SettleUnsavedWork()) return false;
+  const maps::MenuExample& example = maps::kMenuExamples[static_cast<std::size_t>(index)];
+  auto map = std::make_unique<GridMap>();
+  if (!maps::MakeExampleMap(example.Kind, example.Seed, *map)) return false;
+  // An example is a new untitled document, as an import is, named after its kind.
+  return editor_->ImportMap(
+      *map, QString::fromLatin1(example.Kind.data(), static_cast<qsizetype>(example.Kind.size())) +
+                QStringLiteral(".dat"));
 }
 
 bool MainWindow::ExportPicture(PictureArea area, const QString& path) {

@@ -16,8 +16,7 @@
 #include <cmath>
 #include <utility>
 
-#include "phrases/decision_phrases.h"
-#include "phrases/walk_phrases.h"
+#include "phrases/player_words.h"
 #include "ui/legend_view.h"
 #include "ui/phrase_text.h"
 
@@ -254,21 +253,13 @@ void RoutePlayerPanel::Refresh() {
     loopButton_->setVisible(false);
     return;
   }
-  const RouteTrace& trace = player_.Trace();
-  const auto& explanation = player_.Explanation();
-  // The explanation knows its position; only where the limit cut the walk is it added up.
-  const TracePoint position =
-      explanation ? TracePoint{explanation->X, explanation->Y} : trace.PositionAt(player_.Step());
-  stepLabel_->setText(PhraseText(StepPhrase(player_.Step(), player_.LastStep(), position)));
-  const auto& shortest = player_.Shortest();
-  shortestLabel_->setVisible(player_.ShowShortest() && shortest.has_value());
-  shortestLabel_->setText(
-      shortest ? PhraseText(ShortestRoutePhrase(trace.Result(), shortest->Steps)) : QString());
-  decisionLabel_->setText(explanation ? PhraseText(DecisionPhrases(*explanation))
-                                      : PhraseText(CutPhrase()));
-  const auto& loop = trace.Loop();
-  loopLabel_->setText(loop ? PhraseText(LoopPhrase(*loop)) : QString());
-  loopButton_->setVisible(loop.has_value());
+  const PlayerWords words = WordsAt(player_);
+  stepLabel_->setText(PhraseText(words.Step));
+  shortestLabel_->setVisible(words.Shortest.has_value());
+  shortestLabel_->setText(words.Shortest ? PhraseText(*words.Shortest) : QString());
+  decisionLabel_->setText(PhraseText(words.Decision));
+  loopLabel_->setText(words.Loop ? PhraseText(*words.Loop) : QString());
+  loopButton_->setVisible(words.Loop.has_value());
 }
 
 void RoutePlayerPanel::keyPressEvent(QKeyEvent* event) {

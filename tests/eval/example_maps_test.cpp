@@ -6,6 +6,7 @@
 #include <string>
 
 #include "eval/route_eval.h"
+#include "nav/route.h"
 
 namespace contournav::eval {
 namespace {
@@ -22,6 +23,50 @@ TEST(ExampleMapsTest, EveryKindIsReadyToEvaluate) {
     // Records are computed: a free cell sees its four axis walls.
     const RouteStart s = CellCentreStarts(*map).front();
     EXPECT_NE(map->CellSlices[s.x / CellPx][s.y / CellPx].WallW, -1);
+  }
+}
+
+// The menus promise a first minute with a walk that arrives and one that loops and gives up.
+TEST(ExampleMapsTest, MenuExamplesShowArrivalsAndGivingUp) {
+  struct Case {
+    std::string_view kind;
+    bool everyWalkArrives;
+    bool someWalkGivesUp;
+  };
+  const Case cases[] = {{"open", true, false}, {"pillars", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind));
+    const maps::MenuExample* example = nullptr;
+    for (const maps::MenuExample& e : maps::kMenuExamples)
+      example = e.Kind == c.kind ? &e : example;
+    ASSERT_NE(example, nullptr);
+    auto map = std::make_unique<GridMap>();
+    ASSERT_TRUE(maps::MakeExampleMap(example->Kind, example->Seed, *map));
+    int arrived = 0;
+    int gaveUp = 0;
+    const std::vector<RouteStart> starts = CellCentreStarts(*map);
+    for (const RouteStart& s : starts) {
+      NoRouteVisitor visitor;
+      const RouteOutcome outcome = WalkRoute(*map, s.x, s.y, visitor).Outcome;
+      arrived += outcome == RouteOutcome::Arrived ? 1 : 0;
+      gaveUp += outcome == RouteOutcome::GaveUp ? 1 : 0;
+    }
+    if (c.everyWalkArrives) {
+      EXPECT_EQ(arrived, static_cast<int>(starts.size()));
+    }
+    if (c.someWalkGivesUp) {
+      EXPECT_GT(gaveUp, 0);
+    }
+  }
+}
+
+TEST(ExampleMapsTest, EveryMenuExampleIsMadeOfItsOwnKind) {
+  for (std::size_t i = 0; i < std::size(maps::kMenuExamples); ++i) {
+    const maps::MenuExample& e = maps::kMenuExamples[i];
+    SCOPED_TRACE(std::string(e.Kind));
+    auto map = std::make_unique<GridMap>();
+    EXPECT_TRUE(maps::MakeExampleMap(e.Kind, e.Seed, *map));
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(maps::kMenuExamples[j].Kind, e.Kind);
   }
 }
 

@@ -108,6 +108,10 @@ class DocumentTest : public ::testing::TestWithParam<DocumentCase> {
       session_->SaveAs(In(arg));
     } else if (verb == "import") {
       session_->ImportMap(Maps().at(arg), "bench.dat");
+    } else if (verb == "restore") {  // "restore MAP saved" or "restore MAP unsaved"
+      const std::size_t last = arg.rfind(' ');
+      session_->RestoreImage(EncodeMapImage(Maps().at(arg.substr(0, last))),
+                             arg.substr(last + 1) == "unsaved");
     } else if (verb == "new") {
       session_->NewMap();
     } else if (verb == "stroke") {
@@ -241,6 +245,16 @@ const DocumentCase kDocumentCases[] = {
       {"press", {"room.dat", "room.dat", false, "room+", 0}},
       {"save", {"room.dat", "room.dat", false, "room+", 1, true, "room+"}},
       {"undo", {"room.dat", "room.dat", true, "room", 0, true, "room+"}}}},
+    // A map the page kept between visits comes back as it was kept, saved or not, as one undo
+    // step; a kept map equal to the map shown is still unsaved work when it was kept as such.
+    {"RestoredMapKeepsItsUnsavedState",
+     {{"restore walls unsaved", {"wendmap.dat", "wendmap.dat", true, "walls", 0}},
+      {"restore room saved", {"wendmap.dat", "wendmap.dat", false, "room", 1}},
+      {"restore open ring unsaved", {"wendmap.dat", "wendmap.dat", false, "room", 1}},
+      {"restore other unsaved", {"wendmap.dat", "wendmap.dat", true, "other", 2}},
+      {"undo", {"wendmap.dat", "wendmap.dat", true, "room", 1}},
+      {"move", {"wendmap.dat", "wendmap.dat", true, "room", 1, false}},
+      {"restore other saved", {"wendmap.dat", "wendmap.dat", true, "room", 1, false}}}},
     // The saved state dropped from a full history cannot come back by undoing.
     {"TrimmedHistoryKeepsTheWorkUnsaved",
      {{"open room.dat", kRoomOpened},

@@ -18,13 +18,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "canvas/color.h"
 #include "map/map_file.h"
+#include "maps/example_maps.h"
 #include "phrases/legend.h"
 #include "support/ascii_map.h"
 #include "ui/language.h"
@@ -101,6 +104,7 @@ TEST_F(MainWindowTest, EntriesThatChangeTheMapAreDisabledInMoveMode) {
   ASSERT_FALSE(editor_->Session().DrawMode());
   for (const Case& c : cases) EXPECT_EQ(Action(c.name)->isEnabled(), c.inMoveMode) << c.name;
   EXPECT_FALSE(Find<QMenu>(*frame_, "RecentMenu")->isEnabled());
+  EXPECT_FALSE(Find<QMenu>(*frame_, "ExamplesMenu")->isEnabled());
 }
 
 // The title shows the document as desktop editors do: its name, the unsaved mark, the caption.
@@ -329,6 +333,37 @@ TEST_F(MainWindowTest, DroppedMapFileIsOpened) {
   EXPECT_EQ(editor_->Map().CellStates[12][20], csSpace);
   EXPECT_EQ(Find<QPushButton>(*frame_, "saveButton")->text(), QStringLiteral("Save (room.dat)"));
   EXPECT_EQ(frame_->Recent().Paths(), QStringList{room});
+}
+
+TEST_F(MainWindowTest, ExamplesReplaceTheMapAsOneUndoStepAfterTheQuestion) {
+  Paint(45);
+  Dialogs().unsavedAnswer = UnsavedAnswer::Cancel;
+  Action("ExampleAction_maze")->trigger();
+  EXPECT_EQ(Dialogs().Count("unsaved"), 1);
+  EXPECT_EQ(editor_->Map().CellStates[45][45], csSpace);  // cancelled: nothing changed
+
+  Dialogs().unsavedAnswer = UnsavedAnswer::Discard;
+  for (const maps::MenuExample& example : maps::kMenuExamples) {
+    const std::string kind(example.Kind);
+    SCOPED_TRACE(kind);
+    auto expected = std::make_unique<GridMap>();
+    ASSERT_TRUE(maps::MakeExampleMap(example.Kind, example.Seed, *expected));
+    const auto before = std::make_unique<GridMap>(editor_->Map());
+    Action(("ExampleAction_" + kind).c_str())->trigger();
+    EXPECT_EQ(
+        std::memcmp(editor_->Map().CellStates, expected->CellStates, sizeof expected->CellStates),
+        0);
+    EXPECT_EQ(editor_->Map().TargetX, expected->TargetX);
+    EXPECT_EQ(editor_->Map().TargetY, expected->TargetY);
+    // As an import: a new untitled document named after the example, unsaved.
+    EXPECT_FALSE(editor_->Session().DocumentFile());
+    EXPECT_EQ(editor_->DocumentName(), QString::fromStdString(kind + ".dat"));
+    EXPECT_TRUE(editor_->HasUnsavedWork());
+    editor_->UndoAction()->trigger();
+    EXPECT_EQ(std::memcmp(editor_->Map().CellStates, before->CellStates, sizeof before->CellStates),
+              0);
+    editor_->RedoAction()->trigger();
+  }
 }
 
 // A window restored from the settings at a place off the screen opens inside it.

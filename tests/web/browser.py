@@ -47,15 +47,17 @@ def serve(directory):
     return server, f"http://127.0.0.1:{server.server_address[1]}/"
 
 
-def start_browser(downloads):
+def start_browser(downloads, language="ru"):
+    """Chromium with the browser language `language`, which the page starts in."""
     options = Options()
     # No sandbox: Chromium refuses to start as root with one. /tmp instead of /dev/shm, which
     # containers keep small.
     for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                "--window-size=1000,800", "--force-device-scale-factor=1"):
+                "--window-size=1000,800", "--force-device-scale-factor=1", f"--lang={language}"):
         options.add_argument(arg)
     options.add_experimental_option("prefs", {"download.default_directory": str(downloads),
-                                              "download.prompt_for_download": False})
+                                              "download.prompt_for_download": False,
+                                              "intl.accept_languages": language})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.execute_cdp_cmd("Page.setDownloadBehavior",
                            {"behavior": "allow", "downloadPath": str(downloads)})
@@ -305,27 +307,64 @@ def check_sharp_at_ratio_two(page, canvas, part=(0, 0, 200, 160)):
         driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
-def check_device_pixel_ratios(driver):
-    """At any device pixel ratio the canvas covers a whole number of device pixels per image
-    pixel, unsmoothed, at its image size or larger."""
-    for number, ratio in enumerate((1, 1.25, 1.5, 2, 3)):
-        # A new width with each ratio, as zooming changes both: the emulated ratio alone reaches
-        # the page by no event.
-        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": 1000 + number, "height": 800, "deviceScaleFactor": ratio, "mobile": False})
-        def sharp():
-            width, height, rendering, actual = driver.execute_script("""
-                const c = document.getElementById('MapView');
-                const box = c.getBoundingClientRect();
-                return [box.width * devicePixelRatio, box.height * devicePixelRatio,
-                        getComputedStyle(c).imageRendering, devicePixelRatio];""")
-            blocks = round(width / WIDTH)
-            shown.append(f"{width} x {height} device pixels, {rendering}, ratio {actual}")
-            return (actual == ratio and rendering == "pixelated" and blocks >= 1
-                    and abs(width - blocks * WIDTH) < 0.1 and abs(height - blocks * HEIGHT) < 0.1)
-        shown = []
-        try:
-            wait_for("the canvas to fit", sharp, seconds=3)  # the page hears of it at a frame
-        except Failure:
-            raise Failure(f"at device pixel ratio {ratio} the canvas covers {shown[-1]}") from None
-    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+# Where the page's parts are and whether they show: [id, left, top, right, bottom, shown] in CSS
+# pixels of the viewport, for the controls, the bar, the panel, the route player while it is open
+# and the canvas's visible part.
+LAYOUT = """
+const parts = [...document.querySelectorAll(
+    '#pageBar > *, #toolPanel > *, #brushKindBox > label, #mapFrame, ' +
+    '#RoutePlayerPanel:not([hidden]) > :not([hidden])')];
+return parts.map((e) => {
+  const b = e.getBoundingClientRect();
+  const style = getComputedStyle(e);
+  return [e.id || e.tagName, b.left, b.top, b.right, b.bottom,
+          style.visibility === 'visible' && b.width > 0 && b.height > 0];
+});
+"""
+
+CANVAS_BOX = """
+const c = document.getElementById('MapView');
+const b = c.getBoundingClientRect();
+return [b.width, b.height, getComputedStyle(c).imageRendering, devicePixelRatio,
+        document.documentElement.scrollWidth, innerWidth];
+"""
+
+
+def check_layouts(page, expected_path):
+    """At device pixel ratios 1, 1.25, 1.5 and 2 on a 1280 x 720 screen the client area is 800 x
+    590 CSS pixels, unsmoothed, and every part of the page shows without scrolling; on a phone
+    375 pixels wide at ratio 3 the map is scaled to fit, the panel below it, and nothing is wider
+    than the screen. The canvas keeps the native picture throughout."""
+    driver = page.driver
+    screens = [(1280, 720, ratio, False) for ratio in (1, 1.25, 1.5, 2)] + [(375, 667, 3, True)]
+    try:
+        for width, height, ratio, phone in screens:
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": phone})
+            where = f"{width} x {height} at ratio {ratio}"
+            wait_for(f"the ratio {ratio}", lambda: driver.execute_script(
+                "return devicePixelRatio === arguments[0] && innerWidth === arguments[1]",
+                ratio, width), seconds=3)
+            css_width, css_height, rendering, _, scroll_width, inner = driver.execute_script(
+                CANVAS_BOX)
+            if rendering != "pixelated":
+                raise Failure(f"{where}: the canvas is drawn {rendering}")
+            if scroll_width > inner:
+                raise Failure(f"{where}: the page is {scroll_width} px wide")
+            if not phone and (css_width, css_height) != (WIDTH, HEIGHT):
+                raise Failure(f"{where}: the canvas is {css_width} x {css_height} CSS px")
+            if phone and not css_width < WIDTH:
+                raise Failure(f"{where}: the canvas is {css_width} CSS px wide")
+            parts = driver.execute_script(LAYOUT)
+            frame = next(p for p in parts if p[0] == "mapFrame")
+            for name, left, top, right, bottom, shown in parts:
+                outside = left < 0 or right > width + 0.5 or top < 0
+                if not shown or outside or (not phone and bottom > height + 0.5):
+                    raise Failure(f"{where}: {name} at ({left}, {top}, {right}, {bottom}), "
+                                  f"shown {shown}")
+                if phone and name in [p[0] for p in PANEL] and top < frame[4] - 0.5:
+                    raise Failure(f"{where}: {name} is beside the map, not below it")
+            if not shows(page, expected_path):
+                raise Failure(f"{where}: the canvas no longer holds the native picture")
+    finally:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})

@@ -17,12 +17,15 @@ import subprocess
 import sys
 import tempfile
 
-from browser import (MAP_FILE_SIZE, WINDOW_COLOR, Failure, Page, check_device_pixel_ratios,
-                     check_panel, check_sharp_at_ratio_two, compare_images, drop_file,
+from browser import (MAP_FILE_SIZE, WINDOW_COLOR, Failure, Page, check_layouts, check_panel,
+                     check_sharp_at_ratio_two, compare_images, drop_file,
                      expect_controls, serve, shows, start_browser, wait_for)
 
 # Script lines whose action prints an outcome in the replay program.
-REPORTING = ("press", "enter", "save", "load", "undo", "redo", "newmap")
+REPORTING = ("press", "enter", "save", "load", "undo", "redo", "newmap", "example")
+# What Save says: the page hands the file to the browser and cannot know more.
+SAVED_TEXT = ("Карта передана браузеру как файл wendmap.dat. Браузер кладёт его в папку загрузок "
+              "или спрашивает, куда его сохранить: проверьте загрузки.")
 
 
 class Scenario:
@@ -123,7 +126,7 @@ class Scenario:
             for old in page.workdir.glob("downloads/*"):
                 old.unlink()
             page.element("#saveButton").click()
-            page.expect_box("Saved OK", "Save")
+            page.expect_box(SAVED_TEXT, "Save")
             page.dismiss_box()
             saved = page.workdir / "downloads" / "wendmap.dat"
             wait_for("the download", lambda: saved.exists() and saved.stat().st_size > 0)
@@ -181,6 +184,10 @@ def analyse(scenario, x, y):
 
 def build_scenario(workdir, out):
     s = Scenario()
+    # A first visit shows the example where walks loop; a new map gives the grey map to paint on.
+    s.step(["example pillars", "snap first_example"],
+           lambda page, _, out: compare_images(page, out / "first_example.rgba", "first_example"))
+    s.new_map()
     s.snap("start")
     # A room with the widest brush, drawn as one stroke along five rows.
     s.brush_size(11)
@@ -290,7 +297,7 @@ def main():
                     raise Failure(f"step {number} ({'; '.join(lines) or 'check'}): {failure}"
                                   f" [pictures, if any, in {kept}]") from failure
             check_sharp_at_ratio_two(page, page.canvas())
-            check_device_pixel_ratios(driver)
+            check_layouts(page, out / "refusal_was_no_step.rgba")
             for entry in driver.get_log("browser"):
                 if entry["level"] == "SEVERE":
                     raise Failure(f"the page reported an error: {entry['message']}")

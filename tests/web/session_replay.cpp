@@ -6,12 +6,18 @@
 // SCRIPT holds one action per line (blank lines and lines starting with '#' are skipped):
 //   brush SIZE wall|space    press left|right|middle X Y    move HELD X Y    release
 //   enter      draw          analyze 0|1    slices 0|1      report 0|1
-//   newmap     undo          redo           save NAME       load PATH
+//   newmap     undo          redo           save NAME       load PATH       example KIND
 //   snap NAME                (writes OUT_DIR/NAME.rgba: 800 x 590 pixels, red, green, blue, 255)
+//   player 0|1  seek STEP    stepby DELTA   kindchange DIRECTION   loopstart   shortest 0|1
+//   speed STEPS_PER_S        play           pause          advance MICROSECONDS
+//   state       words        (the route player: opened, moved, played on the given clock)
 // Each action that has an outcome prints one line on stdout: "press KIND REPORT STEPS ANGLE",
-// "enter CHECK CONTOUR_LENGTH", "save RESULT", "load RESULT" (numbers as the enums count,
-// ANGLE -1 when none, LOAD RESULT -1 when nothing was read), "undo 0|1", "redo 0|1",
-// "newmap 0|1". Exits 1 on a line it does not know.
+// "enter CHECK CONTOUR_LENGTH", "save RESULT", "load RESULT" (also for an example: the example map
+// of that kind made a new untitled document, as the page makes it; numbers as the enums count,
+// ANGLE -1 when none, LOAD RESULT -1 when nothing was read), "undo 0|1", "redo 0|1", "newmap 0|1",
+// "player STEP LAST_STEP PLAYING" for state, and "words JSON" for words: what the player's panel
+// says at the cursor as the page gets it (null when no walk is loaded). Exits 1 on a line it does
+// not know.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,10 +25,15 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "maps/example_maps.h"
+#include "phrase_json.h"
+#include "phrases/player_words.h"
 #include "session/editing_session.h"
 
 using namespace contournav;
@@ -82,6 +93,50 @@ bool RunReporting(EditingSession& session, const std::filesystem::path& out,
                                      std::istreambuf_iterator<char>());
     const std::optional<LoadResult> r = session.LoadImage(bytes);
     std::cout << "load " << (r ? AsInt(*r) : -1) << '\n';
+  } else if (action == "example") {
+    line >> word;
+    std::optional<LoadResult> r;
+    for (const maps::MenuExample& e : maps::kMenuExamples) {
+      auto map = std::make_unique<GridMap>();
+      if (e.Kind == word && maps::MakeExampleMap(e.Kind, e.Seed, *map)) {
+        r = session.ImportMap(*map, word + ".dat");
+      }
+    }
+    std::cout << "load " << (r ? AsInt(*r) : -1) << '\n';
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Runs an action of the route player; false when `action` is none of them.
+bool RunPlayer(EditingSession& session, const std::string& action, std::istringstream& line) {
+  RoutePlayer& player = session.Player();
+  int a = 0;
+  double d = 0.0;
+  if (action == "player" || action == "shortest") {
+    line >> a;
+    if (action == "player") session.SetPlayerOpen(a != 0);
+    if (action == "shortest") player.SetShowShortest(a != 0);
+  } else if (action == "seek" || action == "stepby" || action == "kindchange") {
+    line >> a;
+    if (action == "seek") player.SeekTo(a);
+    if (action == "stepby") player.StepBy(a);
+    if (action == "kindchange") player.SeekKindChange(a);
+  } else if (action == "loopstart") {
+    if (player.Trace().Loop()) player.SeekTo(player.Trace().Loop()->Start);
+  } else if (action == "speed" || action == "advance") {
+    line >> d;
+    if (action == "speed") player.SetSpeed(d);
+    if (action == "advance") player.Advance(static_cast<int64_t>(d));
+  } else if (action == "play" || action == "pause") {
+    if (action == "play") player.Play();
+    if (action == "pause") player.Pause();
+  } else if (action == "state") {
+    std::cout << "player " << player.Step() << ' ' << player.LastStep() << ' ' << player.Playing()
+              << '\n';
+  } else if (action == "words") {
+    std::cout << "words " << (player.Loaded() ? PlayerWordsJson(WordsAt(player)) : "null") << '\n';
   } else {
     return false;
   }
@@ -115,7 +170,7 @@ bool Run(EditingSession& session, const std::filesystem::path& out, std::istring
     line >> word;
     WriteImage(session.Image(), out / (word + ".rgba"));
   } else {
-    return RunReporting(session, out, action, line);
+    return RunReporting(session, out, action, line) || RunPlayer(session, action, line);
   }
   return true;
 }

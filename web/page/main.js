@@ -1,28 +1,28 @@
-// The page's start: the session in the WebAssembly module, the map view and the window's panel,
-// and files dropped on the page offered to Load.
-import { Form1 } from './form.js';
+// The page's start: the texts in the chosen language, the session in the WebAssembly module, the
+// map kept from the last visit (or the first example), the map view, the window's panel, the
+// page's bar and the route player; files dropped on the page offered to Load, and the keys.
+import { applyTexts } from './language.js';
+import { MapEditor } from './map_editor.js';
+import { MapStore } from './map_store.js';
 import { MapView } from './map_view.js';
 import { messageBoxOpen } from './message_box.js';
-import { Session } from './session.js';
+import { PageBar } from './page_bar.js';
+import { RoutePlayerPanel } from './route_player.js';
+import { LoadResult, Session } from './session.js';
 
 // The window's background, which the session also draws around the map.
 const kWindowColor = 0xefefef;
+// The example of a first visit: its walks arrive, loop and give up.
+const kFirstExample = 'pillars';
 
-async function start() {
-  const canvas = document.getElementById('MapView');
-  const session = await Session.open(canvas, kWindowColor);
-  const view = new MapView(canvas, session);
-  view.show();
-  performance.mark('contournav-first-picture');
-
-  const form = new Form1(session, view);
-  view.setMouseHandlers((button, x, y) => form.ClientMouseDown(button, x, y),
-                        (leftHeld, points) => form.ClientMouseMove(leftHeld, points),
-                        (button, x, y) => form.ClientMouseUp(button, x, y));
-
+// Files dragged onto the page: offered to Load in draw mode; refused (no drop, no outline) in
+// move mode, as the window refuses them, and never opened by the browser in place of the page.
+function acceptDrops(session, editor) {
   document.addEventListener('dragover', (e) => {
     e.preventDefault();
-    document.body.classList.add('dropping');
+    const accepted = session.drawMode && !messageBoxOpen();
+    e.dataTransfer.dropEffect = accepted ? 'copy' : 'none';
+    document.body.classList.toggle('dropping', accepted);
   });
   document.addEventListener('dragleave', () => document.body.classList.remove('dropping'));
   document.addEventListener('drop', (e) => {
@@ -30,9 +30,61 @@ async function start() {
     document.body.classList.remove('dropping');
     const file = e.dataTransfer.files[0];
     // While a box is open the page takes nothing else, as the window takes no click.
-    if (file && !messageBoxOpen()) form.loadMapFile(file);
+    if (file && !messageBoxOpen()) editor.loadMapFile(file);
   });
+}
+
+// The keys go to each part of the page in turn until one takes them; a panel added beside the
+// client area adds itself here.
+function dispatchKeys(parts) {
+  document.addEventListener('keydown', (e) => {
+    for (const part of parts) {
+      if (part.keyDown(e)) return;
+    }
+  });
+}
+
+async function start() {
+  applyTexts();
+  document.documentElement.classList.remove('starting');
+  const canvas = document.getElementById('MapView');
+  const session = await Session.open(canvas, kWindowColor);
+  const view = new MapView(canvas, session);
+  const store = new MapStore(session);
+  // The first screen shows a map: the one kept from the last visit, or an example.
+  const kinds = session.exampleKinds();
+  const keptName = store.restore();
+  if (keptName === null) session.startWithExample(kinds.indexOf(kFirstExample));
+  view.show();
+  performance.mark('contournav-first-picture');
+
+  const editor = new MapEditor(session, view);
+  if (keptName) editor.setFileName(keptName);
+  store.editor = editor;
+
+  view.setMouseHandlers((button, x, y) => editor.ClientMouseDown(button, x, y),
+                        (leftHeld, points) => editor.ClientMouseMove(leftHeld, points),
+                        (button, x, y) => editor.ClientMouseUp(button, x, y));
+  new PageBar(editor, kinds, (index) => {
+    if (session.loadExample(index) !== LoadResult.Loaded) return;
+    editor.setFileName(`${kinds[index]}.dat`);
+    view.show();
+  });
+  view.onShown(() => store.schedule());
+  editor.saved = () => store.write();
+  store.watchLeaving();
+  acceptDrops(session, editor);
+  const player = new RoutePlayerPanel(session, view);
+  dispatchKeys([editor, player]);
+
+  document.getElementById('pageControls').disabled = false;
+  const status = document.getElementById('statusLine');
+  status.textContent = '';
+  delete status.dataset.tr;
   document.documentElement.dataset.ready = 'true';
 }
 
-start();
+start().catch((error) => {
+  globalThis.contourNavStartFailed?.(error?.message ?? String(error));
+  throw error;
+});

@@ -1,14 +1,17 @@
 // The window's message box in the page: a modal dialog owned by the page, with the caption as its
-// title, the text and one OK button. While it is open nothing else on the page takes a click.
+// title, the text and one OK button; and the Save As box, which asks for a file name. While a box
+// is open nothing else on the page takes a click.
 const box = document.getElementById('MessageBox');
 const caption = box.querySelector('.caption');
 const text = box.querySelector('.text');
+const nameBox = document.getElementById('SaveAsBox');
+const nameEdit = document.getElementById('saveAsName');
 
 let waiting = Promise.resolve();
 
 // True while a box is open: the keys of the window are not handled then.
 export function messageBoxOpen() {
-  return box.open;
+  return box.open || nameBox.open;
 }
 
 // Shows the box and resolves when it is dismissed (OK, Enter or Escape). Boxes asked for while
@@ -20,6 +23,23 @@ export function showMessage(message, title) {
     box.addEventListener('close', () => resolve(), { once: true });
     box.showModal();
     box.querySelector('button').focus();
+  }));
+  return waiting;
+}
+
+// Asks for a file name, offering `name`: resolves to the name typed (trimmed, not empty), or null
+// when the box was cancelled (Cancel, Escape) or left empty.
+export function askName(name) {
+  waiting = waiting.then(() => new Promise((resolve) => {
+    nameEdit.value = name;
+    nameBox.returnValue = '';
+    nameBox.addEventListener('close', () => {
+      const typed = nameEdit.value.trim();
+      resolve(nameBox.returnValue === 'ok' && typed ? typed : null);
+    }, { once: true });
+    nameBox.showModal();
+    nameEdit.focus();
+    nameEdit.select();
   }));
   return waiting;
 }

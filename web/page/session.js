@@ -2,8 +2,8 @@
 // one place that shows the session's image on the canvas.
 //
 // Every call goes straight to the session and draws into its retained image at once; show() then
-// copies the rectangle that changed into the canvas, so the canvas always holds exactly the
-// session's pixels (0x00BBGGRR in memory, RGBA with an opaque alpha on the canvas).
+// puts the rectangle that changed onto the canvas, so the canvas always holds exactly the
+// session's pixels (the module keeps them as RGBA with an opaque alpha for it).
 import createContourNav from './contournav.js';
 
 export const PressKind = Object.freeze({
@@ -33,8 +33,7 @@ export class Session {
     this.width = module._cn_width();
     this.height = module._cn_height();
     this.context = canvas.getContext('2d', { alpha: false });
-    this.frame = this.context.createImageData(this.width, this.height);
-    this.frameWords = new Uint32Array(this.frame.data.buffer);
+    this.frame = null;  // the module's canvas pixels as an ImageData, made afresh when memory grows
   }
 
   get drawMode() { return this.m._cn_draw_mode() !== 0; }
@@ -76,33 +75,102 @@ export class Session {
   // The size of every map file [Units: bytes].
   get mapFileSize() { return this.m._cn_map_file_size(); }
 
-  // The map file's bytes, a copy.
+  // The map file's bytes, a copy. From then on the map counts as saved.
   save() {
     const at = this.m._cn_save();
     return this.m.HEAPU8.slice(at, at + this.m._cn_file_size());
   }
+  // The map file's bytes for the page's own keeping, a copy; changes nothing.
+  encode() {
+    const at = this.m._cn_encode();
+    return this.m.HEAPU8.slice(at, at + this.m._cn_file_size());
+  }
 
-  // Offers `bytes` as a map file: a LoadResult, or null in move mode (nothing read).
+  // Offers `bytes` as a map file: a LoadResult, or null in move mode (nothing read). What is
+  // loaded counts as saved.
   load(bytes) {
-    const at = this.m._cn_file_buffer(bytes.length);
-    this.m.HEAPU8.set(bytes, at);
+    this.putFile(bytes);
     const result = this.m._cn_load();
     return result < 0 ? null : result;
   }
+  // Makes a kept map file the map again, its unsaved work as it was kept: as load() otherwise.
+  restore(bytes, unsaved) {
+    this.putFile(bytes);
+    const result = this.m._cn_restore(unsaved ? 1 : 0);
+    return result < 0 ? null : result;
+  }
+  putFile(bytes) {
+    const at = this.m._cn_file_buffer(bytes.length);
+    this.m.HEAPU8.set(bytes, at);
+  }
 
-  // Copies what the session drew since the last call onto the canvas. The heap is read afresh:
-  // it moves when the module's memory grows.
+  // The map holds work that was not saved, loaded or restored as saved since.
+  get hasUnsavedWork() { return this.m._cn_has_unsaved_work() !== 0; }
+
+  // The example maps' kinds ("open", "maze", ...), in menu order.
+  exampleKinds() {
+    const kinds = [];
+    for (let i = 0, n = this.m._cn_example_count(); i < n; ++i) {
+      kinds.push(this.m.UTF8ToString(this.m._cn_example_kind(i)));
+    }
+    return kinds;
+  }
+  // Makes example `index` the map as the window's File > Examples does: a new untitled document
+  // named "<kind>.dat", with unsaved work, one undo step. A LoadResult, or null in move mode.
+  loadExample(index) {
+    const result = this.m._cn_load_example(index);
+    return result < 0 ? null : result;
+  }
+  // Makes example `index` the map as the page's starting map, which counts as saved, as a new
+  // window's empty map does: a LoadResult, or null in move mode.
+  startWithExample(index) {
+    if (this.m._cn_example_image(index) < 0) return null;
+    const result = this.m._cn_restore(0);
+    return result < 0 ? null : result;
+  }
+
+  // The route player, on the session's picture: open or closed; while open, every walk loads
+  // into it.
+  get playerOpen() { return this.m._cn_player_open() !== 0; }
+  setPlayerOpen(open) { this.m._cn_player_set_open(open ? 1 : 0); }
+  get playerLoaded() { return this.m._cn_player_loaded() !== 0; }
+  get playerStep() { return this.m._cn_player_step(); }
+  get playerLastStep() { return this.m._cn_player_last_step(); }
+  // Moves return whether the cursor moved.
+  playerSeek(step) { return this.m._cn_player_seek(step) !== 0; }
+  playerKindChange(direction) { return this.m._cn_player_kind_change(direction) !== 0; }
+  get playerPlaying() { return this.m._cn_player_playing() !== 0; }
+  playerPlay() { this.m._cn_player_play(); }
+  playerPause() { this.m._cn_player_pause(); }
+  // [Units: steps/s]
+  get playerSpeed() { return this.m._cn_player_speed(); }
+  playerSetSpeed(stepsPerSecond) { this.m._cn_player_set_speed(stepsPerSecond); }
+  // Playback by `elapsedUs` more microseconds; whether the cursor moved.
+  playerAdvance(elapsedUs) { return this.m._cn_player_advance(elapsedUs) !== 0; }
+  get playerShowShortest() { return this.m._cn_player_show_shortest() !== 0; }
+  playerSetShowShortest(show) { this.m._cn_player_set_show_shortest(show ? 1 : 0); }
+  // The first step of the walk's loop, -1 when it has none.
+  get playerLoopStart() { return this.m._cn_player_loop_start(); }
+  // What the player says at the cursor, as phrases for language.js: {step, shortest (null unless
+  // shown), decision: [...], loop (null unless the walk loops)}.
+  playerWords() { return JSON.parse(this.m.UTF8ToString(this.m._cn_player_words())); }
+  // The legend: [{mark, color (0x00BBGGRR), short, long}], the texts as phrases.
+  legend() { return JSON.parse(this.m.UTF8ToString(this.m._cn_legend())); }
+
+  // Puts what the session drew since the last call onto the canvas; false when nothing was
+  // drawn. The module keeps the image in the canvas's byte order; the view of its memory is made
+  // afresh when the memory grows (the old one is then detached).
   show() {
     const at = this.m._cn_take_changed() >> 2;
     const [left, top, right, bottom] = this.m.HEAP32.subarray(at, at + 4);
-    if (right <= left || bottom <= top) return;
-    const pixels = new Uint32Array(this.m.HEAPU8.buffer, this.m._cn_pixels(),
-                                   this.width * this.height);
-    const words = this.frameWords;
-    for (let y = top; y < bottom; ++y) {
-      const row = y * this.width;
-      for (let x = row + left, end = row + right; x < end; ++x) words[x] = pixels[x] | 0xff000000;
+    if (right <= left || bottom <= top) return false;
+    if (this.frame === null || this.frame.data.buffer !== this.m.HEAPU8.buffer) {
+      const bytes = new Uint8ClampedArray(this.m.HEAPU8.buffer, this.m._cn_canvas_pixels(),
+                                          this.width * this.height * 4);
+      this.frame = new ImageData(bytes, this.width, this.height);
     }
     this.context.putImageData(this.frame, 0, 0, left, top, right - left, bottom - top);
+    return true;
   }
+
 }

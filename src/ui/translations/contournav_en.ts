@@ -508,6 +508,30 @@
         <translation>&lt;p&gt;&lt;b&gt;ContourNav %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A demonstration of a grid navigation algorithm: on a map of 68 × 68 cells the boundary of the free area is walked along its contour, every point of it gets an angle, and a route is built step by step by comparing contour angles.&lt;/p&gt;&lt;p&gt;(ɔ) ContourNav: copyleft.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>Примеры</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Комната</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Лабиринт</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>Колонны (есть петли)</source>
+        <translation>Pillars (some walks loop)</translation>
+    </message>
+    <message>
+        <source>Гребёнка</source>
+        <translation>Comb</translation>
+    </message>
+    <message>
+        <source>Спираль</source>
+        <translation>Spiral</translation>
+    </message>
+    <message>
         <source>&lt;p&gt;&lt;b&gt;Рисуем&lt;/b&gt;: левая кнопка мыши над картой рисует кистью, пока её держат. «Стены» рисует стены, «Пространство» — свободное место; «Размер кисти» от 1 до 11 клеток. «Новая карта» оставляет одни стены. Внешний ряд клеток всегда стена.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Draw&lt;/b&gt;: the left mouse button held over the map paints with the brush. “Walls” paints walls, “Space” free space; “Brush size” is 1 to 11 cells. “New map” leaves walls only. The outer ring of cells is always wall.&lt;/p&gt;</translation>
     </message>
@@ -669,6 +693,61 @@
     <message>
         <source>Пустое пространство не односвязно!</source>
         <translation>The free space is not simply connected!</translation>
+    </message>
+</context>
+<context>
+    <name>contournav::Page</name>
+    <message>
+        <source>Пример карты…</source>
+        <translation>Example map…</translation>
+    </message>
+    <message>
+        <source>ЛКМ и касание:</source>
+        <translation>Left click and touch:</translation>
+    </message>
+    <message>
+        <source>старт</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>цель</source>
+        <translation>target</translation>
+    </message>
+    <message>
+        <source>Имя файла карты:</source>
+        <translation>Map file name:</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Загрузка…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Страница открыта с диска, а браузер не загружает её модули из файлов. Запустите scripts/web.sh и откройте адрес, который он напечатает.</source>
+        <translation>The page was opened from disk, and the browser does not load its modules from files. Run scripts/web.sh and open the address it prints.</translation>
+    </message>
+    <message>
+        <source>Страница не загрузилась: %1</source>
+        <translation>The page did not load: %1</translation>
+    </message>
+    <message>
+        <source>Карта передана браузеру как файл %1. Браузер кладёт его в папку загрузок или спрашивает, куда его сохранить: проверьте загрузки.</source>
+        <translation>The map was handed to the browser as the file %1. The browser puts it in the downloads folder or asks where to save it: check your downloads.</translation>
+    </message>
+    <message>
+        <source>Карта. Рисуем: левая кнопка, перо или палец рисуют кистью. Ходим: ЛКМ или касание ставит старт, ПКМ или долгое касание — цель.</source>
+        <translation>Map. Draw: the left button, a pen or a finger paints with the brush. Move: a left click or a tap sets the start, a right click or a long press the target.</translation>
+    </message>
+    <message>
+        <source>Шаг дороги</source>
+        <translation>Route step</translation>
+    </message>
+    <message>
+        <source>Скорость</source>
+        <translation>Speed</translation>
     </message>
 </context>
 <context>

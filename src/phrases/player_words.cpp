@@ -1,0 +1,27 @@
+#include "phrases/player_words.h"
+
+#include <cassert>
+
+#include "phrases/decision_phrases.h"
+#include "phrases/walk_phrases.h"
+
+namespace contournav {
+
+PlayerWords WordsAt(const RoutePlayer& player) {
+  assert(player.Loaded());
+  const RouteTrace& trace = player.Trace();
+  const std::optional<StepExplanation>& explanation = player.Explanation();
+  // The explanation knows its position; only where the limit cut the walk is it added up.
+  const TracePoint position =
+      explanation ? TracePoint{explanation->X, explanation->Y} : trace.PositionAt(player.Step());
+  PlayerWords words;
+  words.Step = StepPhrase(player.Step(), player.LastStep(), position);
+  if (player.ShowShortest() && player.Shortest()) {
+    words.Shortest = ShortestRoutePhrase(trace.Result(), player.Shortest()->Steps);
+  }
+  words.Decision = explanation ? DecisionPhrases(*explanation) : std::vector<Phrase>{CutPhrase()};
+  if (trace.Loop()) words.Loop = LoopPhrase(*trace.Loop());
+  return words;
+}
+
+}  // namespace contournav

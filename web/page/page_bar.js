@@ -1,0 +1,56 @@
+// The page's bar above the client area: what the window has in its menus (the example maps, Save
+// As, the language) and the switch of what a left click or a tap sets in move mode, which a
+// finger or a pen needs where the window has a right button.
+import { language, onLanguageChange, setLanguage, tr } from './language.js';
+
+const byId = (id) => document.getElementById(id);
+
+// The examples' names by kind, as File > Examples in the window names them.
+function exampleName(kind) {
+  switch (kind) {
+    case 'open': return tr('contournav::MainWindow', 'Комната');
+    case 'maze': return tr('contournav::MainWindow', 'Лабиринт');
+    case 'pillars': return tr('contournav::MainWindow', 'Колонны (есть петли)');
+    case 'comb': return tr('contournav::MainWindow', 'Гребёнка');
+    case 'spiral': return tr('contournav::MainWindow', 'Спираль');
+    default: return kind;
+  }
+}
+
+export class PageBar {
+  // `openExample(index)` makes example `index` the map.
+  constructor(editor, kinds, openExample) {
+    this.editor = editor;
+    this.kinds = kinds;
+    this.examples = byId('exampleBox');
+    this.languageBox = byId('languageBox');
+    for (const [index, kind] of kinds.entries()) {
+      const option = document.createElement('option');
+      option.value = String(index);
+      option.dataset.kind = kind;
+      this.examples.append(option);
+    }
+    this.examples.addEventListener('change', () => {
+      const index = this.examples.value;
+      this.examples.value = '';  // the list shows its prompt again, so any example can be picked
+      if (index !== '') openExample(Number(index));
+    });
+    byId('saveAsButton').addEventListener('click', () => editor.SaveAsClick());
+    for (const input of byId('pressSwitch').querySelectorAll('input')) {
+      input.addEventListener('change', () => {
+        editor.pressSetsTarget = input.checked && input.value === 'target';
+      });
+    }
+    this.languageBox.value = language();
+    this.languageBox.addEventListener('change', () => setLanguage(this.languageBox.value));
+    onLanguageChange(() => this.setTexts());
+    this.setTexts();
+  }
+
+  // The examples' names; the bar's fixed texts follow the language with the rest of the page.
+  setTexts() {
+    for (const option of this.examples.querySelectorAll('option[data-kind]')) {
+      option.textContent = exampleName(option.dataset.kind);
+    }
+  }
+}

@@ -1,0 +1,314 @@
+// The route player's panel in the page: the session's RoutePlayer driven as the window's panel
+// drives it, with the window's controls, keys and words.
+//
+// Controls: first, previous decision, play/pause, next decision, last; the starts of the previous
+// and next run of one decision kind ("« смена", "смена »"); a scrubber over all steps; the speed,
+// 1 to 10,000 steps a second on a logarithmic slider; the shortest route from the walk's start.
+// Keys, while the panel is open and no text is being typed: Space play/pause, Left and Right one
+// step, Home and End the first and last step, Page Up and Page Down the previous and next run;
+// F6 opens and closes the panel. Below: the step and position, the walk against the shortest
+// route, the decision in plain words, the loop's sentence with a jump to its start, and the
+// legend. Every sentence is composed by the module and said here through the dictionary made
+// from the window's translation file, so it reads as the window's word for word.
+//
+// Playback runs on the browser's animation frames: each picture advances the player by the time
+// since the one before, so a slow frame moves on by more steps, not later. While it plays, the
+// picture follows 20 times a second and the texts and the scrubber four times a second
+// (nobody reads sixty sentences a second, and each costs a layout); a pause or any move by hand
+// shows the cursor's picture and words at once.
+import { onLanguageChange, phraseText, phrasesText, tr, trCount } from './language.js';
+import { messageBoxOpen } from './message_box.js';
+
+const kSpeedSliderMax = 400;  // 100 slider steps per tenfold speed
+const kIconSize = 13;  // [Units: px] a legend mark's square
+const kPlayingTextsMs = 250;  // [Units: ms] how often the texts follow while playing
+// [Units: ms] the pause after a picture while playing before the next frame is asked for: the
+// picture then follows 20 times a second on a 60 Hz display (each picture costs the browser
+// about as much as the walk's steps and the copy together).
+const kPlayingWaitMs = 34;
+
+const byId = (id) => document.getElementById(id);
+
+// Slider position <-> speed [Units: steps/s]: 10^(position / 100), as the window's slider.
+export function speedAt(position) {
+  return 10 ** (position / 100);
+}
+
+// A legend entry's mark on its square: a 3 x 3 dot, a line, a square ring or a short stroke, in
+// the colour the picture draws it (0x00BBGGRR).
+function legendIcon(entry) {
+  const icon = document.createElement('canvas');
+  icon.width = icon.height = kIconSize;
+  const g = icon.getContext('2d');
+  g.fillStyle = '#fff';
+  g.fillRect(0, 0, kIconSize, kIconSize);
+  const c = entry.color;
+  g.fillStyle = g.strokeStyle = `rgb(${c & 0xff}, ${c >> 8 & 0xff}, ${c >> 16 & 0xff})`;
+  const middle = kIconSize >> 1;
+  switch (entry.mark) {
+    case 0: g.fillRect(middle - 1, middle - 1, 3, 3); break;
+    case 1: g.fillRect(1, middle, kIconSize - 2, 1); break;
+    case 2: g.strokeRect(middle - 3.5, middle - 3.5, 8, 8); break;
+    default: g.fillRect(middle, middle, (kIconSize >> 1) - 1, 1); break;
+  }
+  icon.setAttribute('aria-hidden', 'true');
+  return icon;
+}
+
+export class RoutePlayerPanel {
+  constructor(session, view) {
+    this.session = session;
+    this.view = view;
+    this.panel = byId('RoutePlayerPanel');
+    this.toggleButton = byId('playerButton');
+    this.buttons = {
+      first: byId('PlayerFirst'), previous: byId('PlayerPrevious'), play: byId('PlayerPlay'),
+      next: byId('PlayerNext'), last: byId('PlayerLast'),
+      previousChange: byId('PlayerPreviousChange'), nextChange: byId('PlayerNextChange'),
+    };
+    this.scrubber = byId('PlayerScrubber');
+    this.speed = byId('PlayerSpeed');
+    this.speedLabel = byId('PlayerSpeedLabel');
+    this.shortest = byId('PlayerShortest').querySelector('input');
+    this.stepLine = byId('PlayerStep');
+    this.shortestLine = byId('PlayerShortestLine');
+    this.decision = byId('PlayerDecision');
+    this.loop = byId('PlayerLoop');
+    this.loopButton = byId('PlayerLoopStart');
+    this.frameTime = null;  // the time of the last animation frame while playing [Units: ms]
+    this.textsTime = null;  // when the texts last followed while playing [Units: ms]
+    this.frame = null;  // the pending animation frame's id
+    this.wait = null;  // the pending pause before the next frame is asked for
+    this.moving = false;  // while the panel itself shows a move
+    this.createLegend();
+    this.connectControls();
+    this.speed.max = String(kSpeedSliderMax);
+    this.session.playerSetSpeed(speedAt(Number(this.speed.value)));
+    this.setTexts();
+    onLanguageChange(() => this.setTexts());
+    // A walk, a redraw or a mode switch changes what the player holds.
+    view.onShown(() => {
+      if (!this.moving && this.session.playerOpen) this.refresh();
+    });
+  }
+
+  connectControls() {
+    const b = this.buttons;
+    const player = this.session;
+    b.first.addEventListener('click', () => this.seek(0));
+    b.last.addEventListener('click', () => this.seek(player.playerLastStep));
+    b.previous.addEventListener('click', () => this.seek(player.playerStep - 1));
+    b.next.addEventListener('click', () => this.seek(player.playerStep + 1));
+    b.play.addEventListener('click', () => this.setPlaying(!player.playerPlaying));
+    b.previousChange.addEventListener('click', () => this.kindChange(-1));
+    b.nextChange.addEventListener('click', () => this.kindChange(+1));
+    this.scrubber.addEventListener('input', () => this.seek(Number(this.scrubber.value)));
+    this.speed.addEventListener('input', () => {
+      player.playerSetSpeed(speedAt(Number(this.speed.value)));
+      this.showSpeed();
+    });
+    this.shortest.addEventListener('change', () => {
+      player.playerSetShowShortest(this.shortest.checked);
+      this.moved();
+    });
+    this.loopButton.addEventListener('click', () => {
+      const start = player.playerLoopStart;
+      if (start >= 0) this.seek(start);
+    });
+    this.toggleButton.addEventListener('click', () => this.setOpen(!player.playerOpen));
+    // The buttons keep the keys with the page: a click does not leave the focus on them.
+    for (const button of [...Object.values(b), this.loopButton]) {
+      button.addEventListener('mousedown', (e) => e.preventDefault());
+    }
+  }
+
+  createLegend() {
+    const legend = byId('PlayerLegend');
+    const entries = this.session.legend();
+    // Two columns, filled down and then across, as the window's legend.
+    legend.style.gridTemplateRows = `repeat(${Math.ceil(entries.length / 2)}, auto)`;
+    this.legendTexts = [];
+    for (const entry of entries) {
+      const row = document.createElement('div');
+      const text = document.createElement('span');
+      row.append(legendIcon(entry), text);
+      legend.append(row);
+      this.legendTexts.push([text, entry.short]);
+    }
+  }
+
+  setOpen(open) {
+    if (open === this.session.playerOpen) return;
+    if (!open) this.stopFrames();
+    this.session.setPlayerOpen(open);
+    this.panel.hidden = !open;
+    this.toggleButton.setAttribute('aria-pressed', String(open));
+    this.moved();
+  }
+
+  // The controls' tips and names and the texts in the current language.
+  setTexts() {
+    const b = this.buttons;
+    const tips = [
+      [b.first, tr('contournav::RoutePlayerPanel', 'К началу (Home)')],
+      [b.previous, tr('contournav::RoutePlayerPanel', 'Шаг назад (←)')],
+      [b.play, tr('contournav::RoutePlayerPanel', 'Пуск и пауза (пробел)')],
+      [b.next, tr('contournav::RoutePlayerPanel', 'Шаг вперёд (→)')],
+      [b.last, tr('contournav::RoutePlayerPanel', 'К концу (End)')],
+      [b.previousChange, tr('contournav::RoutePlayerPanel', 'Предыдущая смена решения (Page Up)')],
+      [b.nextChange, tr('contournav::RoutePlayerPanel', 'Следующая смена решения (Page Down)')],
+      [this.loopButton, tr('contournav::RoutePlayerPanel', 'Перейти к первому шагу петли')],
+      [byId('PlayerShortest'), tr('contournav::RoutePlayerPanel', 'Показать под дорогой кратчайшую дорогу от её старта')],
+    ];
+    for (const [control, tip] of tips) control.title = tip;
+    // The glyph buttons are named by their tips.
+    for (const control of [b.first, b.previous, b.play, b.next, b.last]) {
+      control.setAttribute('aria-label', control.title);
+    }
+    this.scrubber.setAttribute('aria-label', tr('contournav::Page', 'Шаг дороги'));
+    this.speed.setAttribute('aria-label', tr('contournav::Page', 'Скорость'));
+    for (const [text, phrase] of this.legendTexts) text.textContent = phraseText(phrase);
+    this.showSpeed();
+    this.refresh();
+  }
+
+  showSpeed() {
+    this.speedLabel.textContent = trCount('contournav::RoutePlayerPanel', 'Скорость: %n шаг/с',
+                                          Math.round(this.session.playerSpeed));
+  }
+
+  // The controls and texts as the player now is, as the window's panel shows them.
+  refresh() {
+    const player = this.session;
+    const loaded = player.playerLoaded;
+    for (const control of [...Object.values(this.buttons), this.scrubber, this.shortest]) {
+      control.disabled = !loaded;
+    }
+    this.buttons.play.textContent = player.playerPlaying ? '❚❚' : '▶';
+    this.shortest.checked = player.playerShowShortest;
+    this.scrubber.max = String(loaded ? player.playerLastStep : 0);
+    this.scrubber.value = String(loaded ? player.playerStep : 0);
+    if (!loaded) {
+      this.stepLine.textContent = tr('contournav::RoutePlayerPanel', 'Пройдите дорогу: она появится здесь шаг за шагом.');
+      for (const line of [this.shortestLine, this.decision, this.loop]) line.textContent = '';
+      this.shortestLine.hidden = true;
+      this.loopButton.hidden = true;
+      return;
+    }
+    const words = player.playerWords();
+    this.stepLine.textContent = phraseText(words.step);
+    this.shortestLine.hidden = words.shortest === null;
+    this.shortestLine.textContent = words.shortest ? phraseText(words.shortest) : '';
+    this.decision.textContent = phrasesText(words.decision);
+    this.loop.textContent = words.loop ? phraseText(words.loop) : '';
+    this.loopButton.hidden = words.loop === null;
+  }
+
+  // After the player moved: the picture, then the texts.
+  moved() {
+    this.showPicture();
+    this.refresh();
+  }
+
+  showPicture() {
+    this.moving = true;
+    try {
+      this.view.show();
+    } finally {
+      this.moving = false;
+    }
+  }
+
+  seek(step) {
+    if (this.session.playerSeek(step)) this.moved();
+  }
+
+  kindChange(direction) {
+    if (this.session.playerKindChange(direction)) this.moved();
+  }
+
+  setPlaying(play) {
+    if (play) {
+      this.session.playerPlay();
+      this.frameTime = null;
+      this.textsTime = null;
+      this.requestFrame();
+    } else {
+      this.session.playerPause();
+      this.stopFrames();
+    }
+    this.moved();
+  }
+
+  requestFrame() {
+    if (this.frame === null) this.frame = requestAnimationFrame((time) => this.tick(time));
+  }
+
+  // The next picture's frame after a pause of kPlayingWaitMs: a frame that is not asked for
+  // costs nothing, where one asked for and skipped still costs the browser its work.
+  requestFrameSoon() {
+    this.wait = setTimeout(() => {
+      this.wait = null;
+      this.requestFrame();
+    }, kPlayingWaitMs);
+  }
+
+  stopFrames() {
+    clearTimeout(this.wait);
+    this.wait = null;
+    if (this.frame !== null) cancelAnimationFrame(this.frame);
+    this.frame = null;
+    this.frameTime = null;
+    this.textsTime = null;
+  }
+
+  // One animation frame of playback: the player advances by the time since the last frame.
+  tick(time) {
+    this.frame = null;
+    const player = this.session;
+    if (!player.playerPlaying) return;
+    const elapsedUs = this.frameTime === null ? 0 : (time - this.frameTime) * 1000;
+    this.frameTime = time;
+    const movedOn = player.playerAdvance(elapsedUs);
+    if (!player.playerPlaying) {
+      this.moved();
+      return;
+    }
+    this.requestFrameSoon();
+    if (!movedOn) return;
+    if (this.textsTime !== null && time - this.textsTime < kPlayingTextsMs) {
+      this.showPicture();
+      return;
+    }
+    this.textsTime = time;
+    this.moved();
+  }
+
+  // The player's keys, and F6 for the panel; true when the key was the player's. Nothing while a
+  // box is open or a text is being typed.
+  keyDown(e) {
+    if (e.ctrlKey || e.metaKey || e.altKey || e.shiftKey || messageBoxOpen()) return false;
+    if (e.key === 'F6') {
+      e.preventDefault();
+      this.setOpen(!this.session.playerOpen);
+      return true;
+    }
+    const typing = e.target instanceof HTMLElement && e.target.matches('input[type=number], input[type=text], select');
+    if (!this.session.playerOpen || typing) return false;
+    const player = this.session;
+    const actions = {
+      ' ': () => player.playerLoaded && this.setPlaying(!player.playerPlaying),
+      ArrowLeft: () => this.seek(player.playerStep - 1),
+      ArrowRight: () => this.seek(player.playerStep + 1),
+      Home: () => this.seek(0),
+      End: () => this.seek(player.playerLastStep),
+      PageUp: () => this.kindChange(-1),
+      PageDown: () => this.kindChange(+1),
+    };
+    const action = actions[e.key];
+    if (!action) return false;
+    e.preventDefault();
+    action();
+    return true;
+  }
+}

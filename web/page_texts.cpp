@@ -1,0 +1,33 @@
+// The texts that only the page shows, marked for lupdate so that the translation file keeps them
+// beside the window's texts; at build time the page's texts.js is made from that file, and the
+// page looks every text up by its context and Russian source, as written here. The window's
+// library lists this file as a source for lupdate only: it is never compiled, and the page's
+// JavaScript, which lupdate cannot parse, says each text again by its source.
+static const char* const kPageTexts[] = {
+    // The examples' list, before an example is picked.
+    QT_TRANSLATE_NOOP("contournav::Page", "Пример карты…"),
+    // The switch beside the map: what a left click, a tap or a pen sets in move mode.
+    QT_TRANSLATE_NOOP("contournav::Page", "ЛКМ и касание:"),
+    QT_TRANSLATE_NOOP("contournav::Page", "старт"),
+    QT_TRANSLATE_NOOP("contournav::Page", "цель"),
+    // Save As: the name the user types.
+    QT_TRANSLATE_NOOP("contournav::Page", "Имя файла карты:"),
+    QT_TRANSLATE_NOOP("contournav::Page", "Отмена"),
+    // The line under the map while the page starts, or why it could not.
+    QT_TRANSLATE_NOOP("contournav::Page", "Загрузка…"),
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "Страница открыта с диска, а браузер не загружает её модули из файлов. "
+                      "Запустите scripts/web.sh и откройте адрес, который он напечатает."),
+    QT_TRANSLATE_NOOP("contournav::Page", "Страница не загрузилась: %1"),
+    // Save: what the page knows once the file is handed to the browser.
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "Карта передана браузеру как файл %1. Браузер кладёт его в папку загрузок "
+                      "или спрашивает, куда его сохранить: проверьте загрузки."),
+    // The route player's sliders, by their accessible names.
+    QT_TRANSLATE_NOOP("contournav::Page", "Шаг дороги"),
+    QT_TRANSLATE_NOOP("contournav::Page", "Скорость"),
+    // The map's accessible name.
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "Карта. Рисуем: левая кнопка, перо или палец рисуют кистью. Ходим: ЛКМ или "
+                      "касание ставит старт, ПКМ или долгое касание — цель."),
+};
