@@ -140,6 +140,12 @@ class Replay {
     switch (event) {
       case kModeMove:
         failure = SwitchToMoveMode(session_);
+        if (!session_.DrawMode() && !testing::EditingSessionPeer::History(session_).CanUndo()) {
+          // No step keeps the records the pre-calculation wrote over an opened map: from now on
+          // they are the start's.
+          openedStart_ = std::make_unique<GridMap>(session_.Map());
+          historyStart_ = openedStart_.get();
+        }
         break;
       case kModeDraw:
         failure = ModeDraw();
