@@ -248,8 +248,7 @@ std::string CheckPlayerAtLastStep(const EditingSession& session) {
   expected.FillRect(0, 0, image.Width(), image.Height());
   DrawMap(session.Map(), expected, MapOrigin, MapOrigin);
   const RouteTrace& trace = player.Trace();
-  const RouteStyle style{MapOrigin, MapOrigin, testing::EditingSessionPeer::ShowSlices(session)};
-  DrawTraceSteps(trace, expected, style, 0, trace.DecisionCount());
+  DrawTraceSteps(trace, expected, player.Style(), 0, trace.DecisionCount());
   const TracePoint p = trace.PositionAt(player.LastStep());
   StepExplanation marker;  // a walk cut by the step limit marks the position only
   marker.X = p.X;

@@ -57,6 +57,8 @@ class RoutePlayer {
   bool Loaded() const { return loaded_; }
 
   const RouteTrace& Trace() const { return trace_; }
+  // The style the loaded walk was drawn in.
+  const RouteStyle& Style() const { return style_; }
   int32_t Step() const { return step_; }
   int32_t LastStep() const { return trace_.Steps(); }
   // The cursor's decision explained; empty at the last position of a walk that gave up (the
