@@ -36,7 +36,7 @@ bool CornerSlotSound(const GridMap& map, int x, int y, CornerCell corner, int sx
 struct NearestWalls {
   int n[MapSize][MapSize], s[MapSize][MapSize], w[MapSize][MapSize], e[MapSize][MapSize];
 
-  explicit NearestWalls(const GridMap& map) {
+  void Sweep(const GridMap& map) {
     for (int a = 0; a < MapSize; ++a) {
       int north = -1, west = -1;
       for (int b = 0; b < MapSize; ++b) {
@@ -91,7 +91,9 @@ std::string CheckCell(const GridMap& map, const NearestWalls& nearest, int x, in
 
 std::string CheckPrecalculated(const GridMap& map) {
   if (std::string marks = CheckNoMarks(map); !marks.empty()) return marks;
-  const auto nearest = std::make_unique<NearestWalls>(map);
+  // Kept for the process: 74 KB, a fresh mapping per check under AddressSanitizer.
+  static const std::unique_ptr<NearestWalls> nearest = std::make_unique<NearestWalls>();
+  nearest->Sweep(map);
   int32_t edges = 0;
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
@@ -209,9 +211,45 @@ std::string CheckSameWalls(const CellStateCopy& before, const GridMap& after) {
   return {};
 }
 
+namespace {
+
+// The buffers given back, freed at exit.
+struct SpareMaps {
+  static constexpr std::size_t kCapacity = 4;
+  std::array<GridMap*, kCapacity> maps{};
+  std::size_t count = 0;
+  ~SpareMaps() {
+    for (std::size_t i = 0; i < count; ++i) delete maps[i];
+  }
+};
+
+SpareMaps& Spares() {
+  static SpareMaps spares;
+  return spares;
+}
+
+}  // namespace
+
+void GiveBackMap::operator()(GridMap* map) const {
+  SpareMaps& spares = Spares();
+  if (spares.count < SpareMaps::kCapacity) {
+    spares.maps[spares.count++] = map;
+  } else {
+    delete map;
+  }
+}
+
+MapCopy CopyMap(const GridMap& map) {
+  SpareMaps& spares = Spares();
+  if (spares.count == 0) return MapCopy(new GridMap(map));
+  GridMap* copy = spares.maps[--spares.count];
+  *copy = map;
+  return MapCopy(copy);
+}
+
 DocumentState::DocumentState(const EditingSession& session)
     : File(session.DocumentFile()),
-      Map(std::make_unique<GridMap>(session.Map())),
+      Map(CopyMap(session.Map())),
       Unsaved(session.HasUnsavedWork()),
       UndoSteps(testing::EditingSessionPeer::History(session).UndoSteps()),
       RedoSteps(testing::EditingSessionPeer::History(session).RedoSteps()),

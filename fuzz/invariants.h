@@ -51,12 +51,22 @@ bool SameMapAndTarget(const GridMap& a, const GridMap& b);
 // The map has the walls and free cells it had before, marks aside.
 std::string CheckSameWalls(const CellStateCopy& before, const GridMap& after);
 
+// A map copied into storage that earlier copies gave back: under AddressSanitizer every new
+// 226 KB map is a fresh mapping whose pages fault in one by one, which cost the session fuzzer
+// a quarter of its time. A few buffers stay with the process; beyond them a copy is allocated
+// and freed as usual.
+struct GiveBackMap {
+  void operator()(GridMap* map) const;
+};
+using MapCopy = std::unique_ptr<GridMap, GiveBackMap>;
+MapCopy CopyMap(const GridMap& map);
+
 // What a refused file action (Open, Load, LoadImage, Save, Save As) must leave as it was: the map
 // file, every part of the map, the undo and redo depths and the mode.
 struct DocumentState {
   explicit DocumentState(const EditingSession& session);
   std::optional<std::filesystem::path> File;
-  std::unique_ptr<GridMap> Map;
+  MapCopy Map;
   bool Unsaved = false;
   std::size_t UndoSteps = 0;
   std::size_t RedoSteps = 0;

@@ -143,7 +143,7 @@ class Replay {
         if (!session_.DrawMode() && !testing::EditingSessionPeer::History(session_).CanUndo()) {
           // No step keeps the records the pre-calculation wrote over an opened map: from now on
           // they are the start's.
-          openedStart_ = std::make_unique<GridMap>(session_.Map());
+          openedStart_ = CopyMap(session_.Map());
           historyStart_ = openedStart_.get();
         }
         break;
@@ -188,7 +188,7 @@ class Replay {
     // An Open starts the history afresh from the map it leaves.
     const EditHistory& history = testing::EditingSessionPeer::History(session_);
     if (!history.CanUndo() && !history.CanRedo()) {
-      openedStart_ = std::make_unique<GridMap>(session_.Map());
+      openedStart_ = CopyMap(session_.Map());
       historyStart_ = openedStart_.get();
     }
     if (failure.empty()) failure = CheckRingAndStates(session_.Map());
@@ -289,7 +289,7 @@ class Replay {
     if ((flags & kFlagUndo) == 0) return session_.Redo() && !drawMode ? "redo in move mode" : "";
     if (!drawMode || ++historyWalks_ > kMaxHistoryWalks) return {};
     session_.Release();
-    const auto last = std::make_unique<GridMap>(session_.Map());
+    const MapCopy last = CopyMap(session_.Map());
     const std::size_t steps = testing::EditingSessionPeer::History(session_).UndoSteps();
     for (std::size_t i = 0; i < steps; ++i) {
       if (!session_.Undo()) return "fewer undo steps than the history holds";
@@ -328,7 +328,7 @@ class Replay {
       return RunFileAction(session_, FileAction::Save, DocumentPath(session_));
     }
     const GridMap& map = session_.Map();
-    const auto before = std::make_unique<GridMap>(map);
+    const MapCopy before = CopyMap(map);
     if (session_.Save() != SaveResult::Saved) return "a save into a private folder failed";
     NoteSaved(SessionMapFile());
     NoteSavedMap(map);
@@ -336,7 +336,7 @@ class Replay {
     const LoadResult expected = ValidTarget(*before) ? LoadResult::Loaded : LoadResult::BadTarget;
     if (!session_.DrawMode()) {
       if (session_.Load()) return "Load read the file in move mode";
-      auto read = std::make_unique<GridMap>(FreshMap());
+      const MapCopy read = CopyMap(FreshMap());
       if (LoadMapFile(*read, SessionMapFile()) != expected) return "the saved file is refused";
       if (!SameMapAndTarget(*before, *read)) return "the saved file differs from the map";
       return {};
@@ -358,7 +358,7 @@ class Replay {
   int fileActions_ = 0;
   // The map the undo history starts from: a new window's, or what an Open left.
   const GridMap* historyStart_ = &FreshMap();
-  std::unique_ptr<GridMap> openedStart_;
+  MapCopy openedStart_;
 };
 
 }  // namespace

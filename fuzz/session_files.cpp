@@ -27,11 +27,14 @@ void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
 }
 
 // The bytes of an ordinary file, at most one more than a map file holds; empty for anything else.
-std::vector<uint8_t> ReadBytes(const fs::path& path) {
+// Read into a buffer kept for the process.
+const std::vector<uint8_t>& ReadBytes(const fs::path& path) {
+  static std::vector<uint8_t> bytes;
+  bytes.clear();
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return {};
+  if (!fs::is_regular_file(path, ec)) return bytes;
   std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> bytes(kMapFileSize + 1);
+  bytes.resize(kMapFileSize + 1);
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
   return bytes;
@@ -76,7 +79,8 @@ Fixtures& Files() {
 // `file`, read afresh, holds the map's cell states, records and target.
 std::string CheckFileHolds(const fs::path& file, const GridMap& map, const char* what) {
   static const std::unique_ptr<GridMap> read = std::make_unique<GridMap>();
-  if (LoadMapFile(*read, file) != LoadResult::Loaded || !SameMapAndTarget(*read, map)) {
+  static std::vector<uint8_t> bytes;
+  if (LoadMapFile(*read, file, bytes) != LoadResult::Loaded || !SameMapAndTarget(*read, map)) {
     return std::string(what) + ": the map differs from " + file.string();
   }
   return {};
@@ -86,7 +90,8 @@ std::string CheckFileHolds(const fs::path& file, const GridMap& map, const char*
 // new 226 KB map per call cost more than the check.
 LoadOutcome FileOutcome(const fs::path& file) {
   static const std::unique_ptr<GridMap> scratch = std::make_unique<GridMap>();
-  return LoadMapFile(*scratch, file);
+  static std::vector<uint8_t> bytes;
+  return LoadMapFile(*scratch, file, bytes);
 }
 
 // A refusal: nothing changed, and the file alone gives the same outcome.
@@ -147,7 +152,7 @@ std::string CheckLoad(EditingSession& session) {
 
 std::string CheckLoadImage(EditingSession& session, const fs::path& file) {
   const DocumentState before(session);
-  const std::vector<uint8_t> bytes = ReadBytes(file);
+  const std::vector<uint8_t>& bytes = ReadBytes(file);
   static const std::unique_ptr<GridMap> decoded = std::make_unique<GridMap>();
   const LoadOutcome imageOutcome{DecodeMapImage(bytes, *decoded), FileProblem::None};
   const std::optional<LoadResult> result = session.LoadImage(bytes);

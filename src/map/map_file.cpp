@@ -143,7 +143,7 @@ FileProblem ReadImage(const std::filesystem::path& path, std::vector<uint8_t>& i
   } else if (!S_ISREG(st.st_mode)) {
     problem = FileProblem::NotRegular;
   }
-  image.assign(kMapFileSize + 1, 0);
+  image.resize(kMapFileSize + 1);
   std::size_t got = 0;
   while (problem == FileProblem::None && got < image.size()) {
     const ssize_t n = ::read(fd, image.data() + got, image.size() - got);
@@ -216,6 +216,12 @@ LoadResult CheckMapState(const GridMap& map) {
 }
 
 SaveOutcome SaveMapFile(const GridMap& map, const std::filesystem::path& path) {
+  std::vector<uint8_t> bytes;
+  return SaveMapFile(map, path, bytes);
+}
+
+SaveOutcome SaveMapFile(const GridMap& map, const std::filesystem::path& path,
+                        std::vector<uint8_t>& bytes) {
   std::filesystem::path target = path;
   if (NamesFolder(target)) return {SaveResult::NotOpened, FileProblem::IsFolder};
   if (const FileProblem p = FollowLinks(target); p != FileProblem::None) {
@@ -238,10 +244,11 @@ SaveOutcome SaveMapFile(const GridMap& map, const std::filesystem::path& path) {
     const int error = errno;
     return {SaveResult::NotOpened, error == ENOENT ? FileProblem::MissingFolder : ProblemOf(error)};
   }
-  const std::vector<uint8_t> image = EncodeMapImage(map);
+  bytes.resize(kMapFileSize);
+  EncodeMapImage(map, std::span<uint8_t, kMapFileSize>(bytes.data(), kMapFileSize));
   int error = 0;
   if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
-  if (error == 0) error = WriteAll(fd, image);
+  if (error == 0) error = WriteAll(fd, bytes);
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
@@ -253,11 +260,16 @@ SaveOutcome SaveMapFile(const GridMap& map, const std::filesystem::path& path) {
 }
 
 LoadOutcome LoadMapFile(GridMap& map, const std::filesystem::path& path) {
-  std::vector<uint8_t> image;
-  if (const FileProblem p = ReadImage(path, image); p != FileProblem::None) {
+  std::vector<uint8_t> bytes;
+  return LoadMapFile(map, path, bytes);
+}
+
+LoadOutcome LoadMapFile(GridMap& map, const std::filesystem::path& path,
+                        std::vector<uint8_t>& bytes) {
+  if (const FileProblem p = ReadImage(path, bytes); p != FileProblem::None) {
     return {LoadResult::NotOpened, p};
   }
-  return {DecodeMapImage(image, map), FileProblem::None};
+  return {DecodeMapImage(bytes, map), FileProblem::None};
 }
 
 LoadOutcome InspectMapFile(const std::filesystem::path& path) {

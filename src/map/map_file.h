@@ -95,9 +95,16 @@ LoadResult CheckMapState(const GridMap& map);
 // then renamed over it. On any failure the temporary file is removed and the old file is as it
 // was. An existing file that is not writable, or is no ordinary file, is refused.
 SaveOutcome SaveMapFile(const GridMap& map, const std::filesystem::path& path);
+// The same, encoding into `bytes`, a buffer the caller keeps between files: once it has held
+// one image, a save allocates nothing for it.
+SaveOutcome SaveMapFile(const GridMap& map, const std::filesystem::path& path,
+                        std::vector<uint8_t>& bytes);
 
 // Reads `path` and decodes it into the map (see DecodeMapImage). Only an ordinary file is read.
 LoadOutcome LoadMapFile(GridMap& map, const std::filesystem::path& path);
+// The same, reading into `bytes`, a buffer the caller keeps between files.
+LoadOutcome LoadMapFile(GridMap& map, const std::filesystem::path& path,
+                        std::vector<uint8_t>& bytes);
 
 // What LoadMapFile would answer for `path`, without touching any map.
 LoadOutcome InspectMapFile(const std::filesystem::path& path);

@@ -209,13 +209,13 @@ bool EditingSession::HasUnsavedWork() const {
 
 std::optional<SaveOutcome> EditingSession::Save() {
   if (!file_) return std::nullopt;
-  const SaveOutcome result = SaveMapFile(*map_, *file_);
+  const SaveOutcome result = SaveMapFile(*map_, *file_, fileBytes_);
   if (result == SaveResult::Saved) MarkSaved();
   return result;
 }
 
 SaveOutcome EditingSession::SaveAs(std::filesystem::path path) {
-  const SaveOutcome result = SaveMapFile(*map_, path);
+  const SaveOutcome result = SaveMapFile(*map_, path, fileBytes_);
   if (result == SaveResult::Saved) {
     file_ = std::move(path);
     suggestedName_.clear();
@@ -232,10 +232,15 @@ std::vector<uint8_t> EditingSession::SaveImage() {
 std::optional<LoadOutcome> EditingSession::Read(const std::filesystem::path& path) {
   if (mode_ != Mode::Draw) return std::nullopt;
   // Read aside first: a refused file ends no stroke and records no step.
-  const auto read = std::make_unique<GridMap>();
-  const LoadOutcome result = LoadMapFile(*read, path);
-  if (result == LoadResult::Loaded) TakeFileContent(*read);
+  GridMap& read = ReadAside();
+  const LoadOutcome result = LoadMapFile(read, path, fileBytes_);
+  if (result == LoadResult::Loaded) TakeFileContent(read);
   return result;
+}
+
+GridMap& EditingSession::ReadAside() {
+  if (!readAside_) readAside_ = std::make_unique<GridMap>();
+  return *readAside_;
 }
 
 void EditingSession::TakeFileContent(const GridMap& map) {
@@ -258,10 +263,10 @@ std::optional<LoadOutcome> EditingSession::Load() {
 
 std::optional<LoadResult> EditingSession::LoadImage(std::span<const uint8_t> image) {
   if (mode_ != Mode::Draw) return std::nullopt;
-  const auto read = std::make_unique<GridMap>();
-  const LoadResult result = DecodeMapImage(image, *read);
+  GridMap& read = ReadAside();
+  const LoadResult result = DecodeMapImage(image, read);
   if (result != LoadResult::Loaded) return result;
-  TakeFileContent(*read);
+  TakeFileContent(read);
   MarkSaved();
   return result;
 }

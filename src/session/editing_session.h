@@ -249,7 +249,13 @@ class EditingSession {
   // Undo or redo in draw mode, then the redraw.
   bool StepThroughHistory(bool (EditHistory::*step)(GridMap&));
 
+  // The map a file is read into before it is taken, and the bytes of the last file read or
+  // written: kept so that a file action allocates neither (226 KB each) once one has run.
+  GridMap& ReadAside();
+
   std::unique_ptr<GridMap> map_;
+  std::unique_ptr<GridMap> readAside_;
+  std::vector<uint8_t> fileBytes_;
   TColor background_;
   RasterCanvas image_;
   std::optional<std::filesystem::path> file_ = std::filesystem::path(kMapFileName);
