@@ -10,6 +10,10 @@ export CCACHE_DIR="${CCACHE_DIR:-$CONTOURNAV_CACHE/ccache}"
 CCACHE_BASEDIR="$(pwd -P)"
 export CCACHE_BASEDIR
 export CCACHE_NOHASHDIR=1  # the build folder's path in debug info does not split the cache
+# The window tests' precompiled header: ccache takes a compile that uses one only with these
+# (the header is hashed by its content; no file of ours uses __DATE__ or __TIME__), and a header
+# made by the same build a moment before must not count as "too new" to cache.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 mkdir -p "$CCACHE_DIR"
 cmake_cache_args=()
 if command -v ccache >/dev/null 2>&1; then
