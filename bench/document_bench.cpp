@@ -24,6 +24,7 @@
 #include "nav/fixtures/cycling_map.h"
 #include "session/editing_session.h"
 #include "support/session_peer.h"
+#include "view_frame.h"
 
 namespace {
 
@@ -51,20 +52,11 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace contournav {
 namespace {
 
+using bench::HandToView;
+
 constexpr int kWidth = EditingSession::kClientWidth;
 constexpr int kHeight = EditingSession::kClientHeight;
 constexpr TColor kBackground = 0xF0F0F0;
-
-void HandToView(const RasterCanvas& image, const PixelRect& changed, std::vector<uint32_t>& frame) {
-  const TColor* source = image.Pixels().data();
-  for (int y = changed.Top; y < changed.Bottom; ++y) {
-    const std::size_t row = static_cast<std::size_t>(y) * kWidth;
-    for (int x = changed.Left; x < changed.Right; ++x) {
-      frame[row + static_cast<std::size_t>(x)] =
-          0xff000000u | TColorToRgb(source[row + static_cast<std::size_t>(x)]);
-    }
-  }
-}
 
 // The centre of the first (or last) free cell in column order [Units: map px].
 std::pair<int, int> FreeCellCentre(const GridMap& map, bool last) {

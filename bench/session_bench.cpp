@@ -22,9 +22,12 @@
 #include "session/editing_session.h"
 #include "session/route_player.h"
 #include "support/session_peer.h"
+#include "view_frame.h"
 
 namespace contournav {
 namespace {
+
+using bench::HandToView;
 
 constexpr int kWidth = EditingSession::kClientWidth;
 constexpr int kHeight = EditingSession::kClientHeight;
@@ -39,19 +42,6 @@ std::unique_ptr<EditingSession> LoadedSession() {
   auto session = std::make_unique<EditingSession>(0xF0F0F0);
   testing::EditingSessionPeer::ReplaceMap(*session, *map);
   return session;
-}
-
-// What the view does with the image after an event: takes the rectangle that changed and
-// converts those pixels into its shown frame, as its paint of that rectangle does.
-void HandToView(const RasterCanvas& image, const PixelRect& changed, std::vector<uint32_t>& frame) {
-  const TColor* source = image.Pixels().data();
-  for (int y = changed.Top; y < changed.Bottom; ++y) {
-    const std::size_t row = static_cast<std::size_t>(y) * kWidth;
-    for (int x = changed.Left; x < changed.Right; ++x) {
-      frame[row + static_cast<std::size_t>(x)] =
-          0xff000000u | TColorToRgb(source[row + static_cast<std::size_t>(x)]);
-    }
-  }
 }
 
 // The mouse path: rows of positions `stepCells` cells apart across the map, one row of cells

@@ -55,18 +55,6 @@ inline constexpr int kGiveUpTargetY = 8 * 4 + 4;
 inline constexpr int kGiveUpStartX = 8 * 4 + 4;
 inline constexpr int kGiveUpStartY = 8 * 3 + 4;
 
-// An L-shaped corridor one cell wide: cells (1, 1)..(6, 1) east, then (6, 2)..(6, 6) south.
-inline GridMap LCorridor() {
-  return contournav::testing::MapFromRows({
-      "########",
-      "#......#",
-      "######.#",
-      "######.#",
-      "######.#",
-      "######.#",
-      "######.#",
-      "########",
-  });
-}
+using contournav::testing::LCorridor;
 
 }  // namespace contournav::eval::testing

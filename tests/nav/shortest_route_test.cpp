@@ -13,6 +13,7 @@
 namespace contournav {
 namespace {
 
+using testing::LCorridor;
 using testing::MapFromRows;
 using testing::MapToText;
 
@@ -165,16 +166,7 @@ TEST(ShortestRouteTest, EveryPixelAsTheBruteForceOnSmallFixtures) {
 }
 
 TEST(ShortestRouteTest, LCorridorHandCounted) {
-  GridMap map = MapFromRows({
-      "########",
-      "#......#",
-      "######.#",
-      "######.#",
-      "######.#",
-      "######.#",
-      "######.#",
-      "########",
-  });
+  GridMap map = LCorridor();
   map.TargetX = 52;  // the centre of cell (6, 6)
   map.TargetY = 52;
   struct Case {

@@ -49,4 +49,17 @@ std::string MapToText(const GridMap& map) {
   return text;
 }
 
+GridMap LCorridor() {
+  return MapFromRows({
+      "########",
+      "#......#",
+      "######.#",
+      "######.#",
+      "######.#",
+      "######.#",
+      "######.#",
+      "########",
+  });
+}
+
 }  // namespace contournav::testing

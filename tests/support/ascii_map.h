@@ -21,6 +21,9 @@ GridMap OpenInterior();
 // The open interior with its pre-calculation done, on the heap.
 std::unique_ptr<GridMap> PrecalculatedOpenInterior();
 
+// An L-shaped corridor one cell wide: cells (1, 1)..(6, 1) east, then (6, 2)..(6, 6) south.
+GridMap LCorridor();
+
 // Sets cells x0..x1 x y0..y1 (inclusive) to `state`.
 void FillCells(GridMap& map, int x0, int y0, int x1, int y1, uint8_t state);
 
