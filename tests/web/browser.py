@@ -7,11 +7,14 @@ Needs Debian's chromium, chromium-driver and python3-selenium (run it with /usr/
 """
 
 import base64
+import contextlib
 import functools
 import hashlib
 import http.server
 import pathlib
 import struct
+import sys
+import tempfile
 import threading
 import time
 import zlib
@@ -32,6 +35,48 @@ MAP_FILE_SIZE = 226584
 
 class Failure(Exception):
     pass
+
+
+def run_main(main):
+    """Runs a test's main(): a Failure is printed and the test exits 1."""
+    try:
+        main()
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        sys.exit(1)
+
+
+@contextlib.contextmanager
+def workspace(prefix):
+    """A temporary folder with native/ (the native program's pictures) and downloads/ (the
+    browser's); yields the folder and native/."""
+    with tempfile.TemporaryDirectory(prefix=prefix) as temp:
+        workdir = pathlib.Path(temp)
+        out = workdir / "native"
+        out.mkdir()
+        (workdir / "downloads").mkdir()
+        yield workdir, out
+
+
+def play_steps(page, steps, outcomes, reporting, out, where=lambda: ""):
+    """Runs a scenario's steps (lines for the native program, a check of the page) on the page;
+    each check gets the native outcomes of its lines whose command is in `reporting`. A failure
+    names its step, then what where() adds."""
+    for number, (lines, check) in enumerate(steps, 1):
+        mine = [next(outcomes) for line in lines if line.split()[0] in reporting]
+        try:
+            check(page, mine, out)
+        except Failure as failure:
+            raise Failure(f"step {number} ({'; '.join(lines) or 'check'}): {failure}{where()}"
+                          ) from failure
+
+
+def check_no_page_errors(driver, allowed=()):
+    """The browser's log holds no error, but for messages containing one of `allowed`."""
+    for entry in driver.get_log("browser"):
+        message = entry["message"]
+        if entry["level"] == "SEVERE" and not any(part in message for part in allowed):
+            raise Failure(f"the page reported an error: {message}")
 
 
 def serve(directory):

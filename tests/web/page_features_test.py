@@ -11,12 +11,12 @@ Needs Debian's chromium, chromium-driver and python3-selenium (run it with /usr/
 
 import pathlib
 import sys
-import tempfile
 import time
 
 from selenium.webdriver.support.ui import Select
 
-from browser import Failure, Page, drop_file, serve, shows, start_browser, wait_for
+from browser import (Failure, Page, check_no_page_errors, drop_file, play_steps, run_main, serve,
+                     shows, start_browser, wait_for, workspace)
 from page_test import REPORTING, Scenario, replay_natively, route_box
 
 # (element, Russian, English): texts of the page, its bar and the window's panel.
@@ -112,12 +112,7 @@ def touch_scenario(workdir):
 
 def play(scenario, page, program, out):
     outcomes = iter(replay_natively(scenario, program, out))
-    for number, (lines, browser) in enumerate(scenario.steps, 1):
-        mine = [next(outcomes) for line in lines if line.split()[0] in REPORTING]
-        try:
-            browser(page, mine, out)
-        except Failure as failure:
-            raise Failure(f"step {number} ({'; '.join(lines) or 'check'}): {failure}") from None
+    play_steps(page, scenario.steps, outcomes, REPORTING, out)
 
 
 def check_examples_and_keeping(driver, url, workdir, program, out):
@@ -240,11 +235,7 @@ def check_opened_from_disk(driver, page_dir):
 
 def main():
     page_dir, program = pathlib.Path(sys.argv[1]), sys.argv[2]
-    with tempfile.TemporaryDirectory(prefix="contournav-web-features-") as temp:
-        workdir = pathlib.Path(temp)
-        out = workdir / "native"
-        out.mkdir()
-        (workdir / "downloads").mkdir()
+    with workspace("contournav-web-features-") as (workdir, out):
         server, url = serve(page_dir)
         try:
             for language, checks in (
@@ -259,13 +250,10 @@ def main():
                     driver = start_browser(workdir / "downloads", language)
                     try:
                         check(driver)
-                        for entry in driver.get_log("browser"):
-                            # Opened from disk the modules fail by design; a question before
-                            # leaving is refused by the browser until the page is touched.
-                            message = entry["message"]
-                            if (entry["level"] == "SEVERE" and "file://" not in message
-                                    and "'beforeunload' confirmation panel" not in message):
-                                raise Failure(f"the page reported an error: {message}")
+                        # Opened from disk the modules fail by design; a question before
+                        # leaving is refused by the browser until the page is touched.
+                        check_no_page_errors(
+                            driver, ("file://", "'beforeunload' confirmation panel"))
                     finally:
                         driver.quit()
         finally:
@@ -274,8 +262,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        sys.exit(1)
+    run_main(main)

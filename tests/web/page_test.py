@@ -17,9 +17,10 @@ import subprocess
 import sys
 import tempfile
 
-from browser import (MAP_FILE_SIZE, WINDOW_COLOR, Failure, Page, check_layouts, check_panel,
-                     check_sharp_at_ratio_two, compare_images, drop_file,
-                     expect_controls, serve, shows, start_browser, wait_for)
+from browser import (MAP_FILE_SIZE, WINDOW_COLOR, Failure, Page, check_layouts,
+                     check_no_page_errors, check_panel, check_sharp_at_ratio_two, compare_images,
+                     drop_file, expect_controls, play_steps, run_main, serve, shows,
+                     start_browser, wait_for, workspace)
 
 # Script lines whose action prints an outcome in the replay program.
 REPORTING = ("press", "enter", "save", "load", "undo", "redo", "newmap", "example")
@@ -274,11 +275,7 @@ def replay_natively(scenario, program, out):
 
 def main():
     page_dir, program = pathlib.Path(sys.argv[1]), sys.argv[2]
-    with tempfile.TemporaryDirectory(prefix="contournav-web-") as temp:
-        workdir = pathlib.Path(temp)
-        out = workdir / "native"
-        out.mkdir()
-        (workdir / "downloads").mkdir()
+    with workspace("contournav-web-") as (workdir, out):
         scenario = build_scenario(workdir, out)
         outcomes = iter(replay_natively(scenario, program, out))
         server, url = serve(page_dir)
@@ -286,30 +283,21 @@ def main():
         try:
             page = Page(driver, url, workdir)
             check_panel(page)
-            for number, (lines, browser) in enumerate(scenario.steps, 1):
-                mine = [next(outcomes) for line in lines if line.split()[0] in REPORTING]
-                try:
-                    browser(page, mine, out)
-                except Failure as failure:
-                    kept = pathlib.Path(tempfile.mkdtemp(prefix="contournav-web-failure-"))
-                    for f in out.glob("*.ppm"):
-                        f.rename(kept / f.name)
-                    raise Failure(f"step {number} ({'; '.join(lines) or 'check'}): {failure}"
-                                  f" [pictures, if any, in {kept}]") from failure
+
+            def keep_pictures():
+                kept = pathlib.Path(tempfile.mkdtemp(prefix="contournav-web-failure-"))
+                for f in out.glob("*.ppm"):
+                    f.rename(kept / f.name)
+                return f" [pictures, if any, in {kept}]"
+
+            play_steps(page, scenario.steps, outcomes, REPORTING, out, keep_pictures)
             check_sharp_at_ratio_two(page, page.canvas())
             check_layouts(page, out / "refusal_was_no_step.rgba")
-            for entry in driver.get_log("browser"):
-                if entry["level"] == "SEVERE":
-                    raise Failure(f"the page reported an error: {entry['message']}")
+            check_no_page_errors(driver)
         finally:
             driver.quit()
             server.shutdown()
     print(f"the page matched the native session in {len(scenario.steps)} steps")
 
-
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        sys.exit(1)
+    run_main(main)

@@ -19,14 +19,13 @@ import json
 import pathlib
 import subprocess
 import sys
-import tempfile
 import time
 
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
-from browser import (Failure, Page, check_layouts, compare_images, serve, start_browser,
-                     wait_for)
+from browser import (Failure, Page, check_layouts, check_no_page_errors, compare_images,
+                     play_steps, run_main, serve, start_browser, wait_for, workspace)
 from page_test import REPORTING, Scenario, replay_natively
 
 REPORTING_HERE = REPORTING + ("words", "state")
@@ -193,11 +192,7 @@ def window_words(program, outcomes, out):
 
 def main():
     page_dir, replay, words_program = pathlib.Path(sys.argv[1]), sys.argv[2], sys.argv[3]
-    with tempfile.TemporaryDirectory(prefix="contournav-web-player-") as temp:
-        workdir = pathlib.Path(temp)
-        out = workdir / "native"
-        out.mkdir()
-        (workdir / "downloads").mkdir()
+    with workspace("contournav-web-player-") as (workdir, out):
         scenario = build_scenario()
         outcomes = replay_natively(scenario, replay, out)
         scenario.window = window_words(words_program, outcomes, out)
@@ -206,27 +201,14 @@ def main():
         driver = start_browser(workdir / "downloads")
         try:
             page = Page(driver, url, workdir)
-            for number, (lines, browser) in enumerate(scenario.steps, 1):
-                mine = [next(outcomes) for line in lines if line.split()[0] in REPORTING_HERE]
-                try:
-                    browser(page, mine, out)
-                except Failure as failure:
-                    raise Failure(f"step {number} ({'; '.join(lines) or 'check'}): {failure}"
-                                  ) from failure
+            play_steps(page, scenario.steps, outcomes, REPORTING_HERE, out)
             check_layouts(page, out / "played_out.rgba")
-            for entry in driver.get_log("browser"):
-                if entry["level"] == "SEVERE":
-                    raise Failure(f"the page reported an error: {entry['message']}")
+            check_no_page_errors(driver)
         finally:
             driver.quit()
             server.shutdown()
     print(f"the page's player matched the native session and the window's words in "
           f"{scenario.words} positions")
 
-
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        sys.exit(1)
+    run_main(main)
