@@ -189,10 +189,6 @@ uint8_t PlayerFlags(PlayerAction action) {
   return static_cast<uint8_t>(static_cast<int>(action) + 1);
 }
 
-uint8_t FileFlags(FileAction action) {
-  return static_cast<uint8_t>(kFirstFileActionFlag + static_cast<int>(action));
-}
-
 uint8_t FileByte(FileKind kind, int example = 0) {
   return static_cast<uint8_t>(static_cast<int>(kind) + kFileKinds * example);
 }
@@ -220,14 +216,19 @@ std::vector<uint8_t> PlayerSession(int k) {
   return out.Bytes();
 }
 
-// Example map k painted, then one file action on one kind of file, in draw or move mode, and a
-// Load of whatever the map file is then.
+// Example map k painted, then one file action on one kind of file (an import: on one kind of map;
+// a restore: kept unsaved for odd k), in draw or move mode, and a Load of whatever the map file
+// is then.
 std::vector<uint8_t> FileSession(int k, FileAction action, FileKind kind, bool moveMode) {
   SessionWriter out;
   out.Event(kNewMap, static_cast<uint8_t>(k + 1));
   if (moveMode) out.Event(kModeMove);
-  out.Panel(FileFlags(action), {FileByte(kind, k)});
-  out.Panel(FileFlags(FileAction::Load));
+  uint8_t operand = FileByte(kind, k);
+  if (action == FileAction::RestoreImage) {
+    operand = static_cast<uint8_t>(kRestoreBit | FileByte(kind, k % 4) | (k % 2 ? kUnsavedBit : 0));
+  }
+  out.Panel(FileActionFlags(action), {operand});
+  out.Panel(FileActionFlags(FileAction::Load));
   return out.Bytes();
 }
 

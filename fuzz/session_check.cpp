@@ -175,16 +175,13 @@ class Replay {
       if (!complete || ++playerActions_ > kMaxPlayerActions) return {};
       return RunPlayerAction(session_, action, value);
     }
-    const auto action = static_cast<FileAction>((flags - kFirstFileActionFlag) % kFileActions);
     uint8_t operand = 0;
-    if (action == FileAction::Open || action == FileAction::LoadImage ||
-        action == FileAction::SaveAs) {
-      complete = in.ReadU8(operand);
-    }
+    if (FileActionReadsOperand(flags)) complete = in.ReadU8(operand);
     if (!complete || ++fileActions_ > kMaxFileActions) return {};
+    const FileAction action = FileActionOf(flags, operand);
     // A file is chosen with the mouse button up: a stroke ends before the action.
     session_.Release();
-    std::string failure = RunFileAction(session_, action, FileOperand(operand, session_));
+    std::string failure = RunFileAction(session_, action, operand);
     // An Open starts the history afresh from the map it leaves.
     const EditHistory& history = testing::EditingSessionPeer::History(session_);
     if (!history.CanUndo() && !history.CanRedo()) {
@@ -325,7 +322,7 @@ class Replay {
   std::string SaveLoad() {
     // A file action may have made another file the map file: then this is a Save like any.
     if (session_.DocumentFile() != SessionMapFile()) {
-      return RunFileAction(session_, FileAction::Save, DocumentPath(session_));
+      return RunFileAction(session_, FileAction::Save, 0);
     }
     const GridMap& map = session_.Map();
     const MapCopy before = CopyMap(map);

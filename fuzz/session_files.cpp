@@ -47,8 +47,14 @@ struct Fixtures {
   fs::path paths[kFileKinds];
   std::map<fs::path, std::vector<uint8_t>> pristine;
   std::vector<fs::path> written;  // by saves since the last restore
+  std::unique_ptr<GridMap> imports[kImportSources];  // Example: unused (the examples are kept)
 
   explicit Fixtures(const fs::path& folder) {
+    for (auto& map : imports) map = std::make_unique<GridMap>(ExampleMap(1));
+    imports[static_cast<int>(ImportSource::BadTarget)]->TargetX = -5;
+    imports[static_cast<int>(ImportSource::BadTarget)]->TargetY = 10;
+    imports[static_cast<int>(ImportSource::OpenRing)]->CellStates[0][MapSize / 2] = csSpace;
+    imports[static_cast<int>(ImportSource::BadState)]->CellStates[5][5] = 7;
     for (int k = 0; k < kExampleMaps; ++k) {
       examples[k] = folder / ("example-" + std::to_string(k) + ".map");
       pristine[examples[k]] = EncodeMapImage(ExampleMap(k));
@@ -139,7 +145,7 @@ std::string CheckLoad(EditingSession& session) {
   const LoadOutcome fileOutcome = FileOutcome(DocumentPath(session));
   const std::optional<LoadOutcome> result = session.Load();
   if (!result) {
-    if (before.DrawMode) return "Load read nothing in draw mode";
+    if (before.DrawMode && before.File) return "Load read nothing in draw mode";
     return CheckRefusal(before, session, fileOutcome, fileOutcome, "Load in move mode");
   }
   if (*result != LoadResult::Loaded) {
@@ -175,7 +181,14 @@ std::string CheckSave(EditingSession& session, const fs::path* asFile) {
   const bool painting = session.Painting();
   const std::optional<SaveOutcome> saved = asFile ? session.SaveAs(*asFile) : session.Save();
   const std::string what = asFile ? "Save As" : "Save";
-  if (!saved) return what + " of a document with a file asked for a name";
+  if (!saved) {
+    // Save of an untitled document: the face asks for a name (Save As) instead.
+    if (asFile || before.File) return what + " of a document with a file asked for a name";
+    if (std::string changed = CheckDocumentUnchanged(before, session); !changed.empty()) {
+      return "a Save of an untitled document: " + changed;
+    }
+    return {};
+  }
   const SaveOutcome result = *saved;
   if (result == SaveResult::Saved) {
     // Saved: the file (a new one for Save As) holds the map, the document has no unsaved work,
@@ -202,7 +215,74 @@ std::string CheckSave(EditingSession& session, const fs::path* asFile) {
   return {};
 }
 
+// An import: taken, the map is the imported one in a new untitled document, unsaved work.
+std::string CheckImport(EditingSession& session, const GridMap& map) {
+  const DocumentState before(session);
+  const std::optional<LoadResult> result = session.ImportMap(map, kImportedName);
+  if (!result && before.DrawMode) return "Import took nothing in draw mode";
+  if (!result || *result != LoadResult::Loaded) {
+    if (result && *result != CheckMapState(map)) return "Import: an outcome the map does not give";
+    if (std::string changed = CheckDocumentUnchanged(before, session); !changed.empty()) {
+      return std::string(result ? "a refused Import: " : "an Import in move mode: ") + changed;
+    }
+    return {};
+  }
+  if (session.DocumentFile()) return "Import left the document a file";
+  if (session.DocumentName() != kImportedName) return "Import: not the suggested name";
+  if (!session.HasUnsavedWork()) return "an imported map counts as saved";
+  if (!SameMapAndTarget(session.Map(), map)) return "Import: the map is not the imported one";
+  return {};
+}
+
+// The page's restore of the map it kept: as LoadImage, and then unsaved as it was kept.
+std::string CheckRestoreImage(EditingSession& session, const fs::path& file, bool unsaved) {
+  const DocumentState before(session);
+  const std::vector<uint8_t>& bytes = ReadBytes(file);
+  static const std::unique_ptr<GridMap> decoded = std::make_unique<GridMap>();
+  const LoadResult imageResult = DecodeMapImage(bytes, *decoded);
+  const std::optional<LoadResult> result = session.RestoreImage(bytes, unsaved);
+  if (!result && before.DrawMode) return "RestoreImage read nothing in draw mode";
+  if (!result || *result != LoadResult::Loaded) {
+    if (result && *result != imageResult) return "RestoreImage: an outcome the bytes do not give";
+    if (std::string changed = CheckDocumentUnchanged(before, session); !changed.empty()) {
+      return std::string(result ? "a refused RestoreImage: " : "a RestoreImage in move mode: ") +
+             changed;
+    }
+    return {};
+  }
+  if (imageResult != LoadResult::Loaded) return "RestoreImage took bytes the loader refuses";
+  if (session.DocumentFile() != before.File) return "RestoreImage switched the map file";
+  if (!SameMapAndTarget(*decoded, session.Map())) return "RestoreImage: not the image's map";
+  if (session.HasUnsavedWork() != unsaved) return "RestoreImage: the unsaved mark is not as kept";
+  if (!unsaved) NoteSavedMap(session.Map());
+  return {};
+}
+
 }  // namespace
+
+FileAction FileActionOf(uint8_t flags, uint8_t operand) {
+  if (flags < kImportFlags) {
+    return static_cast<FileAction>((flags - kFirstFileActionFlag) % kPathActions);
+  }
+  return (operand & kRestoreBit) != 0 ? FileAction::RestoreImage : FileAction::Import;
+}
+
+bool FileActionReadsOperand(uint8_t flags) {
+  const FileAction action = FileActionOf(flags, 0);
+  return action == FileAction::Open || action == FileAction::LoadImage ||
+         action == FileAction::SaveAs || action == FileAction::Import;
+}
+
+uint8_t FileActionFlags(FileAction action) {
+  if (action == FileAction::Import || action == FileAction::RestoreImage) return kImportFlags;
+  return static_cast<uint8_t>(kFirstFileActionFlag + static_cast<int>(action));
+}
+
+const GridMap& ImportedMap(uint8_t b) {
+  const auto source = static_cast<ImportSource>(b % kImportSources);
+  if (source == ImportSource::Example) return ExampleMap(b / kImportSources % kExampleMaps);
+  return *Files().imports[static_cast<int>(source)];
+}
 
 const fs::path& ScratchFolder() {
   static const testing::ScopedTempDir folder(
@@ -244,6 +324,9 @@ const fs::path& SessionMapFile() {
 
 fs::path FileOperand(uint8_t b, const EditingSession& session) {
   const auto kind = static_cast<FileKind>(b % kFileKinds);
+  if (kind == FileKind::Current && !session.DocumentFile()) {
+    return Files().paths[static_cast<int>(FileKind::Missing)];
+  }
   if (kind == FileKind::Current) return DocumentPath(session);
   if (kind == FileKind::Example) return Files().examples[b / kFileKinds % kExampleMaps];
   return Files().paths[static_cast<int>(kind)];
@@ -267,18 +350,25 @@ void RestoreScratchFiles() {
   files.written.clear();
 }
 
-std::string RunFileAction(EditingSession& session, FileAction action, const fs::path& file) {
+std::string RunFileAction(EditingSession& session, FileAction action, uint8_t operand) {
   switch (action) {
     case FileAction::Open:
-      return CheckOpen(session, file);
+      return CheckOpen(session, FileOperand(operand, session));
     case FileAction::Load:
       return CheckLoad(session);
     case FileAction::LoadImage:
-      return CheckLoadImage(session, file);
+      return CheckLoadImage(session, FileOperand(operand, session));
     case FileAction::Save:
       return CheckSave(session, nullptr);
-    case FileAction::SaveAs:
+    case FileAction::SaveAs: {
+      const fs::path file = FileOperand(operand, session);
       return CheckSave(session, &file);
+    }
+    case FileAction::Import:
+      return CheckImport(session, ImportedMap(operand));
+    case FileAction::RestoreImage:
+      return CheckRestoreImage(session, FileOperand(operand & 63, session),
+                               (operand & kUnsavedBit) != 0);
   }
   return {};
 }

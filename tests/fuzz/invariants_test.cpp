@@ -232,11 +232,31 @@ TEST(FuzzInvariantsTest, FileActionsOnEveryKindOfFilePassTheirChecks) {
         if (!drawMode) {
           ASSERT_EQ(session.EnterMoveMode().Check, Connectivity::Passes);
         }
-        const auto operand = static_cast<uint8_t>(kind + kFileKinds * 3);
-        EXPECT_EQ(
-            RunFileAction(session, static_cast<FileAction>(action), FileOperand(operand, session)),
-            "");
+        auto operand = static_cast<uint8_t>(kind + kFileKinds * 3);
+        if (static_cast<FileAction>(action) == FileAction::RestoreImage) {
+          operand = static_cast<uint8_t>(kRestoreBit | kind | (drawMode ? kUnsavedBit : 0));
+        }
+        EXPECT_EQ(RunFileAction(session, static_cast<FileAction>(action), operand), "");
       }
+    }
+  }
+  RestoreScratchFiles();
+}
+
+// After an import the document is untitled: Save asks for a name, Load has no file, and every
+// other action on every kind of file still keeps its rules.
+TEST(FuzzInvariantsTest, FileActionsOnAnUntitledDocumentPassTheirChecks) {
+  for (int action = 0; action < kFileActions; ++action) {
+    for (int kind = 0; kind < kFileKinds; ++kind) {
+      SCOPED_TRACE(::testing::Message() << "action " << action << ", file kind " << kind);
+      RestoreScratchFiles();
+      EditingSession& session = ReplaySession();
+      ResetSession(session);
+      ASSERT_EQ(RunFileAction(session, FileAction::Import, 4 * 2), "");  // example 2
+      ASSERT_FALSE(session.DocumentFile());
+      auto operand = static_cast<uint8_t>(kind);
+      if (static_cast<FileAction>(action) == FileAction::RestoreImage) operand |= kRestoreBit;
+      EXPECT_EQ(RunFileAction(session, static_cast<FileAction>(action), operand), "");
     }
   }
   RestoreScratchFiles();
