@@ -140,12 +140,9 @@ class Replay {
     switch (event) {
       case kModeMove:
         failure = SwitchToMoveMode(session_);
-        if (!session_.DrawMode() && !testing::EditingSessionPeer::History(session_).CanUndo()) {
-          // No step keeps the records the pre-calculation wrote over an opened map: from now on
-          // they are the start's.
-          openedStart_ = CopyMap(session_.Map());
-          historyStart_ = openedStart_.get();
-        }
+        // No step keeps the records the pre-calculation wrote over an opened map: from now on
+        // they are the start's.
+        if (!session_.DrawMode()) StartHereWithoutUndoSteps();
         break;
       case kModeDraw:
         failure = ModeDraw();
@@ -194,7 +191,16 @@ class Replay {
     return failure;
   }
 
-  // "Рисуем" checked; checking the radio button that is already checked raises nothing.
+  // The map changed outside any undo step (the records a switch to move mode wrote, a target set
+  // in move mode). Undoing every step restores the target and records each step kept; with no
+  // step to undo, the map as it is now is what undoing everything must give back.
+  void StartHereWithoutUndoSteps() {
+    if (testing::EditingSessionPeer::History(session_).CanUndo()) return;
+    openedStart_ = CopyMap(session_.Map());
+    historyStart_ = openedStart_.get();
+  }
+
+    // "Рисуем" checked; checking the radio button that is already checked raises nothing.
   std::string ModeDraw() {
     if (session_.DrawMode()) return {};
     session_.EnterDrawMode();
@@ -233,6 +239,8 @@ class Replay {
     if ((result.What == PressResult::Kind::TargetSet) != sets) return "right press did not fit";
     if (!sets) return {};
     if (session_.Map().TargetX != px || session_.Map().TargetY != py) return "target not set";
+    // A target set in move mode is no undo step: with none to undo, no undo takes it back.
+    StartHereWithoutUndoSteps();
     return CheckPicture(session_, false);
   }
 
