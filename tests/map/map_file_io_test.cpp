@@ -140,6 +140,22 @@ TEST_F(MapFileIoTest, EveryBadPathIsToldAndKeepsItsBytes) {
   }
 }
 
+// Names up to the system's limit of 255 bytes save (the temporary's name is cut to fit), and the
+// temporaries a killed save left behind go at the next save of that file.
+TEST_F(MapFileIoTest, LongNamesSaveAndKilledSavesLeaveNothing) {
+  for (const std::size_t length : {240u, 245u, 251u, 255u}) {
+    SCOPED_TRACE(length);
+    const std::string name = std::string(length - 4, 'm') + ".dat";
+    std::ofstream(dir_ / (name + ".tmp-k1ll3d")) << "partial";
+    std::ofstream(dir_ / (name.substr(0, 244) + ".tmp-k1ll3d")) << "partial";
+    const auto map = MapWithTarget(9);
+    ASSERT_EQ(SaveMapFile(*map, dir_ / name), SaveResult::Saved);
+    EXPECT_EQ(ReadBytes(dir_ / name), EncodeMapImage(*map));
+    EXPECT_EQ(Entries(), std::vector<std::string>{name});
+    fs::remove(dir_ / name);
+  }
+}
+
 TEST_F(MapFileIoTest, SymlinkLoopIsRefused) {
   fs::create_symlink("b.dat", dir_ / "a.dat");
   fs::create_symlink("a.dat", dir_ / "b.dat");
