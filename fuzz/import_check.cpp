@@ -50,9 +50,9 @@ ImportOptions OptionsOf(const uint8_t (&h)[kImportHeaderBytes]) {
 
 // A scratch file of this process for imports from a file.
 const std::filesystem::path& ScratchMapText() {
-  static const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                            ("contournav-import-fuzz-" +
-                                             std::to_string(::getpid()) + ".map");
+  static const std::filesystem::path path =
+      std::filesystem::temp_directory_path() /
+      ("contournav-import-fuzz-" + std::to_string(::getpid()) + ".map");
   return path;
 }
 
@@ -61,7 +61,8 @@ const std::filesystem::path& ScratchMapText() {
 std::string CheckAccepted(const GridMap& map, const ImportResult& r) {
   if (CheckMapState(map) != LoadResult::Loaded) return "the imported map is not one a file holds";
   auto copy = std::make_unique<GridMap>(map);
-  if (CheckSimplyConnected(*copy) != Connectivity::Passes) return "the imported map fails the check";
+  if (CheckSimplyConnected(*copy) != Connectivity::Passes)
+    return "the imported map fails the check";
   if (map.ContourLength <= 0) return "the imported map was not traced";
   if (map.TargetX < 0 || !IsFree(map, map.TargetX / CellPx, map.TargetY / CellPx)) {
     return "the imported map's target is not on a free cell";
