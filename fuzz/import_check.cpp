@@ -8,26 +8,13 @@
 #include <string_view>
 
 #include "files/file_writer.h"
+#include "fuzz/map_file_check.h"
 #include "import/map_import.h"
 #include "map/map_file.h"
-#include "maps/map_kinds.h"
 #include "precalc/connectivity.h"
-#include "precalc/precalc.h"
 
 namespace contournav::fuzz {
 namespace {
-
-// The map an import replaces: a traced comb with a target, so that a partial import would show.
-const GridMap& StateBeforeImport() {
-  static const std::unique_ptr<GridMap> state = [] {
-    auto map = std::make_unique<GridMap>(maps::Comb(5, 3));
-    Precalculate(*map);
-    map->TargetX = 123;
-    map->TargetY = 456;
-    return map;
-  }();
-  return *state;
-}
 
 bool SameMap(const GridMap& a, const GridMap& b) {
   return std::memcmp(a.CellStates, b.CellStates, sizeof a.CellStates) == 0 &&
@@ -86,13 +73,13 @@ std::string CheckImport(std::span<const uint8_t> input) {
   const std::string_view text(reinterpret_cast<const char*>(body.data()), body.size());
   const ImportOptions options = OptionsOf(header);
 
-  auto map = std::make_unique<GridMap>(StateBeforeImport());
+  auto map = std::make_unique<GridMap>(StateBeforeLoad());
   const ImportResult r = ImportMovingAiMap(text, options, *map);
   if (header[0] & kImportFromFile) {
     if (WriteFileReplacing(ScratchMapText(), body) != SaveResult::Saved) {
       return "the scratch map text could not be written";
     }
-    auto fromFile = std::make_unique<GridMap>(StateBeforeImport());
+    auto fromFile = std::make_unique<GridMap>(StateBeforeLoad());
     const ImportResult f = ImportMovingAiFile(ScratchMapText(), options, *fromFile);
     if (f.error != r.error || f.message != r.message || !SameMap(*fromFile, *map)) {
       return "the import from a file differs from the import of its text";
@@ -101,7 +88,7 @@ std::string CheckImport(std::span<const uint8_t> input) {
   if (r.error == ImportError::None) return CheckAccepted(*map, r);
   if (r.message.empty()) return "a refusal without a reason";
   if (r.error == ImportError::NotOpened) return "a text in memory was refused as not read";
-  if (!SameMap(*map, StateBeforeImport())) return "a refused import changed the map";
+  if (!SameMap(*map, StateBeforeLoad())) return "a refused import changed the map";
   return {};
 }
 
