@@ -2,12 +2,16 @@
 // path can fail, each told as its own problem with the file left as it was.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -154,6 +158,28 @@ TEST_F(MapFileIoTest, LongNamesSaveAndKilledSavesLeaveNothing) {
     EXPECT_EQ(Entries(), std::vector<std::string>{name});
     fs::remove(dir_ / name);
   }
+}
+
+// Saves killed at random moments by SIGKILL: after the next save only the map file is there, and
+// it holds a whole map.
+TEST_F(MapFileIoTest, SavesKilledAtRandomLeaveNothingAfterTheNextSave) {
+  const fs::path file = dir_ / "map.dat";
+  std::minstd_rand pick(7);
+  for (int kill = 0; kill < 30; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const auto map = MapWithTarget(kill);
+      for (;;) SaveMapFile(*map, file);
+    }
+    ::usleep(static_cast<useconds_t>(200 + pick() % 3000));
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  }
+  const auto map = MapWithTarget(99);
+  ASSERT_EQ(SaveMapFile(*map, file), SaveResult::Saved);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"map.dat"});
+  EXPECT_EQ(ReadBytes(file), EncodeMapImage(*map));
 }
 
 TEST_F(MapFileIoTest, SymlinkLoopIsRefused) {
