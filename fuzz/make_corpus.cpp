@@ -1,6 +1,7 @@
-// Writes the seed corpora of the two fuzz targets from generated maps of several kinds.
+// Writes the seed corpora of the fuzz targets from generated maps of several kinds.
 // Usage: make_corpus OUT_DIR. Creates OUT_DIR/map_file (whole file images, and target and cell
-// states laid over base files; see map_file_check.h) and OUT_DIR/session (event
+// states laid over base files; see map_file_check.h), OUT_DIR/import (map texts with options, see
+// import_check.h) and OUT_DIR/session (event
 // streams that paint each map in one stroke or load an example map, enter move mode, set a
 // target, walk routes and analyse places; walk with the route player open and move through the
 // walk; open, load, save and save as every kind of file).
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "fuzz/import_check.h"
 #include "fuzz/map_file_check.h"
 #include "fuzz/session_files.h"
 #include "fuzz/session_input.h"
@@ -241,7 +243,9 @@ int main(int argc, char** argv) {
   }
   const fs::path mapDir = fs::path(argv[1]) / "map_file";
   const fs::path sessionDir = fs::path(argv[1]) / "session";
+  const fs::path importDir = fs::path(argv[1]) / "import";
   fs::create_directories(mapDir);
+  fs::create_directories(importDir);
   fs::create_directories(sessionDir);
 
   int files = 0;
@@ -287,6 +291,10 @@ int main(int argc, char** argv) {
   image.resize(contournav::kCellsImageOffset);
   Write(mapDir / "truncated", MapInput(kRawFile, std::move(image)));
   ++files;
+  for (const auto& [name, input] : ImportSeeds()) {
+    Write(importDir / name, input);
+    ++files;
+  }
   std::printf("wrote %d seed files into %s\n", files, argv[1]);
   return 0;
 }

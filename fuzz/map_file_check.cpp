@@ -22,19 +22,6 @@
 namespace contournav::fuzz {
 namespace {
 
-// The state a load replaces: a traced comb with a target, so that every part of it differs from
-// a fresh map and a partial load would show.
-const GridMap& StateBeforeLoad() {
-  static const std::unique_ptr<GridMap> state = [] {
-    auto map = std::make_unique<GridMap>(maps::Comb(5, 3));
-    Precalculate(*map);
-    map->TargetX = 123;
-    map->TargetY = 456;
-    return map;
-  }();
-  return *state;
-}
-
 // The map the loader writes into: StateBeforeLoad() between runs. Kept for the whole process, so
 // that a run copies 226 KB only when a load changed it.
 GridMap& LoadTarget() {
@@ -115,6 +102,17 @@ std::span<const uint8_t> FileOf(std::span<const uint8_t> input) {
 }
 
 }  // namespace
+
+const GridMap& StateBeforeLoad() {
+  static const std::unique_ptr<GridMap> state = [] {
+    auto map = std::make_unique<GridMap>(maps::Comb(5, 3));
+    Precalculate(*map);
+    map->TargetX = 123;
+    map->TargetY = 456;
+    return map;
+  }();
+  return *state;
+}
 
 const std::vector<uint8_t>& BaseFile(uint8_t k) {
   static const std::vector<std::vector<uint8_t>> files = [] {

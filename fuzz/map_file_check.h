@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "map/grid_map.h"
+
 namespace contournav::fuzz {
 
 inline constexpr uint8_t kRawFile = 0;
@@ -22,6 +24,10 @@ inline constexpr uint8_t kRawFile = 0;
 // Base file k > 0: example map (k - 1) % kExampleMaps (see session_input.h) pre-calculated when
 // it passes, without a target; kMapFileSize bytes.
 const std::vector<uint8_t>& BaseFile(uint8_t k);
+
+// The state a load (or an import) replaces: a traced comb with a target, so that every part of it
+// differs from a fresh map and a partial load would show.
+const GridMap& StateBeforeLoad();
 
 // Returns an empty string when every check held, else the first violation.
 std::string CheckMapImage(std::span<const uint8_t> input);

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the fuzzers need, builds them (clang 14 with libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer, in build-fuzz/, through ccache), writes their seed corpora and runs
-# both fuzzers at the same time, one core each, for a bounded time. Exits non-zero on any
+# the fuzzers at the same time, one core each, for a bounded time. Exits non-zero on any
 # finding: a crash, a sanitizer report, a broken check, a timeout or running out of memory.
 #
 # Usage: fuzz.sh [--campaign]
 #   FUZZ_SECONDS   how long each fuzzer runs: 60 by default, 4 hours (14400) with --campaign
 #   FUZZ_RUNS      stop each fuzzer after this many inputs as well (no limit by default)
-#   FUZZ_TARGETS   which fuzzers run: "map_file session" by default
+#   FUZZ_TARGETS   which fuzzers run: "map_file import session" by default
 # The corpora are kept between runs on this machine in the cache folder, outside the clone
 # ($CONTOURNAV_CACHE/fuzz-corpus/TARGET, see scripts/cache_env.sh), and merged and minimised
 # after each run: only inputs that add coverage stay. Findings go to build-fuzz/fuzz-findings/.
@@ -25,13 +25,14 @@ elif [ -n "${1:-}" ]; then
 fi
 runs_limit=()
 [ -n "${FUZZ_RUNS:-}" ] && runs_limit=(-runs="$FUZZ_RUNS")
-read -r -a targets <<<"${FUZZ_TARGETS:-map_file session}"
+read -r -a targets <<<"${FUZZ_TARGETS:-map_file import session}"
 
 build=build-fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-14 -DCONTOURNAV_BUILD_UI=OFF -DCONTOURNAV_BUILD_TOOLS=OFF \
   -DCONTOURNAV_BUILD_FUZZERS=ON "${cmake_cache_args[@]}" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target map_file_fuzzer session_fuzzer make_corpus
+cmake --build "$build" -j"$(nproc)" --target map_file_fuzzer import_fuzzer session_fuzzer \
+  make_corpus
 
 seeds="$build/fuzz-seeds"
 findings_root="$build/fuzz-findings"
@@ -44,8 +45,15 @@ mkdir -p "$findings_root" "$corpus_root"
 # reach the target, every cell state and the first records. A session reaches its deep states in
 # a few bytes (one byte loads a whole example map, fuzz/session_input.h), and each event past a
 # few costs milliseconds (a pre-calculation, a redraw, a walk): 64 bytes ran ten times the inputs
-# of 256 in a minute and covered more.
-max_len_of() { [ "$1" = session ] && echo 64 || echo 8192; }
+# of 256 in a minute and covered more. An import input is 9 bytes of options and a map text
+# (fuzz/import_check.h): 4 KB hold a map of some 60 x 60 cells, and keep each input's cost small.
+max_len_of() {
+  case "$1" in
+    session) echo 64 ;;
+    import) echo 4096 ;;
+    *) echo 8192 ;;
+  esac
+}
 
 # Runs one fuzzer into its cached corpus; its exit status goes to its .status file.
 fuzz_one() {

@@ -1,11 +1,10 @@
 #include "import/map_import.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 
+#include "files/file_reader.h"
 #include "import/map_text.h"
 #include "precalc/connectivity.h"
 #include "precalc/precalc.h"
@@ -14,7 +13,30 @@ namespace contournav {
 namespace {
 
 ImportResult Fail(ImportError error, std::string message) {
-  return {error, std::move(message), {}};
+  return {error, std::move(message), {}, FileProblem::None};
+}
+
+// Why the file was not read, after "cannot be read: ".
+std::string ReadProblemText(FileProblem problem) {
+  switch (problem) {
+    case FileProblem::Missing:
+      return "no such file";
+    case FileProblem::MissingFolder:
+      return "no such folder";
+    case FileProblem::IsFolder:
+      return "a folder, not a map text";
+    case FileProblem::NotRegular:
+      return "not an ordinary file (a device, pipe or socket)";
+    case FileProblem::NotAllowed:
+      return "permission denied";
+    case FileProblem::TooLarge:
+      return "larger than " + std::to_string(kMaxMapTextBytes) + " bytes, the most a map text has";
+    case FileProblem::None:
+    case FileProblem::NoSpace:
+    case FileProblem::Other:
+      break;
+  }
+  return "input/output error";
 }
 
 int32_t CeilDiv(int32_t a, int32_t b) {
@@ -163,15 +185,13 @@ ImportResult ImportMovingAiMap(std::string_view text, const ImportOptions& optio
 
 ImportResult ImportMovingAiFile(const std::filesystem::path& path, const ImportOptions& options,
                                 GridMap& map) {
-  std::ifstream in(path, std::ios::binary);
-  std::error_code ec;
-  if (!in || std::filesystem::is_directory(path, ec)) {
-    return Fail(ImportError::NotOpened, "cannot be read");
+  std::string text;
+  if (const FileProblem p = ReadRegularFile(path, kMaxMapTextBytes, text); p != FileProblem::None) {
+    ImportResult r = Fail(ImportError::NotOpened, "cannot be read: " + ReadProblemText(p));
+    r.problem = p;
+    return r;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return Fail(ImportError::NotOpened, "cannot be read");
-  return ImportMovingAiMap(text.str(), options, map);
+  return ImportMovingAiMap(text, options, map);
 }
 
 RouteStart CentreTarget(const GridMap& map) {

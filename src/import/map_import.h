@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_outcome.h"
 #include "import/map_repair.h"
 #include "map/grid_map.h"
 #include "nav/route.h"
@@ -60,7 +61,7 @@ struct ImportReport {
 
 enum class ImportError {
   None,
-  NotOpened,        // the file cannot be read
+  NotOpened,        // the file cannot be read, or is no ordinary file (see ImportResult::problem)
   BadText,          // not a well-formed map in the text format
   WindowOutside,    // the window does not lie inside the source
   NothingPassable,  // no passable source cell in the window
@@ -73,15 +74,17 @@ enum class ImportError {
 
 struct ImportResult {
   ImportError error = ImportError::None;
-  std::string message;  // why, when error != None
-  ImportReport report;  // also filled for KeptTooLittle
+  std::string message;                      // why, when error != None
+  ImportReport report;                      // also filled for KeptTooLittle
+  FileProblem problem = FileProblem::None;  // why the file was not read, for NotOpened
 };
 
 // Imports the map text into `map`: cells, records, contour length and target. On an error the map
 // is left as it was.
 ImportResult ImportMovingAiMap(std::string_view text, const ImportOptions& options, GridMap& map);
 
-// The same for a file.
+// The same for a file: an ordinary file of at most kMaxMapTextBytes (files/file_reader.h), so a
+// device, pipe or socket is refused before anything could block on it.
 ImportResult ImportMovingAiFile(const std::filesystem::path& path, const ImportOptions& options,
                                 GridMap& map);
 

@@ -14,6 +14,7 @@
 // where the fault lies. Cost: one pass over the text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,6 +24,12 @@ namespace contournav {
 
 // Largest accepted width and height; the published maps are at most a few thousand cells a side.
 inline constexpr int32_t kMaxSourceSide = 8192;  // [Units: source cells]
+
+// [Units: bytes] The largest map text a file may hold: the largest grid accepted, rows ended by
+// "\r\n", and 64 KiB for the header and blank lines (67190784 bytes, a little over 64 MiB). A
+// longer file is refused without being read.
+inline constexpr std::size_t kMaxMapTextBytes =
+    std::size_t{kMaxSourceSide} * (kMaxSourceSide + 2) + (std::size_t{1} << 16);
 
 // A source map: width x height cells, row-major, true where passable.
 struct SourceGrid {

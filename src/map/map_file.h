@@ -4,10 +4,11 @@
 // 8 + 68x + y), Cells at 4632 (record (x, y) at 4632 + 3264x + 48y, field k of a record at 2k).
 // The image is written and read field by field, so the file is the same on any host.
 //
-// Saving writes a temporary file beside the destination and renames it over it, so a failed save
-// leaves the earlier file as it was; a failure to open, read, create or write says why
-// (FileProblem). Loading checks the whole image before it touches the state, so a refused file
-// leaves the state exactly as it was.
+// Saving goes through the one safe writer of files/file_writer.h, so a failed save leaves the
+// earlier file as it was; loading through the reader of files/file_reader.h, which reads only an
+// ordinary file and never more than kMapFileSize bytes. A failure to open, read, create or write
+// says why (FileProblem). Loading checks the whole image before it touches the state, so a refused
+// file leaves the state exactly as it was.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include <span>
 #include <vector>
 
+#include "files/file_outcome.h"
 #include "map/grid_map.h"
 
 namespace contournav {
@@ -30,40 +32,13 @@ inline constexpr std::size_t kMapFileSize = kCellsImageOffset + kCellCount * kCe
 static_assert(kCellsImageOffset == 4632 && kMapFileSize == 226584,
               "the map file layout is fixed: files written by any build must load in any other");
 
-enum class SaveResult {
-  Saved,      // every byte written and the file in place
-  NotOpened,  // refused (see FileProblem) or not created; nothing changed on disk
-  Failed,     // writing, flushing or replacing failed; the earlier file is untouched
-};
-
 enum class LoadResult {
   Loaded,        // map, records and target replaced
   NotOpened,     // the file could not be opened or read (see FileProblem); state untouched
-  WrongSize,     // not exactly kMapFileSize bytes; state untouched
+  WrongSize,     // not exactly kMapFileSize bytes (a longer file is not read); state untouched
   BadCellState,  // a map byte outside 0..3; state untouched
   OpenRing,      // a cell of the outer ring is not csWall; state untouched
   BadTarget,     // a target that is neither -1 nor a map pixel; state untouched
-};
-
-// Why a map file could not be opened, read, created or written, from the system's answer.
-enum class FileProblem {
-  None,
-  Missing,        // no file of that name (its folder exists)
-  MissingFolder,  // a folder on the path does not exist, or is a file
-  IsFolder,       // the name is a folder's, or ends in a slash
-  NotRegular,     // a device, pipe or socket, not an ordinary file
-  NotAllowed,     // no permission, or a read-only file system
-  NoSpace,        // the disk, the quota or the file size limit is full
-  Other,          // any other failure of the system
-};
-
-// What a save did, and why it failed when it did.
-struct SaveOutcome {
-  SaveResult Result = SaveResult::Saved;
-  FileProblem Problem = FileProblem::None;  // None exactly when Result is Saved
-
-  bool operator==(const SaveOutcome&) const = default;
-  bool operator==(SaveResult result) const { return Result == result; }
 };
 
 // What a load did: Problem says why when Result is NotOpened, and is None otherwise.
@@ -89,11 +64,10 @@ LoadResult DecodeMapImage(std::span<const uint8_t> image, GridMap& map);
 // file is checked, without encoding it.
 LoadResult CheckMapState(const GridMap& map);
 
-// Writes the image of the map to `path`. A symbolic link is followed to the file it names (up to
-// 40 links), and that file is replaced: a new file written beside it under a unique temporary name,
-// given the old file's permission bits (or 0666 less the umask for a new file), flushed to disk,
-// then renamed over it. On any failure the temporary file is removed and the old file is as it
-// was. An existing file that is not writable, or is no ordinary file, is refused.
+// Writes the image of the map to `path` with WriteFileReplacing: a symbolic link is followed to
+// the file it names, and that file is replaced whole, keeping its permission bits. On any failure
+// the old file is as it was. An existing file that is not writable, or is no ordinary file (a
+// device, pipe, socket or folder), is refused.
 SaveOutcome SaveMapFile(const GridMap& map, const std::filesystem::path& path);
 // The same, encoding into `bytes`, a buffer the caller keeps between files: once it has held
 // one image, a save allocates nothing for it.

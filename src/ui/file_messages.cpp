@@ -31,6 +31,8 @@ QString ProblemWords(FileProblem problem, Access access) {
                                     : FileMessages::tr("нет прав на запись в этот файл или папку");
     case FileProblem::NoSpace:
       return FileMessages::tr("на диске не хватило места");
+    case FileProblem::TooLarge:
+      return FileMessages::tr("файл слишком большой");
     case FileProblem::Other:
       break;
   }

@@ -23,6 +23,7 @@
 #include "ui/legend_view.h"
 #include "ui/main_window.h"
 #include "ui/map_editor.h"
+#include "ui/picture_file.h"
 #include "ui/raster_image.h"
 #include "ui/settings_keys.h"
 
@@ -204,7 +205,10 @@ bool MainWindow::ExportPicture(PictureArea area, const QString& path) {
     // What the client area shows, the tool panel's controls included, at the screen's scale.
     image = editor_->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
-  if (image.save(path, "PNG")) return true;
+  // Through the safe writer: a full disk leaves the earlier picture whole, a device or a pipe of
+  // that name is refused.
+  const std::filesystem::path file(QFile::encodeName(path).toStdString());
+  if (SavePngFile(image, file) == SaveResult::Saved) return true;
   editor_->UserDialogs().Tell(this, tr("Не удалось записать картинку в %1.").arg(path),
                               tr("Ошибка"));
   return false;

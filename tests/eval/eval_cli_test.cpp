@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <QImage>
@@ -274,9 +276,15 @@ TEST_F(EvalCliTest, UnwritableHeatmapIsRefusedBeforeTheWalks) {
       {"Folder", (dir_ / "pictures").string(), "a folder, not a picture file"},
       {"TrailingSlash", (dir_ / "h.png").string() + "/", "a folder, not a picture file"},
       {"FileAsFolder", (dir_ / "notes.txt" / "h.png").string(), "cannot write"},
+      {"Pipe", (dir_ / "pipe.png").string(), "not an ordinary file"},
+      {"FullDevice", (dir_ / "full.png").string(), "not an ordinary file"},
   };
+  // A pipe, and a copy of the full device where the test may make device nodes: both stay.
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.png").c_str(), 0644), 0);
+  const bool device = ::mknod((dir_ / "full.png").c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    if (!device && std::string(c.name) == "FullDevice") continue;
     const RunOutput r = RunInProcess({room, "--heatmap", c.path});
     EXPECT_EQ(r.status, kExitBadInput);
     EXPECT_EQ(r.err.rfind("contournav-eval: cannot write '" + c.path + "'", 0), 0u) << r.err;
@@ -285,6 +293,10 @@ TEST_F(EvalCliTest, UnwritableHeatmapIsRefusedBeforeTheWalks) {
   }
   EXPECT_EQ(ReadText(dir_ / "notes.txt"), "notes\n");
   EXPECT_TRUE(fs::is_empty(dir_ / "pictures"));
+  EXPECT_TRUE(fs::is_fifo(dir_ / "pipe.png"));
+  if (device) {
+    EXPECT_TRUE(fs::is_character_file(dir_ / "full.png"));
+  }
   EXPECT_FALSE(fs::exists(dir_ / "h.png"));
 }
 

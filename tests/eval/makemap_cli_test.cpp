@@ -1,6 +1,8 @@
 // The real contournav-makemap program: exit status, streams and the written file as a shell sees
 // them, for the example kinds and for imports.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -39,8 +41,10 @@ class MakeMapProgramTest : public ::testing::Test {
   RunOutput Run(const std::string& args) {
     const fs::path out = dir_ / "stdout.txt";
     const fs::path err = dir_ / "stderr.txt";
-    const std::string command = "cd '" + dir_.string() + "' && '" + CONTOURNAV_MAKEMAP_BINARY +
-                                "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    // Bounded: a program that blocks on what it reads fails the test instead of hanging it.
+    const std::string command = "cd '" + dir_.string() + "' && timeout 120 '" +
+                                CONTOURNAV_MAKEMAP_BINARY + "' " + args + " >'" + out.string() +
+                                "' 2>'" + err.string() + "'";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(out), ReadText(err)};
   }
@@ -111,6 +115,36 @@ TEST_F(MakeMapProgramTest, RefusesBadUsageAndBadInputWritingNothing) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(fs::exists(dir_ / "out.dat"));
+  }
+}
+
+// A source or an output that is no ordinary file is refused before anything blocks on it, and
+// stays what it was: a pipe, the zero device, a copy of the full device (where the test may make
+// device nodes).
+TEST_F(MakeMapProgramTest, SourcesAndOutputsThatAreNoOrdinaryFilesAreRefused) {
+  ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0644), 0);
+  const bool device = ::mknod((dir_ / "full").c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+  const struct {
+    const char* args;
+    const char* message;
+  } cases[] = {
+      {"--from pipe out.dat", "pipe: cannot be read: not an ordinary file"},
+      {"--from /dev/zero out.dat", "/dev/zero: cannot be read: not an ordinary file"},
+      {"--from room.map pipe", "cannot write 'pipe': not an ordinary file"},
+      {"--from room.map full", "cannot write 'full': not an ordinary file"},
+      {"open full", "cannot write 'full': not an ordinary file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    if (!device && std::string(c.args).ends_with("full")) continue;
+    const RunOutput r = Run(c.args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir_ / "out.dat"));
+  }
+  EXPECT_TRUE(fs::is_fifo(dir_ / "pipe"));
+  if (device) {
+    EXPECT_TRUE(fs::is_character_file(dir_ / "full"));
   }
 }
 

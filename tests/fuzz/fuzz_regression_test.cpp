@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/import_check.h"
 #include "fuzz/map_file_check.h"
 #include "fuzz/session_check.h"
 
@@ -51,6 +52,7 @@ TEST_P(FuzzRegressionTest, EveryKeptInputPassesItsChecks) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressionTest,
                          ::testing::Values(TargetCase{"map_file", "MapFile", &CheckMapImage},
+                                           TargetCase{"import", "Import", &CheckImport},
                                            TargetCase{"session", "Session", &RunSession}),
                          [](const ::testing::TestParamInfo<TargetCase>& param) {
                            return std::string(param.param.testName);

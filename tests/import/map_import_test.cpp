@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -11,6 +15,7 @@
 #include "import/map_text.h"
 #include "precalc/connectivity.h"
 #include "support/ascii_map.h"
+#include "support/temp_dir.h"
 
 namespace contournav {
 namespace {
@@ -380,6 +385,47 @@ TEST(MapImportTest, MissingFileIsRefused) {
   auto map = std::make_unique<GridMap>();
   const ImportResult r = ImportMovingAiFile("/nonexistent/folder/x.map", {}, *map);
   EXPECT_EQ(r.error, ImportError::NotOpened);
+}
+
+// Sources that are no ordinary file are refused before anything blocks on them or reads them
+// without end, and a file over the cap is refused without being read; the map stays as it was.
+TEST(MapImportTest, SourcesThatAreNoOrdinaryMapTextAreRefused) {
+  const contournav::testing::ScopedTempDir temp("contournav-import");
+  const std::filesystem::path& dir = temp.Path();
+  ASSERT_EQ(::mkfifo((dir / "pipe.map").c_str(), 0644), 0);
+  std::filesystem::create_directory(dir / "folder.map");
+  std::ofstream(dir / "huge.map").close();
+  std::filesystem::resize_file(dir / "huge.map", kMaxMapTextBytes + 1);  // sparse
+  const struct {
+    const char* name;
+    std::filesystem::path path;
+    FileProblem problem;
+    const char* message;
+  } cases[] = {
+      {"Pipe", dir / "pipe.map", FileProblem::NotRegular, "cannot be read: not an ordinary file"},
+      {"Zero", "/dev/zero", FileProblem::NotRegular, "cannot be read: not an ordinary file"},
+      {"Folder", dir / "folder.map", FileProblem::IsFolder, "cannot be read: a folder"},
+      {"OverTheCap", dir / "huge.map", FileProblem::TooLarge,
+       "cannot be read: larger than 67190784 bytes"},
+      {"Missing", dir / "none.map", FileProblem::Missing, "cannot be read: no such file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto map = std::make_unique<GridMap>();
+    map->TargetX = 7;
+    const ImportResult r = ImportMovingAiFile(c.path, {}, *map);
+    EXPECT_EQ(r.error, ImportError::NotOpened);
+    EXPECT_EQ(r.problem, c.problem);
+    EXPECT_EQ(r.message.rfind(c.message, 0), 0u) << r.message;
+    EXPECT_EQ(map->TargetX, 7);
+  }
+}
+
+// The largest grid the reader accepts fits under the cap with "\r\n" line ends and a header.
+TEST(MapImportTest, TheCapHoldsTheLargestGrid) {
+  const std::size_t rows = std::size_t{kMaxSourceSide} * (kMaxSourceSide + 2);
+  EXPECT_GE(kMaxMapTextBytes,
+            rows + std::string("type octile\r\nheight 8192\r\nwidth 8192\r\nmap\r\n").size());
 }
 
 TEST(CentreTargetTest, NearestFreePixelToTheMiddle) {

@@ -3,7 +3,7 @@
 #   cmake -DSOURCE_DIR=<repository> -P check_layers.cmake
 # Each layer may include its own headers and those of the layers listed before it.
 cmake_minimum_required(VERSION 3.20)
-set(layers map precalc nav import maps canvas session phrases ui app)
+set(layers files map precalc nav import maps canvas session phrases ui app)
 set(qtLayers ui app)
 
 # The tools' folders (eval, maps, ...): their headers are included as "eval/x.h", which no file of

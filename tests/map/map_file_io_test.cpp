@@ -2,12 +2,16 @@
 // path can fail, each told as its own problem with the file left as it was.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -138,6 +142,44 @@ TEST_F(MapFileIoTest, EveryBadPathIsToldAndKeepsItsBytes) {
     EXPECT_EQ(ReadBytes(dir_ / "plain.dat"), (std::vector<uint8_t>{'n', 'o', 't', 'e', 's', '\n'}));
     EXPECT_TRUE(fs::is_empty(dir_ / "adir.dat"));
   }
+}
+
+// Names up to the system's limit of 255 bytes save (the temporary's name is cut to fit), and the
+// temporaries a killed save left behind go at the next save of that file.
+TEST_F(MapFileIoTest, LongNamesSaveAndKilledSavesLeaveNothing) {
+  for (const std::size_t length : {240u, 245u, 251u, 255u}) {
+    SCOPED_TRACE(length);
+    const std::string name = std::string(length - 4, 'm') + ".dat";
+    std::ofstream(dir_ / (name + ".tmp-k1ll3d")) << "partial";
+    std::ofstream(dir_ / (name.substr(0, 244) + ".tmp-k1ll3d")) << "partial";
+    const auto map = MapWithTarget(9);
+    ASSERT_EQ(SaveMapFile(*map, dir_ / name), SaveResult::Saved);
+    EXPECT_EQ(ReadBytes(dir_ / name), EncodeMapImage(*map));
+    EXPECT_EQ(Entries(), std::vector<std::string>{name});
+    fs::remove(dir_ / name);
+  }
+}
+
+// Saves killed at random moments by SIGKILL: after the next save only the map file is there, and
+// it holds a whole map.
+TEST_F(MapFileIoTest, SavesKilledAtRandomLeaveNothingAfterTheNextSave) {
+  const fs::path file = dir_ / "map.dat";
+  std::minstd_rand pick(7);
+  for (int kill = 0; kill < 30; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const auto map = MapWithTarget(kill);
+      for (;;) SaveMapFile(*map, file);
+    }
+    ::usleep(static_cast<useconds_t>(200 + pick() % 3000));
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  }
+  const auto map = MapWithTarget(99);
+  ASSERT_EQ(SaveMapFile(*map, file), SaveResult::Saved);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"map.dat"});
+  EXPECT_EQ(ReadBytes(file), EncodeMapImage(*map));
 }
 
 TEST_F(MapFileIoTest, SymlinkLoopIsRefused) {

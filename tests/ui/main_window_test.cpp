@@ -2,6 +2,8 @@
 // files and settings, a dropped file and the exported picture.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <QCloseEvent>
 #include <QColor>
 #include <QDockWidget>
@@ -18,10 +20,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -203,6 +207,32 @@ TEST_F(MainWindowTest, ExportWritesThePictureShown) {
   }
   EXPECT_FALSE(frame_->ExportPicture(MainWindow::PictureArea::Map, In("no/such/folder.png")));
   EXPECT_EQ(Dialogs().Count("tell"), 1);
+}
+
+// Export picture writes as Save writes: a disk that fills up leaves the earlier picture whole, and
+// a pipe of that name is refused and stays (the window never blocks on it).
+TEST_F(MainWindowTest, ExportKeepsTheOldPictureOnAFullDiskAndRefusesPipes) {
+  const std::filesystem::path pipe = Path(In("pipe.png"));
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  EXPECT_FALSE(frame_->ExportPicture(MainWindow::PictureArea::ClientArea, In("pipe.png")));
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_EQ(Dialogs().Count("tell"), 1);
+
+  const std::filesystem::path disk = Path(In("disk"));
+  std::filesystem::create_directory(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=4k") != 0) {
+    GTEST_SKIP() << "no tmpfs may be mounted here (needs root's rights)";
+  }
+  std::ofstream(disk / "old.png") << "old";
+  const bool exported = frame_->ExportPicture(MainWindow::PictureArea::ClientArea,
+                                              QString::fromStdString((disk / "old.png").string()));
+  std::ifstream in(disk / "old.png");
+  const std::string kept{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  in.close();
+  ::umount(disk.c_str());
+  EXPECT_FALSE(exported);
+  EXPECT_EQ(kept, "old");
+  EXPECT_EQ(Dialogs().Count("tell"), 2);
 }
 
 // Help > Mouse and keys names every key of the window and the player and explains every colour

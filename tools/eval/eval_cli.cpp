@@ -207,6 +207,8 @@ std::string FileProblemText(FileProblem problem) {
       return "permission denied";
     case FileProblem::NoSpace:
       return "no space left";
+    case FileProblem::TooLarge:
+      return "too large a file";
     case FileProblem::Other:
       return "input/output error";
   }

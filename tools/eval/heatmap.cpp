@@ -1,12 +1,8 @@
 #include "eval/heatmap.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QSaveFile>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +11,9 @@
 
 #include "canvas/map_render.h"
 #include "canvas/raster_canvas.h"
+#include "eval/eval_cli.h"
+#include "files/file_writer.h"
+#include "ui/picture_file.h"
 #include "ui/raster_image.h"
 
 namespace contournav::eval {
@@ -166,41 +165,29 @@ std::unique_ptr<QGuiApplication> GuiApplicationIfNone() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+namespace {
+
+// "cannot write 'PATH': why".
+std::string WriteErrorText(const std::string& path, FileProblem problem) {
+  const std::string why =
+      problem == FileProblem::IsFolder ? "a folder, not a picture file" : FileProblemText(problem);
+  return "cannot write '" + path + "': " + why;
+}
+
+}  // namespace
+
 bool CheckHeatmapWritable(const std::string& path, std::string& error) {
-  const QString name = QString::fromStdString(path);
-  if (name.endsWith(QLatin1Char('/')) || QFileInfo(name).isDir()) {
-    error = "cannot write '" + path + "': a folder, not a picture file";
-    return false;
-  }
-  QSaveFile file(name);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = "cannot write '" + path + "': " + file.errorString().toStdString();
-    return false;
-  }
-  file.cancelWriting();  // the temporary file goes; the path is as it was
-  return true;
+  const SaveOutcome checked = CheckWritable(path);
+  if (checked == SaveResult::Saved) return true;
+  error = WriteErrorText(path, checked.Problem);
+  return false;
 }
 
 bool SaveHeatmapPng(const QImage& image, const std::string& path, std::string& error) {
-  // Encoded in memory first, so that a failing disk meets only plain writes (the PNG encoder
-  // leaks its buffers when its output fails).
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) {
-    error = "cannot encode the picture of '" + path + "'";
-    return false;
-  }
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = "cannot write '" + path + "': " + file.errorString().toStdString();
-    return false;
-  }
-  if (file.write(png) != png.size() || !file.commit()) {
-    error = "cannot write '" + path + "': " + file.errorString().toStdString();
-    return false;  // the destructor drops the temporary file
-  }
-  return true;
+  const SaveOutcome saved = SavePngFile(image, path);
+  if (saved == SaveResult::Saved) return true;
+  error = WriteErrorText(path, saved.Problem);
+  return false;
 }
 
 }  // namespace contournav::eval

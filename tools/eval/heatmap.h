@@ -32,13 +32,15 @@ QImage RenderHeatmap(const GridMap& map, std::span<const StartResult> results);
 // object exists already. Text drawing needs one; keep it alive while drawing.
 std::unique_ptr<QGuiApplication> GuiApplicationIfNone();
 
-// Tries whether a picture could be written to `path` (not a folder, its folder there and writable,
-// an existing file writable) without changing anything there. On failure returns false with a
+// Tries whether a picture could be written to `path` (an ordinary file the user may write, or a
+// free name in a folder the user may write; never a device, pipe, socket or folder) without
+// changing anything there. On failure returns false with a
 // reason in `error`.
 bool CheckHeatmapWritable(const std::string& path, std::string& error);
 
-// Writes the picture as PNG through a temporary file that replaces `path` only when complete.
-// On failure returns false with a reason in `error`, and `path` is untouched.
+// Writes the picture as PNG with the safe writer (ui/picture_file.h): a temporary file replaces
+// `path` only when complete. On failure returns false with a reason in `error`, and `path` is
+// untouched.
 bool SaveHeatmapPng(const QImage& image, const std::string& path, std::string& error);
 
 }  // namespace contournav::eval

@@ -357,6 +357,10 @@
         <source>Не сохранять</source>
         <translation>Do not save</translation>
     </message>
+    <message>
+        <source>файл слишком большой</source>
+        <translation>the file is too large</translation>
+    </message>
 </context>
 <context>
     <name>contournav::ImportDialog</name>
