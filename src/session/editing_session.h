@@ -8,12 +8,12 @@
 //
 // Modes: the session is a small state machine, in draw mode or in move mode, starting in draw
 // mode with a map of walls only. In draw mode a left press inside the map starts a stroke that
-// stamps the brush at every reported position until a release or a move without the left button;
-// at most one stroke is in progress. EnterMoveMode runs the pre-calculation and switches in the
-// same call; it is refused, and draw mode stays, when the free area is empty or not simply
-// connected. EnterDrawMode switches back. In move mode the map is fixed: a right press sets the
-// target, a left press walks a route or, in analysis mode, analyses the place. Every edit of the
-// whole map (New map, a load, undo and redo) works in draw mode only.
+// stamps the brush at the press and then along the line to every reported position, until a
+// release or a move without the left button; at most one stroke is in progress. EnterMoveMode runs
+// the pre-calculation and switches in the same call; it is refused, and draw mode stays, when the
+// free area is empty or not simply connected. EnterDrawMode switches back. In move mode the map is
+// fixed: a right press sets the target, a left press walks a route or, in analysis mode, analyses
+// the place. Every edit of the whole map (New map, a load, undo and redo) works in draw mode only.
 // Every redraw repaints the whole image from the window's background, so route and analysis
 // drawings last exactly until the next redraw. A stamp redraws only the cells it changed, with
 // their grid lines, when the image holds nothing but the map's picture (no route, analysis or
@@ -241,9 +241,12 @@ class EditingSession {
     EndStroke();
     saved_ = history_.State();
   }
+  // Stamps the brush at every pixel of the line from the stroke's last position to client (x, y)
+  // (see StrokeLine), which becomes its last position, then redraws once.
   void Stamp(int x, int y);
-  // Redraws the cells that differ from `before` (the states before a stamp) and their grid lines.
-  void RedrawChangedCells(const uint8_t (&before)[MapSize][MapSize]);
+  // Redraws the cells of `changed` (the box around the cells a stroke step changed) and their grid
+  // lines.
+  void RedrawChangedCells(const CellBox& changed);
   // Ends a stroke in progress and records it, when it changed the map.
   void EndStroke();
   // Undo or redo in draw mode, then the redraw.
@@ -268,6 +271,8 @@ class EditingSession {
   EditHistory history_;
   // The stroke in progress, as the map it found (cell states and target); draw mode only.
   std::optional<EditHistory::Snapshot> stroke_;
+  int strokeX_ = 0;  // [Units: client px] the last position of the stroke in progress
+  int strokeY_ = 0;
   int brushSize_ = kMinBrushSize;
   bool brushWall_ = false;
   // The image is exactly DrawMap's picture of the map on the background: no route, analysis or
