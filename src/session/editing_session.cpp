@@ -178,6 +178,13 @@ MoveModeResult EditingSession::EnterMoveMode() {
   if (check == Connectivity::Passes) mode_ = Mode::Move;
   // A pass shows the boundary; a split map its flood marks, which last until the next redraw.
   if (check != Connectivity::AllWalls) Repaint();
+  if (check == Connectivity::NotSimplyConnected) {
+    for (int x = 0; x < MapSize; ++x) {
+      for (int y = 0; y < MapSize; ++y)
+        unreached_[CellBit(x, y)] = map_->CellStates[x][y] < csWallMark;
+    }
+    floodMarks_ = FloodMarks::Shown;
+  }
   ClearPendingMarks(*map_);
   return {check, map_->ContourLength};
 }
@@ -185,7 +192,14 @@ MoveModeResult EditingSession::EnterMoveMode() {
 void EditingSession::EnterDrawMode() {
   EndStroke();
   mode_ = Mode::Draw;
-  Repaint();
+  if (floodMarks_ != FloodMarks::Shown) {
+    Repaint();
+    return;
+  }
+  // The refusal has been told: the marks stay, and what kept the map from passing is outlined.
+  DrawCellOutline(unreached_, image_, MapOrigin, MapOrigin);
+  floodMarks_ = FloodMarks::Outlined;
+  changed_ = BoundingUnion(changed_, {MapOrigin, MapOrigin, kMapEnd + 1, kMapEnd + 1});
 }
 
 std::filesystem::path EditingSession::DocumentName() const {
@@ -347,6 +361,7 @@ void EditingSession::PaintMap() {
   image_.FillRect(mapEnd, MapOrigin, kClientWidth, mapEnd);
   DrawMap(*map_, image_, MapOrigin, MapOrigin);
   plainPicture_ = !map_->MarksPending;  // marks are shown once, then cleared from the map
+  floodMarks_ = FloodMarks::None;
   changed_ = image_.Bounds();
 }
 
