@@ -9,6 +9,8 @@
 // 60 Hz timer, goal under 10 % of one core: the CPU time of one second of playback.
 #include <benchmark/benchmark.h>
 
+#include <climits>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -89,6 +91,27 @@ void BM_PaintDragEvent(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintDragEvent)->Arg(1)->Arg(11)->Unit(benchmark::kMicrosecond);
+
+// The longest lines a drag can ask for: each event jumps between the far ends of what an int holds,
+// across the whole map, a different row each time (the brush alternating, so every event paints).
+void BM_PaintDragAcrossTheIntRange(benchmark::State& state) {
+  const auto session = LoadedSession();
+  std::vector<uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
+  bool wall = false;
+  session->SetBrush(1, wall);
+  session->Press(MouseButton::Left, 300, 300);
+  int event = 0;
+  for (auto _ : state) {
+    wall = !wall;
+    session->SetBrush(1, wall);
+    const int y = MapOrigin + CellPx * (1 + event % 66) + 4;
+    session->Move(true, event % 2 == 0 ? INT_MIN : INT_MAX, event % 4 < 2 ? y : -y);
+    ++event;
+    HandToView(session->Image(), session->TakeChangedRect(), frame);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PaintDragAcrossTheIntRange)->Unit(benchmark::kMicrosecond);
 
 // A session in move mode on the looping fixture, the player open and the walk loaded into it.
 std::unique_ptr<EditingSession> PlayingSession() {

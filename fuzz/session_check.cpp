@@ -50,6 +50,7 @@ int ClientPixelOfMapPixel(int32_t px) {
 // the cell: exactly its state's colour, or with `marks` a colour of the same kind (wall or free,
 // marked or not) and at least one marked cell. Cells under the target cross are skipped.
 std::string CheckPicture(const EditingSession& session, bool marks) {
+  marks = marks || session.FloodMarksShown();  // a told refusal keeps them until the next redraw
   const GridMap& map = session.Map();
   const RasterCanvas& image = session.Image();
   bool anyMark = false;
@@ -200,7 +201,7 @@ class Replay {
     historyStart_ = openedStart_.get();
   }
 
-    // "Рисуем" checked; checking the radio button that is already checked raises nothing.
+  // "Рисуем" checked; checking the radio button that is already checked raises nothing.
   std::string ModeDraw() {
     if (session_.DrawMode()) return {};
     session_.EnterDrawMode();

@@ -28,7 +28,7 @@ void ClearMarks(GridMap& map) {
   }
 }
 
-void StampBrush(GridMap& map, int32_t x, int32_t y, int32_t size, bool space) {
+CellBox StampBrush(GridMap& map, int32_t x, int32_t y, int32_t size, bool space) {
   assert(size >= 1);
   // 64-bit so that no centre, however far off the grid, can overflow.
   const auto clampInner = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 1, 66)); };
@@ -39,9 +39,16 @@ void StampBrush(GridMap& map, int32_t x, int32_t y, int32_t size, bool space) {
   const int cy0 = clampInner(y0);
   const int cy1 = clampInner(y0 + size - 1);
   const uint8_t value = space ? csSpace : csWall;
+  CellBox changed;
   for (int cx = cx0; cx <= cx1; ++cx) {
-    for (int cy = cy0; cy <= cy1; ++cy) map.CellStates[cx][cy] = value;
+    for (int cy = cy0; cy <= cy1; ++cy) {
+      uint8_t& state = map.CellStates[cx][cy];
+      if (state == value) continue;
+      state = value;
+      changed = changed | CellBox{cx, cy, cx, cy};
+    }
   }
+  return changed;
 }
 
 }  // namespace contournav

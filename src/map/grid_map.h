@@ -7,6 +7,7 @@
 // run 0..543 on each axis; cell (x, y) covers pixels 8x..8x+7 and 8y..8y+7.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <type_traits>
 
@@ -117,10 +118,28 @@ void ResetCells(GridMap& map);
 // Every cell state becomes its low bit: marks are removed, walls and free cells stay.
 void ClearMarks(GridMap& map);
 
+// Cells X0..X1 by Y0..Y1, both inclusive; empty (no cell) when X1 < X0 or Y1 < Y0.
+struct CellBox {
+  int32_t X0 = 0;
+  int32_t Y0 = 0;
+  int32_t X1 = -1;
+  int32_t Y1 = -1;
+
+  constexpr bool Empty() const { return X1 < X0 || Y1 < Y0; }
+  // The smallest box holding both; an empty one adds nothing.
+  constexpr CellBox operator|(const CellBox& o) const {
+    if (Empty()) return o;
+    if (o.Empty()) return *this;
+    return {std::min(X0, o.X0), std::min(Y0, o.Y0), std::max(X1, o.X1), std::max(Y1, o.Y1)};
+  }
+  friend bool operator==(const CellBox&, const CellBox&) = default;
+};
+
 // Paints a size x size square of csSpace (space true) or csWall around cell (x, y). An odd size is
 // centred; an even size reaches one cell further west and north. Each bound is clamped by itself
 // into 1..66, so the outer ring never changes and a brush wholly off the grid still paints the
-// nearest inner row or column. [Limit: size >= 1]
-void StampBrush(GridMap& map, int32_t x, int32_t y, int32_t size, bool space);
+// nearest inner row or column. Returns the box around the cells whose state it changed (empty
+// when each already had it). [Limit: size >= 1]
+CellBox StampBrush(GridMap& map, int32_t x, int32_t y, int32_t size, bool space);
 
 }  // namespace contournav

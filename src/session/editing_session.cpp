@@ -10,18 +10,13 @@
 #include "nav/analysis.h"
 #include "nav/route_trace.h"
 #include "precalc/precalc.h"
+#include "session/stroke_line.h"
 
 namespace contournav {
 namespace {
 
 bool InsideMap(int x, int y) {
   return x >= MapOrigin && y >= MapOrigin && x < kMapEnd && y < kMapEnd;
-}
-
-// The cell of a client position; the division truncates toward zero, so positions 9..15 left of
-// or above the map still give cell 0. In 64 bits: a drag may report any position.
-int32_t CellOf(int clientPx) {
-  return static_cast<int32_t>((int64_t{clientPx} - MapOrigin) / CellPx);
 }
 
 }  // namespace
@@ -72,6 +67,8 @@ PressResult EditingSession::Press(MouseButton button, int x, int y) {
   if (mode_ == Mode::Draw) {
     if (button != MouseButton::Left) return result;
     if (!stroke_) stroke_ = history_.Take(*map_, /*withRecords=*/false);
+    strokeX_ = x;  // a press stamps at its own position alone
+    strokeY_ = y;
     Stamp(x, y);
     result.What = PressResult::Kind::Painted;
     return result;
@@ -128,11 +125,16 @@ void EditingSession::EndStroke() {
 }
 
 void EditingSession::Stamp(int x, int y) {
-  uint8_t before[MapSize][MapSize];
-  std::memcpy(before, map_->CellStates, sizeof before);
-  StampBrush(*map_, CellOf(x), CellOf(y), brushSize_, !brushWall_);
+  static_assert(StrokeLine::kMaxBrushReach == kMaxBrushSize / 2);
+  StrokeLine line(strokeX_, strokeY_, x, y);
+  strokeX_ = x;
+  strokeY_ = y;
+  CellBox changed;
+  for (int32_t cellX = 0, cellY = 0; line.Next(cellX, cellY);) {
+    changed = changed | StampBrush(*map_, cellX, cellY, brushSize_, !brushWall_);
+  }
   if (plainPicture_) {
-    RedrawChangedCells(before);
+    RedrawChangedCells(changed);
   } else {
     Repaint();
   }
@@ -142,24 +144,11 @@ void EditingSession::Stamp(int x, int y) {
 // inside its 9 x 9 square; records, target and the other cells stay. So the pictures before and
 // after differ only inside the changed cells' squares, and redrawing their bounding rectangle
 // gives the picture of a whole redraw.
-void EditingSession::RedrawChangedCells(const uint8_t (&before)[MapSize][MapSize]) {
-  int x0 = MapSize;
-  int y0 = MapSize;
-  int x1 = -1;
-  int y1 = -1;
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) {
-      if (before[x][y] == map_->CellStates[x][y]) continue;
-      x0 = std::min(x0, x);
-      y0 = std::min(y0, y);
-      x1 = std::max(x1, x);
-      y1 = std::max(y1, y);
-    }
-  }
-  if (x1 < 0) return;  // the brush lay on cells already in its state
-  const PixelRect region = {MapOrigin + CellPx * x0, MapOrigin + CellPx * y0,
-                            MapOrigin + CellPx * x1 + CellPx + 1,
-                            MapOrigin + CellPx * y1 + CellPx + 1};
+void EditingSession::RedrawChangedCells(const CellBox& changed) {
+  if (changed.Empty()) return;  // the brush lay on cells already in its state
+  const PixelRect region = {MapOrigin + CellPx * changed.X0, MapOrigin + CellPx * changed.Y0,
+                            MapOrigin + CellPx * changed.X1 + CellPx + 1,
+                            MapOrigin + CellPx * changed.Y1 + CellPx + 1};
   DrawMapRegion(*map_, image_, MapOrigin, MapOrigin, region);
   changed_ = BoundingUnion(changed_, region);
 }
@@ -189,6 +178,13 @@ MoveModeResult EditingSession::EnterMoveMode() {
   if (check == Connectivity::Passes) mode_ = Mode::Move;
   // A pass shows the boundary; a split map its flood marks, which last until the next redraw.
   if (check != Connectivity::AllWalls) Repaint();
+  if (check == Connectivity::NotSimplyConnected) {
+    for (int x = 0; x < MapSize; ++x) {
+      for (int y = 0; y < MapSize; ++y)
+        unreached_[CellBit(x, y)] = map_->CellStates[x][y] < csWallMark;
+    }
+    floodMarks_ = FloodMarks::Shown;
+  }
   ClearPendingMarks(*map_);
   return {check, map_->ContourLength};
 }
@@ -196,7 +192,14 @@ MoveModeResult EditingSession::EnterMoveMode() {
 void EditingSession::EnterDrawMode() {
   EndStroke();
   mode_ = Mode::Draw;
-  Repaint();
+  if (floodMarks_ != FloodMarks::Shown) {
+    Repaint();
+    return;
+  }
+  // The refusal has been told: the marks stay, and what kept the map from passing is outlined.
+  DrawCellOutline(unreached_, image_, MapOrigin, MapOrigin);
+  floodMarks_ = FloodMarks::Outlined;
+  changed_ = BoundingUnion(changed_, {MapOrigin, MapOrigin, kMapEnd + 1, kMapEnd + 1});
 }
 
 std::filesystem::path EditingSession::DocumentName() const {
@@ -358,6 +361,7 @@ void EditingSession::PaintMap() {
   image_.FillRect(mapEnd, MapOrigin, kClientWidth, mapEnd);
   DrawMap(*map_, image_, MapOrigin, MapOrigin);
   plainPicture_ = !map_->MarksPending;  // marks are shown once, then cleared from the map
+  floodMarks_ = FloodMarks::None;
   changed_ = image_.Bounds();
 }
 

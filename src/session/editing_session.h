@@ -8,12 +8,12 @@
 //
 // Modes: the session is a small state machine, in draw mode or in move mode, starting in draw
 // mode with a map of walls only. In draw mode a left press inside the map starts a stroke that
-// stamps the brush at every reported position until a release or a move without the left button;
-// at most one stroke is in progress. EnterMoveMode runs the pre-calculation and switches in the
-// same call; it is refused, and draw mode stays, when the free area is empty or not simply
-// connected. EnterDrawMode switches back. In move mode the map is fixed: a right press sets the
-// target, a left press walks a route or, in analysis mode, analyses the place. Every edit of the
-// whole map (New map, a load, undo and redo) works in draw mode only.
+// stamps the brush at the press and then along the line to every reported position, until a
+// release or a move without the left button; at most one stroke is in progress. EnterMoveMode runs
+// the pre-calculation and switches in the same call; it is refused, and draw mode stays, when the
+// free area is empty or not simply connected. EnterDrawMode switches back. In move mode the map is
+// fixed: a right press sets the target, a left press walks a route or, in analysis mode, analyses
+// the place. Every edit of the whole map (New map, a load, undo and redo) works in draw mode only.
 // Every redraw repaints the whole image from the window's background, so route and analysis
 // drawings last exactly until the next redraw. A stamp redraws only the cells it changed, with
 // their grid lines, when the image holds nothing but the map's picture (no route, analysis or
@@ -44,6 +44,7 @@
 #include <span>
 #include <vector>
 
+#include "canvas/island_outline.h"
 #include "canvas/pixel_rect.h"
 #include "canvas/raster_canvas.h"
 #include "map/grid_map.h"
@@ -85,7 +86,8 @@ struct PressResult {
 // with its boundary; a window that tells the contour length shows the image once the user has seen
 // the length, so the old picture stays while it is told. On NotSimplyConnected the image shows the
 // flood marks (the map no longer holds them) until the next redraw: the window shows them while it
-// tells the refusal, then calls EnterDrawMode. On AllWalls nothing was drawn.
+// tells the refusal, then calls EnterDrawMode, which keeps them and outlines the cells the floods
+// did not reach. On AllWalls nothing was drawn.
 struct MoveModeResult {
   Connectivity Check = Connectivity::Passes;  // Passes: move mode entered
   int32_t ContourLength = 0;                  // Passes only: boundary edges of the traced contour
@@ -138,8 +140,12 @@ class EditingSession {
   // in move mode (returns Passes with the current contour length).
   MoveModeResult EnterMoveMode();
   // "Рисуем" checked, or the end of a refused EnterMoveMode: draw mode, no stroke in progress, the
-  // map redrawn (which removes the flood marks). Nothing is recomputed.
+  // map redrawn. Nothing is recomputed. Right after a refusal that showed the flood marks, the
+  // marks stay instead and the cells the floods did not reach get an outline (DrawCellOutline),
+  // until the next redraw: the next edit or mode switch.
   void EnterDrawMode();
+  // True while the image shows the flood marks of a refused EnterMoveMode (until the next redraw).
+  bool FloodMarksShown() const { return floodMarks_ != FloodMarks::None; }
 
   // The document's file, which Save and Load use; empty for an untitled document.
   const std::optional<std::filesystem::path>& DocumentFile() const { return file_; }
@@ -218,6 +224,8 @@ class EditingSession {
   friend class testing::EditingSessionPeer;
 
   enum class Mode : uint8_t { Draw, Move };
+  // The flood marks of a refused check on the image: being told, then outlined.
+  enum class FloodMarks : uint8_t { None, Shown, Outlined };
 
   // The one path of every edit of the whole map (New map, a load): in draw mode only (false and
   // nothing done in move mode), ends a stroke in progress, keeps the map as it was, lets `change`
@@ -241,9 +249,12 @@ class EditingSession {
     EndStroke();
     saved_ = history_.State();
   }
+  // Stamps the brush at every pixel of the line from the stroke's last position to client (x, y)
+  // (see StrokeLine), which becomes its last position, then redraws once.
   void Stamp(int x, int y);
-  // Redraws the cells that differ from `before` (the states before a stamp) and their grid lines.
-  void RedrawChangedCells(const uint8_t (&before)[MapSize][MapSize]);
+  // Redraws the cells of `changed` (the box around the cells a stroke step changed) and their grid
+  // lines.
+  void RedrawChangedCells(const CellBox& changed);
   // Ends a stroke in progress and records it, when it changed the map.
   void EndStroke();
   // Undo or redo in draw mode, then the redraw.
@@ -268,11 +279,15 @@ class EditingSession {
   EditHistory history_;
   // The stroke in progress, as the map it found (cell states and target); draw mode only.
   std::optional<EditHistory::Snapshot> stroke_;
+  int strokeX_ = 0;  // [Units: client px] the last position of the stroke in progress
+  int strokeY_ = 0;
   int brushSize_ = kMinBrushSize;
   bool brushWall_ = false;
   // The image is exactly DrawMap's picture of the map on the background: no route, analysis or
   // flood marks are drawn over it, so redrawing a part of it gives the picture of a whole redraw.
   bool plainPicture_ = false;
+  FloodMarks floodMarks_ = FloodMarks::None;
+  CellSet unreached_;  // the cells the floods of the last refused check left unmarked
   PixelRect changed_;  // drawn since the last TakeChangedRect
   bool playerOpen_ = false;
   RoutePlayer player_;

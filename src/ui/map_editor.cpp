@@ -335,7 +335,12 @@ void MapEditor::MoveModeClick() {
       ShowChanges();
       ShowMessage(result.Check == Connectivity::AllWalls
                       ? tr("Сплошные стены, нет пустого пространства!")
-                      : tr("Пустое пространство не односвязно!"),
+                      : tr("Пустое пространство не односвязно!") + QStringLiteral("\n\n") +
+                            tr("Каждая стена должна касаться внешнего кольца стен, а пустое "
+                               "пространство должно быть одним куском. Стена, стоящая отдельно "
+                               "посреди пустого пространства, — это остров. Клетки, до которых "
+                               "не дошла заливка, обведены на карте: соедините их с остальными "
+                               "или сотрите."),
                   QStringLiteral("Error"));
       // Back to draw mode without raising this handler again; the steps below finish the run.
       const QSignalBlocker blockDraw(drawModeButton_);
@@ -343,7 +348,7 @@ void MapEditor::MoveModeClick() {
       drawModeButton_->setChecked(true);
     }
   }
-  // Leaving move mode, or the end of a refusal: the redraw removes the flood marks.
+  // Leaving move mode, or the end of a refusal: a redraw, or the flood marks kept and outlined.
   if (drawModeButton_->isChecked()) session_->EnterDrawMode();
   SetModeControls();
   ShowChanges();

@@ -49,14 +49,14 @@ const StrokeCase kStrokeCases[] = {
      [](EditingSession& s) { s.Press(MouseButton::Left, CellPixel(10), CellPixel(12)); },
      {{10, 12}},
      true},
-    {"DragPaintsEveryReportedCellOnly",
+    {"DragPaintsTheLinesBetweenReportedCells",
      [](EditingSession& s) {
        s.Press(MouseButton::Left, CellPixel(10), CellPixel(10));
        s.Move(true, CellPixel(13), CellPixel(10));
        s.Move(true, CellPixel(13), CellPixel(14));
        s.Release();
      },
-     {{10, 10}, {13, 10}, {13, 14}}},
+     {{10, 10}, {11, 10}, {12, 10}, {13, 10}, {13, 11}, {13, 12}, {13, 13}, {13, 14}}},
     {"PressesOutsideTheMapDoNothingAndNorDoTheirDrags",
      [](EditingSession& s) {
        // The last grid column and row, just left of and above the map, far away.
@@ -102,15 +102,20 @@ const StrokeCase kStrokeCases[] = {
        s.Move(true, 12, CellPixel(20));
        s.Move(true, -300, CellPixel(21));
      },
-     {{3, 20}, {1, 20}, {1, 21}},
+     {{3, 20}, {2, 20}, {1, 20}, {1, 21}},
      true},
+    // Out along the diagonal to the corner cell and back across the whole map.
     {"DragsFarOutsideTheWindowClampToTheCornerCells",
      [](EditingSession& s) {
        s.Press(MouseButton::Left, CellPixel(30), CellPixel(30));
        s.Move(true, INT_MIN, INT_MIN);
        s.Move(true, INT_MAX, INT_MAX);
      },
-     {{30, 30}, {1, 1}, {66, 66}},
+     [] {
+       std::vector<std::pair<int, int>> diagonal;
+       for (int c = 1; c <= 66; ++c) diagonal.push_back({c, c});
+       return diagonal;
+     }(),
      true},
     {"BigBrushPaintsItsSquareAndWallBrushTakesBack",
      [](EditingSession& s) {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "canvas/island_outline.h"
 #include "canvas/map_render.h"
+#include "precalc/connectivity.h"
 #include "session/editing_session.h"
 #include "session_fixture.h"
 #include "support/ascii_map.h"
@@ -51,7 +53,11 @@ TEST(EditingSessionModeTest, RefusalsKeepDrawMode) {
     }
     session->EnterDrawMode();  // what the window does once the refusal is told
     EXPECT_TRUE(session->DrawMode());
-    EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "refused"), "");
+    // A split map keeps its marks on show; a map of walls only shows the map as it is.
+    EXPECT_EQ(session->FloodMarksShown(), c.check == Connectivity::NotSimplyConnected);
+    if (c.check == Connectivity::AllWalls) {
+      EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "refused"), "");
+    }
   }
 }
 
@@ -139,7 +145,7 @@ const ModeCase kModeCases[] = {
        s.EnterDrawMode();
        return result;
      },
-     Connectivity::NotSimplyConnected, 0, true},
+     Connectivity::NotSimplyConnected, 0, true, true},
     // The stroke ends before the check, which sees its wall: an island in the open interior.
     {"StrokeInProgressEndsAndCounts", OpenInterior,
      [](EditingSession& s) {
@@ -176,6 +182,72 @@ INSTANTIATE_TEST_SUITE_P(Cases, ModeSwitchTest, ::testing::ValuesIn(kModeCases),
                          [](const ::testing::TestParamInfo<ModeCase>& param) {
                            return param.param.name;
                          });
+
+// The picture of a refused map while its box is open: the map with its flood marks. With
+// `outlined`, as it stays once the box is closed: the cells the floods missed outlined over it.
+RasterCanvas RefusalPicture(const GridMap& map, bool outlined) {
+  auto marked = std::make_unique<GridMap>(map);
+  EXPECT_EQ(CheckSimplyConnected(*marked), Connectivity::NotSimplyConnected);
+  RasterCanvas picture = FullPicture(*marked);
+  CellSet unreached;
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) unreached[CellBit(x, y)] = marked->CellStates[x][y] < 2;
+  }
+  if (outlined) DrawCellOutline(unreached, picture, MapOrigin, MapOrigin);
+  return picture;
+}
+
+// After a refusal has been told, the marks stay with the unreached cells outlined, through what
+// changes no cell, until the next edit or mode switch redraws the map.
+TEST(EditingSessionModeTest, RefusalMarksStayUntilTheNextEditOrSwitch) {
+  struct Case {
+    std::string name;
+    std::function<void(EditingSession&)> then;
+    enum Shows { Outlined, Redrawn, MarksAgain } shows;
+  };
+  const Case cases[] = {
+      {"nothing", [](EditingSession&) {}, Case::Outlined},
+      {"a move with no stroke, a release, a save",
+       [](EditingSession& s) {
+         s.Move(true, CellPixel(9), CellPixel(9));
+         s.Release();
+         s.SaveImage();
+       },
+       Case::Outlined},
+      {"a right press in draw mode",
+       [](EditingSession& s) { s.Press(MouseButton::Right, 200, 200); }, Case::Outlined},
+      {"a stroke",
+       [](EditingSession& s) { s.Press(MouseButton::Left, CellPixel(40), CellPixel(40)); },
+       Case::Redrawn},
+      {"New map", [](EditingSession& s) { s.NewMap(); }, Case::Redrawn},
+      {"Ходим again, refused again", [](EditingSession& s) { s.EnterMoveMode(); },
+       Case::MarksAgain},
+      {"Рисуем once more", [](EditingSession& s) { s.EnterDrawMode(); }, Case::Redrawn},
+  };
+  const GridMap map = TwoAreasWithIsland();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto session = NewSession();
+    ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, map));
+    ASSERT_EQ(session->EnterMoveMode().Check, Connectivity::NotSimplyConnected);
+    EXPECT_EQ(CompareRasters(session->Image(), RefusalPicture(map, false), "box_open"), "");
+    session->TakeChangedRect();
+    session->EnterDrawMode();
+    EXPECT_FALSE(session->TakeChangedRect().Empty());
+    c.then(*session);
+    if (c.shows == Case::MarksAgain) {
+      EXPECT_EQ(CompareRasters(session->Image(), RefusalPicture(map, false), "again"), "");
+    } else if (c.shows == Case::Outlined) {
+      EXPECT_EQ(CompareRasters(session->Image(), RefusalPicture(map, true), "outlined"), "");
+      // The island's cell keeps its grey inside, within an outline of its own.
+      EXPECT_EQ(session->Image().Pixel(CellPixel(5), CellPixel(5)), clGray);
+      EXPECT_EQ(session->Image().Pixel(CellPixel(5) - 4, CellPixel(5)), kUnreachedOutlineColor);
+    } else {
+      EXPECT_FALSE(session->FloodMarksShown());
+      EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "redrawn"), "");
+    }
+  }
+}
 
 }  // namespace
 }  // namespace contournav::testing

@@ -235,7 +235,7 @@ TEST_F(EditorTest, ViewShowsTheRetainedImage) {
   EXPECT_EQ(shown.pixel(16 + 200, 16 + 100), qRgb(0xFF, 0, 0));
 }
 
-TEST_F(EditorTest, LeftPressAndDragPaintOnlyAtReportedPositions) {
+TEST_F(EditorTest, LeftPressAndDragPaintAlongTheLinesBetweenPositions) {
   Press(Qt::LeftButton, CellCentre(10), CellCentre(10));
   EXPECT_TRUE(Editor().Session().Painting());
   EXPECT_EQ(Map().CellStates[10][10], csSpace);
@@ -248,9 +248,10 @@ TEST_F(EditorTest, LeftPressAndDragPaintOnlyAtReportedPositions) {
   EXPECT_EQ(Map().CellStates[20][10], csSpace);
   EXPECT_EQ(Map().CellStates[20][30], csSpace);
   EXPECT_EQ(Cell(20, 30), clSilver);
-  // Nothing is filled in between two reported positions.
-  EXPECT_EQ(Map().CellStates[15][10], csWall);
-  EXPECT_EQ(Map().CellStates[20][20], csWall);
+  // A quick drag leaves no gaps: every cell between two reported positions is painted too.
+  for (int x = 10; x <= 20; ++x) EXPECT_EQ(Map().CellStates[x][10], csSpace) << x;
+  for (int y = 10; y <= 30; ++y) EXPECT_EQ(Map().CellStates[20][y], csSpace) << y;
+  EXPECT_EQ(Map().CellStates[15][11], csWall);
 
   HoverMove(CellCentre(40), CellCentre(40));
   EXPECT_EQ(Map().CellStates[40][40], csWall);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "canvas/island_outline.h"
 #include "editor_fixture.h"
 #include "support/ascii_map.h"
 
@@ -45,7 +46,7 @@ TEST_F(EditorTest, AllWallsRefusalKeepsDrawMode) {
   EXPECT_EQ(Cell(0, 0), clGray);
 }
 
-TEST_F(EditorTest, NotSimplyConnectedRefusalShowsTheMarksWhileTheBoxIsOpen) {
+TEST_F(EditorTest, NotSimplyConnectedRefusalExplainsAndKeepsTheMarks) {
   // Area A (first free cell (2, 2)) holds a wall island at (5, 5); area B is apart from it.
   GridMap map = MapFromRows({"........", "........", "........", "...#....", "........"}, 2, 2);
   FillCells(map, 20, 20, 25, 25, csSpace);
@@ -54,7 +55,10 @@ TEST_F(EditorTest, NotSimplyConnectedRefusalShowsTheMarksWhileTheBoxIsOpen) {
 
   ASSERT_EQ(Editor().messages.size(), 1u);
   const RecordingEditor::Message& box = Editor().messages[0];
-  EXPECT_EQ(box.text, QStringLiteral("Пустое пространство не односвязно!"));
+  EXPECT_EQ(box.text.section(QLatin1Char('\n'), 0, 0),
+            QStringLiteral("Пустое пространство не односвязно!"));
+  EXPECT_TRUE(box.text.contains(QStringLiteral("внешнего кольца стен"))) << box.text.toStdString();
+  EXPECT_TRUE(box.text.contains(QStringLiteral("это остров"))) << box.text.toStdString();
   EXPECT_EQ(box.caption, QStringLiteral("Error"));
   const int width = Editor().Raster().Width();
   EXPECT_EQ(CellColourIn(box.raster, width, 0, 0), clGreen);     // reached wall
@@ -62,9 +66,19 @@ TEST_F(EditorTest, NotSimplyConnectedRefusalShowsTheMarksWhileTheBoxIsOpen) {
   EXPECT_EQ(CellColourIn(box.raster, width, 5, 5), clGray);      // the island
   EXPECT_EQ(CellColourIn(box.raster, width, 22, 22), clSilver);  // the other area
 
+  // Once the box is closed the marks stay, the island and the other area outlined, until the
+  // next edit.
   ExpectMode(Editor(), true);
+  EXPECT_EQ(Cell(0, 0), clGreen);
+  EXPECT_EQ(Cell(2, 2), clLime);
+  EXPECT_EQ(Cell(5, 5), clGray);
+  EXPECT_EQ(Pixel(CellCentre(5) - 4, CellCentre(5)), kUnreachedOutlineColor);
+  EXPECT_EQ(Pixel(CellCentre(20) - 4, CellCentre(22)), kUnreachedOutlineColor);
+  EXPECT_EQ(Pixel(CellCentre(2) - 4, CellCentre(2)), clBlack);
+  Click(Qt::LeftButton, CellCentre(40), CellCentre(40));
   EXPECT_EQ(Cell(0, 0), clGray);
   EXPECT_EQ(Cell(2, 2), clSilver);
+  EXPECT_EQ(Pixel(CellCentre(5) - 4, CellCentre(5)), clBlack);
   EXPECT_FALSE(Map().MarksPending);
   EXPECT_EQ(Map().CellStates[2][2], csSpace);
   EXPECT_EQ(Map().CellStates[0][0], csWall);

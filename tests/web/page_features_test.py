@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """What the page has beyond the window's client area, in headless Chromium: English, the examples,
 the map kept across a reload, the question before unsaved work is left, touch (painting, a long
-press and the switch for the target), the page's keys and brush edit, drops in move mode, the
-accessible names, and the message of a page opened from disk. Pictures are compared with the
+press and the switch for the target), the page's keys and brush edit, drops in move mode, stray
+clicks in move mode beside the map and the panel's controls, the accessible names, and the message of a page opened from disk. Pictures are compared with the
 native session byte for byte, as in page_test.py.
 
 Usage: page_features_test.py PAGE_DIR REPLAY_PROGRAM
@@ -161,7 +161,7 @@ def check_keys_and_brush(driver, url, workdir):
         window.chooserClicks = 0;
         document.getElementById('LoadFile').addEventListener('click', (e) => {
           ++window.chooserClicks; e.preventDefault(); });""")
-    page.element("#wallsButton").click()
+    page.element("#wallsButton span").click()
     before = page.canvas_digest()
     page.pointer([("move", 300, 300), ("down", "left"), ("move", 340, 300), ("up", "left")])
     edit = page.element("#brushSizeBox")
@@ -197,6 +197,41 @@ def check_keys_and_brush(driver, url, workdir):
 
 SAVED_TEXT = ("Карта передана браузеру как файл wendmap.dat. Браузер кладёт его в папку загрузок "
               "или спрашивает, куда его сохранить: проверьте загрузки.")
+
+
+# Client pixels where a click in move mode meets no control: the map's margin, beside the map, the
+# panel's background, and the panel beside the texts of its radio buttons and check boxes.
+STRAY_CLICKS = [
+    ("the margin", 5, 5), ("the margin beside row 300", 8, 300), ("beside the map", 620, 300),
+    ("the panel's background", 700, 290), ("beside Рисуем", 770, 32), ("beside Ходим", 770, 344),
+    ("beside Показ. срезы", 788, 416), ("beside Комментарий", 788, 432),
+    ("beside Анализ?", 780, 472),
+]
+
+
+def check_stray_clicks(driver, url, workdir):
+    """In move mode, with a walk drawn and in the route player, a click of either button where no
+    control is changes nothing: the picture, the player, the mode and the boxes stay."""
+    page = Page(driver, url, workdir)
+    page.element("#moveModeButton input").click()
+    wait_for("the contour box", page.box_open)
+    page.dismiss_box()
+    page.element("#playerButton").click()
+    page.pointer([("move", 400, 300), ("down", "right"), ("up", "right")])
+    page.pointer([("move", 100, 100), ("down", "left"), ("up", "left")])
+    wait_for("the report", page.box_open)
+    page.dismiss_box()
+    state = """return [document.getElementById('PlayerStep').textContent,
+                       ...[...document.querySelectorAll('#toolPanel input')].map((e) => e.checked)]"""
+    walked = (page.canvas_digest(), driver.execute_script(state))
+    for name, x, y in STRAY_CLICKS:
+        for button in ("left", "right"):
+            page.pointer([("move", x, y), ("down", button), ("up", button)])
+            time.sleep(0.1)
+            page.expect_no_box()
+            if (page.canvas_digest(), driver.execute_script(state)) != walked:
+                raise Failure(f"a {button} click on {name} changed the page: "
+                              f"{driver.execute_script(state)} after {walked[1]}")
 
 
 def check_accessibility(driver, url, workdir):
@@ -242,6 +277,7 @@ def main():
                     ("en", [lambda d: check_languages(d, url, workdir)]),
                     ("ru", [lambda d: check_examples_and_keeping(d, url, workdir, program, out),
                             lambda d: check_keys_and_brush(d, url, workdir),
+                            lambda d: check_stray_clicks(d, url, workdir),
                             lambda d: check_accessibility(d, url, workdir),
                             lambda d: play(touch_scenario(workdir), Page(d, url, workdir),
                                            program, out),

@@ -29,6 +29,14 @@ SAVED_TEXT = ("Карта передана браузеру как файл wend
               "или спрашивает, куда его сохранить: проверьте загрузки.")
 
 
+# The refusal of a map with an island: the window's first line, then what to do about it.
+NOT_SIMPLY_CONNECTED = (
+    "Пустое пространство не односвязно!\n\nКаждая стена должна касаться внешнего кольца стен, а "
+    "пустое пространство должно быть одним куском. Стена, стоящая отдельно посреди пустого "
+    "пространства, — это остров. Клетки, до которых не дошла заливка, обведены на карте: "
+    "соедините их с остальными или сотрите.")
+
+
 class Scenario:
     """One session as a list of steps, each with the replay program's lines and what the browser
     does for them; the browser's part is given the outcomes its lines printed natively."""
@@ -62,7 +70,7 @@ class Scenario:
 
     def brush_kind(self, wall):
         self.wall = wall
-        label = "#wallsButton" if wall else "#spaceButton"
+        label = "#wallsButton span" if wall else "#spaceButton span"
         self.step([f"brush {self.size} {'wall' if wall else 'space'}"],
                   lambda page, *_: page.element(label).click())
 
@@ -216,7 +224,7 @@ def build_scenario(workdir, out):
     s.brush_size(1)
     s.drag([(120, 400)])
     s.snap("island")
-    s.enter_move_mode("marks", passes=False, refusal="Пустое пространство не односвязно!")
+    s.enter_move_mode("marks", passes=False, refusal=NOT_SIMPLY_CONNECTED)
     s.snap("refused")
     s.keys("undo", "z")
     s.snap("island_undone")

@@ -231,12 +231,13 @@ export class MapEditor {
         this.view.show();
         await showMessage(result.check === Connectivity.AllWalls
                             ? tr('contournav::MapEditor', 'Сплошные стены, нет пустого пространства!')
-                            : tr('contournav::MapEditor', 'Пустое пространство не односвязно!'),
+                            : `${tr('contournav::MapEditor', 'Пустое пространство не односвязно!')}\n\n${
+                              tr('contournav::MapEditor', 'Каждая стена должна касаться внешнего кольца стен, а пустое пространство должно быть одним куском. Стена, стоящая отдельно посреди пустого пространства, — это остров. Клетки, до которых не дошла заливка, обведены на карте: соедините их с остальными или сотрите.')}`,
                           'Error');
         this.modeDraw.checked = true;  // no change event: the steps below finish the run
       }
     }
-    // Leaving move mode, or the end of a refusal: the redraw removes the flood marks.
+    // Leaving move mode, or the end of a refusal: a redraw, or the flood marks kept and outlined.
     if (this.modeDraw.checked) this.session.enterDrawMode();
     this.setModeControls();
     this.view.show();

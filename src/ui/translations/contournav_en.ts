@@ -698,6 +698,10 @@
         <source>Пустое пространство не односвязно!</source>
         <translation>The free space is not simply connected!</translation>
     </message>
+    <message>
+        <source>Каждая стена должна касаться внешнего кольца стен, а пустое пространство должно быть одним куском. Стена, стоящая отдельно посреди пустого пространства, — это остров. Клетки, до которых не дошла заливка, обведены на карте: соедините их с остальными или сотрите.</source>
+        <translation>Every wall must touch the outer ring of walls, and the free space must be one piece. A wall standing alone in the free space is an island. The cells the flood did not reach are outlined on the map: join them to the rest or erase them.</translation>
+    </message>
 </context>
 <context>
     <name>contournav::Page</name>
