@@ -31,10 +31,16 @@ UnsavedAnswer StandardDialogs::AskUnsaved(QWidget* owner, const QString& text,
   }
 }
 
+std::unique_ptr<QDialog> CreateInformBox(QWidget* owner, const QString& text,
+                                         const QString& caption) {
+  auto box =
+      std::make_unique<QMessageBox>(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
+  box->setTextFormat(Qt::RichText);
+  return box;
+}
+
 void StandardDialogs::Inform(QWidget* owner, const QString& text, const QString& caption) {
-  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
-  box.setTextFormat(Qt::RichText);
-  box.exec();
+  CreateInformBox(owner, text, caption)->exec();
 }
 
 QString StandardDialogs::AskOpenPath(QWidget* owner, const QString& caption, const QString& folder,

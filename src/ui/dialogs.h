@@ -7,9 +7,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "import/map_import.h"
 
+class QDialog;
 class QWidget;
 
 namespace contournav {
@@ -54,5 +56,9 @@ class StandardDialogs : public Dialogs {
   // The one instance the window uses unless it is given another.
   static Dialogs& Instance();
 };
+
+// The box that StandardDialogs::Inform shows, not yet shown.
+std::unique_ptr<QDialog> CreateInformBox(QWidget* owner, const QString& text,
+                                         const QString& caption);
 
 }  // namespace contournav
