@@ -119,14 +119,17 @@ class MainWindow : public QMainWindow {
   // screen.
   void RestoreGeometry();
   void SaveGeometry();
-  // Keeps the window, frame included, inside the available part of its screen: the client area's
-  // scroll area is given what the screen leaves beside the menu bar and the docks, up to the
-  // whole client area, and the window is moved (and shrunk) into the screen.
+  // Gives the client area's scroll area what the window's screen leaves beside the frame, the
+  // menu bar and the docks, up to the whole client area. Returns the screen's available part.
+  QRect FitClientAreaToScreen();
+  // Keeps the window, frame included, inside the available part of its screen: the client area
+  // fitted, then the window moved (and shrunk) into the screen.
   void KeepOnScreen();
   // After the layout changed (a dock shown or hidden, the window shown): once the layout has
   // placed everything, the client area gets its size back and the window stays on the screen.
   void SettleLater();
-  // The frame's decorations around the window's geometry; none before it is shown.
+  // The frame's decorations around the window's geometry; before the window system tells them,
+  // the ones the window last had.
   QMargins FrameMargins() const;
   // The folder the file dialogs start in, and remembering the one a dialog ended in.
   QString LastFolder() const;

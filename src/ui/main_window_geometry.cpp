@@ -28,6 +28,8 @@ namespace {
 
 // [Units: px] No screen has a coordinate or a size beyond this: a kept value that does is ignored.
 constexpr int64_t kPlausibleLimit = int64_t{1} << 20;
+// [Units: px] The widest frame side a kept value may give.
+constexpr int kPlausibleFrameSide = 200;
 // [Units: px] The least of the client area a screen too small for all of it still shows.
 constexpr int kLeastClientSide = 120;
 // [Units: px] The outer position of a first run's window.
@@ -53,6 +55,19 @@ std::optional<QRect> KeptGeometry(const QVariant& value) {
     return std::nullopt;
   }
   return kept;
+}
+
+// The frame's widths kept, or none when they are not four plausible numbers.
+QMargins KeptFrameMargins(const QVariant& value) {
+  const QVariantList sides = value.toList();
+  if (sides.size() != 4) return {};
+  int side[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    bool number = false;
+    side[i] = sides[i].toInt(&number);
+    if (!number || side[i] < 0 || side[i] > kPlausibleFrameSide) return {};
+  }
+  return {side[0], side[1], side[2], side[3]};
 }
 
 // One axis of `rect` fitted into the room's: no longer than the room, starting inside it.
@@ -99,29 +114,40 @@ void MainWindow::RestoreGeometry() {
 
 void MainWindow::SaveGeometry() {
   settings_->setValue(kGeometryKey, QRect(geometry().topLeft(), clientSize_));
+  const QMargins frame = FrameMargins();
+  settings_->setValue(kFrameMarginsKey,
+                      QVariantList{frame.left(), frame.top(), frame.right(), frame.bottom()});
 }
 
 QMargins MainWindow::FrameMargins() const {
   const QRect frame = frameGeometry();
   const QRect client = geometry();
-  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-          frame.bottom() - client.bottom()};
+  const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
+                       frame.right() - client.right(), frame.bottom() - client.bottom());
+  // Until the window system tells the frame, the last one seen stands in for it.
+  return known.isNull() ? KeptFrameMargins(settings_->value(kFrameMarginsKey)) : known;
 }
 
-void MainWindow::KeepOnScreen() {
+QRect MainWindow::FitClientAreaToScreen() {
   const QScreen* screen = QGuiApplication::screenAt(geometry().center());
   if (screen == nullptr && windowHandle() != nullptr) screen = windowHandle()->screen();
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
+  if (screen == nullptr) return {};
   const QRect room = screen->availableGeometry();
-  const QMargins frame = FrameMargins();
   layout()->activate();
   // The menu bar and the docks keep their sizes; the client area's scroll area gets the rest.
   const QSize beside = size() - clientArea_->size();
-  const QSize fits = room.size().shrunkBy(frame) - beside;
+  const QSize fits = room.size().shrunkBy(FrameMargins()) - beside;
   clientArea_->setMinimumSize(
       ClientSize().boundedTo(fits).expandedTo(QSize(kLeastClientSide, kLeastClientSide)));
   layout()->activate();
+  return room;
+}
+
+void MainWindow::KeepOnScreen() {
+  const QRect room = FitClientAreaToScreen();
+  if (room.isEmpty()) return;
+  const QMargins frame = FrameMargins();
   const QRect placed = FitInside(geometry().marginsAdded(frame), room).marginsRemoved(frame);
   if (placed != geometry()) setGeometry(placed);
 }
@@ -139,6 +165,10 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // Once shown, the frame is known: the window is placed again, frame included.
   if (settling_ && !event->spontaneous()) SettleLater();
+  // On another screen the client area's scroll area may get more or less of it; the window is
+  // not moved, as the user may be dragging it there.
+  connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::FitClientAreaToScreen,
+          Qt::UniqueConnection);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

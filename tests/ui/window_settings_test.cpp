@@ -61,6 +61,8 @@ TEST_F(WindowSettingsTest, CraftedGeometryOpensAWholeWindowOnTheScreen) {
     const char* name;
     QVariant geometry;
     QVariant openPanels;
+    QVariant frameMargins = {};
+    int clientTop = 0;  // the least client top below the screen's top [Units: px]
   };
   const QStringList player{QStringLiteral("PlayerDock")};
   const Case cases[] = {
@@ -71,6 +73,14 @@ TEST_F(WindowSettingsTest, CraftedGeometryOpensAWholeWindowOnTheScreen) {
       {"whole int range", QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)), {}},
       {"far off the screen", QRect(-30000, -20000, 800, 590), {}},
       {"above the top edge", QRect(300, -13, 800, 590), {}},
+      // Until the window system tells it, the frame last seen stands in for the real one.
+      {"at the top edge, a tall frame kept",
+       QRect(300, 0, 800, 590),
+       {},
+       QVariantList{4, 40, 4, 4},
+       40},
+      {"frame near INT_MAX", QRect(300, 0, 800, 590), {}, QVariantList{INT_MAX, INT_MAX, 0, -1}},
+      {"frame of garbage", QRect(300, 0, 800, 590), {}, QByteArray("\xff\xfe", 2)},
       {"tiny width", QRect(100, 50, 10, 10), {}},
       {"player open", QRect(100, 50, 800, 590), player},
       {"player open, wide window", QRect(0, 0, 1270, 1000), player},
@@ -83,10 +93,12 @@ TEST_F(WindowSettingsTest, CraftedGeometryOpensAWholeWindowOnTheScreen) {
     frame_.reset();
     OpenSettings()->setValue(kGeometryKey, c.geometry);
     OpenSettings()->setValue(kOpenPanelsKey, c.openPanels);
+    OpenSettings()->setValue(kFrameMarginsKey, c.frameMargins);
     NewWindow();
     Settle();
     ExpectWholeWindowOnTheScreen();
     EXPECT_EQ(PlayerDock()->isVisible(), c.openPanels == QVariant(player));
+    EXPECT_GE(frame_->geometry().top(), Room().top() + c.clientTop);
   }
 }
 
