@@ -71,6 +71,7 @@ TEST_F(WindowSettingsTest, CraftedGeometryOpensAWholeWindowOnTheScreen) {
        QRect(QPoint(INT_MAX - 100, INT_MAX - 100), QPoint(INT_MAX, INT_MAX)),
        {}},
       {"whole int range", QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)), {}},
+      {"larger than any screen", QRect(0, 0, 100000, 80000), {}},
       {"far off the screen", QRect(-30000, -20000, 800, 590), {}},
       {"above the top edge", QRect(300, -13, 800, 590), {}},
       // Until the window system tells it, the frame last seen stands in for the real one.
