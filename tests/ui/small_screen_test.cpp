@@ -14,6 +14,7 @@
 #include <QTest>
 #include <memory>
 
+#include "screen_checks.h"
 #include "ui/dialogs.h"
 #include "window_fixture.h"
 
@@ -23,14 +24,6 @@ namespace {
 class SmallScreenTest : public MainWindowTest {
  protected:
   QRect Room() const { return frame_->screen()->availableGeometry(); }
-  static std::string Describe(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
-           "x" + std::to_string(r.height());
-  }
-  void Settle() {
-    QTest::qWait(50);
-    QCoreApplication::processEvents();
-  }
   // The client area is whole and every part of it can be scrolled into view.
   void ExpectClientAreaWholeAndReachable() {
     EXPECT_EQ(editor_->size(), QSize(800, 590));

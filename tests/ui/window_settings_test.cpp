@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <climits>
 
+#include "screen_checks.h"
 #include "ui/settings_keys.h"
 #include "window_fixture.h"
 
@@ -44,15 +45,6 @@ class WindowSettingsTest : public MainWindowTest {
       shown &= QRect(widget.mapFrom(a, QPoint(0, 0)), a->size());
     }
     return shown;
-  }
-  // Waits until the window has taken its size after a dock was shown or hidden.
-  void Settle() {
-    QTest::qWait(50);
-    QCoreApplication::processEvents();
-  }
-  static std::string Describe(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
-           "x" + std::to_string(r.height());
   }
 };
 
