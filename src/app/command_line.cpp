@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QStringList>
 #include <ostream>
 
 #include "ui/language.h"
@@ -31,7 +32,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, std::ostream& out, st
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
       "ContourNav: paint a map, then walk routes on it by comparing contour angles."));
-  const QCommandLineOption help = parser.addHelpOption();
+  // Not addHelpOption(): it adds --help-all, help on the toolkit's own options, which this command
+  // line does not take (it is read before the application object exists).
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Displays help on commandline options."));
+  parser.addOption(help);
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption language(
       QStringLiteral("lang"),

@@ -1,8 +1,17 @@
 #include "ui/dialogs.h"
 
 #include <QAbstractButton>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <QtMath>
 
 #include "ui/file_messages.h"
 
@@ -31,10 +40,48 @@ UnsavedAnswer StandardDialogs::AskUnsaved(QWidget* owner, const QString& text,
   }
 }
 
+namespace {
+
+// [Units: px] The width of an information box's text column, and what a window manager's frame
+// may take around a box.
+constexpr int kInformTextWidth = 520;
+constexpr QSize kFrameAllowance(16, 48);
+
+}  // namespace
+
+std::unique_ptr<QDialog> CreateInformBox(QWidget* owner, const QString& text,
+                                         const QString& caption) {
+  auto box = std::make_unique<QDialog>(owner);
+  box->setWindowTitle(caption);
+  auto* view = new QTextBrowser(box.get());
+  view->setObjectName(QStringLiteral("informText"));
+  view->setOpenLinks(false);
+  view->setHtml(text);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, box.get());
+  QObject::connect(buttons, &QDialogButtonBox::accepted, box.get(), &QDialog::accept);
+  auto* layout = new QVBoxLayout(box.get());
+  layout->addWidget(view);
+  layout->addWidget(buttons);
+
+  // As large as the text needs, up to what the screen has room for; the text scrolls in the rest.
+  view->document()->setTextWidth(kInformTextWidth);
+  const int frame = 2 * view->frameWidth();
+  const QMargins margins = layout->contentsMargins();
+  const QSize wanted(kInformTextWidth + frame +
+                         view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + margins.left() +
+                         margins.right(),
+                     qCeil(view->document()->size().height()) + frame + layout->spacing() +
+                         buttons->sizeHint().height() + margins.top() + margins.bottom());
+  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  const QSize room =
+      screen != nullptr ? screen->availableGeometry().size() - kFrameAllowance : wanted;
+  box->setMaximumSize(room);
+  box->resize(wanted.boundedTo(room));
+  return box;
+}
+
 void StandardDialogs::Inform(QWidget* owner, const QString& text, const QString& caption) {
-  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
-  box.setTextFormat(Qt::RichText);
-  box.exec();
+  CreateInformBox(owner, text, caption)->exec();
 }
 
 QString StandardDialogs::AskOpenPath(QWidget* owner, const QString& caption, const QString& folder,

@@ -7,9 +7,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "import/map_import.h"
 
+class QDialog;
 class QWidget;
 
 namespace contournav {
@@ -25,7 +27,8 @@ class Dialogs {
   virtual void Tell(QWidget* owner, const QString& text, const QString& caption) = 0;
   // The question before unsaved edits would be lost: Save, Discard or Cancel.
   virtual UnsavedAnswer AskUnsaved(QWidget* owner, const QString& text, const QString& caption) = 0;
-  // A longer text (help, about) in a box with one OK button; `text` may be rich text.
+  // A longer text (help, about) in a box with one OK button; `text` may be rich text. The box
+  // fits the screen and its text scrolls where it is longer.
   virtual void Inform(QWidget* owner, const QString& text, const QString& caption) = 0;
   // The path of an existing file to open, or empty when cancelled. `filters` as in QFileDialog.
   virtual QString AskOpenPath(QWidget* owner, const QString& caption, const QString& folder,
@@ -54,5 +57,10 @@ class StandardDialogs : public Dialogs {
   // The one instance the window uses unless it is given another.
   static Dialogs& Instance();
 };
+
+// The box that StandardDialogs::Inform shows, not yet shown: the text in a scrolled view, as
+// large as it needs up to the available part of the owner's screen, and one OK button.
+std::unique_ptr<QDialog> CreateInformBox(QWidget* owner, const QString& text,
+                                         const QString& caption);
 
 }  // namespace contournav

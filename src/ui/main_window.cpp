@@ -6,15 +6,11 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeySequence>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
-#include <QTimer>
-#include <algorithm>
 
 #include "ui/dialogs.h"
 #include "ui/language.h"
@@ -31,7 +27,7 @@ MainWindow::MainWindow(MapEditor* client, QWidget* parent)
       recent_(std::make_unique<RecentFiles>(*settings_)) {
   setObjectName(QStringLiteral("MainWindow"));
   setWindowIcon(editor_->windowIcon());
-  setCentralWidget(editor_);
+  setCentralWidget(CreateClientArea());
   setAcceptDrops(true);
   CreateMenus();
   SetTexts();
@@ -40,30 +36,7 @@ MainWindow::MainWindow(MapEditor* client, QWidget* parent)
   editor_->SetSaveAs([this] { return SaveAsDialog(); });
   UpdateModeActions(true);
   CreatePlayerDock();
-  move(192, 107);
-  // Where the window was and how large its client area, without the docks (they come back on
-  // their own and widen the window then).
-  const QRect kept = settings_->value(kGeometryKey).toRect();
-  const QSize clientSize = kept.isValid()
-                               ? kept.size().expandedTo(editor_->minimumSize())
-                               : QSize(MapEditor::kClientWidth, MapEditor::kClientHeight);
-  if (kept.isValid()) move(kept.topLeft());
-  resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
-  KeepOnScreen();
-}
-
-void MainWindow::KeepOnScreen() {
-  const QScreen* screen = QGuiApplication::screenAt(pos());
-  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QRect room = screen->availableGeometry();
-  const QSize size = this->size().boundedTo(room.size()).expandedTo(minimumSize());
-  if (size != this->size()) resize(size);
-  // The frame's decorations are not known before the window is shown: the client area is kept
-  // inside, which keeps a frame of the usual size at least partly on the screen.
-  const int x = std::clamp(pos().x(), room.left(), std::max(room.left(), room.right() - width()));
-  const int y = std::clamp(pos().y(), room.top(), std::max(room.top(), room.bottom() - height()));
-  move(x, y);
+  RestoreGeometry();
 }
 
 MainWindow::~MainWindow() {
@@ -224,26 +197,11 @@ void MainWindow::AddDock(QDockWidget* dock, Qt::DockWidgetArea area) {
   addDockWidget(area, dock);
   // The window grows and shrinks with the dock instead of squeezing the client area: once the
   // layout has placed the dock, the client area gets its size back.
-  connect(dock, &QDockWidget::visibilityChanged, this, [this] {
-    QTimer::singleShot(0, this, [this] {
-      layout()->activate();
-      ResizeClient(clientSize_.width(), clientSize_.height());
-    });
-  });
+  connect(dock, &QDockWidget::visibilityChanged, this, &MainWindow::SettleLater);
   if (!dock->objectName().isEmpty() &&
       settings_->value(kOpenPanelsKey).toStringList().contains(dock->objectName())) {
     dock->show();
   }
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  // The layout has placed the client area already: this is the size the user gave it.
-  clientSize_ = editor_->size();
-}
-
-void MainWindow::ResizeClient(int width, int height) {
-  resize(this->width() + width - editor_->width(), this->height() + height - editor_->height());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -251,7 +209,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  settings_->setValue(kGeometryKey, QRect(pos(), clientSize_));
+  SaveGeometry();
   QStringList openPanels;
   for (QDockWidget* dock : findChildren<QDockWidget*>()) {
     if (dock->isVisible() && !dock->objectName().isEmpty()) openPanels << dock->objectName();

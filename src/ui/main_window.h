@@ -1,7 +1,10 @@
 // The program's main window: a standard frame (menu bar, docks) around the exact client area.
 //
-// The client area is MapEditor, the map and the tool panel, 800 x 590 as the central widget; the
-// frame never draws into it and never moves its controls. The frame owns the menus:
+// The client area is MapEditor, the map and the tool panel, at least 800 x 590, in a scroll area
+// as the central widget; the frame never draws into it and never moves its controls. The window
+// never squeezes the client area: on a screen with room for it and the open docks the window
+// cannot be made smaller than that, and on a smaller screen (a laptop at scale factor 1.5 or 2)
+// the window fits the screen and the client area scrolls inside it. The frame owns the menus:
 //   File: New map, Open..., Open Recent (the last ten, Clear), Save, Save As..., Import benchmark
 //         map..., Examples (the example maps), Export picture (the map, or the whole client
 //         area), Quit;
@@ -12,12 +15,13 @@
 // Whatever would replace the map (closing, Open, Open Recent, Import, an example, a dropped file,
 // Load)
 // first asks about unsaved work. The frame remembers in the settings the recent files, the last
-// folder, its geometry, the language and which panels were open; every box and dialog goes
-// through the client area's Dialogs.
+// folder, its place and client area size (main_window_geometry.cpp), the language and which
+// panels were open; every box and dialog goes through the client area's Dialogs.
 #pragma once
 
 #include <QList>
 #include <QMainWindow>
+#include <QMargins>
 #include <QSize>
 #include <memory>
 
@@ -27,6 +31,7 @@ class QAction;
 class QActionGroup;
 class QDockWidget;
 class QMenu;
+class QScrollArea;
 class QSettings;
 
 namespace contournav {
@@ -58,8 +63,8 @@ class MainWindow : public QMainWindow {
   // closed is shown again.
   void AddDock(QDockWidget* dock, Qt::DockWidgetArea area = Qt::RightDockWidgetArea);
 
-  // Resizes the window so that the client area is `width` x `height` [Units: px].
-  void ResizeClient(int width, int height);
+  // Resizes the window so that the client area's scroll area is `size` [Units: px].
+  void ResizeClient(QSize size);
 
   // Makes `path` the document's file and loads it, after the unsaved-work question; a file that
   // was read goes into the recent files. False when the user cancelled.
@@ -89,6 +94,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -107,8 +113,24 @@ class MainWindow : public QMainWindow {
   void UpdateModeActions(bool drawMode);
   // The title: the document's name with the unsaved mark, then the caption.
   void UpdateTitle();
-  // Keeps the window inside the available part of its screen, shrinking it when it must.
+  // The scroll area around editor_ that is the central widget.
+  QScrollArea* CreateClientArea();
+  // The kept place and client area size, when plausible; else the first place. Then on the
+  // screen.
+  void RestoreGeometry();
+  void SaveGeometry();
+  // Gives the client area's scroll area what the window's screen leaves beside the frame, the
+  // menu bar and the docks, up to the whole client area. Returns the screen's available part.
+  QRect FitClientAreaToScreen();
+  // Keeps the window, frame included, inside the available part of its screen: the client area
+  // fitted, then the window moved (and shrunk) into the screen.
   void KeepOnScreen();
+  // After the layout changed (a dock shown or hidden, the window shown): once the layout has
+  // placed everything, the client area gets its size back and the window stays on the screen.
+  void SettleLater();
+  // The frame's decorations around the window's geometry; before the window system tells them,
+  // the ones the window last had.
+  QMargins FrameMargins() const;
   // The folder the file dialogs start in, and remembering the one a dialog ended in.
   QString LastFolder() const;
   void RememberFolder(const QString& path);
@@ -143,8 +165,13 @@ class MainWindow : public QMainWindow {
   QAction* mouseAndKeysAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
   QAction* viewPanelsEnd_ = nullptr;  // separator after the panels' entries
-  // The client area's size as the window's size last set it; a dock shown or hidden gives it back.
+  QScrollArea* clientArea_ = nullptr;
+  // The client area's size as the user last gave it (at least 800 x 590): a dock shown or hidden
+  // and the next run give it back; the screen may show less of it.
   QSize clientSize_;
+  // While the window or a dock is being placed: the sizes the layout passes through are not the
+  // user's.
+  bool settling_ = true;
 };
 
 }  // namespace contournav

@@ -14,9 +14,13 @@ inline constexpr const char* kSettingsApplication = "contournav";
 
 inline const QString kRecentFilesKey = QStringLiteral("recentFiles");  // newest first
 inline const QString kLastFolderKey = QStringLiteral("lastFolder");    // of the file dialogs
-inline const QString kGeometryKey = QStringLiteral("windowGeometry");  // QWidget::saveGeometry
-inline const QString kLanguageKey = QStringLiteral("language");        // "ru" or "en"
-inline const QString kOpenPanelsKey = QStringLiteral("openPanels");    // docks shown at the end
+// The window's client top-left (below its frame) and the client area's size, as a QRect.
+inline const QString kGeometryKey = QStringLiteral("windowGeometry");
+// The frame's left, top, right and bottom widths [Units: px] as the window last had them: the
+// frame is not known before a window is shown, and a kept place near a screen's edge needs it.
+inline const QString kFrameMarginsKey = QStringLiteral("windowFrameMargins");
+inline const QString kLanguageKey = QStringLiteral("language");      // "ru" or "en"
+inline const QString kOpenPanelsKey = QStringLiteral("openPanels");  // docks shown at the end
 
 // The program's settings in the user's scope (on Linux ~/.config/ContourNav/contournav.conf).
 inline std::unique_ptr<QSettings> OpenSettings() {

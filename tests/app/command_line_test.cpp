@@ -58,6 +58,8 @@ TEST_F(CommandLineTest, VersionAndHelpNeedNoDisplay) {
   for (const char* option : {"--help", "--version", "--lang", "MAP_FILE"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
+  // The program takes no toolkit options on its command line, so it offers no help about them.
+  EXPECT_EQ(help.out.find("--help-all"), std::string::npos) << help.out;
   EXPECT_EQ(help.err, "");
 }
 
@@ -69,6 +71,7 @@ TEST_F(CommandLineTest, UsageErrorsAreOneLineAndStatusTwo) {
     const char* line;
   } cases[] = {
       {"--bogus", "contournav: Unknown option 'bogus'."},
+      {"--help-all", "contournav: Unknown option 'help-all'."},
       {"-x map.dat", "contournav: Unknown option 'x'."},
       {"a.dat b.dat", "contournav: one MAP_FILE at most, 2 given"},
       {"adir.dat", "contournav: adir.dat: a folder, not a map file"},

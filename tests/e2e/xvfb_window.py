@@ -48,8 +48,10 @@ def need(tool):
 class Session:
     """One Xvfb server, the program on it, and xdotool calls against it."""
 
-    def __init__(self, program, workdir, screen="1280x1024x24"):
+    def __init__(self, program, workdir, screen="1280x1024x24", scale="1"):
         self.screen_size = screen
+        self.scale = scale
+        self.title = "Демонстрация нового прогрессивного алгоритма"  # of the window, in Russian
         self.xvfb = need("Xvfb")
         self.xdotool = need("xdotool")
         self.import_ = need("import")
@@ -102,7 +104,7 @@ class Session:
         for name in ("QT_QPA_PLATFORMTHEME", "QT_SCREEN_SCALE_FACTORS", "WAYLAND_DISPLAY"):
             self.env.pop(name, None)
         # The program's settings go to a fresh folder: it starts as on a first run.
-        self.env.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "QT_SCALE_FACTOR": "1",
+        self.env.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "QT_SCALE_FACTOR": self.scale,
                          "XDG_RUNTIME_DIR": runtime,
                          "XDG_CONFIG_HOME": os.path.join(self.workdir, "config")})
         # The program is killed at the end; a sanitizer build must not turn that into a failure.
@@ -113,16 +115,20 @@ class Session:
         with open(self.log, "wb") as log:
             self.app = subprocess.Popen([self.program], cwd=self.workdir, env=self.env,
                                         stdout=log, stderr=subprocess.STDOUT)
-        window = self.find_window("Демонстрация нового прогрессивного алгоритма")
+        window = self.find_window(self.title)
         geometry = self.xdo("getwindowgeometry", "--shell", window)
         values = dict(line.split("=", 1) for line in geometry.split())
         # The client area (the central widget) fills the window below the menu bar: its top-left
         # is the window's bottom-left corner less its height.
         width, height = int(values["WIDTH"]), int(values["HEIGHT"])
-        if width != CLIENT[0] or height <= CLIENT[1]:
+        if self.scale != "1":
+            # Client pixels are not screen pixels: the test reads the window's geometry only.
+            self.origin = (int(values["X"]), int(values["Y"]))
+        elif width != CLIENT[0] or height <= CLIENT[1]:
             raise Failure(f"window is {width}x{height}, not {CLIENT[0]} wide with a menu bar "
                           f"above a {CLIENT[0]}x{CLIENT[1]} client area")
-        self.origin = (int(values["X"]), int(values["Y"]) + height - CLIENT[1])
+        else:
+            self.origin = (int(values["X"]), int(values["Y"]) + height - CLIENT[1])
         # The window class ties the window to the desktop entry contournav.desktop.
         by_class = subprocess.run([self.xdotool, "search", "--onlyvisible", "--class", "^contournav$"],
                                   env=self.env, capture_output=True, text=True)
@@ -263,7 +269,7 @@ def wait_for(what, check, timeout=15):
         time.sleep(0.2)
 
 
-def main(name, run, screenshots, screen="1280x1024x24", screenshot_option=True):
+def main(name, run, screenshots, screen="1280x1024x24", screenshot_option=True, scale="1"):
     """Runs `run(session)` (or `run(session, screenshot_out)` with the --screenshot option) against
     the program named on the command line; on a failure copies the listed screenshots beside the
     test as NAME-SHOT. Returns the exit status."""
@@ -276,7 +282,7 @@ def main(name, run, screenshots, screen="1280x1024x24", screenshot_option=True):
     with tempfile.TemporaryDirectory(prefix=f"contournav-{name}-") as workdir:
         session = None
         try:
-            session = Session(program, workdir, screen=screen)
+            session = Session(program, workdir, screen=screen, scale=scale)
             if screenshot_option:
                 run(session, args.screenshot)
             else:

@@ -45,9 +45,9 @@ namespace contournav::testing {
 namespace {
 
 TEST_F(MainWindowTest, ClientAreaKeepsItsSizeBelowTheMenuBar) {
-  EXPECT_EQ(frame_->centralWidget(), editor_);
+  EXPECT_TRUE(frame_->centralWidget()->isAncestorOf(editor_));
   EXPECT_EQ(editor_->size(), QSize(800, 590));
-  EXPECT_EQ(editor_->pos(), QPoint(0, frame_->menuBar()->height()));
+  EXPECT_EQ(editor_->mapTo(frame_.get(), QPoint(0, 0)), QPoint(0, frame_->menuBar()->height()));
   EXPECT_EQ(frame_->windowTitle(), QStringLiteral("wendmap.dat[*] — ") + editor_->windowTitle());
   EXPECT_FALSE(frame_->isWindowModified());
   EXPECT_EQ(Find<QWidget>(*frame_, "toolPanel")->geometry(), QRect(672, 0, 128, 590));
@@ -396,7 +396,8 @@ TEST_F(MainWindowTest, ExamplesReplaceTheMapAsOneUndoStepAfterTheQuestion) {
   }
 }
 
-// A window restored from the settings at a place off the screen opens inside it.
+// A window restored from the settings at a place off the screen opens inside it. The place kept
+// is the window's client top-left, below the frame.
 TEST_F(MainWindowTest, RestoredWindowStaysOnTheScreen) {
   for (const QPoint kept : {QPoint(5000, 4000), QPoint(-3000, -2000), QPoint(100, 50)}) {
     SCOPED_TRACE(::testing::Message() << kept.x() << ", " << kept.y());
@@ -405,7 +406,7 @@ TEST_F(MainWindowTest, RestoredWindowStaysOnTheScreen) {
     const QRect room = frame_->screen()->availableGeometry();
     EXPECT_TRUE(room.contains(frame_->pos())) << frame_->pos().x() << ", " << frame_->pos().y();
     if (room.contains(QRect(kept, frame_->size()))) {
-      EXPECT_EQ(frame_->pos(), kept);
+      EXPECT_EQ(frame_->geometry().topLeft(), kept);
     }
   }
 }
