@@ -24,6 +24,22 @@ int32_t CellOf(int clientPx) {
   return static_cast<int32_t>((int64_t{clientPx} - MapOrigin) / CellPx);
 }
 
+// A map of walls only as a new window has it: every record field 0 (ResetMap then empties the
+// slots), no target, no contour, no marks.
+void MakeBlankMap(GridMap& map) {
+  std::memset(map.CellSlices, 0, sizeof map.CellSlices);
+  ResetMap(map);
+  map.ContourLength = 0;
+  map.MarksPending = false;
+}
+
+// FNV-1a, 64 bits: tells another file's bytes from the ones noted; no adversary is assumed.
+uint64_t HashOf(std::span<const uint8_t> bytes) {
+  uint64_t hash = 14695981039346656037ULL;
+  for (const uint8_t b : bytes) hash = (hash ^ b) * 1099511628211ULL;
+  return hash;
+}
+
 }  // namespace
 
 RouteReport ReportOf(const RouteResult& route) {
@@ -43,12 +59,9 @@ EditingSession::EditingSession(TColor background)
 EditingSession::~EditingSession() = default;
 
 void EditingSession::Reset() {
-  // A new GridMap: every record field 0 (ResetMap then empties the slots), no contour, no marks.
-  std::memset(map_->CellSlices, 0, sizeof map_->CellSlices);
-  ResetMap(*map_);
-  map_->ContourLength = 0;
-  map_->MarksPending = false;
+  MakeBlankMap(*map_);
   history_.Clear();
+  onDisk_.reset();
   stroke_.reset();
   mode_ = Mode::Draw;
   analyzeMode_ = false;
@@ -207,21 +220,75 @@ bool EditingSession::HasUnsavedWork() const {
   return saved_ != history_.State();
 }
 
-std::optional<SaveOutcome> EditingSession::Save() {
+bool EditingSession::NewDocument() {
+  if (mode_ != Mode::Draw) return false;
+  stroke_.reset();  // its cells go with the map
+  MakeBlankMap(*map_);
+  StartDocument(std::nullopt, {});
+  MarkSaved();
+  Repaint();
+  return true;
+}
+
+void EditingSession::StartDocument(std::optional<std::filesystem::path> file,
+                                   std::filesystem::path suggestedName) {
+  file_ = std::move(file);
+  suggestedName_ = file_ ? std::filesystem::path() : std::move(suggestedName);
+  history_.Clear();
+  onDisk_.reset();
+}
+
+std::optional<SaveOutcome> EditingSession::Save(ChangedFile changed) {
   if (!file_) return std::nullopt;
-  const SaveOutcome result = SaveMapFile(*map_, *file_, fileBytes_);
-  if (result == SaveResult::Saved) MarkSaved();
-  return result;
+  if (changed == ChangedFile::Keep && FileChangedOnDisk()) {
+    return SaveOutcome{SaveResult::ChangedOnDisk, FileProblem::None};
+  }
+  return Write(*file_);
 }
 
 SaveOutcome EditingSession::SaveAs(std::filesystem::path path) {
-  const SaveOutcome result = SaveMapFile(*map_, path, fileBytes_);
+  const std::optional<std::filesystem::path> previous = std::exchange(file_, std::move(path));
+  const SaveOutcome result = Write(*file_);
   if (result == SaveResult::Saved) {
-    file_ = std::move(path);
     suggestedName_.clear();
-    MarkSaved();
+  } else {
+    file_ = previous;  // what is known of that file's disk state stays as it was
   }
   return result;
+}
+
+SaveOutcome EditingSession::Write(const std::filesystem::path& path) {
+  const SaveOutcome result = SaveMapFile(*map_, path, fileBytes_);
+  if (result != SaveResult::Saved) return result;
+  MarkSaved();
+  NoteFileOnDisk(fileBytes_);  // the image just written
+  return result;
+}
+
+void EditingSession::NoteFileOnDisk(std::span<const uint8_t> bytes) {
+  std::error_code ec;
+  onDisk_ = FileOnDisk{true, bytes.size(), std::filesystem::last_write_time(*file_, ec),
+                       HashOf(bytes)};
+}
+
+// The modification time alone cannot tell: two writes within one tick of the file system's
+// clock leave the same time. So a file of the noted size is read and its bytes compared by hash;
+// a new time with the same bytes (a copy, a touch) is noted and no change.
+bool EditingSession::FileChangedOnDisk() {
+  if (!onDisk_ || !file_) return false;
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(*file_, ec);
+  if (!std::filesystem::exists(status)) return false;  // removed: nothing there to lose
+  if (!onDisk_->Exists) return true;                    // made where there was none
+  // A folder, device or pipe now: the writer refuses it and says why.
+  if (!std::filesystem::is_regular_file(status)) return false;
+  if (std::filesystem::file_size(*file_, ec) != onDisk_->Size) return true;
+  if (LoadMapFile(ReadAside(), *file_, fileBytes_).Result == LoadResult::NotOpened) {
+    return false;  // not readable now: the writer refuses what it cannot replace
+  }
+  if (fileBytes_.size() != onDisk_->Size || HashOf(fileBytes_) != onDisk_->Hash) return true;
+  onDisk_->Modified = std::filesystem::last_write_time(*file_, ec);
+  return false;
 }
 
 std::vector<uint8_t> EditingSession::SaveImage() {
@@ -257,7 +324,10 @@ void EditingSession::TakeFileContent(const GridMap& map) {
 std::optional<LoadOutcome> EditingSession::Load() {
   if (!file_) return std::nullopt;
   const std::optional<LoadOutcome> result = Read(*file_);
-  if (result == LoadResult::Loaded) MarkSaved();
+  if (result == LoadResult::Loaded) {
+    MarkSaved();
+    NoteFileOnDisk(fileBytes_);  // the bytes just read
+  }
   return result;
 }
 
@@ -284,10 +354,13 @@ std::optional<LoadOutcome> EditingSession::Open(std::filesystem::path path) {
   const bool fileNotYet = *result == LoadOutcome{LoadResult::NotOpened, FileProblem::Missing};
   if (*result != LoadResult::Loaded && !fileNotYet) return result;
   if (fileNotYet) EndStroke();  // the history starts afresh from the map as it is
-  file_ = std::move(path);
-  suggestedName_.clear();
-  history_.Clear();
+  StartDocument(std::move(path), {});
   MarkSaved();
+  if (fileNotYet) {
+    onDisk_ = FileOnDisk{};  // no file there yet: one made by another program is a change
+  } else {
+    NoteFileOnDisk(fileBytes_);
+  }
   return result;
 }
 
@@ -302,8 +375,7 @@ std::optional<LoadResult> EditingSession::ImportMap(const GridMap& map,
                                                     std::filesystem::path suggestedName) {
   const std::optional<LoadResult> result = ReplaceMap(map);
   if (result != LoadResult::Loaded) return result;
-  file_.reset();
-  suggestedName_ = std::move(suggestedName);
+  StartDocument(std::nullopt, std::move(suggestedName));
   saved_.reset();
   return result;
 }
