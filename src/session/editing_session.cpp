@@ -24,22 +24,6 @@ int32_t CellOf(int clientPx) {
   return static_cast<int32_t>((int64_t{clientPx} - MapOrigin) / CellPx);
 }
 
-// A map of walls only as a new window has it: every record field 0 (ResetMap then empties the
-// slots), no target, no contour, no marks.
-void MakeBlankMap(GridMap& map) {
-  std::memset(map.CellSlices, 0, sizeof map.CellSlices);
-  ResetMap(map);
-  map.ContourLength = 0;
-  map.MarksPending = false;
-}
-
-// FNV-1a, 64 bits: tells another file's bytes from the ones noted; no adversary is assumed.
-uint64_t HashOf(std::span<const uint8_t> bytes) {
-  uint64_t hash = 14695981039346656037ULL;
-  for (const uint8_t b : bytes) hash = (hash ^ b) * 1099511628211ULL;
-  return hash;
-}
-
 }  // namespace
 
 RouteReport ReportOf(const RouteResult& route) {
@@ -57,22 +41,6 @@ EditingSession::EditingSession(TColor background)
 }
 
 EditingSession::~EditingSession() = default;
-
-void EditingSession::Reset() {
-  MakeBlankMap(*map_);
-  history_.Clear();
-  onDisk_.reset();
-  stroke_.reset();
-  mode_ = Mode::Draw;
-  analyzeMode_ = false;
-  showSlices_ = false;
-  showReport_ = true;
-  playerOpen_ = false;
-  brushSize_ = kMinBrushSize;
-  brushWall_ = false;
-  MarkSaved();
-  Repaint();
-}
 
 void EditingSession::SetBrush(int size, bool wall) {
   brushSize_ = std::clamp(size, kMinBrushSize, kMaxBrushSize);
@@ -220,77 +188,6 @@ bool EditingSession::HasUnsavedWork() const {
   return saved_ != history_.State();
 }
 
-bool EditingSession::NewDocument() {
-  if (mode_ != Mode::Draw) return false;
-  stroke_.reset();  // its cells go with the map
-  MakeBlankMap(*map_);
-  StartDocument(std::nullopt, {});
-  MarkSaved();
-  Repaint();
-  return true;
-}
-
-void EditingSession::StartDocument(std::optional<std::filesystem::path> file,
-                                   std::filesystem::path suggestedName) {
-  file_ = std::move(file);
-  suggestedName_ = file_ ? std::filesystem::path() : std::move(suggestedName);
-  history_.Clear();
-  onDisk_.reset();
-}
-
-std::optional<SaveOutcome> EditingSession::Save(ChangedFile changed) {
-  if (!file_) return std::nullopt;
-  if (changed == ChangedFile::Keep && FileChangedOnDisk()) {
-    return SaveOutcome{SaveResult::ChangedOnDisk, FileProblem::None};
-  }
-  return Write(*file_);
-}
-
-SaveOutcome EditingSession::SaveAs(std::filesystem::path path) {
-  const std::optional<std::filesystem::path> previous = std::exchange(file_, std::move(path));
-  const SaveOutcome result = Write(*file_);
-  if (result == SaveResult::Saved) {
-    suggestedName_.clear();
-  } else {
-    file_ = previous;  // what is known of that file's disk state stays as it was
-  }
-  return result;
-}
-
-SaveOutcome EditingSession::Write(const std::filesystem::path& path) {
-  const SaveOutcome result = SaveMapFile(*map_, path, fileBytes_);
-  if (result != SaveResult::Saved) return result;
-  MarkSaved();
-  NoteFileOnDisk(fileBytes_);  // the image just written
-  return result;
-}
-
-void EditingSession::NoteFileOnDisk(std::span<const uint8_t> bytes) {
-  std::error_code ec;
-  onDisk_ = FileOnDisk{true, bytes.size(), std::filesystem::last_write_time(*file_, ec),
-                       HashOf(bytes)};
-}
-
-// The modification time alone cannot tell: two writes within one tick of the file system's
-// clock leave the same time. So a file of the noted size is read and its bytes compared by hash;
-// a new time with the same bytes (a copy, a touch) is noted and no change.
-bool EditingSession::FileChangedOnDisk() {
-  if (!onDisk_ || !file_) return false;
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(*file_, ec);
-  if (!std::filesystem::exists(status)) return false;  // removed: nothing there to lose
-  if (!onDisk_->Exists) return true;                    // made where there was none
-  // A folder, device or pipe now: the writer refuses it and says why.
-  if (!std::filesystem::is_regular_file(status)) return false;
-  if (std::filesystem::file_size(*file_, ec) != onDisk_->Size) return true;
-  if (LoadMapFile(ReadAside(), *file_, fileBytes_).Result == LoadResult::NotOpened) {
-    return false;  // not readable now: the writer refuses what it cannot replace
-  }
-  if (fileBytes_.size() != onDisk_->Size || HashOf(fileBytes_) != onDisk_->Hash) return true;
-  onDisk_->Modified = std::filesystem::last_write_time(*file_, ec);
-  return false;
-}
-
 std::vector<uint8_t> EditingSession::SaveImage() {
   MarkSaved();
   return EncodeMapImage(*map_);
@@ -326,7 +223,7 @@ std::optional<LoadOutcome> EditingSession::Load() {
   const std::optional<LoadOutcome> result = Read(*file_);
   if (result == LoadResult::Loaded) {
     MarkSaved();
-    NoteFileOnDisk(fileBytes_);  // the bytes just read
+    onDisk_ = NoteFileOnDisk(*file_, fileBytes_);  // the bytes just read
   }
   return result;
 }
@@ -359,7 +256,7 @@ std::optional<LoadOutcome> EditingSession::Open(std::filesystem::path path) {
   if (fileNotYet) {
     onDisk_ = FileOnDisk{};  // no file there yet: one made by another program is a change
   } else {
-    NoteFileOnDisk(fileBytes_);
+    onDisk_ = NoteFileOnDisk(*file_, fileBytes_);
   }
   return result;
 }

@@ -55,6 +55,7 @@
 #include "nav/route.h"
 #include "precalc/connectivity.h"
 #include "session/edit_history.h"
+#include "session/file_on_disk.h"
 #include "session/route_player.h"
 
 namespace contournav {
@@ -251,10 +252,6 @@ class EditingSession {
                      std::filesystem::path suggestedName);
   // Writes the map to `path` and, once written, notes what the file holds.
   SaveOutcome Write(const std::filesystem::path& path);
-  // Notes what the document's file holds now: `bytes`, just read from it or written there.
-  void NoteFileOnDisk(std::span<const uint8_t> bytes);
-  // Whether the document's file holds other bytes than the session last read or wrote there.
-  bool FileChangedOnDisk();
   // In draw mode, reads the map file at `path` aside and, when it loads, takes its content as one
   // edit; a refused file changes nothing. Empty in move mode.
   std::optional<LoadOutcome> Read(const std::filesystem::path& path);
@@ -290,12 +287,6 @@ class EditingSession {
   std::optional<std::filesystem::path> file_ = std::filesystem::path(kMapFileName);
   std::filesystem::path suggestedName_;        // untitled documents only
   // What the document's file held when this session last read or wrote it.
-  struct FileOnDisk {
-    bool Exists = false;     // false: there was no such file (an Open of a new name)
-    std::uintmax_t Size = 0;  // [Units: bytes]
-    std::filesystem::file_time_type Modified{};
-    uint64_t Hash = 0;  // of its bytes (FNV-1a)
-  };
   std::optional<FileOnDisk> onDisk_;  // empty: never read or written (nothing to compare with)
   std::optional<EditHistory::StateId> saved_;  // empty: never saved (untitled)
   Mode mode_ = Mode::Draw;
