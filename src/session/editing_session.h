@@ -285,7 +285,7 @@ class EditingSession {
   TColor background_;
   RasterCanvas image_;
   std::optional<std::filesystem::path> file_ = std::filesystem::path(kMapFileName);
-  std::filesystem::path suggestedName_;        // untitled documents only
+  std::filesystem::path suggestedName_;  // untitled documents only
   // What the document's file held when this session last read or wrote it.
   std::optional<FileOnDisk> onDisk_;  // empty: never read or written (nothing to compare with)
   std::optional<EditHistory::StateId> saved_;  // empty: never saved (untitled)

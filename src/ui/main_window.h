@@ -2,7 +2,8 @@
 //
 // The client area is MapEditor, the map and the tool panel, 800 x 590 as the central widget; the
 // frame never draws into it and never moves its controls. The frame owns the menus:
-//   File: New map, Open..., Open Recent (the last ten, Clear), Save, Save As..., Import benchmark
+//   File: New (a new untitled document), Open..., Open Recent (the last ten, Clear), Save, Save
+//   As..., Import benchmark
 //         map..., Examples (the example maps), Export picture (the map, or the whole client
 //         area), Quit;
 //   Edit: Undo, Redo (the client area's own actions and keys);
@@ -19,6 +20,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QSize>
+#include <filesystem>
 #include <memory>
 
 #include "ui/recent_files.h"
@@ -61,12 +63,18 @@ class MainWindow : public QMainWindow {
   // Resizes the window so that the client area is `width` x `height` [Units: px].
   void ResizeClient(int width, int height);
 
-  // Makes `path` the document's file and loads it, after the unsaved-work question; a file that
-  // was read goes into the recent files. False when the user cancelled.
+  // Makes `path` (its bytes, kept exactly) the document's file and loads it, after the
+  // unsaved-work question; a file that was read goes into the recent files. False when the user
+  // cancelled. A text path stands for its UTF-8 bytes.
+  bool OpenFile(const std::filesystem::path& path);
   bool OpenFile(const QString& path);
+  // The map file named on the command line, in a new window: opened as OpenFile opens it, and
+  // when it is refused (told), the document is a new untitled one, never another file.
+  void OpenFileAtStart(const std::filesystem::path& path);
   const RecentFiles& Recent() const { return *recent_; }
   // Imports the benchmark map at `path` with the options the user gives, after the unsaved-work
   // question: a new untitled document, named after it. False when cancelled or refused (told).
+  bool ImportFile(const std::filesystem::path& path);
   bool ImportFile(const QString& path);
   // Makes example `index` of maps::kMenuExamples the map, after the unsaved-work question: a new
   // untitled document named after the example, as an import is. False when cancelled.
@@ -112,8 +120,10 @@ class MainWindow : public QMainWindow {
   // The folder the file dialogs start in, and remembering the one a dialog ended in.
   QString LastFolder() const;
   void RememberFolder(const QString& path);
-  // The map file a dropped event carries, or empty.
-  static QString DroppedMapFile(const QDropEvent* event);
+  // The map file a dropped event carries, its bytes as the URL gives them, or empty.
+  static std::filesystem::path DroppedMapFile(const QDropEvent* event);
+  // OpenFile without the question: true when loaded, or not there yet.
+  bool OpenAndRemember(const std::filesystem::path& path);
   // The route player's panel in a dock on the right, its entry in the View menu.
   void CreatePlayerDock();
 
