@@ -404,6 +404,10 @@
         <translation>&amp;File</translation>
     </message>
     <message>
+        <source>Новая карта</source>
+        <translation type="vanished">New map</translation>
+    </message>
+    <message>
         <source>Открыть…</source>
         <translation>Open…</translation>
     </message>
@@ -546,6 +550,10 @@
     <message>
         <source>&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; и &lt;b&gt;Load&lt;/b&gt; сохраняют карту в файл, имя которого на кнопках, и читают её оттуда. Файл карты (.dat) или карту бенчмарка (.map) можно перетащить в окно.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; and &lt;b&gt;Load&lt;/b&gt; keep the map in the file named on the buttons and read it back. A map file (.dat) or a benchmark map (.map) can be dropped on the window.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Клавиши&lt;/b&gt;: Ctrl+Z отменяет штрих, «Новую карту» или загрузку; Ctrl+Shift+Z или Ctrl+Y повторяет. Ctrl+O открывает карту, Ctrl+S сохраняет, Ctrl+Shift+S сохраняет под другим именем, Ctrl+Q закрывает окно. F6 открывает и закрывает проигрыватель дороги.&lt;/p&gt;</source>
+        <translation type="vanished">&lt;p&gt;&lt;b&gt;Keys&lt;/b&gt;: Ctrl+Z takes back a stroke, a “New map” or a load; Ctrl+Shift+Z or Ctrl+Y does it again. Ctrl+O opens a map, Ctrl+S saves, Ctrl+Shift+S saves under another name, Ctrl+Q closes the window. F6 opens and closes the route player.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Проигрыватель дороги&lt;/b&gt; (F6): пока он открыт, в него попадает каждая пройденная дорога. Пробел — пуск и пауза; ← и → — шаг назад и вперёд; Home и End — первый и последний шаг; Page Up и Page Down («« смена» и «смена »») — начало предыдущего и следующего отрезка с одним видом решения. Клавиши действуют и над картой. Ползунок ведёт к любому шагу, второй задаёт скорость; «Кратчайшая дорога» рисует под дорогой кратчайшую дорогу от её старта.&lt;/p&gt;</source>
