@@ -191,35 +191,37 @@ std::string CheckLoadImage(EditingSession& session, const fs::path& file) {
   return {};
 }
 
-// A Save over a file changed on disk since the session read or wrote it: nothing written and
-// nothing changed, the file as the other program left it.
-std::string CheckChangedOnDiskRefusal(const DocumentState& before, const EditingSession& session,
-                                      const std::vector<uint8_t>& there) {
-  if (ExpectChangedOnDisk(session) == false) return "Save refused a file that did not change";
+// Save, or Save As to `asFile`. A Save over a file changed on disk since the session read or
+// wrote it refuses, writing nothing and changing nothing, and the user's answer "replace it" then
+// saves: `saved` is the last outcome. Empty when that holds.
+std::string SaveOrRefuseChange(EditingSession& session, const fs::path* asFile,
+                               const DocumentState& before, std::optional<SaveOutcome>& saved) {
+  const std::optional<bool> changedOnDisk = asFile ? false : ExpectChangedOnDisk(session);
+  const std::vector<uint8_t> there = before.File ? ReadBytes(*before.File) : std::vector<uint8_t>();
+  saved = asFile ? session.SaveAs(*asFile) : session.Save();
+  if (saved != SaveResult::ChangedOnDisk) {
+    if (saved && changedOnDisk == true) return "Save wrote over a file changed on disk since";
+    return {};
+  }
+  if (asFile) return "Save As refused a file as changed on disk";
+  if (changedOnDisk == false) return "Save refused a file that did not change";
   if (ReadBytes(*before.File) != there) return "a Save refused as changed on disk wrote the file";
   if (std::string changed = CheckDocumentUnchanged(before, session); !changed.empty()) {
     return "a Save refused as changed on disk: " + changed;
   }
+  saved = session.Save(ChangedFile::Overwrite);
+  if (saved == SaveResult::ChangedOnDisk) return "Save refused a file it was told to overwrite";
   return {};
 }
 
 std::string CheckSave(EditingSession& session, const fs::path* asFile) {
   DocumentState before(session);
   const bool painting = session.Painting();
-  const std::optional<bool> changedOnDisk = asFile ? false : ExpectChangedOnDisk(session);
-  const std::vector<uint8_t> there = before.File ? ReadBytes(*before.File) : std::vector<uint8_t>();
-  std::optional<SaveOutcome> saved = asFile ? session.SaveAs(*asFile) : session.Save();
-  const std::string what = asFile ? "Save As" : "Save";
-  if (saved == SaveResult::ChangedOnDisk) {
-    if (asFile) return "Save As refused a file as changed on disk";
-    if (std::string failure = CheckChangedOnDiskRefusal(before, session, there); !failure.empty()) {
-      return failure;
-    }
-    saved = session.Save(ChangedFile::Overwrite);  // the user's answer: replace it
-    if (saved == SaveResult::ChangedOnDisk) return "Save refused a file it was told to overwrite";
-  } else if (saved && changedOnDisk == true) {
-    return "Save wrote over a file changed on disk since the session read or wrote it";
+  std::optional<SaveOutcome> saved;
+  if (std::string failure = SaveOrRefuseChange(session, asFile, before, saved); !failure.empty()) {
+    return failure;
   }
+  const std::string what = asFile ? "Save As" : "Save";
   if (!saved) {
     // Save of an untitled document: the face asks for a name (Save As) instead.
     if (asFile || before.File) return what + " of a document with a file asked for a name";
