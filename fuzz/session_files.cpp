@@ -195,29 +195,28 @@ std::string CheckLoadImage(EditingSession& session, const fs::path& file) {
 // wrote it refuses, writing nothing and changing nothing, and the user's answer "replace it" then
 // saves: `saved` is the last outcome. Empty when that holds.
 std::string SaveOrRefuseChange(EditingSession& session, const fs::path* asFile,
-                               const DocumentState& before, std::optional<SaveOutcome>& saved) {
+                               const DocumentState& before, std::optional<SaveAnswer>& saved) {
   const std::optional<bool> changedOnDisk = asFile ? false : ExpectChangedOnDisk(session);
   const std::vector<uint8_t> there = before.File ? ReadBytes(*before.File) : std::vector<uint8_t>();
-  saved = asFile ? session.SaveAs(*asFile) : session.Save();
-  if (saved != SaveResult::ChangedOnDisk) {
+  saved = asFile ? SaveAnswer{false, session.SaveAs(*asFile)} : session.Save();
+  if (!saved || !saved->ChangedOnDisk) {
     if (saved && changedOnDisk == true) return "Save wrote over a file changed on disk since";
     return {};
   }
-  if (asFile) return "Save As refused a file as changed on disk";
   if (changedOnDisk == false) return "Save refused a file that did not change";
   if (ReadBytes(*before.File) != there) return "a Save refused as changed on disk wrote the file";
   if (std::string changed = CheckDocumentUnchanged(before, session); !changed.empty()) {
     return "a Save refused as changed on disk: " + changed;
   }
   saved = session.Save(ChangedFile::Overwrite);
-  if (saved == SaveResult::ChangedOnDisk) return "Save refused a file it was told to overwrite";
+  if (saved->ChangedOnDisk) return "Save refused a file it was told to overwrite";
   return {};
 }
 
 std::string CheckSave(EditingSession& session, const fs::path* asFile) {
   DocumentState before(session);
   const bool painting = session.Painting();
-  std::optional<SaveOutcome> saved;
+  std::optional<SaveAnswer> saved;
   if (std::string failure = SaveOrRefuseChange(session, asFile, before, saved); !failure.empty()) {
     return failure;
   }
@@ -230,7 +229,7 @@ std::string CheckSave(EditingSession& session, const fs::path* asFile) {
     }
     return {};
   }
-  const SaveOutcome result = *saved;
+  const SaveOutcome result = saved->Written;
   if (result == SaveResult::Saved) {
     // Saved: the file (a new one for Save As) holds the map, the document has no unsaved work,
     // and nothing else changed.

@@ -34,9 +34,6 @@ enum class SaveResult {
   Saved,      // every byte written and the file in place
   NotOpened,  // refused (see FileProblem) or not created; nothing changed on disk
   Failed,     // writing, flushing or replacing failed; the earlier file is untouched
-  // Not written: the file changed on disk since the editing session last read or wrote it (the
-  // session's check before a save; SaveMapFile never answers this). Nothing changed on disk.
-  ChangedOnDisk,
 };
 
 enum class LoadResult {

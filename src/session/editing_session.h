@@ -99,8 +99,19 @@ struct MoveModeResult {
 // What Save does with the document's file when it changed on disk since the session last read or
 // wrote it (another window or program wrote it, or created it where there was none).
 enum class ChangedFile : uint8_t {
-  Keep,       // writes nothing and answers ChangedOnDisk: the face asks the user
+  Keep,       // writes nothing and answers ChangedOnDisk (SaveAnswer): the face asks the user
   Overwrite,  // replaces it all the same: the user said so
+};
+
+// What Save did: nothing, because the document's file changed on disk since the session last read
+// or wrote it (ChangedOnDisk), or what writing the file did (Written).
+struct SaveAnswer {
+  bool ChangedOnDisk = false;
+  SaveOutcome Written;  // unless ChangedOnDisk
+
+  bool operator==(const SaveAnswer&) const = default;
+  bool operator==(const SaveOutcome& written) const { return !ChangedOnDisk && Written == written; }
+  bool operator==(SaveResult result) const { return !ChangedOnDisk && Written == result; }
 };
 
 namespace testing {
@@ -172,7 +183,7 @@ class EditingSession {
   // read or wrote there (another map, other content, a file where there was none), nothing is
   // written and the answer is ChangedOnDisk, unless `changed` says to overwrite it. The same bytes
   // written again, or a file removed since, lose nothing and are no change.
-  std::optional<SaveOutcome> Save(ChangedFile changed = ChangedFile::Keep);
+  std::optional<SaveAnswer> Save(ChangedFile changed = ChangedFile::Keep);
   // Writes them to `path` instead, whatever is there (the user chose it); once saved, `path` is
   // the document's file and this the saved state. A failed save changes nothing.
   SaveOutcome SaveAs(std::filesystem::path path);

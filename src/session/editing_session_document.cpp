@@ -54,13 +54,13 @@ void EditingSession::StartDocument(std::optional<std::filesystem::path> file,
   onDisk_.reset();
 }
 
-std::optional<SaveOutcome> EditingSession::Save(ChangedFile changed) {
+std::optional<SaveAnswer> EditingSession::Save(ChangedFile changed) {
   if (!file_) return std::nullopt;
   if (changed == ChangedFile::Keep && onDisk_ &&
       ChangedOnDisk(*onDisk_, *file_, ReadAside(), fileBytes_)) {
-    return SaveOutcome{SaveResult::ChangedOnDisk, FileProblem::None};
+    return SaveAnswer{true, {}};
   }
-  return Write(*file_);
+  return SaveAnswer{false, Write(*file_)};
 }
 
 SaveOutcome EditingSession::SaveAs(std::filesystem::path path) {

@@ -83,7 +83,6 @@ QString SaveFailureText(const SaveOutcome& outcome, const QString& path) {
   const QString why = ProblemWords(outcome.Problem, Access::Write);
   switch (outcome.Result) {
     case SaveResult::Saved:
-    case SaveResult::ChangedOnDisk:
       break;
     case SaveResult::NotOpened:
       return FileMessages::tr("Не удалось сохранить карту в %1: %2.").arg(path, why);

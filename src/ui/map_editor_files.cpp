@@ -48,8 +48,8 @@ bool MapEditor::SaveMap(bool tellSaved) {
   }
   // Told to replace it already, or a map written since it was opened or saved: asked first.
   const QString path = MapFilePath();
-  SaveOutcome saved = *session_->Save(foreign ? ChangedFile::Overwrite : ChangedFile::Keep);
-  if (saved == SaveResult::ChangedOnDisk) {
+  SaveAnswer saved = *session_->Save(foreign ? ChangedFile::Overwrite : ChangedFile::Keep);
+  if (saved.ChangedOnDisk) {
     switch (dialogs_->AskChangedFile(this, ChangedOnDiskQuestionText(path),
                                      ChangedOnDiskQuestionCaption())) {
       case ChangedFileAnswer::Overwrite:
@@ -61,7 +61,7 @@ bool MapEditor::SaveMap(bool tellSaved) {
         return false;
     }
   }
-  return TellSave(saved, path, tellSaved);
+  return TellSave(saved.Written, path, tellSaved);
 }
 
 bool MapEditor::TellSave(const SaveOutcome& saved, const QString& path, bool tellSaved) {

@@ -339,15 +339,15 @@ TEST(DocumentDiskChangeTest, SaveOverwritesOnlyWhatLosesNothing) {
     const char* name;
     const char* open;    // opened first: "room.dat" (there) or "new.dat" (not there yet)
     const char* change;  // "other" map written there, "text", "same" bytes again, "remove"
-    SaveResult answer;   // of Save without leave to overwrite
+    bool changedOnDisk;  // the answer of Save without leave to overwrite; else it saves
   };
   const Case cases[] = {
-      {"AnotherMap", "room.dat", "other", SaveResult::ChangedOnDisk},
-      {"TextOverTheMap", "room.dat", "text", SaveResult::ChangedOnDisk},
-      {"SameBytesAgain", "room.dat", "same", SaveResult::Saved},
-      {"Removed", "room.dat", "remove", SaveResult::Saved},
-      {"CreatedAfterOpenOfANewName", "new.dat", "other", SaveResult::ChangedOnDisk},
-      {"NewNameStillMissing", "new.dat", "remove", SaveResult::Saved},
+      {"AnotherMap", "room.dat", "other", true},
+      {"TextOverTheMap", "room.dat", "text", true},
+      {"SameBytesAgain", "room.dat", "same", false},
+      {"Removed", "room.dat", "remove", false},
+      {"CreatedAfterOpenOfANewName", "new.dat", "other", true},
+      {"NewNameStillMissing", "new.dat", "remove", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -372,8 +372,9 @@ TEST(DocumentDiskChangeTest, SaveOverwritesOnlyWhatLosesNothing) {
     }
     const std::vector<uint8_t> there = WholeFile(file);
 
-    EXPECT_EQ(session->Save(), (SaveOutcome{c.answer, FileProblem::None}));
-    if (c.answer == SaveResult::ChangedOnDisk) {
+    const SaveAnswer expected{c.changedOnDisk, {}};
+    EXPECT_EQ(session->Save(), expected);
+    if (c.changedOnDisk) {
       EXPECT_EQ(WholeFile(file), there) << "a changed file was written over";
       EXPECT_TRUE(session->HasUnsavedWork());
       EXPECT_EQ(session->Save(ChangedFile::Overwrite), SaveResult::Saved);
