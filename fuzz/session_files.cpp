@@ -332,10 +332,38 @@ std::string ChangeOnDisk(EditingSession& session, uint8_t b) {
   return {};
 }
 
+// File > New: in draw mode a new untitled document of walls only, nothing to undo or redo,
+// nothing unsaved; in move mode nothing at all.
+std::string CheckNewDocument(EditingSession& session) {
+  const DocumentState before(session);
+  if (session.NewDocument() != before.DrawMode) return "New document answered against the mode";
+  if (!before.DrawMode) {
+    if (std::string changed = CheckDocumentUnchanged(before, session); !changed.empty()) {
+      return "a New document in move mode: " + changed;
+    }
+    return {};
+  }
+  ForgetFileSeen();
+  const EditHistory& history = testing::EditingSessionPeer::History(session);
+  if (session.DocumentFile() || !session.DocumentName().empty()) return "New document has a name";
+  if (session.HasUnsavedWork() || session.Painting()) return "New document has unsaved work";
+  if (history.CanUndo() || history.CanRedo()) return "New document kept the undo history";
+  const GridMap& map = session.Map();
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      if (map.CellStates[x][y] != csWall) return "New document is not walls only";
+    }
+  }
+  if (map.TargetX != -1 || map.TargetY != -1) return "New document kept the target";
+  NoteSavedMap(map);
+  return {};
+}
+
 }  // namespace
 
 FileAction FileActionOf(uint8_t flags, uint8_t operand) {
   if (flags == kChangeOnDiskFlags) return FileAction::ChangeOnDisk;
+  if (flags == kNewDocumentFlags) return FileAction::NewDocument;
   if (flags < kImportFlags) {
     return static_cast<FileAction>((flags - kFirstFileActionFlag) % kPathActions);
   }
@@ -352,6 +380,7 @@ bool FileActionReadsOperand(uint8_t flags) {
 uint8_t FileActionFlags(FileAction action) {
   if (action == FileAction::Import || action == FileAction::RestoreImage) return kImportFlags;
   if (action == FileAction::ChangeOnDisk) return kChangeOnDiskFlags;
+  if (action == FileAction::NewDocument) return kNewDocumentFlags;
   return static_cast<uint8_t>(kFirstFileActionFlag + static_cast<int>(action));
 }
 
@@ -471,6 +500,8 @@ std::string RunFileAction(EditingSession& session, FileAction action, uint8_t op
                                (operand & kUnsavedBit) != 0);
     case FileAction::ChangeOnDisk:
       return ChangeOnDisk(session, operand);
+    case FileAction::NewDocument:
+      return CheckNewDocument(session);
   }
   return {};
 }

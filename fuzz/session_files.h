@@ -3,13 +3,13 @@
 // folder of the process, never in the source tree.
 //
 // A file action is one kModeDraw event with flags 16..31 (see session_input.h). Flags 16..30
-// but 29: action (flags - 16) % kPathActions; Open, LoadImage and Save As read one operand byte b
-// that names the file: kind b % kFileKinds, and for an example map file example b / kFileKinds %
-// kExampleMaps. Flags 31 read an operand byte b: with bit 7 clear an import of the map that
-// ImportSource(b) names; with it set, the bytes of file b & 63 restored as kept, unsaved when bit
-// 6 is set. Flags 29 read an operand byte b: another program changes the document's file behind
+// but 28 and 29: action (flags - 16) % kPathActions; Open, LoadImage and Save As read one operand
+// byte b that names the file: kind b % kFileKinds, and for an example map file example b /
+// kFileKinds % kExampleMaps. Flags 31 read an operand byte b: with bit 7 clear an import of the map
+// that ImportSource(b) names; with it set, the bytes of file b & 63 restored as kept, unsaved when
+// bit 6 is set. Flags 29 read an operand byte b: another program changes the document's file behind
 // the session's back (DiskChange(b % kDiskChanges); for another map, example b / kDiskChanges %
-// kExampleMaps).
+// kExampleMaps). Flags 28, without an operand: File > New, a new untitled document.
 #pragma once
 
 #include <cstdint>
@@ -29,13 +29,16 @@ enum class FileAction : uint8_t {
   SaveAs,
   Import,
   RestoreImage,
-  ChangeOnDisk
+  ChangeOnDisk,
+  NewDocument
 };
-inline constexpr int kFileActions = 8;
+inline constexpr int kFileActions = 9;
 inline constexpr int kPathActions = 5;  // Open..SaveAs: the actions flags 16..30 choose
 inline constexpr uint8_t kImportFlags = 31;
 // Flags 29 (a third Save before, in no kept input) for the change behind the session's back.
 inline constexpr uint8_t kChangeOnDiskFlags = 29;
+// Flags 28 (a third LoadImage before, in no kept input) for File > New.
+inline constexpr uint8_t kNewDocumentFlags = 28;
 
 // What another program does to the document's file: writes another map there, writes the same
 // bytes again a second later, writes a line of text over it, or removes it.
