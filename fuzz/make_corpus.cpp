@@ -219,8 +219,8 @@ std::vector<uint8_t> PlayerSession(int k) {
 }
 
 // Example map k painted, then one file action on one kind of file (an import: on one kind of map;
-// a restore: kept unsaved for odd k), in draw or move mode, and a Load of whatever the map file
-// is then.
+// a restore: kept unsaved for odd k; a change on disk: one kind of change, then a Save), in draw
+// or move mode, and a Load of whatever the map file is then.
 std::vector<uint8_t> FileSession(int k, FileAction action, FileKind kind, bool moveMode) {
   SessionWriter out;
   out.Event(kNewMap, static_cast<uint8_t>(k + 1));
@@ -230,6 +230,8 @@ std::vector<uint8_t> FileSession(int k, FileAction action, FileKind kind, bool m
     operand = static_cast<uint8_t>(kRestoreBit | FileByte(kind, k % 4) | (k % 2 ? kUnsavedBit : 0));
   }
   out.Panel(FileActionFlags(action), {operand});
+  // After a change behind its back, the session's Save must see it.
+  if (action == FileAction::ChangeOnDisk) out.Panel(FileActionFlags(FileAction::Save));
   out.Panel(FileActionFlags(FileAction::Load));
   return out.Bytes();
 }

@@ -329,8 +329,9 @@ class Replay {
   // Save, then in draw mode New map and Load: the map comes back exactly, target and records
   // included. In move mode Load reads nothing, so the file is read back into a fresh map.
   std::string SaveLoad() {
-    // A file action may have made another file the map file: then this is a Save like any.
-    if (session_.DocumentFile() != SessionMapFile()) {
+    // A file action may have made another file the map file, or changed it on disk: then this
+    // is a Save like any.
+    if (session_.DocumentFile() != SessionMapFile() || ExpectChangedOnDisk(session_) != false) {
       return RunFileAction(session_, FileAction::Save, 0);
     }
     const GridMap& map = session_.Map();
@@ -338,6 +339,7 @@ class Replay {
     if (session_.Save() != SaveResult::Saved) return "a save into a private folder failed";
     NoteSaved(SessionMapFile());
     NoteSavedMap(map);
+    NoteFileSeen(SessionMapFile());
     if (session_.HasUnsavedWork()) return "unsaved work right after a save";
     const LoadResult expected = ValidTarget(*before) ? LoadResult::Loaded : LoadResult::BadTarget;
     if (!session_.DrawMode()) {
@@ -401,6 +403,7 @@ void ResetSession(EditingSession& session) {
   testing::EditingSessionPeer::Reset(session);
   testing::EditingSessionPeer::SetMapFile(session, SessionMapFile());
   NoteSavedMap(session.Map());
+  ForgetFileSeen();
 }
 
 std::string SwitchToMoveMode(EditingSession& session) {

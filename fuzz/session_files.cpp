@@ -1,5 +1,6 @@
 #include "fuzz/session_files.h"
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -46,7 +47,7 @@ struct Fixtures {
   fs::path examples[kExampleMaps];
   fs::path paths[kFileKinds];
   std::map<fs::path, std::vector<uint8_t>> pristine;
-  std::vector<fs::path> written;  // by saves since the last restore
+  std::vector<fs::path> written;                     // by saves since the last restore
   std::unique_ptr<GridMap> imports[kImportSources];  // Example: unused (the examples are kept)
 
   explicit Fixtures(const fs::path& folder) {
@@ -80,6 +81,17 @@ struct Fixtures {
 Fixtures& Files() {
   static Fixtures files(ScratchFolder());
   return files;
+}
+
+// What the session last read or wrote in its document's file: its bytes, or none for no file.
+struct FileSeen {
+  fs::path Path;
+  std::optional<std::vector<uint8_t>> Bytes;
+};
+
+std::optional<FileSeen>& Seen() {
+  static std::optional<FileSeen> seen;
+  return seen;
 }
 
 // `file`, read afresh, holds the map's cell states, records and target.
@@ -121,6 +133,7 @@ std::string CheckOpen(EditingSession& session, const fs::path& file) {
       return "Open: the history does not start from the opened map";
     }
     NoteSavedMap(session.Map());
+    NoteFileSeen(file);
     return CheckFileHolds(file, session.Map(), "Open");
   }
   const bool notThereYet =
@@ -131,6 +144,7 @@ std::string CheckOpen(EditingSession& session, const fs::path& file) {
     if (session.DocumentFile() != file) return "Open of a new file: the map file is not that file";
     if (!SameState(*before.Map, session.Map())) return "Open of a new file changed the map";
     if (!session.HasUnsavedWork()) NoteSavedMap(session.Map());
+    NoteFileSeen(file);
     return {};
   }
   if (result && *result != fileOutcome) return "Open: an outcome the file does not give";
@@ -153,6 +167,7 @@ std::string CheckLoad(EditingSession& session) {
   }
   if (session.DocumentFile() != before.File) return "Load switched the map file";
   NoteSavedMap(session.Map());
+  NoteFileSeen(DocumentPath(session));
   return CheckFileHolds(DocumentPath(session), session.Map(), "Load");
 }
 
@@ -176,10 +191,35 @@ std::string CheckLoadImage(EditingSession& session, const fs::path& file) {
   return {};
 }
 
+// Save, or Save As to `asFile`. A Save over a file changed on disk since the session read or
+// wrote it refuses, writing nothing and changing nothing, and the user's answer "replace it" then
+// saves: `saved` is the last outcome. Empty when that holds.
+std::string SaveOrRefuseChange(EditingSession& session, const fs::path* asFile,
+                               const DocumentState& before, std::optional<SaveAnswer>& saved) {
+  const std::optional<bool> changedOnDisk = asFile ? false : ExpectChangedOnDisk(session);
+  const std::vector<uint8_t> there = before.File ? ReadBytes(*before.File) : std::vector<uint8_t>();
+  saved = asFile ? SaveAnswer{false, session.SaveAs(*asFile)} : session.Save();
+  if (!saved || !saved->ChangedOnDisk) {
+    if (saved && changedOnDisk == true) return "Save wrote over a file changed on disk since";
+    return {};
+  }
+  if (changedOnDisk == false) return "Save refused a file that did not change";
+  if (ReadBytes(*before.File) != there) return "a Save refused as changed on disk wrote the file";
+  if (std::string changed = CheckDocumentUnchanged(before, session); !changed.empty()) {
+    return "a Save refused as changed on disk: " + changed;
+  }
+  saved = session.Save(ChangedFile::Overwrite);
+  if (saved->ChangedOnDisk) return "Save refused a file it was told to overwrite";
+  return {};
+}
+
 std::string CheckSave(EditingSession& session, const fs::path* asFile) {
   DocumentState before(session);
   const bool painting = session.Painting();
-  const std::optional<SaveOutcome> saved = asFile ? session.SaveAs(*asFile) : session.Save();
+  std::optional<SaveAnswer> saved;
+  if (std::string failure = SaveOrRefuseChange(session, asFile, before, saved); !failure.empty()) {
+    return failure;
+  }
   const std::string what = asFile ? "Save As" : "Save";
   if (!saved) {
     // Save of an untitled document: the face asks for a name (Save As) instead.
@@ -189,7 +229,7 @@ std::string CheckSave(EditingSession& session, const fs::path* asFile) {
     }
     return {};
   }
-  const SaveOutcome result = *saved;
+  const SaveOutcome result = saved->Written;
   if (result == SaveResult::Saved) {
     // Saved: the file (a new one for Save As) holds the map, the document has no unsaved work,
     // and nothing else changed.
@@ -204,6 +244,7 @@ std::string CheckSave(EditingSession& session, const fs::path* asFile) {
     }
     NoteSaved(*before.File);
     NoteSavedMap(session.Map());
+    NoteFileSeen(*before.File);
     if (std::string failure = CheckFileHolds(*before.File, session.Map(), what.c_str());
         !failure.empty()) {
       return failure;
@@ -227,7 +268,11 @@ std::string CheckImport(EditingSession& session, const GridMap& map) {
     }
     return {};
   }
+  ForgetFileSeen();
   if (session.DocumentFile()) return "Import left the document a file";
+  if (testing::EditingSessionPeer::History(session).CanUndo()) {
+    return "Import: the history does not start from the imported map";
+  }
   if (session.DocumentName() != kImportedName) return "Import: not the suggested name";
   if (!session.HasUnsavedWork()) return "an imported map counts as saved";
   if (!SameMapAndTarget(session.Map(), map)) return "Import: the map is not the imported one";
@@ -258,9 +303,67 @@ std::string CheckRestoreImage(EditingSession& session, const fs::path& file, boo
   return {};
 }
 
+// Another program changes the document's file: nothing of the document changes with it.
+std::string ChangeOnDisk(EditingSession& session, uint8_t b) {
+  if (!session.DocumentFile()) return {};
+  const fs::path file = *session.DocumentFile();
+  const DocumentState before(session);
+  std::error_code ec;
+  switch (static_cast<DiskChange>(b % kDiskChanges)) {
+    case DiskChange::OtherMap:
+      WriteBytes(file, EncodeMapImage(ExampleMap(b / kDiskChanges % kExampleMaps)));
+      break;
+    case DiskChange::SameBytes:
+      if (!fs::is_regular_file(file, ec)) return {};
+      WriteBytes(file, std::vector<uint8_t>(ReadBytes(file)));
+      fs::last_write_time(file, fs::last_write_time(file, ec) + std::chrono::seconds(1), ec);
+      break;
+    case DiskChange::Text:
+      WriteBytes(file, {'m', 'y', ' ', 'n', 'o', 't', 'e', 's', '\n'});
+      break;
+    case DiskChange::Remove:
+      fs::remove(file, ec);
+      break;
+  }
+  NoteSaved(file);  // put back as it was for the next replay
+  if (std::string changed = CheckDocumentUnchanged(before, session); !changed.empty()) {
+    return "a change on disk changed the document: " + changed;
+  }
+  return {};
+}
+
+// File > New: in draw mode a new untitled document of walls only, nothing to undo or redo,
+// nothing unsaved; in move mode nothing at all.
+std::string CheckNewDocument(EditingSession& session) {
+  const DocumentState before(session);
+  if (session.NewDocument() != before.DrawMode) return "New document answered against the mode";
+  if (!before.DrawMode) {
+    if (std::string changed = CheckDocumentUnchanged(before, session); !changed.empty()) {
+      return "a New document in move mode: " + changed;
+    }
+    return {};
+  }
+  ForgetFileSeen();
+  const EditHistory& history = testing::EditingSessionPeer::History(session);
+  if (session.DocumentFile() || !session.DocumentName().empty()) return "New document has a name";
+  if (session.HasUnsavedWork() || session.Painting()) return "New document has unsaved work";
+  if (history.CanUndo() || history.CanRedo()) return "New document kept the undo history";
+  const GridMap& map = session.Map();
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      if (map.CellStates[x][y] != csWall) return "New document is not walls only";
+    }
+  }
+  if (map.TargetX != -1 || map.TargetY != -1) return "New document kept the target";
+  NoteSavedMap(map);
+  return {};
+}
+
 }  // namespace
 
 FileAction FileActionOf(uint8_t flags, uint8_t operand) {
+  if (flags == kChangeOnDiskFlags) return FileAction::ChangeOnDisk;
+  if (flags == kNewDocumentFlags) return FileAction::NewDocument;
   if (flags < kImportFlags) {
     return static_cast<FileAction>((flags - kFirstFileActionFlag) % kPathActions);
   }
@@ -270,11 +373,14 @@ FileAction FileActionOf(uint8_t flags, uint8_t operand) {
 bool FileActionReadsOperand(uint8_t flags) {
   const FileAction action = FileActionOf(flags, 0);
   return action == FileAction::Open || action == FileAction::LoadImage ||
-         action == FileAction::SaveAs || action == FileAction::Import;
+         action == FileAction::SaveAs || action == FileAction::Import ||
+         action == FileAction::ChangeOnDisk;
 }
 
 uint8_t FileActionFlags(FileAction action) {
   if (action == FileAction::Import || action == FileAction::RestoreImage) return kImportFlags;
+  if (action == FileAction::ChangeOnDisk) return kChangeOnDiskFlags;
+  if (action == FileAction::NewDocument) return kNewDocumentFlags;
   return static_cast<uint8_t>(kFirstFileActionFlag + static_cast<int>(action));
 }
 
@@ -336,6 +442,29 @@ void NoteSaved(const fs::path& file) {
   Files().written.push_back(file);
 }
 
+void NoteFileSeen(const fs::path& file) {
+  std::error_code ec;
+  Seen() = FileSeen{file, std::nullopt};
+  if (fs::exists(file, ec)) Seen()->Bytes = ReadBytes(file);
+}
+
+void ForgetFileSeen() {
+  Seen().reset();
+}
+
+std::optional<bool> ExpectChangedOnDisk(const EditingSession& session) {
+  const std::optional<FileSeen>& seen = Seen();
+  // The session knows nothing of a file it has not read or written: no check.
+  if (!seen || session.DocumentFile() != seen->Path) return false;
+  std::error_code ec;
+  const fs::file_status status = fs::status(seen->Path, ec);
+  if (!fs::exists(status)) return false;
+  if (!seen->Bytes) return true;
+  if (!fs::is_regular_file(status)) return false;
+  if (!std::ifstream(seen->Path, std::ios::binary)) return std::nullopt;
+  return ReadBytes(seen->Path) != *seen->Bytes;
+}
+
 void RestoreScratchFiles() {
   Fixtures& files = Files();
   for (const fs::path& path : files.written) {
@@ -369,6 +498,10 @@ std::string RunFileAction(EditingSession& session, FileAction action, uint8_t op
     case FileAction::RestoreImage:
       return CheckRestoreImage(session, FileOperand(operand & 63, session),
                                (operand & kUnsavedBit) != 0);
+    case FileAction::ChangeOnDisk:
+      return ChangeOnDisk(session, operand);
+    case FileAction::NewDocument:
+      return CheckNewDocument(session);
   }
   return {};
 }

@@ -2,26 +2,48 @@
 // import, the page's restore of its kept map) and the files they name: all in a private scratch
 // folder of the process, never in the source tree.
 //
-// A file action is one kModeDraw event with flags 16..31 (see session_input.h). Flags 16..30:
-// action (flags - 16) % kPathActions; Open, LoadImage and Save As read one operand byte b that
-// names the file: kind b % kFileKinds, and for an example map file example b / kFileKinds %
-// kExampleMaps. Flags 31 read an operand byte b: with bit 7 clear an import of the map that
-// ImportSource(b) names; with it set, the bytes of file b & 63 restored as kept, unsaved when bit
-// 6 is set.
+// A file action is one kModeDraw event with flags 16..31 (see session_input.h). Flags 16..30
+// but 28 and 29: action (flags - 16) % kPathActions; Open, LoadImage and Save As read one operand
+// byte b that names the file: kind b % kFileKinds, and for an example map file example b /
+// kFileKinds % kExampleMaps. Flags 31 read an operand byte b: with bit 7 clear an import of the map
+// that ImportSource(b) names; with it set, the bytes of file b & 63 restored as kept, unsaved when
+// bit 6 is set. Flags 29 read an operand byte b: another program changes the document's file behind
+// the session's back (DiskChange(b % kDiskChanges); for another map, example b / kDiskChanges %
+// kExampleMaps). Flags 28, without an operand: File > New, a new untitled document.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "session/editing_session.h"
 
 namespace contournav::fuzz {
 
-enum class FileAction : uint8_t { Open, Load, LoadImage, Save, SaveAs, Import, RestoreImage };
-inline constexpr int kFileActions = 7;
+enum class FileAction : uint8_t {
+  Open,
+  Load,
+  LoadImage,
+  Save,
+  SaveAs,
+  Import,
+  RestoreImage,
+  ChangeOnDisk,
+  NewDocument
+};
+inline constexpr int kFileActions = 9;
 inline constexpr int kPathActions = 5;  // Open..SaveAs: the actions flags 16..30 choose
 inline constexpr uint8_t kImportFlags = 31;
+// Flags 29 (a third Save before, in no kept input) for the change behind the session's back.
+inline constexpr uint8_t kChangeOnDiskFlags = 29;
+// Flags 28 (a third LoadImage before, in no kept input) for File > New.
+inline constexpr uint8_t kNewDocumentFlags = 28;
+
+// What another program does to the document's file: writes another map there, writes the same
+// bytes again a second later, writes a line of text over it, or removes it.
+enum class DiskChange : uint8_t { OtherMap, SameBytes, Text, Remove };
+inline constexpr int kDiskChanges = 4;
 inline constexpr uint8_t kRestoreBit = 0x80;  // of the operand of flags 31
 inline constexpr uint8_t kUnsavedBit = 0x40;
 
@@ -74,6 +96,15 @@ std::filesystem::path FileOperand(uint8_t b, const EditingSession& session);
 
 // Notes that a save wrote `file`, for RestoreScratchFiles.
 void NoteSaved(const std::filesystem::path& file);
+
+// What the session last read or wrote in its document's file, as the fuzzer saw it: noted after
+// each Open, Load and Save that did so, forgotten when the document changes its file otherwise.
+void NoteFileSeen(const std::filesystem::path& file);
+void ForgetFileSeen();
+// Whether the session's Save must refuse its document's file as changed on disk since: a file
+// where there was none, or other bytes than it last read or wrote (a file removed since, or no
+// ordinary file, is none). Empty when the fuzzer cannot tell (the file cannot be read).
+std::optional<bool> ExpectChangedOnDisk(const EditingSession& session);
 
 // Puts the scratch folder back as a replay starts: every file a save created is removed and
 // every file it replaced is written again, so each replay of an input finds the same files.

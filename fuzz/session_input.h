@@ -8,8 +8,8 @@
 //   1 kStampFar   x, y: int32 each, any cell (its client pixel clamped to int). As kStampNear.
 //   2 kModeMove   "Ходим" checked: the pre-calculation; a refusal puts "Рисуем" back.
 //   3 kModeDraw   flags 0: "Рисуем" checked. Flags 1..15: a route player action with its
-//                 operands (session_player.h); 16..31: a file action with its operand
-//                 (session_files.h).
+//                 operands (session_player.h); 16..31: a file action with its operand, or a
+//                 change of the document's file behind the session's back (session_files.h).
 //   4 kNewMap     flags 0: the New map button. Flags k > 0: the map file holds example map
 //                 (k - 1) % kExampleMaps (see ExampleMap) and is loaded: a whole maze in one event.
 //   5 kRightClick px, py: uint16 each, decoded by DecodePixel; a right press at that map pixel.

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <ostream>
@@ -13,7 +14,7 @@ namespace {
 CommandLine UsageError(std::ostream& err, const QString& message) {
   err << kProgramName << ": " << message.toStdString() << " (try '" << kProgramName
       << " --help')\n";
-  return {kExitUsage, {}, {}, {}};
+  return {kExitUsage, {}, {}, {}, {}};
 }
 
 // The parser's help with the program's own name in place of whatever started it.
@@ -52,11 +53,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, std::ostream& out, st
   if (!parser.parse(arguments)) return UsageError(err, parser.errorText());
   if (parser.isSet(help)) {
     out << HelpText(parser);
-    return {0, {}, {}, {}};
+    return {0, {}, {}, {}, {}};
   }
   if (parser.isSet(version)) {
     out << kProgramName << " " << CONTOURNAV_VERSION << "\n";
-    return {0, {}, {}, {}};
+    return {0, {}, {}, {}, {}};
   }
   const QString chosen = parser.value(language);
   if (parser.isSet(language) && !IsKnownLanguage(chosen)) {
@@ -66,7 +67,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, std::ostream& out, st
   if (files.size() > 1) {
     return UsageError(err, QStringLiteral("one MAP_FILE at most, %1 given").arg(files.size()));
   }
-  if (files.isEmpty()) return {std::nullopt, {}, chosen, {}};
+  if (files.isEmpty()) return {std::nullopt, {}, chosen, {}, {}};
   const QString& file = files.front();
   if (file.isEmpty()) return UsageError(err, QStringLiteral("MAP_FILE is empty"));
   if (file.endsWith(QLatin1Char('/')) || QFileInfo(file).isDir()) {
@@ -75,7 +76,25 @@ CommandLine ParseCommandLine(const QStringList& arguments, std::ostream& out, st
     refused.refusedMapFile = file;
     return refused;
   }
-  return {std::nullopt, file, chosen, {}};
+  CommandLine command{std::nullopt, file, chosen, {}, {}};
+  command.mapPath = std::filesystem::path(QFile::encodeName(file).toStdString());
+  return command;
+}
+
+CommandLine ParseCommandLine(const QList<QByteArray>& arguments, std::ostream& out,
+                             std::ostream& err) {
+  QStringList texts;
+  for (const QByteArray& argument : arguments) texts.append(QFile::decodeName(argument));
+  CommandLine command = ParseCommandLine(texts, out, err);
+  // The MAP_FILE is the last argument of its text (an option's value before it may read the
+  // same only when it is the same bytes: the options take ASCII values).
+  for (qsizetype i = arguments.size() - 1; i > 0 && !command.mapFile.isEmpty(); --i) {
+    if (texts[i] == command.mapFile) {
+      command.mapPath = std::filesystem::path(arguments[i].toStdString());
+      break;
+    }
+  }
+  return command;
 }
 
 }  // namespace contournav

@@ -12,8 +12,11 @@
 // The program calls itself "contournav" here, whatever name it was started by.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 
@@ -24,12 +27,17 @@ inline constexpr int kExitUsage = 2;
 
 struct CommandLine {
   std::optional<int> exitStatus;  // when set, the program ends at once with this status
-  QString mapFile;                // the MAP_FILE given; empty when none
+  QString mapFile;                // the MAP_FILE given, as text to show; empty when none
   QString language;               // "ru" or "en" from --lang; empty when not given
   QString refusedMapFile;         // with exitStatus: the MAP_FILE that names a folder
+  std::filesystem::path mapPath;  // the MAP_FILE's bytes, exactly as given, to open and save
 };
 
 // Parses `arguments` (the program's name first, as in argv).
 CommandLine ParseCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err);
+// The same from argv's bytes: the MAP_FILE's path keeps them exactly, also where they are no
+// UTF-8 (its text then shows each such byte as a replacement character).
+CommandLine ParseCommandLine(const QList<QByteArray>& arguments, std::ostream& out,
+                             std::ostream& err);
 
 }  // namespace contournav

@@ -1,8 +1,9 @@
 // Start-up: the command line (before any display is needed), the application and its names, the
 // main window, the event loop.
 #include <QApplication>
+#include <QByteArray>
+#include <QList>
 #include <QMessageBox>
-#include <QStringList>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -26,8 +27,8 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  QList<QByteArray> arguments;  // bytes: a file name need not be text
+  for (int i = 0; i < argc; ++i) arguments.append(QByteArray(argv[i]));
   const contournav::CommandLine command =
       contournav::ParseCommandLine(arguments, std::cout, std::cerr);
   // A refused map file is told in a box as well when there is a display to show it on.
@@ -61,7 +62,7 @@ int main(int argc, char* argv[]) {
   try {
     contournav::MainWindow frame;
     frame.show();
-    if (!command.mapFile.isEmpty()) frame.OpenFile(command.mapFile);
+    if (!command.mapFile.isEmpty()) frame.OpenFileAtStart(command.mapPath);
     return QApplication::exec();
   } catch (const std::exception& error) {
     // Nothing in the program throws; an escaped exception (out of memory) is shown, not a crash,

@@ -37,25 +37,6 @@ EditingSession::EditingSession(TColor background)
 
 EditingSession::~EditingSession() = default;
 
-void EditingSession::Reset() {
-  // A new GridMap: every record field 0 (ResetMap then empties the slots), no contour, no marks.
-  std::memset(map_->CellSlices, 0, sizeof map_->CellSlices);
-  ResetMap(*map_);
-  map_->ContourLength = 0;
-  map_->MarksPending = false;
-  history_.Clear();
-  stroke_.reset();
-  mode_ = Mode::Draw;
-  analyzeMode_ = false;
-  showSlices_ = false;
-  showReport_ = true;
-  playerOpen_ = false;
-  brushSize_ = kMinBrushSize;
-  brushWall_ = false;
-  MarkSaved();
-  Repaint();
-}
-
 void EditingSession::SetBrush(int size, bool wall) {
   brushSize_ = std::clamp(size, kMinBrushSize, kMaxBrushSize);
   brushWall_ = wall;
@@ -210,23 +191,6 @@ bool EditingSession::HasUnsavedWork() const {
   return saved_ != history_.State();
 }
 
-std::optional<SaveOutcome> EditingSession::Save() {
-  if (!file_) return std::nullopt;
-  const SaveOutcome result = SaveMapFile(*map_, *file_, fileBytes_);
-  if (result == SaveResult::Saved) MarkSaved();
-  return result;
-}
-
-SaveOutcome EditingSession::SaveAs(std::filesystem::path path) {
-  const SaveOutcome result = SaveMapFile(*map_, path, fileBytes_);
-  if (result == SaveResult::Saved) {
-    file_ = std::move(path);
-    suggestedName_.clear();
-    MarkSaved();
-  }
-  return result;
-}
-
 std::vector<uint8_t> EditingSession::SaveImage() {
   MarkSaved();
   return EncodeMapImage(*map_);
@@ -260,7 +224,10 @@ void EditingSession::TakeFileContent(const GridMap& map) {
 std::optional<LoadOutcome> EditingSession::Load() {
   if (!file_) return std::nullopt;
   const std::optional<LoadOutcome> result = Read(*file_);
-  if (result == LoadResult::Loaded) MarkSaved();
+  if (result == LoadResult::Loaded) {
+    MarkSaved();
+    onDisk_ = NoteFileOnDisk(*file_, fileBytes_);  // the bytes just read
+  }
   return result;
 }
 
@@ -287,10 +254,13 @@ std::optional<LoadOutcome> EditingSession::Open(std::filesystem::path path) {
   const bool fileNotYet = *result == LoadOutcome{LoadResult::NotOpened, FileProblem::Missing};
   if (*result != LoadResult::Loaded && !fileNotYet) return result;
   if (fileNotYet) EndStroke();  // the history starts afresh from the map as it is
-  file_ = std::move(path);
-  suggestedName_.clear();
-  history_.Clear();
+  StartDocument(std::move(path), {});
   MarkSaved();
+  if (fileNotYet) {
+    onDisk_ = FileOnDisk{};  // no file there yet: one made by another program is a change
+  } else {
+    onDisk_ = NoteFileOnDisk(*file_, fileBytes_);
+  }
   return result;
 }
 
@@ -305,8 +275,7 @@ std::optional<LoadResult> EditingSession::ImportMap(const GridMap& map,
                                                     std::filesystem::path suggestedName) {
   const std::optional<LoadResult> result = ReplaceMap(map);
   if (result != LoadResult::Loaded) return result;
-  file_.reset();
-  suggestedName_ = std::move(suggestedName);
+  StartDocument(std::nullopt, std::move(suggestedName));
   saved_.reset();
   return result;
 }

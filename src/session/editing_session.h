@@ -24,11 +24,15 @@
 // end of the stroke), a New map, or a load that changed the map; see EditHistory for what is kept.
 //
 // The document: the map belongs to a file (at start "wendmap.dat" in the current folder, not read)
-// or to none yet (untitled: an imported map, which suggests a name). It has unsaved work when the
-// map is not the state it was in when last saved, loaded or opened, told from the edit history's
-// state numbers in constant time; an untitled document always has. Every file action (Open, Load,
-// ReplaceMap, ImportMap, Save, SaveAs) either succeeds whole or changes nothing: not the file, the
-// map, the undo history, the mode or the saved state.
+// or to none yet (untitled: a new document, or an imported map, which suggests a name). It has
+// unsaved work when the map is not the state it was in when last saved, loaded, opened or made
+// new, told from the edit history's state numbers in constant time; an imported map has until it
+// is saved. Opening, importing and a new document each start a fresh undo history. Every file
+// action (Open, Load, ReplaceMap, ImportMap, Save, SaveAs) either succeeds whole or changes
+// nothing: not the file, the map, the undo history, the mode or the saved state.
+// The session notes what the document's file held when it last read or wrote it (its size,
+// modification time and a hash of its bytes), or that there was no such file, and Save writes
+// over a file that changed since only when told to (ChangedFile).
 //
 // The picture to show is always Image(): with the route player open, a walk is played on it (the
 // player draws there), and closing the player leaves the whole walk drawn, as with the player
@@ -52,6 +56,7 @@
 #include "nav/route.h"
 #include "precalc/connectivity.h"
 #include "session/edit_history.h"
+#include "session/file_on_disk.h"
 #include "session/route_player.h"
 
 namespace contournav {
@@ -91,6 +96,24 @@ struct PressResult {
 struct MoveModeResult {
   Connectivity Check = Connectivity::Passes;  // Passes: move mode entered
   int32_t ContourLength = 0;                  // Passes only: boundary edges of the traced contour
+};
+
+// What Save does with the document's file when it changed on disk since the session last read or
+// wrote it (another window or program wrote it, or created it where there was none).
+enum class ChangedFile : uint8_t {
+  Keep,       // writes nothing and answers ChangedOnDisk (SaveAnswer): the face asks the user
+  Overwrite,  // replaces it all the same: the user said so
+};
+
+// What Save did: nothing, because the document's file changed on disk since the session last read
+// or wrote it (ChangedOnDisk), or what writing the file did (Written).
+struct SaveAnswer {
+  bool ChangedOnDisk = false;
+  SaveOutcome Written;  // unless ChangedOnDisk
+
+  bool operator==(const SaveAnswer&) const = default;
+  bool operator==(const SaveOutcome& written) const { return !ChangedOnDisk && Written == written; }
+  bool operator==(SaveResult result) const { return !ChangedOnDisk && Written == result; }
 };
 
 namespace testing {
@@ -134,6 +157,10 @@ class EditingSession {
   // "Новая карта": in draw mode, a map of walls only without a target, redrawn. False (nothing
   // done) in move mode.
   bool NewMap();
+  // File > New: in draw mode, a new untitled document: a map of walls only (as a new window has
+  // it), no file, a fresh undo history and nothing unsaved; the brush and the flags stay. False
+  // (nothing done) in move mode.
+  bool NewDocument();
 
   // "Ходим" checked in draw mode: ends a stroke in progress, runs the pre-calculation and, when it
   // passes, enters move mode and redraws; see MoveModeResult for what the image then shows. Ignored
@@ -158,10 +185,13 @@ class EditingSession {
 
   // Writes the map, its records and the target to the document's file; once saved, that is the
   // saved state. Draws nothing. Empty, and nothing written, for an untitled document: the face
-  // asks for a name and calls SaveAs.
-  std::optional<SaveOutcome> Save();
-  // Writes them to `path` instead; once saved, `path` is the document's file and this the saved
-  // state. A failed save changes nothing.
+  // asks for a name and calls SaveAs. When the file's bytes are no longer those this session last
+  // read or wrote there (another map, other content, a file where there was none), nothing is
+  // written and the answer is ChangedOnDisk, unless `changed` says to overwrite it. The same bytes
+  // written again, or a file removed since, lose nothing and are no change.
+  std::optional<SaveAnswer> Save(ChangedFile changed = ChangedFile::Keep);
+  // Writes them to `path` instead, whatever is there (the user chose it); once saved, `path` is
+  // the document's file and this the saved state. A failed save changes nothing.
   SaveOutcome SaveAs(std::filesystem::path path);
   // In draw mode, reads the document's file and redraws when it was loaded (one undo step; the
   // map is then the saved state); a refused file changes nothing. Empty, and nothing read, in
@@ -188,7 +218,7 @@ class EditingSession {
   // refused map changes nothing. Empty, and nothing done, in move mode.
   std::optional<LoadResult> ReplaceMap(const GridMap& map);
   // ReplaceMap, and when it is taken, a new untitled document with `suggestedName` (for Save As)
-  // and unsaved work. The undo history stays: undo gives the map back, not its file.
+  // and unsaved work, its undo history starting at the imported map, as an Open's does.
   std::optional<LoadResult> ImportMap(const GridMap& map, std::filesystem::path suggestedName);
 
   // Redraws the map into the image: the window's background, then the map and the target cross.
@@ -232,8 +262,15 @@ class EditingSession {
   // change it, records one undo step when the map changed, and redraws when `change` returns true.
   bool EditMap(const std::function<bool(GridMap&)>& change);
   // Back to the state of a new session (a new window): a map of walls only, draw mode, the flags
-  // and the brush as at start, no history, nothing unsaved; the document's file stays. Redraws.
+  // and the brush as at start, no history, nothing unsaved, nothing known of the file on disk;
+  // the document's file stays. Redraws.
   void Reset();
+  // The document is now `file` (empty: untitled, suggesting `suggestedName`), with a fresh undo
+  // history and nothing known of its file on disk.
+  void StartDocument(std::optional<std::filesystem::path> file,
+                     std::filesystem::path suggestedName);
+  // Writes the map to `path` and, once written, notes what the file holds.
+  SaveOutcome Write(const std::filesystem::path& path);
   // In draw mode, reads the map file at `path` aside and, when it loads, takes its content as one
   // edit; a refused file changes nothing. Empty in move mode.
   std::optional<LoadOutcome> Read(const std::filesystem::path& path);
@@ -270,7 +307,9 @@ class EditingSession {
   TColor background_;
   RasterCanvas image_;
   std::optional<std::filesystem::path> file_ = std::filesystem::path(kMapFileName);
-  std::filesystem::path suggestedName_;        // untitled documents only
+  std::filesystem::path suggestedName_;  // untitled documents only
+  // What the document's file held when this session last read or wrote it.
+  std::optional<FileOnDisk> onDisk_;  // empty: never read or written (nothing to compare with)
   std::optional<EditHistory::StateId> saved_;  // empty: never saved (untitled)
   Mode mode_ = Mode::Draw;
   bool analyzeMode_ = false;

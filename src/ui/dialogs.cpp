@@ -80,6 +80,26 @@ std::unique_ptr<QDialog> CreateInformBox(QWidget* owner, const QString& text,
   return box;
 }
 
+ChangedFileAnswer StandardDialogs::AskChangedFile(QWidget* owner, const QString& text,
+                                                  const QString& caption) {
+  // As the unsaved-work question: a warning with three answers, Cancel on Escape. Saving
+  // elsewhere, which loses nothing, is the default.
+  QMessageBox box(QMessageBox::Warning, caption, text,
+                  QMessageBox::Yes | QMessageBox::Save | QMessageBox::Cancel, owner);
+  box.button(QMessageBox::Yes)->setText(ReplaceAnswer());
+  box.button(QMessageBox::Save)->setText(SaveElsewhereAnswer());
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return ChangedFileAnswer::Overwrite;
+    case QMessageBox::Save:
+      return ChangedFileAnswer::SaveElsewhere;
+    default:
+      return ChangedFileAnswer::Cancel;
+  }
+}
+
 void StandardDialogs::Inform(QWidget* owner, const QString& text, const QString& caption) {
   CreateInformBox(owner, text, caption)->exec();
 }

@@ -19,6 +19,9 @@ namespace contournav {
 // The answer to "save the changes first?".
 enum class UnsavedAnswer { Save, Discard, Cancel };
 
+// The answer to "the file changed on disk since it was opened or saved: replace it?".
+enum class ChangedFileAnswer { Overwrite, SaveElsewhere, Cancel };
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -27,6 +30,10 @@ class Dialogs {
   virtual void Tell(QWidget* owner, const QString& text, const QString& caption) = 0;
   // The question before unsaved edits would be lost: Save, Discard or Cancel.
   virtual UnsavedAnswer AskUnsaved(QWidget* owner, const QString& text, const QString& caption) = 0;
+  // The question before Save would write over a file changed on disk since the document last read
+  // or wrote it: overwrite it, save elsewhere (Save As) or cancel.
+  virtual ChangedFileAnswer AskChangedFile(QWidget* owner, const QString& text,
+                                           const QString& caption) = 0;
   // A longer text (help, about) in a box with one OK button; `text` may be rich text. The box
   // fits the screen and its text scrolls where it is longer.
   virtual void Inform(QWidget* owner, const QString& text, const QString& caption) = 0;
@@ -46,6 +53,8 @@ class StandardDialogs : public Dialogs {
  public:
   void Tell(QWidget* owner, const QString& text, const QString& caption) override;
   UnsavedAnswer AskUnsaved(QWidget* owner, const QString& text, const QString& caption) override;
+  ChangedFileAnswer AskChangedFile(QWidget* owner, const QString& text,
+                                   const QString& caption) override;
   void Inform(QWidget* owner, const QString& text, const QString& caption) override;
   QString AskOpenPath(QWidget* owner, const QString& caption, const QString& folder,
                       const QString& filters) override;

@@ -121,4 +121,20 @@ QString KeepAnswer() {
   return FileMessages::tr("Не сохранять");
 }
 
+QString ChangedOnDiskQuestionText(const QString& path) {
+  return FileMessages::tr(
+             "Файл %1 изменился на диске после того, как карта была открыта или сохранена: его "
+             "записала другая программа или другое окно. Заменить его этой картой? Всё, что в нём "
+             "записано теперь, пропадёт.")
+      .arg(path);
+}
+
+QString ChangedOnDiskQuestionCaption() {
+  return SavedCaption();
+}
+
+QString SaveElsewhereAnswer() {
+  return FileMessages::tr("Сохранить как…");
+}
+
 }  // namespace contournav

@@ -31,4 +31,11 @@ QString ReplaceAnswer();
 // "Не сохранять": also the Discard answer of the unsaved-work question.
 QString KeepAnswer();
 
+// The question before Save writes over `path`, which changed on disk since the document last
+// read or wrote it, with its caption; the answers are ReplaceAnswer, SaveElsewhereAnswer and
+// Cancel.
+QString ChangedOnDiskQuestionText(const QString& path);
+QString ChangedOnDiskQuestionCaption();
+QString SaveElsewhereAnswer();
+
 }  // namespace contournav

@@ -63,7 +63,7 @@ void MainWindow::CreateFileMenu() {
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  newAction_ = add(fileMenu_, "NewAction", {}, [this] { editor_->NewMapClick(); });
+  newAction_ = add(fileMenu_, "NewAction", QKeySequence::New, [this] { editor_->NewDocument(); });
   openAction_ = add(fileMenu_, "OpenAction", QKeySequence::Open, &MainWindow::OpenClick);
   recentMenu_ = fileMenu_->addMenu(QString());
   recentMenu_->setObjectName(QStringLiteral("RecentMenu"));
@@ -128,7 +128,7 @@ void MainWindow::UpdateTitle() {
 void MainWindow::SetTexts() {
   UpdateTitle();
   fileMenu_->setTitle(tr("&Файл"));
-  newAction_->setText(tr("Новая карта"));
+  newAction_->setText(tr("Создать"));
   openAction_->setText(tr("Открыть…"));
   recentMenu_->setTitle(tr("Недавние файлы"));
   clearRecentAction_->setText(tr("Очистить список"));

@@ -5,9 +5,9 @@
 // never squeezes the client area: on a screen with room for it and the open docks the window
 // cannot be made smaller than that, and on a smaller screen (a laptop at scale factor 1.5 or 2)
 // the window fits the screen and the client area scrolls inside it. The frame owns the menus:
-//   File: New map, Open..., Open Recent (the last ten, Clear), Save, Save As..., Import benchmark
-//         map..., Examples (the example maps), Export picture (the map, or the whole client
-//         area), Quit;
+//   File: New (a new untitled document), Open..., Open Recent (the last ten, Clear), Save,
+//         Save As..., Import benchmark map..., Examples (the example maps), Export picture (the
+//         map, or the whole client area), Quit;
 //   Edit: Undo, Redo (the client area's own actions and keys);
 //   View: the panels beside the client area (AddViewAction), Language;
 //   Help: Mouse and keys, About ContourNav.
@@ -23,6 +23,7 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QSize>
+#include <filesystem>
 #include <memory>
 
 #include "ui/recent_files.h"
@@ -66,12 +67,18 @@ class MainWindow : public QMainWindow {
   // Resizes the window so that the client area's scroll area is `size` [Units: px].
   void ResizeClient(QSize size);
 
-  // Makes `path` the document's file and loads it, after the unsaved-work question; a file that
-  // was read goes into the recent files. False when the user cancelled.
+  // Makes `path` (its bytes, kept exactly) the document's file and loads it, after the
+  // unsaved-work question; a file that was read goes into the recent files. False when the user
+  // cancelled. A text path stands for its UTF-8 bytes.
+  bool OpenFile(const std::filesystem::path& path);
   bool OpenFile(const QString& path);
+  // The map file named on the command line, in a new window: opened as OpenFile opens it, and
+  // when it is refused (told), the document is a new untitled one, never another file.
+  void OpenFileAtStart(const std::filesystem::path& path);
   const RecentFiles& Recent() const { return *recent_; }
   // Imports the benchmark map at `path` with the options the user gives, after the unsaved-work
   // question: a new untitled document, named after it. False when cancelled or refused (told).
+  bool ImportFile(const std::filesystem::path& path);
   bool ImportFile(const QString& path);
   // Makes example `index` of maps::kMenuExamples the map, after the unsaved-work question: a new
   // untitled document named after the example, as an import is. False when cancelled.
@@ -134,8 +141,10 @@ class MainWindow : public QMainWindow {
   // The folder the file dialogs start in, and remembering the one a dialog ended in.
   QString LastFolder() const;
   void RememberFolder(const QString& path);
-  // The map file a dropped event carries, or empty.
-  static QString DroppedMapFile(const QDropEvent* event);
+  // The map file a dropped event carries, its bytes as the URL gives them, or empty.
+  static std::filesystem::path DroppedMapFile(const QDropEvent* event);
+  // OpenFile without the question: true when loaded, or not there yet.
+  bool OpenAndRemember(const std::filesystem::path& path);
   // The route player's panel in a dock on the right, its entry in the View menu.
   void CreatePlayerDock();
 

@@ -20,6 +20,7 @@
 #include "map/grid_map.h"
 #include "maps/example_maps.h"
 #include "ui/dialogs.h"
+#include "ui/file_names.h"
 #include "ui/legend_view.h"
 #include "ui/main_window.h"
 #include "ui/map_editor.h"
@@ -37,8 +38,9 @@ QString BenchmarkMapFilter() {
   return MainWindow::tr("Карты бенчмарков Moving AI (*.map);;Все файлы (*)");
 }
 
-bool HasSuffix(const QString& path, const char* suffix) {
-  return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
+bool HasSuffix(const std::filesystem::path& path, const char* suffix) {
+  return QString::fromStdString(path.extension().string())
+             .compare(QLatin1Char('.') + QLatin1String(suffix), Qt::CaseInsensitive) == 0;
 }
 
 QString MapFileFilter() {
@@ -69,10 +71,30 @@ void MainWindow::RememberFolder(const QString& path) {
 }
 
 bool MainWindow::OpenFile(const QString& path) {
+  return OpenFile(PathFromText(path));
+}
+
+bool MainWindow::OpenFile(const std::filesystem::path& path) {
   if (!editor_->Session().DrawMode() || !editor_->SettleUnsavedWork()) return false;
-  if (editor_->OpenMapFile(path) && QFileInfo(path).isFile()) recent_->Add(path);
-  UpdateRecentMenu();
+  OpenAndRemember(path);
   return true;
+}
+
+void MainWindow::OpenFileAtStart(const std::filesystem::path& path) {
+  // Refused, the file is told and the document is untitled: the start's wendmap.dat is a file
+  // the user did not name, and their Save must not write a blank map over it.
+  if (!OpenAndRemember(path)) editor_->NewDocument();
+}
+
+bool MainWindow::OpenAndRemember(const std::filesystem::path& path) {
+  const bool opened = editor_->OpenMapFile(path);
+  // The list is kept as text: a name that text would change is not kept.
+  std::error_code ec;
+  if (opened && std::filesystem::is_regular_file(path, ec) && KeptAsText(path)) {
+    recent_->Add(QFile::decodeName(QByteArray::fromStdString(path.native())));
+  }
+  UpdateRecentMenu();
+  return opened;
 }
 
 void MainWindow::OpenClick() {
@@ -140,18 +162,22 @@ void MainWindow::ImportClick() {
 }
 
 bool MainWindow::ImportFile(const QString& path) {
+  return ImportFile(PathFromText(path));
+}
+
+bool MainWindow::ImportFile(const std::filesystem::path& path) {
   ImportOptions options;  // the importer's defaults
   if (!editor_->Session().DrawMode() || !editor_->UserDialogs().AskImportOptions(this, options) ||
       !editor_->SettleUnsavedWork()) {
     return false;
   }
   auto map = std::make_unique<GridMap>(editor_->Map());
-  const ImportResult result = ImportMovingAiFile(
-      std::filesystem::path(QFile::encodeName(path).toStdString()), options, *map);
+  const ImportResult result = ImportMovingAiFile(path, options, *map);
   if (result.error != ImportError::None) {
-    editor_->UserDialogs().Tell(
-        this, tr("Карта %1 не импортирована: %2").arg(path, QString::fromStdString(result.message)),
-        tr("Ошибка"));
+    editor_->UserDialogs().Tell(this,
+                                tr("Карта %1 не импортирована: %2")
+                                    .arg(ShownPath(path), QString::fromStdString(result.message)),
+                                tr("Ошибка"));
     return false;
   }
   return editor_->ImportMap(*map, path);
@@ -185,9 +211,7 @@ bool MainWindow::OpenExample(int index) {
   auto map = std::make_unique<GridMap>();
   if (!maps::MakeExampleMap(example.Kind, example.Seed, *map)) return false;
   // An example is a new untitled document, as an import is, named after its kind.
-  return editor_->ImportMap(
-      *map, QString::fromLatin1(example.Kind.data(), static_cast<qsizetype>(example.Kind.size())) +
-                QStringLiteral(".dat"));
+  return editor_->ImportMap(*map, std::filesystem::path(std::string(example.Kind) + ".dat"));
 }
 
 bool MainWindow::ExportPicture(PictureArea area, const QString& path) {
@@ -226,23 +250,23 @@ void MainWindow::ExportClick(PictureArea area) {
   ExportPicture(area, path);
 }
 
-QString MainWindow::DroppedMapFile(const QDropEvent* event) {
+std::filesystem::path MainWindow::DroppedMapFile(const QDropEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();
-  if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
-  const QString path = urls.front().toLocalFile();
-  return HasSuffix(path, "dat") || HasSuffix(path, "map") ? path : QString();
+  if (urls.size() != 1) return {};
+  std::filesystem::path path = PathFromUrl(urls.front());
+  return HasSuffix(path, "dat") || HasSuffix(path, "map") ? path : std::filesystem::path();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   // Only in draw mode, where a file may replace the map.
-  if (editor_->Session().DrawMode() && !DroppedMapFile(event).isEmpty()) {
+  if (editor_->Session().DrawMode() && !DroppedMapFile(event).empty()) {
     event->acceptProposedAction();
   }
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-  const QString path = DroppedMapFile(event);
-  if (path.isEmpty() || !editor_->Session().DrawMode()) return;
+  const std::filesystem::path path = DroppedMapFile(event);
+  if (path.empty() || !editor_->Session().DrawMode()) return;
   event->acceptProposedAction();
   if (HasSuffix(path, "map")) {
     ImportFile(path);
@@ -264,8 +288,9 @@ void MainWindow::MouseAndKeysClick() {
          "читают её оттуда. Файл карты (.dat) или карту бенчмарка (.map) можно перетащить в "
          "окно.</p>") +
       tr("<p><b>Клавиши</b>: Ctrl+Z отменяет штрих, «Новую карту» или загрузку; Ctrl+Shift+Z "
-         "или Ctrl+Y повторяет. Ctrl+O открывает карту, Ctrl+S сохраняет, Ctrl+Shift+S "
-         "сохраняет под другим именем, Ctrl+Q закрывает окно. F6 открывает и закрывает "
+         "или Ctrl+Y повторяет. Ctrl+N начинает новую карту без имени, Ctrl+O открывает карту, "
+         "Ctrl+S сохраняет, Ctrl+Shift+S сохраняет под другим именем, Ctrl+Q закрывает окно. F6 "
+         "открывает и закрывает "
          "проигрыватель дороги.</p>") +
       tr("<p><b>Проигрыватель дороги</b> (F6): пока он открыт, в него попадает каждая "
          "пройденная дорога. Пробел — пуск и пауза; ← и → — шаг назад и вперёд; Home и End — "

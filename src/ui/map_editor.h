@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -70,6 +71,7 @@ class MapEditor : public QWidget {
   // A file not there yet in an existing folder is quiet (the first Save creates it); any other
   // refusal is told as Load tells it and changes nothing. True when the file was loaded or is not
   // there yet.
+  bool OpenMapFile(const std::filesystem::path& path);
   bool OpenMapFile(const QString& path);
   // Saves to `path`, which then is the document's file; when that fails (told), nothing changes.
   // True when saved.
@@ -109,14 +111,18 @@ class MapEditor : public QWidget {
   // failed (its error shown) or was not given a name, gives false and changes nothing.
   bool SettleUnsavedWork();
   // Saves to the document's file (an untitled document asks for a name first); tells a failure,
-  // and "Saved OK" when `tellSaved`. True when saved.
+  // and "Saved OK" when `tellSaved`. A file changed on disk since the document read or wrote it
+  // is written over only when the user says so (or may be saved elsewhere). True when saved.
   bool SaveMap(bool tellSaved);
   // Replaces the map as a successful load would (draw mode only), the document's file staying,
   // and shows it. False in move mode or when the map is refused (told).
   bool ReplaceMap(const GridMap& map);
-  // Replaces the map by one imported from `source`: a new untitled document named after it.
-  // False in move mode or when the map is refused (told).
-  bool ImportMap(const GridMap& map, const QString& source);
+  // Replaces the map by one imported from `source`: a new untitled document named after it, its
+  // history starting there. False in move mode or when the map is refused (told).
+  bool ImportMap(const GridMap& map, const std::filesystem::path& source);
+  // File > New, after the unsaved-work question: a new untitled document (walls only, nothing
+  // to undo). False in move mode or when the user cancelled.
+  bool NewDocument();
   // The document's file's path as the user named it; for an untitled document its name.
   QString MapFilePath() const;
   // The document's name as the title shows it: the file's name, the suggested name of an

@@ -1,6 +1,7 @@
-// The editor's part of the document: Save and Load, opening a file, replacing or importing a map,
-// the question about unsaved work, and the document's name on the Save and Load buttons. The
-// session decides; the editor tells what happened.
+// The editor's part of the document: Save and Load, opening a file, a new document, replacing or
+// importing a map, the questions about unsaved work and about a file changed on disk, and the
+// document's name on the Save and Load buttons. The session decides; the editor tells what
+// happened.
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 
 #include "ui/dialogs.h"
 #include "ui/file_messages.h"
+#include "ui/file_names.h"
 #include "ui/map_editor.h"
 
 namespace contournav {
@@ -19,14 +21,6 @@ namespace {
 
 // Room a push button keeps around its text [Units: px].
 constexpr int kButtonTextMargin = 8;
-
-std::filesystem::path ToPath(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-QString FromPath(const std::filesystem::path& path) {
-  return QFile::decodeName(path.native().c_str());
-}
 
 }  // namespace
 
@@ -47,13 +41,27 @@ bool MapEditor::SaveMap(bool tellSaved) {
   if (!session_->DocumentFile()) return saveAs_ && saveAs_();  // untitled: Save As
   // A file that is there but is no map may hold the user's work: replaced only when they say so.
   const LoadOutcome there = InspectMapFile(*session_->DocumentFile());
-  if (IsForeignFile(there) &&
-      !AskQuestion(ReplaceQuestionText(there, MapFilePath()), ReplaceQuestionCaption(),
-                   ReplaceAnswer(), KeepAnswer())) {
+  const bool foreign = IsForeignFile(there);
+  if (foreign && !AskQuestion(ReplaceQuestionText(there, MapFilePath()), ReplaceQuestionCaption(),
+                              ReplaceAnswer(), KeepAnswer())) {
     return false;
   }
+  // Told to replace it already, or a map written since it was opened or saved: asked first.
   const QString path = MapFilePath();
-  return TellSave(*session_->Save(), path, tellSaved);
+  SaveAnswer saved = *session_->Save(foreign ? ChangedFile::Overwrite : ChangedFile::Keep);
+  if (saved.ChangedOnDisk) {
+    switch (dialogs_->AskChangedFile(this, ChangedOnDiskQuestionText(path),
+                                     ChangedOnDiskQuestionCaption())) {
+      case ChangedFileAnswer::Overwrite:
+        saved = *session_->Save(ChangedFile::Overwrite);
+        break;
+      case ChangedFileAnswer::SaveElsewhere:
+        return saveAs_ && saveAs_();
+      case ChangedFileAnswer::Cancel:
+        return false;
+    }
+  }
+  return TellSave(saved.Written, path, tellSaved);
 }
 
 bool MapEditor::TellSave(const SaveOutcome& saved, const QString& path, bool tellSaved) {
@@ -78,12 +86,20 @@ bool MapEditor::ReplaceMap(const GridMap& map) {
   return *result == LoadResult::Loaded;
 }
 
-bool MapEditor::ImportMap(const GridMap& map, const QString& source) {
-  const QString name = QFileInfo(source).completeBaseName() + QStringLiteral(".dat");
-  const std::optional<LoadResult> result = session_->ImportMap(map, ToPath(name));
+bool MapEditor::ImportMap(const GridMap& map, const std::filesystem::path& source) {
+  std::filesystem::path name = source.filename().stem();
+  name += ".dat";
+  const std::optional<LoadResult> result = session_->ImportMap(map, std::move(name));
   if (!result) return false;
-  TellLoad(LoadOutcome{*result, FileProblem::None}, source);
+  TellLoad(LoadOutcome{*result, FileProblem::None}, ShownPath(source));
   return *result == LoadResult::Loaded;
+}
+
+bool MapEditor::NewDocument() {
+  if (!session_->DrawMode() || !SettleUnsavedWork()) return false;
+  session_->NewDocument();
+  ShowChanges();
+  return true;
 }
 
 bool MapEditor::SettleUnsavedWork() {
@@ -110,27 +126,31 @@ void MapEditor::TellLoad(std::optional<LoadOutcome> result, const QString& path)
 }
 
 QString MapEditor::DocumentName() const {
-  const QString name = FromPath(session_->DocumentName());
+  const QString name = ShownPath(session_->DocumentName());
   return name.isEmpty() ? tr("без имени") : name;
 }
 
 QString MapEditor::MapFilePath() const {
   const std::optional<std::filesystem::path>& file = session_->DocumentFile();
-  return file ? FromPath(*file) : DocumentName();
+  return file ? ShownPath(*file) : DocumentName();
 }
 
-bool MapEditor::OpenMapFile(const QString& path) {
-  const std::optional<LoadOutcome> result = session_->Open(ToPath(path));
+bool MapEditor::OpenMapFile(const std::filesystem::path& path) {
+  const std::optional<LoadOutcome> result = session_->Open(path);
   if (!result) return false;
   // A file not there yet starts from the map as it is: nothing of it is in that file.
   const bool newFile = *result == LoadOutcome{LoadResult::NotOpened, FileProblem::Missing};
-  TellLoad(newFile ? LoadOutcome{} : *result, path);
+  TellLoad(newFile ? LoadOutcome{} : *result, ShownPath(path));
   return newFile || *result == LoadResult::Loaded;
+}
+
+bool MapEditor::OpenMapFile(const QString& path) {
+  return OpenMapFile(PathFromText(path));
 }
 
 bool MapEditor::SaveMapAs(const QString& path) {
   // A failure names the file that could not be written; the document stays as it was.
-  return TellSave(session_->SaveAs(ToPath(path)), path, /*tellSaved=*/true);
+  return TellSave(session_->SaveAs(PathFromText(path)), path, /*tellSaved=*/true);
 }
 
 void MapEditor::ShowDocument() {

@@ -6,7 +6,10 @@ is answered Discard; the error box comes, the title still names room.dat with th
 Ctrl+Z and Ctrl+Y still undo and redo the stroke, and Ctrl+S writes room.dat, not the refused
 file. An imported map has no file: File > Import benchmark map, then Ctrl+S asks for a name (Save
 As) instead of overwriting room.dat, and the title then names the new file. A MAP_FILE on the
-command line that names a folder is told in a box, not only on stderr.
+command line that names a folder is told in a box, not only on stderr. A MAP_FILE that is a text
+file is told in a box and leaves an untitled map: Ctrl+S asks for a name and writes over neither
+that file nor the folder's own wendmap.dat. A MAP_FILE whose name is no UTF-8 is opened and saved
+under exactly its bytes, and shown in the title.
 
 Usage: document_e2e.py PATH_TO_CONTOURNAV
 Needs Xvfb, xdotool and ImageMagick's import; fails when any of them is missing.
@@ -112,6 +115,53 @@ def refused_command_line(session):
         raise Failure("a refused MAP_FILE was not told on stderr")
 
 
+def stop_program(session):
+    session.app.kill()
+    session.app.wait()
+
+
+def refused_start_file(session, work):
+    """contournav notes.dat, a text file: the box, an untitled map, and Ctrl+S asks for a name."""
+    notes = os.path.join(work, "notes.dat")
+    wendmap = os.path.join(work, "wendmap.dat")
+    with open(notes, "wb") as f:
+        f.write(b"my notes\n")
+    write_room(wendmap, 10, 10, 40, 40)
+    before = read(wendmap)
+    session.start_program([notes])
+    session.dismiss_box("Error")  # "Файл … не загружен: его размер не 226584 байт."
+    expect_title(session, "без имени — ")
+    key(session, "ctrl+s")
+    dialog = session.find_window("Сохранить карту как")
+    session.xdo("windowfocus", "--sync", dialog)
+    session.xdo("key", "Escape")
+    session.window_gone("Сохранить карту как")
+    if read(wendmap) != before or read(notes) != b"my notes\n":
+        raise Failure("Ctrl+S after a refused MAP_FILE wrote over a file")
+    stop_program(session)
+    os.remove(wendmap)
+
+
+def name_of_bytes(session, work):
+    """A MAP_FILE whose name is no UTF-8: opened, shown and saved under exactly its bytes."""
+    name = os.path.join(os.fsencode(work), b"map-\xff.dat")
+    write_room(name, 10, 10, 40, 40)
+    session.start_program([name])
+    expect_title(session, "map-\ufffd.dat — ")
+    wall = (672 + 8 + 6 + 6, 48 + 16 + 7)  # "Стены"
+    session.click(wall)
+    session.drag([(centre(15), centre(20)), (centre(16), centre(20))])
+    key(session, "ctrl+s")
+    session.dismiss_box("Save")  # "Saved OK"
+    if cell_in_file(name, 15, 20) != WALL:
+        raise Failure("Ctrl+S did not write the file of the name given")
+    others = [n for n in os.listdir(os.fsencode(work)) if n.startswith(b"map-")]
+    if others != [b"map-\xff.dat"]:
+        raise Failure(f"the save wrote under another name: {others}")
+    stop_program(session)
+    os.remove(name)
+
+
 def run(session):
     work = session.workdir
     room = os.path.join(work, "room.dat")
@@ -121,6 +171,8 @@ def run(session):
         f.write(b"not a map")
     session.start_server()
     refused_command_line(session)
+    refused_start_file(session, work)
+    name_of_bytes(session, work)
     session.start_program()
     expect_title(session, "wendmap.dat — ")
     key(session, "ctrl+o")

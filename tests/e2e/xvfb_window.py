@@ -110,10 +110,10 @@ class Session:
         # The program is killed at the end; a sanitizer build must not turn that into a failure.
         self.env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
 
-    def start_program(self):
+    def start_program(self, args=()):
         self.log = os.path.join(self.workdir, "program.log")
         with open(self.log, "wb") as log:
-            self.app = subprocess.Popen([self.program], cwd=self.workdir, env=self.env,
+            self.app = subprocess.Popen([self.program, *args], cwd=self.workdir, env=self.env,
                                         stdout=log, stderr=subprocess.STDOUT)
         window = self.find_window(self.title)
         geometry = self.xdo("getwindowgeometry", "--shell", window)

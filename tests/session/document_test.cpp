@@ -3,6 +3,7 @@
 // a desktop editor's user expects. A refused action changes none of them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -50,9 +51,13 @@ std::vector<uint8_t> MapBytes(const GridMap& map) {
   return image;
 }
 
-std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
+std::vector<uint8_t> WholeFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
+}
+
+std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
+  std::vector<uint8_t> bytes = WholeFile(path);
   bytes.resize(std::min(bytes.size(), kCellsImageOffset));
   return bytes;
 }
@@ -102,8 +107,8 @@ class DocumentTest : public ::testing::TestWithParam<DocumentCase> {
       session_->Open(In(arg));
     } else if (verb == "load") {
       session_->Load();
-    } else if (verb == "save") {
-      session_->Save();
+    } else if (verb == "save") {  // "save" or "save overwrite"
+      session_->Save(arg == "overwrite" ? ChangedFile::Overwrite : ChangedFile::Keep);
     } else if (verb == "saveas") {
       session_->SaveAs(In(arg));
     } else if (verb == "import") {
@@ -114,6 +119,10 @@ class DocumentTest : public ::testing::TestWithParam<DocumentCase> {
                              arg.substr(last + 1) == "unsaved");
     } else if (verb == "new") {
       session_->NewMap();
+    } else if (verb == "newdoc") {
+      session_->NewDocument();
+    } else if (verb == "start") {  // the window's start: `arg` is the document's file, not read
+      EditingSessionPeer::SetMapFile(*session_, In(arg));
     } else if (verb == "stroke") {
       session_->Press(MouseButton::Left, CellPixel(14), CellPixel(10));
       session_->Release();
@@ -139,6 +148,17 @@ class DocumentTest : public ::testing::TestWithParam<DocumentCase> {
       session_->EnterDrawMode();
     } else if (verb == "corrupt") {
       std::ofstream(In(arg), std::ios::binary) << kShort;
+    } else if (verb == "touch") {  // the file's own bytes written again, a second later
+      const std::vector<uint8_t> bytes = WholeFile(In(arg));
+      std::ofstream(In(arg), std::ios::binary | std::ios::trunc)
+          .write(reinterpret_cast<const char*>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size()));
+      std::filesystem::last_write_time(
+          In(arg), std::filesystem::last_write_time(In(arg)) + std::chrono::seconds(1));
+    } else if (verb == "overwrite") {  // "overwrite FILE MAP": another program writes MAP there
+      const std::size_t space = arg.find(' ');
+      ASSERT_EQ(SaveMapFile(Maps().at(arg.substr(space + 1)), In(arg.substr(0, space))),
+                SaveResult::Saved);
     } else {
       FAIL() << "no action " << verb;
     }
@@ -185,17 +205,60 @@ const DocumentCase kDocumentCases[] = {
       {"undo", kRoomOpened},
       {"redo", {"room.dat", "room.dat", true, "room+", 1}},
       {"save", {"room.dat", "room.dat", false, "room+", 1, true, "room+"}}}},
-    // An imported map has no file yet: Save writes nothing until it is given a name.
+    // An imported map is a new document without a file: Save writes nothing until it is given a
+    // name, and its history starts at the imported map, so undo cannot bring back the map of the
+    // document it replaced.
     {"ImportThenSaveWritesNoFile",
      {{"open room.dat", kRoomOpened},
-      {"import imported", {"", "bench.dat", true, "imported", 1}},
-      {"save", {"", "bench.dat", true, "imported", 1}},
-      {"load", {"", "bench.dat", true, "imported", 1}},
-      {"undo", {"", "bench.dat", true, "room", 0}},
-      {"redo", {"", "bench.dat", true, "imported", 1}},
-      {"saveas folder", {"", "bench.dat", true, "imported", 1}},
-      {"saveas bench.dat", {"bench.dat", "bench.dat", false, "imported", 1}},
-      {"save", {"bench.dat", "bench.dat", false, "imported", 1}}}},
+      {"stroke", {"room.dat", "room.dat", true, "room+", 1}},
+      {"import imported", {"", "bench.dat", true, "imported", 0}},
+      {"save", {"", "bench.dat", true, "imported", 0}},
+      {"load", {"", "bench.dat", true, "imported", 0}},
+      {"undo", {"", "bench.dat", true, "imported", 0}},
+      {"saveas folder", {"", "bench.dat", true, "imported", 0}},
+      {"saveas bench.dat", {"bench.dat", "bench.dat", false, "imported", 0}},
+      {"save", {"bench.dat", "bench.dat", false, "imported", 0}}}},
+    // File > New: a new untitled document, walls only, with nothing to undo and nothing unsaved;
+    // its Save asks for a name, so the file of the document it replaced keeps its map.
+    {"NewDocumentThenSaveWritesNoFile",
+     {{"open room.dat", kRoomOpened},
+      {"stroke", {"room.dat", "room.dat", true, "room+", 1}},
+      {"newdoc", {"", "", false, "walls", 0}},
+      {"save", {"", "", false, "walls", 0}},
+      {"undo", {"", "", false, "walls", 0}},
+      {"stroke", {"", "", true, "dot", 1}},
+      {"save", {"", "", true, "dot", 1}},
+      {"saveas new.dat", {"new.dat", "new.dat", false, "dot", 1}}}},
+    // The window's start with a map file it refused: the untitled document it leaves (the
+    // window's New) writes nothing over the file the session started with.
+    {"RefusedStartFileThenSaveWritesNoFile",
+     {{"start room.dat", {"room.dat", "room.dat", false, "walls", 0}},
+      {"open short.dat", {"room.dat", "room.dat", false, "walls", 0}},
+      {"newdoc", {"", "", false, "walls", 0}},
+      {"save", {"", "", false, "walls", 0}},
+      {"stroke", {"", "", true, "dot", 1}},
+      {"save", {"", "", true, "dot", 1}}}},
+    // Save of a file that another program wrote since the document read or wrote it writes
+    // nothing until told to overwrite it; the same bytes written again are no change.
+    {"FileChangedOnDiskThenSave",
+     {{"open room.dat", kRoomOpened},
+      {"stroke", {"room.dat", "room.dat", true, "room+", 1}},
+      {"overwrite room.dat other", {"room.dat", "room.dat", true, "room+", 1, true, "other"}},
+      {"save", {"room.dat", "room.dat", true, "room+", 1, true, "other"}},
+      {"save overwrite", {"room.dat", "room.dat", false, "room+", 1, true, "room+"}},
+      {"touch room.dat", {"room.dat", "room.dat", false, "room+", 1, true, "room+"}},
+      {"undo", {"room.dat", "room.dat", true, "room", 0, true, "room+"}},
+      {"save", {"room.dat", "room.dat", false, "room", 0, true, "room"}},
+      {"corrupt room.dat", {"room.dat", "room.dat", false, "room", 0, true, "short"}},
+      {"save", {"room.dat", "room.dat", false, "room", 0, true, "short"}},
+      {"load", {"room.dat", "room.dat", false, "room", 0, true, "short"}},
+      {"saveas room.dat", {"room.dat", "room.dat", false, "room", 0, true, "room"}},
+      // What Load reads is what the document last read: a Save after it writes without a word.
+      {"overwrite room.dat other", {"room.dat", "room.dat", false, "room", 0, true, "other"}},
+      {"load", {"room.dat", "room.dat", false, "other", 1, true, "other"}},
+      {"undo", {"room.dat", "room.dat", true, "room", 0, true, "other"}},
+      {"save", {"room.dat", "room.dat", false, "room", 0, true, "room"}}}},
+
     {"RefusedImportChangesNothing",
      {{"open room.dat", kRoomOpened},
       {"import open ring", kRoomOpened},
@@ -209,7 +272,8 @@ const DocumentCase kDocumentCases[] = {
       {"undo", {"room.dat", "room.dat", true, "room+", 1}},
       {"corrupt room.dat", {"room.dat", "room.dat", true, "room+", 1, true, "short"}},
       {"load", {"room.dat", "room.dat", true, "room+", 1, true, "short"}},
-      {"save", {"room.dat", "room.dat", false, "room+", 1, true, "room+"}}}},
+      {"save", {"room.dat", "room.dat", true, "room+", 1, true, "short"}},
+      {"save overwrite", {"room.dat", "room.dat", false, "room+", 1, true, "room+"}}}},
     // "Новая карта" is an edit of the document; undoing it gives back the saved state.
     {"NewMapIsAnEditOfTheDocument",
      {{"open room.dat", kRoomOpened},
@@ -266,6 +330,61 @@ INSTANTIATE_TEST_SUITE_P(Sequences, DocumentTest, ::testing::ValuesIn(kDocumentC
                          [](const ::testing::TestParamInfo<DocumentCase>& c) {
                            return c.param.name;
                          });
+
+// What Save answers after something else changed the document's file since the session last
+// read or wrote it, and what the file holds afterwards: a change that would be lost is never
+// overwritten unasked; the same bytes, or no file at all, lose nothing.
+TEST(DocumentDiskChangeTest, SaveOverwritesOnlyWhatLosesNothing) {
+  struct Case {
+    const char* name;
+    const char* open;    // opened first: "room.dat" (there) or "new.dat" (not there yet)
+    const char* change;  // "other" map written there, "text", "same" bytes again, "remove"
+    bool changedOnDisk;  // the answer of Save without leave to overwrite; else it saves
+  };
+  const Case cases[] = {
+      {"AnotherMap", "room.dat", "other", true},
+      {"TextOverTheMap", "room.dat", "text", true},
+      {"SameBytesAgain", "room.dat", "same", false},
+      {"Removed", "room.dat", "remove", false},
+      {"CreatedAfterOpenOfANewName", "new.dat", "other", true},
+      {"NewNameStillMissing", "new.dat", "remove", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScopedTempDir dir;
+    const std::filesystem::path file = dir.Path() / c.open;
+    ASSERT_EQ(SaveMapFile(Maps().at("room"), dir.Path() / "room.dat"), SaveResult::Saved);
+    const std::unique_ptr<EditingSession> session = NewSession();
+    session->Open(file);
+    session->Press(MouseButton::Left, CellPixel(14), CellPixel(10));
+    session->Release();
+    const std::string change = c.change;
+    std::error_code ec;
+    if (change == "other") {
+      ASSERT_EQ(SaveMapFile(Maps().at("other"), file), SaveResult::Saved);
+    } else if (change == "text") {
+      std::ofstream(file, std::ios::binary) << "my notes";
+    } else if (change == "same") {
+      std::filesystem::copy_file(file, dir.Path() / "copy", ec);
+      std::filesystem::rename(dir.Path() / "copy", file);
+    } else {
+      std::filesystem::remove(file, ec);
+    }
+    const std::vector<uint8_t> there = WholeFile(file);
+
+    const SaveAnswer expected{c.changedOnDisk, {}};
+    EXPECT_EQ(session->Save(), expected);
+    if (c.changedOnDisk) {
+      EXPECT_EQ(WholeFile(file), there) << "a changed file was written over";
+      EXPECT_TRUE(session->HasUnsavedWork());
+      EXPECT_EQ(session->Save(ChangedFile::Overwrite), SaveResult::Saved);
+    }
+    const char* const painted = std::string(c.open) == "room.dat" ? "room+" : "dot";
+    EXPECT_EQ(FileBytes(file), MapBytes(Maps().at(painted)));
+    EXPECT_FALSE(session->HasUnsavedWork());
+    EXPECT_EQ(session->Save(), SaveResult::Saved) << "its own save counts as a change";
+  }
+}
 
 }  // namespace
 }  // namespace contournav::testing

@@ -21,9 +21,11 @@ class EditingSessionPeer {
       return true;
     });
   }
-  // The file that Save and Load use from now on; nothing is read.
+  // The file that Save and Load use from now on; nothing is read, and nothing is known of what
+  // it holds.
   static void SetMapFile(EditingSession& session, std::filesystem::path path) {
     session.file_ = std::move(path);
+    session.onDisk_.reset();
   }
   static const EditHistory& History(const EditingSession& session) { return session.history_; }
   static int BrushSize(const EditingSession& session) { return session.brushSize_; }

@@ -164,12 +164,8 @@ TEST_F(MainWindowTest, FileEntriesOpenSaveAsAndExport) {
   EXPECT_EQ(Find<QPushButton>(*frame_, "loadButton")->text(), QStringLiteral("Load (copy.dat)"));
   EXPECT_EQ(frame_->Recent().Paths(), (QStringList{In("copy.dat"), In("room.dat")}));
 
-  // A cancelled dialog does nothing; New map is the panel's button.
+  // A cancelled dialog does nothing.
   Action("OpenAction")->trigger();
-  EXPECT_EQ(editor_->Map().CellStates[40][40], csSpace);
-  Action("NewAction")->trigger();
-  EXPECT_EQ(editor_->Map().CellStates[40][40], csWall);
-  Action("UndoAction")->trigger();
   EXPECT_EQ(editor_->Map().CellStates[40][40], csSpace);
 }
 
@@ -241,9 +237,9 @@ TEST_F(MainWindowTest, HelpListsEveryKeyAndTheLegend) {
   Action("MouseAndKeysAction")->trigger();
   ASSERT_EQ(Dialogs().Count("inform"), 1);
   const QString help = Dialogs().shown.back().text;
-  for (const char* key :
-       {"ЛКМ", "ПКМ", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+O", "Ctrl+S", "Ctrl+Shift+S",
-        "Ctrl+Q", "F6", "Пробел", "←", "→", "Home", "End", "Page Up", "Page Down"}) {
+  for (const char* key : {"ЛКМ", "ПКМ", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+N", "Ctrl+O",
+                          "Ctrl+S", "Ctrl+Shift+S", "Ctrl+Q", "F6", "Пробел", "←", "→", "Home",
+                          "End", "Page Up", "Page Down"}) {
     EXPECT_TRUE(help.contains(QString::fromUtf8(key))) << key;
   }
   for (const LegendEntry& entry : Legend()) {
@@ -365,7 +361,7 @@ TEST_F(MainWindowTest, DroppedMapFileIsOpened) {
   EXPECT_EQ(frame_->Recent().Paths(), QStringList{room});
 }
 
-TEST_F(MainWindowTest, ExamplesReplaceTheMapAsOneUndoStepAfterTheQuestion) {
+TEST_F(MainWindowTest, ExamplesStartANewDocumentAfterTheQuestion) {
   Paint(45);
   Dialogs().unsavedAnswer = UnsavedAnswer::Cancel;
   Action("ExampleAction_maze")->trigger();
@@ -378,21 +374,23 @@ TEST_F(MainWindowTest, ExamplesReplaceTheMapAsOneUndoStepAfterTheQuestion) {
     SCOPED_TRACE(kind);
     auto expected = std::make_unique<GridMap>();
     ASSERT_TRUE(maps::MakeExampleMap(example.Kind, example.Seed, *expected));
-    const auto before = std::make_unique<GridMap>(editor_->Map());
     Action(("ExampleAction_" + kind).c_str())->trigger();
     EXPECT_EQ(
         std::memcmp(editor_->Map().CellStates, expected->CellStates, sizeof expected->CellStates),
         0);
     EXPECT_EQ(editor_->Map().TargetX, expected->TargetX);
     EXPECT_EQ(editor_->Map().TargetY, expected->TargetY);
-    // As an import: a new untitled document named after the example, unsaved.
+    // As an import: a new untitled document named after the example, unsaved, its history
+    // starting at the example: undo cannot bring back the map that was discarded.
     EXPECT_FALSE(editor_->Session().DocumentFile());
     EXPECT_EQ(editor_->DocumentName(), QString::fromStdString(kind + ".dat"));
     EXPECT_TRUE(editor_->HasUnsavedWork());
+    EXPECT_FALSE(editor_->UndoAction()->isEnabled());
     editor_->UndoAction()->trigger();
-    EXPECT_EQ(std::memcmp(editor_->Map().CellStates, before->CellStates, sizeof before->CellStates),
-              0);
-    editor_->RedoAction()->trigger();
+    EXPECT_EQ(
+        std::memcmp(editor_->Map().CellStates, expected->CellStates, sizeof expected->CellStates),
+        0);
+    EXPECT_EQ(editor_->DocumentName(), QString::fromStdString(kind + ".dat"));
   }
 }
 
@@ -481,14 +479,20 @@ TEST_F(MainWindowTest, ImportBenchmarkMap) {
   EXPECT_FALSE(std::filesystem::exists(Path(In("wendmap.dat"))));
   EXPECT_TRUE(editor_->HasUnsavedWork());
 
+  // The imported map's history starts there: undo brings back nothing of the map before it.
+  EXPECT_FALSE(editor_->UndoAction()->isEnabled());
+  editor_->UndoAction()->trigger();
+  EXPECT_EQ(editor_->Map().CellStates[45][45], csWall);
+  EXPECT_EQ(editor_->DocumentName(), QStringLiteral("room.dat"));
+
   // A file that is no benchmark map is refused with the importer's reason; the map stays.
   std::ofstream(Path(In("bad.map"))) << "not a map\n";
   Dialogs().shown.clear();
-  editor_->UndoAction()->trigger();
   ASSERT_FALSE(frame_->ImportFile(In("bad.map")));
   ASSERT_EQ(Dialogs().Count("tell"), 1);
   EXPECT_TRUE(Dialogs().shown.back().text.contains(QStringLiteral("bad.map")));
-  EXPECT_EQ(editor_->Map().CellStates[45][45], csSpace);
+  EXPECT_EQ(editor_->Map().CellStates[45][45], csWall);
+  EXPECT_EQ(editor_->DocumentName(), QStringLiteral("room.dat"));
 }
 
 }  // namespace

@@ -13,13 +13,14 @@ namespace contournav::testing {
 class ScriptedDialogs : public Dialogs {
  public:
   struct Shown {
-    QString kind;  // "tell", "unsaved", "inform", "open", "save"
+    QString kind;  // "tell", "unsaved", "changed", "inform", "open", "save"
     QString text;  // the text, or for a file dialog its filters
     QString caption;
   };
 
   std::vector<Shown> shown;
   UnsavedAnswer unsavedAnswer = UnsavedAnswer::Discard;
+  ChangedFileAnswer changedAnswer = ChangedFileAnswer::Cancel;
   // The paths the next file dialogs return, in order; an empty queue cancels.
   std::deque<QString> paths;
 
@@ -29,6 +30,10 @@ class ScriptedDialogs : public Dialogs {
   UnsavedAnswer AskUnsaved(QWidget*, const QString& text, const QString& caption) override {
     shown.push_back({QStringLiteral("unsaved"), text, caption});
     return unsavedAnswer;
+  }
+  ChangedFileAnswer AskChangedFile(QWidget*, const QString& text, const QString& caption) override {
+    shown.push_back({QStringLiteral("changed"), text, caption});
+    return changedAnswer;
   }
   void Inform(QWidget*, const QString& text, const QString& caption) override {
     shown.push_back({QStringLiteral("inform"), text, caption});

@@ -65,9 +65,10 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_TRUE(editor_->HasUnsavedWork());
   }
   bool Close() { return frame_->close(); }
-  void Drop(const QString& path) {
+  void Drop(const QString& path) { Drop(QUrl::fromLocalFile(path)); }
+  void Drop(const QUrl& url) {
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setUrls({url});
     QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(frame_.get(), &enter);
     if (!enter.isAccepted()) return;

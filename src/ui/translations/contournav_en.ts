@@ -361,6 +361,14 @@
         <source>файл слишком большой</source>
         <translation>the file is too large</translation>
     </message>
+    <message>
+        <source>Файл %1 изменился на диске после того, как карта была открыта или сохранена: его записала другая программа или другое окно. Заменить его этой картой? Всё, что в нём записано теперь, пропадёт.</source>
+        <translation>The file %1 changed on disk after the map was opened or saved: another program or another window wrote it. Replace it with this map? Everything it holds now will be lost.</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save As…</translation>
+    </message>
 </context>
 <context>
     <name>contournav::ImportDialog</name>
@@ -401,7 +409,7 @@
     </message>
     <message>
         <source>Новая карта</source>
-        <translation>New map</translation>
+        <translation type="vanished">New map</translation>
     </message>
     <message>
         <source>Открыть…</source>
@@ -549,7 +557,7 @@
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Клавиши&lt;/b&gt;: Ctrl+Z отменяет штрих, «Новую карту» или загрузку; Ctrl+Shift+Z или Ctrl+Y повторяет. Ctrl+O открывает карту, Ctrl+S сохраняет, Ctrl+Shift+S сохраняет под другим именем, Ctrl+Q закрывает окно. F6 открывает и закрывает проигрыватель дороги.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Keys&lt;/b&gt;: Ctrl+Z takes back a stroke, a “New map” or a load; Ctrl+Shift+Z or Ctrl+Y does it again. Ctrl+O opens a map, Ctrl+S saves, Ctrl+Shift+S saves under another name, Ctrl+Q closes the window. F6 opens and closes the route player.&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p&gt;&lt;b&gt;Keys&lt;/b&gt;: Ctrl+Z takes back a stroke, a “New map” or a load; Ctrl+Shift+Z or Ctrl+Y does it again. Ctrl+O opens a map, Ctrl+S saves, Ctrl+Shift+S saves under another name, Ctrl+Q closes the window. F6 opens and closes the route player.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Проигрыватель дороги&lt;/b&gt; (F6): пока он открыт, в него попадает каждая пройденная дорога. Пробел — пуск и пауза; ← и → — шаг назад и вперёд; Home и End — первый и последний шаг; Page Up и Page Down («« смена» и «смена »») — начало предыдущего и следующего отрезка с одним видом решения. Клавиши действуют и над картой. Ползунок ведёт к любому шагу, второй задаёт скорость; «Кратчайшая дорога» рисует под дорогой кратчайшую дорогу от её старта.&lt;/p&gt;</source>
@@ -558,6 +566,14 @@
     <message>
         <source>&lt;p&gt;&lt;b&gt;Цвета дороги и отметки проигрывателя&lt;/b&gt;:</source>
         <translation>&lt;p&gt;&lt;b&gt;The route&apos;s colours and the player&apos;s marks&lt;/b&gt;:</translation>
+    </message>
+    <message>
+        <source>Создать</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Клавиши&lt;/b&gt;: Ctrl+Z отменяет штрих, «Новую карту» или загрузку; Ctrl+Shift+Z или Ctrl+Y повторяет. Ctrl+N начинает новую карту без имени, Ctrl+O открывает карту, Ctrl+S сохраняет, Ctrl+Shift+S сохраняет под другим именем, Ctrl+Q закрывает окно. F6 открывает и закрывает проигрыватель дороги.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Keys&lt;/b&gt;: Ctrl+Z takes back a stroke, a “New map” or a load; Ctrl+Shift+Z or Ctrl+Y does it again. Ctrl+N starts a new untitled map, Ctrl+O opens a map, Ctrl+S saves, Ctrl+Shift+S saves under another name, Ctrl+Q closes the window. F6 opens and closes the route player.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
