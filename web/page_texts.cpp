@@ -23,6 +23,11 @@ static const char* const kPageTexts[] = {
     QT_TRANSLATE_NOOP("contournav::Page",
                       "Карта передана браузеру как файл %1. Браузер кладёт его в папку загрузок "
                       "или спрашивает, куда его сохранить: проверьте загрузки."),
+    // The line under the map while the browser refuses to keep the map in its storage.
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "Браузер не даёт странице хранить карту: после перезагрузки или закрытия "
+                      "страницы её здесь не будет. Чтобы её не потерять, сохраните её в файл "
+                      "(Save)."),
     // The route player's sliders, by their accessible names.
     QT_TRANSLATE_NOOP("contournav::Page", "Шаг дороги"),
     QT_TRANSLATE_NOOP("contournav::Page", "Скорость"),

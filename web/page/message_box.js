@@ -1,9 +1,11 @@
 // The window's message box in the page: a modal dialog owned by the page, with the caption as its
-// title, the text and one OK button; and the Save As box, which asks for a file name. While a box
-// is open nothing else on the page takes a click.
+// title, the text and one OK button; the window's question before unsaved work is replaced; and
+// the Save As box, which asks for a file name. While a box is open nothing else on the page takes
+// a click.
 const box = document.getElementById('MessageBox');
 const caption = box.querySelector('.caption');
 const text = box.querySelector('.text');
+const question = document.getElementById('UnsavedBox');
 const nameBox = document.getElementById('SaveAsBox');
 const nameEdit = document.getElementById('saveAsName');
 
@@ -11,7 +13,7 @@ let waiting = Promise.resolve();
 
 // True while a box is open: the keys of the window are not handled then.
 export function messageBoxOpen() {
-  return box.open || nameBox.open;
+  return box.open || question.open || nameBox.open;
 }
 
 // Shows the box and resolves when it is dismissed (OK, Enter or Escape). Boxes asked for while
@@ -23,6 +25,21 @@ export function showMessage(message, title) {
     box.addEventListener('close', () => resolve(), { once: true });
     box.showModal();
     box.querySelector('button').focus();
+  }));
+  return waiting;
+}
+
+// Asks the question before unsaved work is replaced, with the window's answers Save, Don't save
+// and Cancel, Save the default: resolves to 'save', 'discard' or 'cancel' (also for Escape).
+export function askUnsaved(message, title) {
+  waiting = waiting.then(() => new Promise((resolve) => {
+    question.querySelector('.caption').textContent = title;
+    question.querySelector('.text').textContent = message;
+    question.returnValue = '';
+    question.addEventListener('close', () => resolve(question.returnValue || 'cancel'),
+                              { once: true });
+    question.showModal();
+    question.querySelector('button[value="save"]').focus();
   }));
   return waiting;
 }
