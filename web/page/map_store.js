@@ -80,6 +80,7 @@ export class MapStore {
     this.storage = siteStorage('local');
     this.slot = null;  // this tab's slot, once it holds one
     this.source = null;  // the slot the map was restored from
+    this.restored = null;  // what it held: {map, name, unsaved}
     this.timer = null;
     this.written = null;  // what the slot holds: {map, name, unsaved}
     this.refused = this.storage === null;
@@ -92,9 +93,14 @@ export class MapStore {
   // work when it was kept.
   restore() {
     if (!this.storage) return null;
-    const candidates = [siteStorage('session')?.getItem(kTabKey), this.storage.getItem(kLatestKey)];
     let entry = null;
-    this.source = candidates.find((name) => name && (entry = readEntry(this.storage, kSlotPrefix + name)));
+    for (const name of [siteStorage('session')?.getItem(kTabKey), this.storage.getItem(kLatestKey)]) {
+      entry = name ? readEntry(this.storage, kSlotPrefix + name) : null;
+      if (entry) {
+        this.source = name;
+        break;
+      }
+    }
     entry ??= readEntry(this.storage, kSingleKey);
     if (!entry) return null;
     let bytes;
