@@ -238,6 +238,62 @@ def check_blocked_storage(driver_for, url, workdir):
     each_case(BLOCKED_STORAGE, run)
 
 
+# The kept slots of tabs closed long ago: copies of this tab's slot, written at times 1, 2, ...
+SEED_SLOTS = """
+const own = 'contournav.map.' + sessionStorage.getItem('contournav.slot');
+const entry = JSON.parse(localStorage.getItem(own));
+const set = window.realSetItem ?? Storage.prototype.setItem;
+for (let i = 1; i <= arguments[0]; ++i) {
+  set.call(localStorage, 'contournav.map.closed' + i, JSON.stringify({...entry, time: i}));
+}
+"""
+SLOTS = "return Object.keys(localStorage).filter((k) => k.startsWith('contournav.map.')).sort()"
+# Storage with room for two slots: a write of a third is refused as full.
+ROOM_FOR_TWO = """
+window.realSetItem = Storage.prototype.setItem;
+Storage.prototype.setItem = function (key, value) {
+  const slots = Object.keys(this).filter((k) => k.startsWith('contournav.map.') && k !== key);
+  if (key.startsWith('contournav.map.') && slots.length >= 2) {
+    throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+  }
+  return window.realSetItem.call(this, key, value);
+};
+"""
+
+
+def check_slot_limit(driver_for, url, workdir):
+    """At most six maps are kept: the oldest of closed tabs go first, at the start of a tab and
+    when the storage is full; the tab's own map is kept, and nothing is told."""
+    def run(case, script, closed, left):
+        driver = driver_for()
+        try:
+            if script:
+                driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": script})
+            page = Page(driver, url, workdir)
+            time.sleep(KEEP_WAIT_S)
+            driver.execute_script(SEED_SLOTS, closed)
+            page = Page(driver, url, workdir)
+            stroke(page, 100)
+            painted = page.canvas_digest()
+            time.sleep(KEEP_WAIT_S)
+            slots = driver.execute_script(SLOTS)
+            own = driver.execute_script("return sessionStorage.getItem('contournav.slot')")
+            if own is None:
+                raise Failure(f"the tab names no slot of its own; kept {slots}")
+            own = "contournav.map." + own
+            if own not in slots or [k for k in slots if k != own] != left:
+                raise Failure(f"kept {slots}, expected {own} and {left}")
+            expect_status(page, "", case)
+            if Page(driver, url, workdir).canvas_digest() != painted:
+                raise Failure("the reload does not show the map")
+        finally:
+            driver.quit()
+    each_case([
+        ("eight closed tabs", None, 8, [f"contournav.map.closed{i}" for i in range(4, 9)]),
+        ("full storage", ROOM_FOR_TWO, 2, []),
+    ], run)
+
+
 def pick_example_by_keys(page, arrows):
     """Arrow Down `arrows` times in the example list; no Enter."""
     box = page.element("#exampleBox")
@@ -412,6 +468,7 @@ def main():
         try:
             check_two_tabs(driver_for, url, workdir)
             check_blocked_storage(driver_for, url, workdir)
+            check_slot_limit(driver_for, url, workdir)
             for check in (lambda d: check_reload_undo(d, url, workdir),
                           lambda d: check_replacing_unsaved_work(d, url, workdir, out),
                           lambda d: check_save_as_names(d, url, workdir),
