@@ -51,10 +51,14 @@ function siteStorage(kind) {
 function holdSlot(name, freeWithoutLocks) {
   if (!navigator.locks) return Promise.resolve(freeWithoutLocks);
   return new Promise((resolve) => {
-    navigator.locks.request(kLockPrefix + name, { ifAvailable: true }, (lock) => {
-      resolve(lock !== null);
-      return lock ? new Promise(() => {}) : null;  // held until the page is gone
-    }).catch(() => resolve(freeWithoutLocks));
+    try {
+      navigator.locks.request(kLockPrefix + name, { ifAvailable: true }, (lock) => {
+        resolve(lock !== null);
+        return lock ? new Promise(() => {}) : null;  // held until the page is gone
+      }).catch(() => resolve(freeWithoutLocks));
+    } catch {
+      resolve(freeWithoutLocks);  // locks refused to this page
+    }
   });
 }
 
@@ -85,7 +89,7 @@ export class MapStore {
     this.written = null;  // what the slot holds: {map, name, unsaved}
     this.refused = this.storage === null;
     this.listener = () => {};
-    this.held = new Set();  // the locks open tabs held when last asked
+    this.held = null;  // the locks open tabs held when last asked; null: not known
   }
 
   // Makes the kept map the session's: the tab's own, else the one written last. Returns its file
@@ -139,8 +143,9 @@ export class MapStore {
         this.schedule();
       }
     });
+    await this.askHeldSlots();
     this.write();
-    await this.dropOldSlots(kMaxSlots);
+    this.dropFreeSlots(kMaxSlots);
   }
 
   // listener(refused) when the storage starts or stops refusing the map; at once with the state
@@ -193,15 +198,20 @@ export class MapStore {
     this.listener(refused);
   }
 
-  // Drops the oldest slots that no open tab holds until at most `keep` slots are left.
-  async dropOldSlots(keep) {
-    this.held = navigator.locks
-      ? new Set((await navigator.locks.query()).held.map((lock) => lock.name)) : new Set();
-    this.dropFreeSlots(keep);
+  // Which slots the open tabs hold; without Web Locks none can be told to be held.
+  async askHeldSlots() {
+    try {
+      const locks = navigator.locks ? (await navigator.locks.query()).held : [];
+      this.held = new Set(locks.map((lock) => lock.name));
+    } catch {
+      this.held = null;  // not known: no slot is dropped
+    }
   }
 
+  // Drops the oldest slots that no open tab holds until at most `keep` slots are left.
   dropFreeSlots(keep) {
     const held = this.held;
+    if (!held) return;
     const slots = [];
     for (let i = 0; i < this.storage.length; ++i) {
       const key = this.storage.key(i);
