@@ -13,6 +13,8 @@ static const char* const kPageTexts[] = {
     // Save As: the name the user types.
     QT_TRANSLATE_NOOP("contournav::Page", "Имя файла карты:"),
     QT_TRANSLATE_NOOP("contournav::Page", "Отмена"),
+    // Under the name: the file's name as the download will have it.
+    QT_TRANSLATE_NOOP("contournav::Page", "Имя файла будет: %1"),
     // The line under the map while the page starts, or why it could not.
     QT_TRANSLATE_NOOP("contournav::Page", "Загрузка…"),
     QT_TRANSLATE_NOOP("contournav::Page",

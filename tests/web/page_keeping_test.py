@@ -391,9 +391,9 @@ SAVE_AS_NAMES = [
 
 
 def check_save_as_names(driver, url, workdir):
-    """Save As downloads the file under the name it then shows: cut to 200 bytes of UTF-8 on a
-    character, with what the browser would change already changed; the map counts as saved only
-    when it is downloaded."""
+    """Save As downloads the file under the name it shows while the name is typed and then: cut to
+    200 bytes of UTF-8 on a character, with what the browser would change already changed; the
+    map counts as saved only when it is downloaded."""
     def run(typed, name, number):
         page = Page(driver, url, workdir)
         before = driver.execute_script("return document.getElementById('saveButton').title")
@@ -403,7 +403,14 @@ def check_save_as_names(driver, url, workdir):
         page.element("#saveAsButton").click()
         wait_for("the Save As box", lambda: driver.execute_script(
             "return document.getElementById('SaveAsBox').open"))
-        driver.execute_script("document.getElementById('saveAsName').value = arguments[0]", typed)
+        driver.execute_script("""
+            const edit = document.getElementById('saveAsName');
+            edit.value = arguments[0];
+            edit.dispatchEvent(new Event('input'));""", typed)
+        preview = driver.execute_script(
+            "return document.getElementById('saveAsPreview').textContent")
+        if preview != (f"Имя файла будет: {name}" if name else ""):
+            raise Failure(f"while typing, the box says {preview!r}")
         page.element("#SaveAsBox button[value='ok']").click()
         if name is None:
             time.sleep(0.5)

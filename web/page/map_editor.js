@@ -190,7 +190,10 @@ export class MapEditor {
   // Asks for a file name, makes it the map file's as the download will have it ("name.dat" when
   // no suffix is typed; see downloadName) and saves. A name of which nothing is left saves nothing.
   async SaveAsClick() {
-    const typed = await askName(this.fileName);
+    const typed = await askName(this.fileName, (text) => {
+      const will = text && downloadName(text);
+      return will ? tr('contournav::Page', 'Имя файла будет: %1', will) : '';
+    });
     const name = typed && downloadName(typed);
     if (!name) return;
     this.setFileName(name);

@@ -8,6 +8,7 @@ const text = box.querySelector('.text');
 const question = document.getElementById('UnsavedBox');
 const nameBox = document.getElementById('SaveAsBox');
 const nameEdit = document.getElementById('saveAsName');
+const namePreview = document.getElementById('saveAsPreview');
 
 let waiting = Promise.resolve();
 
@@ -45,12 +46,17 @@ export function askUnsaved(message, title) {
 }
 
 // Asks for a file name, offering `name`: resolves to the name typed (trimmed, not empty), or null
-// when the box was cancelled (Cancel, Escape) or left empty.
-export function askName(name) {
+// when the box was cancelled (Cancel, Escape) or left empty. Under the edit, `preview(typed)` says
+// what becomes of the name as it is typed.
+export function askName(name, preview = () => '') {
   waiting = waiting.then(() => new Promise((resolve) => {
     nameEdit.value = name;
     nameBox.returnValue = '';
+    const showPreview = () => { namePreview.textContent = preview(nameEdit.value.trim()); };
+    nameEdit.addEventListener('input', showPreview);
+    showPreview();
     nameBox.addEventListener('close', () => {
+      nameEdit.removeEventListener('input', showPreview);
       const typed = nameEdit.value.trim();
       resolve(nameBox.returnValue === 'ok' && typed ? typed : null);
     }, { once: true });
