@@ -70,6 +70,7 @@ def walk_times(page, map_file, spacing=40):
     chooser = page.element("#LoadFile")
     page.driver.execute_script("arguments[0].hidden = false", chooser)
     chooser.send_keys(str(map_file))
+    page.answer_question("wendmap.dat", "Не сохранять")  # the painting is unsaved work
     page.element("#moveModeButton input").click()
     browser.wait_for("the contour box", page.box_open)
     page.dismiss_box()

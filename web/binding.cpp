@@ -13,6 +13,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -35,6 +36,7 @@ PressResult lastPress;
 MoveModeResult lastMoveMode;
 PixelRect lastChanged;
 std::vector<uint8_t> fileBytes;      // the map file on its way in or out
+std::string fileName;                // the name of the map file on its way in, UTF-8
 std::vector<uint32_t> canvasPixels;  // the image as the canvas takes it
 
 MouseButton ButtonOf(int button) {
@@ -178,11 +180,20 @@ EMSCRIPTEN_KEEPALIVE uint8_t* cn_file_buffer(int size) {
   fileBytes.assign(static_cast<std::size_t>(size > 0 ? size : 0), 0);
   return fileBytes.data();
 }
+// Load, the file's name: room for `size` bytes of UTF-8, for the page to copy the name into.
+EMSCRIPTEN_KEEPALIVE char* cn_name_buffer(int size) {
+  fileName.assign(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+  return fileName.data();
+}
 // Load, second half: checks the buffer as a map file and, when it is one, makes it the session's
-// map as Load does, and what was loaded counts as saved. LoadResult as a number (0 loaded, 2 wrong
-// size, 3 bad cell state, 4 open ring, 5 bad target); -1 in move mode, where nothing is read.
-EMSCRIPTEN_KEEPALIVE int cn_load() {
-  const std::optional<LoadResult> result = session->LoadImage(fileBytes);
+// map as Load does, and what was loaded counts as saved; with `named` 1, as the file named in the
+// name buffer, another than the document's (LoadImage with that file). LoadResult as a number (0
+// loaded, 2 wrong size, 3 bad cell state, 4 open ring, 5 bad target); -1 in move mode, where
+// nothing is read.
+EMSCRIPTEN_KEEPALIVE int cn_load(int named) {
+  const std::optional<LoadResult> result =
+      named != 0 ? session->LoadImage(fileBytes, std::filesystem::path(fileName))
+                 : session->LoadImage(fileBytes);
   return result ? static_cast<int>(*result) : -1;
 }
 
@@ -192,8 +203,9 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* cn_encode() {
   fileBytes = EncodeMapImage(session->Map());
   return fileBytes.data();
 }
-// A map the page kept, in the buffer, made the map again with its unsaved work as it was kept
-// (`unsaved` 1) or as saved (0): as cn_load otherwise, the same numbers.
+// A map the page kept (or its first example), in the buffer, made the map again with its unsaved
+// work as it was kept (`unsaved` 1) or as saved (0), the undo history starting from it: as
+// cn_load otherwise, the same numbers.
 EMSCRIPTEN_KEEPALIVE int cn_restore(int unsaved) {
   const std::optional<LoadResult> result = session->RestoreImage(fileBytes, unsaved != 0);
   return result ? static_cast<int>(*result) : -1;

@@ -13,6 +13,8 @@ static const char* const kPageTexts[] = {
     // Save As: the name the user types.
     QT_TRANSLATE_NOOP("contournav::Page", "Имя файла карты:"),
     QT_TRANSLATE_NOOP("contournav::Page", "Отмена"),
+    // Under the name: the file's name as the download will have it.
+    QT_TRANSLATE_NOOP("contournav::Page", "Имя файла будет: %1"),
     // The line under the map while the page starts, or why it could not.
     QT_TRANSLATE_NOOP("contournav::Page", "Загрузка…"),
     QT_TRANSLATE_NOOP("contournav::Page",
@@ -23,6 +25,11 @@ static const char* const kPageTexts[] = {
     QT_TRANSLATE_NOOP("contournav::Page",
                       "Карта передана браузеру как файл %1. Браузер кладёт его в папку загрузок "
                       "или спрашивает, куда его сохранить: проверьте загрузки."),
+    // The line under the map while the browser refuses to keep the map in its storage.
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "Браузер не даёт странице хранить карту: после перезагрузки или закрытия "
+                      "страницы её здесь не будет. Чтобы её не потерять, сохраните её в файл "
+                      "(Save)."),
     // The route player's sliders, by their accessible names.
     QT_TRANSLATE_NOOP("contournav::Page", "Шаг дороги"),
     QT_TRANSLATE_NOOP("contournav::Page", "Скорость"),

@@ -231,12 +231,19 @@ std::optional<LoadOutcome> EditingSession::Load() {
   return result;
 }
 
-std::optional<LoadResult> EditingSession::LoadImage(std::span<const uint8_t> image) {
+std::optional<LoadResult> EditingSession::LoadImage(std::span<const uint8_t> image,
+                                                    std::optional<std::filesystem::path> file) {
   if (mode_ != Mode::Draw) return std::nullopt;
   GridMap& read = ReadAside();
   const LoadResult result = DecodeMapImage(image, read);
   if (result != LoadResult::Loaded) return result;
   TakeFileContent(read);
+  if (file) {
+    // Another file's map: its document starts here, as an opened file's does.
+    file_ = std::move(*file);
+    suggestedName_.clear();
+    history_.Clear();
+  }
   MarkSaved();
   return result;
 }
@@ -244,7 +251,11 @@ std::optional<LoadResult> EditingSession::LoadImage(std::span<const uint8_t> ima
 std::optional<LoadResult> EditingSession::RestoreImage(std::span<const uint8_t> image,
                                                        bool unsaved) {
   const std::optional<LoadResult> result = LoadImage(image);
-  if (result == LoadResult::Loaded && unsaved) saved_.reset();
+  if (result != LoadResult::Loaded) return result;
+  // The kept map comes without the history that made it: nothing before it to go back to.
+  history_.Clear();
+  MarkSaved();
+  if (unsaved) saved_.reset();
   return result;
 }
 

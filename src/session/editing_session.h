@@ -198,11 +198,15 @@ class EditingSession {
   // move mode or for an untitled document.
   std::optional<LoadOutcome> Load();
   // Load from the bytes of a map file instead (the page in the browser reads the file the user
-  // picked): the same checks, the same refusals, the same undo step, the same saved state.
-  std::optional<LoadResult> LoadImage(std::span<const uint8_t> image);
-  // A map the face kept for itself (the page's storage between visits) made the map again with
-  // its unsaved work as it was kept: LoadImage, and when `unsaved`, nothing counts as saved until
-  // the next save or load. The document's file stays.
+  // picked): the same checks, the same refusals, the same undo step, the same saved state. With
+  // `file`, the bytes are another file's (the page's Load of a file of another name), taken as Open
+  // takes one: `file` becomes the document's file and the history starts afresh from its map.
+  std::optional<LoadResult> LoadImage(std::span<const uint8_t> image,
+                                      std::optional<std::filesystem::path> file = std::nullopt);
+  // A map the face kept for itself (the page's storage between visits, or the page's first
+  // example) made the map again with its unsaved work as it was kept: LoadImage, then the history
+  // starts afresh from it (undo has nothing to take back until the next edit), and when
+  // `unsaved`, nothing counts as saved until the next save or load. The document's file stays.
   std::optional<LoadResult> RestoreImage(std::span<const uint8_t> image, bool unsaved);
   // The map's file image, for a face that delivers it itself (the page's download); from then on
   // it is the saved state.

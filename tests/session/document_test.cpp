@@ -117,6 +117,14 @@ class DocumentTest : public ::testing::TestWithParam<DocumentCase> {
       const std::size_t last = arg.rfind(' ');
       session_->RestoreImage(EncodeMapImage(Maps().at(arg.substr(0, last))),
                              arg.substr(last + 1) == "unsaved");
+    } else if (verb == "loadimage") {  // "loadimage MAP", or "loadimage MAP as NAME"
+      const std::size_t as = arg.find(" as ");
+      const std::vector<uint8_t> image = EncodeMapImage(Maps().at(arg.substr(0, as)));
+      if (as == std::string::npos) {
+        session_->LoadImage(image);
+      } else {
+        session_->LoadImage(image, std::filesystem::path(arg.substr(as + 4)));
+      }
     } else if (verb == "new") {
       session_->NewMap();
     } else if (verb == "newdoc") {
@@ -309,16 +317,35 @@ const DocumentCase kDocumentCases[] = {
       {"press", {"room.dat", "room.dat", false, "room+", 0}},
       {"save", {"room.dat", "room.dat", false, "room+", 1, true, "room+"}},
       {"undo", {"room.dat", "room.dat", true, "room", 0, true, "room+"}}}},
-    // A map the page kept between visits comes back as it was kept, saved or not, as one undo
-    // step; a kept map equal to the map shown is still unsaved work when it was kept as such.
-    {"RestoredMapKeepsItsUnsavedState",
+    // A map the page kept between visits (or the example of a first visit) comes back as it was
+    // kept, saved or not, with a history of its own: undo has nothing to take back until the next
+    // edit. A kept map equal to the map shown is still unsaved work when it was kept as such.
+    {"RestoredMapStartsAFreshHistory",
      {{"restore walls unsaved", {"wendmap.dat", "wendmap.dat", true, "walls", 0}},
-      {"restore room saved", {"wendmap.dat", "wendmap.dat", false, "room", 1}},
-      {"restore open ring unsaved", {"wendmap.dat", "wendmap.dat", false, "room", 1}},
-      {"restore other unsaved", {"wendmap.dat", "wendmap.dat", true, "other", 2}},
-      {"undo", {"wendmap.dat", "wendmap.dat", true, "room", 1}},
-      {"move", {"wendmap.dat", "wendmap.dat", true, "room", 1, false}},
-      {"restore other saved", {"wendmap.dat", "wendmap.dat", true, "room", 1, false}}}},
+      {"restore room saved", {"wendmap.dat", "wendmap.dat", false, "room", 0}},
+      {"undo", {"wendmap.dat", "wendmap.dat", false, "room", 0}},
+      {"restore open ring unsaved", {"wendmap.dat", "wendmap.dat", false, "room", 0}},
+      {"stroke", {"wendmap.dat", "wendmap.dat", true, "room+", 1}},
+      {"undo", {"wendmap.dat", "wendmap.dat", false, "room", 0}},
+      {"restore other unsaved", {"wendmap.dat", "wendmap.dat", true, "other", 0}},
+      {"undo", {"wendmap.dat", "wendmap.dat", true, "other", 0}},
+      {"redo", {"wendmap.dat", "wendmap.dat", true, "other", 0}},
+      {"move", {"wendmap.dat", "wendmap.dat", true, "other", 0, false}},
+      {"restore room saved", {"wendmap.dat", "wendmap.dat", true, "other", 0, false}}}},
+    // The page loads the bytes of a file the user picked. Another file than the document's is
+    // opened as Open opens one: its name becomes the document's, its map the saved state, with a
+    // history of its own. The document's own file again is a Load: one undo step.
+    {"LoadImageOfAnotherFileOpensIt",
+     {{"open room.dat", kRoomOpened},
+      {"stroke", {"room.dat", "room.dat", true, "room+", 1}},
+      {"loadimage open ring as mymap.dat", {"room.dat", "room.dat", true, "room+", 1}},
+      {"loadimage other as mymap.dat", {"mymap.dat", "mymap.dat", false, "other", 0}},
+      {"undo", {"mymap.dat", "mymap.dat", false, "other", 0}},
+      {"loadimage room", {"mymap.dat", "mymap.dat", false, "room", 1}},
+      {"undo", {"mymap.dat", "mymap.dat", true, "other", 0}},
+      {"loadimage room as mine.dat", {"mine.dat", "mine.dat", false, "room", 0}},
+      {"move", {"mine.dat", "mine.dat", false, "room", 0, false}},
+      {"loadimage other as x.dat", {"mine.dat", "mine.dat", false, "room", 0, false}}}},
     // The saved state dropped from a full history cannot come back by undoing.
     {"TrimmedHistoryKeepsTheWorkUnsaved",
      {{"open room.dat", kRoomOpened},

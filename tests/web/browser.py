@@ -31,6 +31,10 @@ WINDOW_COLOR = "efefef"  # the page's window colour, which the session draws aro
 WIDTH, HEIGHT = 800, 590
 BUTTONS = {"left": 0, "middle": 1, "right": 2}
 MAP_FILE_SIZE = 226584
+# The window's question before unsaved work is replaced: text (with the map file's name), caption
+# and answers.
+UNSAVED_QUESTION = ("На карте есть несохранённые изменения. Сохранить их в {}?",
+                    "Несохранённые изменения", ["Сохранить", "Не сохранять", "Отмена"])
 
 
 class Failure(Exception):
@@ -197,6 +201,26 @@ class Page:
     def expect_no_box(self):
         if self.box_open():
             raise Failure("a box is open: " + self.element("#MessageBox .text").text)
+
+    def question_open(self):
+        return self.driver.execute_script(
+            "return document.getElementById('UnsavedBox')?.open === true")
+
+    def answer_question(self, name, answer):
+        """Waits for the window's unsaved-work question about the map file `name`, checks its
+        texts and clicks `answer` ("Сохранить", "Не сохранять" or "Отмена")."""
+        wait_for("the unsaved-work question", self.question_open, seconds=3)
+        shown = self.driver.execute_script("""
+            const box = document.getElementById('UnsavedBox');
+            return [box.querySelector('.text').textContent,
+                    box.querySelector('.caption').textContent,
+                    [...box.querySelectorAll('button')].map((b) => b.textContent)];""")
+        text, caption, answers = UNSAVED_QUESTION
+        if shown != [text.format(name), caption, answers]:
+            raise Failure(f"the question shows {shown}")
+        self.driver.execute_script("document.querySelectorAll('#UnsavedBox button')[arguments[0]]"
+                                   ".click()", answers.index(answer))
+        wait_for("the question to close", lambda: not self.question_open())
 
     def canvas(self):
         return base64.b64decode(self.driver.execute_script(CANVAS_BYTES))

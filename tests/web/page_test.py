@@ -143,10 +143,11 @@ class Scenario:
                 raise Failure(f"the downloaded map file differs from the native Save {name}")
         self.step([f"save {name}"], download)
 
-    def load(self, path, native=None, refusal=None, drop=False, then=None):
+    def load(self, path, native=None, refusal=None, drop=False, then=None, answer=None):
         """Picks `path` with the Load file chooser, or drops it on the page; the native session
-        loads `native` (default: the same file). A loaded file is read asynchronously, so the
-        step waits until the canvas shows the native image `then`."""
+        loads `native` (default: the same file). Over unsaved work the page asks first and is
+        given `answer`. A loaded file is read asynchronously, so the step waits until the canvas
+        shows the native image `then`."""
         def offer(page, outcomes, out):
             if drop:
                 drop_file(page, path)
@@ -155,6 +156,8 @@ class Scenario:
                 page.driver.execute_script("arguments[0].hidden = false", chooser)
                 chooser.send_keys(str(path))
                 page.driver.execute_script("arguments[0].hidden = true", chooser)
+            if answer:
+                page.answer_question("wendmap.dat", answer)
             if refusal:
                 page.expect_box(refusal, "Error")
                 page.dismiss_box()
@@ -247,8 +250,9 @@ def build_scenario(workdir, out):
     s.new_map()
     s.snap("new_map")
     # The page loads the file it downloaded, the native session the file it saved; the Save step
-    # checked that the two are equal.
-    s.load(workdir / "downloads" / "wendmap.dat", native=out / "saved.dat", then="loaded")
+    # checked that the two are equal. The new map is unsaved work: the page asks first.
+    s.load(workdir / "downloads" / "wendmap.dat", native=out / "saved.dat", then="loaded",
+           answer="Не сохранять")
     s.keys("undo", "z")
     s.snap("load_undone")
     s.keys("redo", "z", shift=True)

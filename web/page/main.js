@@ -1,14 +1,15 @@
 // The page's start: the texts in the chosen language, the session in the WebAssembly module, the
 // map kept from the last visit (or the first example), the map view, the window's panel, the
-// page's bar and the route player; files dropped on the page offered to Load, and the keys.
-import { applyTexts } from './language.js';
+// page's bar and the route player; files dropped on the page offered to Load, and the keys. The
+// tab then takes its slot of the storage, and the line under the map says when there is none.
+import { applyTexts, onLanguageChange, tr } from './language.js';
 import { MapEditor } from './map_editor.js';
 import { MapStore } from './map_store.js';
 import { MapView } from './map_view.js';
 import { messageBoxOpen } from './message_box.js';
 import { PageBar } from './page_bar.js';
 import { RoutePlayerPanel } from './route_player.js';
-import { LoadResult, Session } from './session.js';
+import { Session } from './session.js';
 
 // The window's background, which the session also draws around the map.
 const kWindowColor = 0xefefef;
@@ -32,6 +33,23 @@ function acceptDrops(session, editor) {
     // While a box is open the page takes nothing else, as the window takes no click.
     if (file && !messageBoxOpen()) editor.loadMapFile(file);
   });
+}
+
+// The line under the map says, while the browser refuses to keep the map, that it is not kept:
+// listener(refused) for the store.
+function storageRefusal(status) {
+  let refused = false;
+  const say = () => {
+    status.textContent = refused
+      ? tr('contournav::Page', 'Браузер не даёт странице хранить карту: после перезагрузки или закрытия страницы её здесь не будет. Чтобы её не потерять, сохраните её в файл (Save).')
+      : '';
+    status.classList.toggle('failed', refused);
+  };
+  onLanguageChange(say);
+  return (now) => {
+    refused = now;
+    say();
+  };
 }
 
 // The keys go to each part of the page in turn until one takes them; a panel added beside the
@@ -65,11 +83,7 @@ async function start() {
   view.setMouseHandlers((button, x, y) => editor.ClientMouseDown(button, x, y),
                         (leftHeld, points) => editor.ClientMouseMove(leftHeld, points),
                         (button, x, y) => editor.ClientMouseUp(button, x, y));
-  new PageBar(editor, kinds, (index) => {
-    if (session.loadExample(index) !== LoadResult.Loaded) return;
-    editor.setFileName(`${kinds[index]}.dat`);
-    view.show();
-  });
+  new PageBar(editor, kinds, (index) => editor.openExample(index, kinds[index]));
   view.onShown(() => store.schedule());
   editor.saved = () => store.write();
   store.watchLeaving();
@@ -81,6 +95,8 @@ async function start() {
   const status = document.getElementById('statusLine');
   status.textContent = '';
   delete status.dataset.tr;
+  store.onRefusal(storageRefusal(status));
+  store.claimSlot();
   document.documentElement.dataset.ready = 'true';
 }
 

@@ -5,9 +5,12 @@
 // MapEditor turns DOM events into session calls, as the desktop window's client area turns Qt's,
 // and shows the session's image after every call that may have drawn. Message boxes are modal
 // dialogs; where the window waits for its box to be dismissed before it goes on, so does the page.
-// The map file's name is the page's: Save downloads a file of that name, Save As asks for another.
+// The map file's name is the page's: Save downloads a file of that name, Save As asks for another,
+// Load takes the loaded file's. Load, a dropped file and an example ask first, as the window does,
+// when they would replace unsaved work.
+import { downloadName } from './download_name.js';
 import { onLanguageChange, tr } from './language.js';
-import { askName, messageBoxOpen, showMessage } from './message_box.js';
+import { askName, askUnsaved, messageBoxOpen, showMessage } from './message_box.js';
 import { Button, Connectivity, LoadResult, PressKind, RouteReport } from './session.js';
 
 export const kMapFileName = 'wendmap.dat';
@@ -97,8 +100,10 @@ export class MapEditor {
         ? tr('contournav::MapEditor', 'ЛКМ = анализ места')
         : tr('contournav::MapEditor', 'ЛКМ = старт');
     }
-    fitName(byId('saveButton'), 'Save', this.fileName);
-    fitName(byId('loadButton'), 'Load', this.fileName);
+    for (const [id, word] of [['saveButton', 'Save'], ['loadButton', 'Load']]) {
+      fitName(byId(id), word, this.fileName);
+      byId(id).title = this.fileName;  // the whole name, also where the button shortens it
+    }
   }
 
   ClientMouseDown(button, x, y) {
@@ -166,9 +171,10 @@ export class MapEditor {
     if (this.session.newMap()) this.view.show();
   }
 
-  // Hands the map file to the browser as a download. The page cannot know whether the browser
-  // kept it, so the box says what happened; the map counts as saved from here on.
-  SaveClick() {
+  // Hands the map file to the browser as a download, under a name the browser keeps as it is. The
+  // page cannot know where the browser puts it, so the box says what happened (unless `tell` is
+  // false, as in the unsaved-work question); the map counts as saved from here on.
+  SaveClick(tell = true) {
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([this.session.save()],
                                              { type: 'application/octet-stream' }));
@@ -176,16 +182,42 @@ export class MapEditor {
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 0);
     this.saved();
+    if (!tell) return null;
     return showMessage(tr('contournav::Page', 'Карта передана браузеру как файл %1. Браузер кладёт его в папку загрузок или спрашивает, куда его сохранить: проверьте загрузки.', this.fileName),
                        'Save');
   }
 
-  // Asks for a file name ("name.dat" when no suffix is typed), makes it the map file's and saves.
+  // Asks for a file name, makes it the map file's as the download will have it ("name.dat" when
+  // no suffix is typed; see downloadName) and saves. A name of which nothing is left saves nothing.
   async SaveAsClick() {
-    const typed = await askName(this.fileName);
-    if (!typed) return;
-    this.setFileName(/\.[^./\\]+$/.test(typed) ? typed : `${typed}.dat`);
+    const typed = await askName(this.fileName, (text) => {
+      const will = text && downloadName(text);
+      return will ? tr('contournav::Page', 'Имя файла будет: %1', will) : '';
+    });
+    const name = typed && downloadName(typed);
+    if (!name) return;
+    this.setFileName(name);
     await this.SaveClick();
+  }
+
+  // Before something replaces the map: when there is unsaved work, the window's question; Save
+  // downloads the map first. False when the user cancelled.
+  async settleUnsavedWork() {
+    if (!this.session.hasUnsavedWork) return true;
+    const answer = await askUnsaved(
+      tr('contournav::MapEditor', 'На карте есть несохранённые изменения. Сохранить их в %1?', this.fileName),
+      tr('contournav::MapEditor', 'Несохранённые изменения'));
+    if (answer === 'save') this.SaveClick(false);
+    return answer !== 'cancel';
+  }
+
+  // Makes example `index`, of kind `kind`, the map as the window's File > Examples does, after the
+  // unsaved-work question: a new map without a file, named "<kind>.dat".
+  async openExample(index, kind) {
+    if (!this.session.drawMode || !(await this.settleUnsavedWork())) return;
+    if (this.session.loadExample(index) !== LoadResult.Loaded) return;
+    this.setFileName(`${kind}.dat`);
+    this.view.show();
   }
 
   setFileName(name) {
@@ -199,9 +231,11 @@ export class MapEditor {
     return file ? this.loadMapFile(file) : null;
   }
 
-  // Offers a picked or dropped file as the map file, as Load does; only in draw mode.
+  // Offers a picked or dropped file as the map file, after the unsaved-work question; only in draw
+  // mode. A file of another name than the map's is taken as the window opens one: its name (as a
+  // download would have it) becomes the map's, and the undo history starts afresh from its map.
   async loadMapFile(file) {
-    if (!this.session.drawMode) return;
+    if (!this.session.drawMode || !(await this.settleUnsavedWork())) return;
     // One byte more than a map file is enough to refuse a longer one, whatever its length.
     const size = this.session.mapFileSize;
     let bytes;
@@ -210,8 +244,10 @@ export class MapEditor {
     } catch {
       return;  // an unreadable file ends quietly, as a file that cannot be opened
     }
-    const result = this.session.load(bytes);
+    const name = downloadName(file.name) ?? this.fileName;
+    const result = this.session.load(bytes, name === this.fileName ? null : name);
     if (result === LoadResult.Loaded) {
+      this.setFileName(name);
       this.view.show();
     } else if (result !== null) {
       const refusal = loadRefusal(result, file.name, size);

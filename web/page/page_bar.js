@@ -18,7 +18,7 @@ function exampleName(kind) {
 }
 
 export class PageBar {
-  // `openExample(index)` makes example `index` the map.
+  // `openExample(index)` makes example `index` the map (asking first over unsaved work).
   constructor(editor, kinds, openExample) {
     this.editor = editor;
     this.kinds = kinds;
@@ -30,11 +30,27 @@ export class PageBar {
       option.dataset.kind = kind;
       this.examples.append(option);
     }
-    this.examples.addEventListener('change', () => {
+    // Only a confirmed choice opens an example: a click on it, or Enter. The keys that move
+    // through the closed list (arrows, Home, End, letters) change its value at once, and the
+    // change that follows their keydown only shows the choice; leaving the list drops it.
+    this.moving = false;
+    const pick = () => {
       const index = this.examples.value;
       this.examples.value = '';  // the list shows its prompt again, so any example can be picked
       if (index !== '') openExample(Number(index));
+    };
+    this.examples.addEventListener('keydown', (e) => {
+      this.moving = e.key !== 'Enter';
+      if (e.key !== 'Enter') return;
+      e.preventDefault();
+      pick();
     });
+    this.examples.addEventListener('keyup', () => { this.moving = false; });
+    this.examples.addEventListener('change', () => {
+      if (!this.moving) pick();
+      this.moving = false;
+    });
+    this.examples.addEventListener('blur', () => { this.examples.value = ''; });
     byId('saveAsButton').addEventListener('click', () => editor.SaveAsClick());
     for (const input of byId('pressSwitch').querySelectorAll('input')) {
       input.addEventListener('change', () => {

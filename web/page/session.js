@@ -87,13 +87,20 @@ export class Session {
   }
 
   // Offers `bytes` as a map file: a LoadResult, or null in move mode (nothing read). What is
-  // loaded counts as saved.
-  load(bytes) {
+  // loaded counts as saved. With `name`, the bytes are the file of that name, another than the
+  // map's: the session takes it as the window's Open takes one (a fresh undo history).
+  load(bytes, name = null) {
     this.putFile(bytes);
-    const result = this.m._cn_load();
+    const named = name !== null;
+    if (named) {
+      const utf8 = new TextEncoder().encode(name);
+      this.m.HEAPU8.set(utf8, this.m._cn_name_buffer(utf8.length));
+    }
+    const result = this.m._cn_load(named ? 1 : 0);
     return result < 0 ? null : result;
   }
-  // Makes a kept map file the map again, its unsaved work as it was kept: as load() otherwise.
+  // Makes a kept map file the map again, its unsaved work as it was kept, with an undo history of
+  // its own (nothing to undo until the next edit): as load() otherwise.
   restore(bytes, unsaved) {
     this.putFile(bytes);
     const result = this.m._cn_restore(unsaved ? 1 : 0);
@@ -122,7 +129,7 @@ export class Session {
     return result < 0 ? null : result;
   }
   // Makes example `index` the map as the page's starting map, which counts as saved, as a new
-  // window's empty map does: a LoadResult, or null in move mode.
+  // window's empty map does, with nothing to undo: a LoadResult, or null in move mode.
   startWithExample(index) {
     if (this.m._cn_example_image(index) < 0) return null;
     const result = this.m._cn_restore(0);

@@ -773,6 +773,14 @@
         <source>Скорость</source>
         <translation>Speed</translation>
     </message>
+    <message>
+        <source>Браузер не даёт странице хранить карту: после перезагрузки или закрытия страницы её здесь не будет. Чтобы её не потерять, сохраните её в файл (Save).</source>
+        <translation>The browser does not let the page keep the map: after a reload or once the page is closed it will not be here. To keep it, save it to a file (Save).</translation>
+    </message>
+    <message>
+        <source>Имя файла будет: %1</source>
+        <translation>The file will be named: %1</translation>
+    </message>
 </context>
 <context>
     <name>contournav::RoutePlayerPanel</name>
