@@ -59,7 +59,7 @@ def stroke_lines(y, wall=True):
 
 def stroke(page, y, wall=True):
     """A drag across the map at client row `y`, with a wall or space brush of 1."""
-    page.element("#wallsButton" if wall else "#spaceButton").click()
+    page.element("#wallsButton span" if wall else "#spaceButton span").click()
     page.pointer([("move", 40, y), ("down", "left"), ("move", 200, y), ("up", "left")])
 
 
