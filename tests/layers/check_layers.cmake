@@ -1,30 +1,14 @@
 # The layer graph: which library may include which. Every folder of src/, the page (web/) and
 # every tool (tools/<name>/) is one library; a file may include the headers of its own library and
-# those of the libraries its line below names, nothing else (a header reached through one of those
-# is not an include of the file's own). The link lines of src/CMakeLists.txt, web/CMakeLists.txt
-# and tools/*/CMakeLists.txt follow the same list.
+# those of the libraries that its library's line below names, nothing else (a header reached
+# through one of those is not an include of the file's own). The link lines of src/, web/ and
+# tools/*/CMakeLists.txt are kept to the same list (this check reads includes only).
 #
-#   library   folder        may include                                          toolkit
-#   files     src/files     -                                                    -
-#   map       src/map       files                                                -
-#   precalc   src/precalc   map                                                  -
-#   nav       src/nav       map                                                  -
-#   canvas    src/canvas    map nav                                              -
-#   import    src/import    files map precalc nav                                -
-#   maps      src/maps      map precalc                                          -
-#   session   src/session   map precalc nav canvas                               -
-#   phrases   src/phrases   nav canvas session                                   -
-#   qt_image  src/qt_image  files canvas                                         Qt Gui
-#   ui        src/ui        map canvas import maps session phrases qt_image      Qt
-#   app       src/app       ui                                                   Qt
-#   web       web/          map maps session phrases                             -
-#   eval      tools/eval    files map precalc nav canvas import maps qt_image    Qt Gui
-#
-# So the algorithm's two halves know nothing of each other (the walk reads the records the
-# pre-calculation left in the map); the window reaches the importer (its options dialog and the
-# Import command) and the example maps by edges of its own, not through the session; the window,
-# the page and the tools share the raster-to-QImage adapter below them (qt_image), and neither the
-# page nor a tool includes the window's folder. The list itself has no circle (checked below).
+# So the algorithm's two halves know nothing of each other (the walk reads the records that the
+# pre-calculation left in the map); the window reaches the importer (the Import command and its
+# options dialog) and the example maps by edges of its own, not through the session; the window
+# and the tools share the raster-to-QImage adapter below them (qt_image), and neither the page nor
+# a tool includes the window's folder. The list itself has no circle (checked below).
 #
 # Fails when a file includes a library the list does not give it, naming an include that runs
 # back up the graph, one of the window's folder from the page or a tool, and any other edge not in
@@ -34,20 +18,21 @@
 #   cmake -DSOURCE_DIR=<repository> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.20)
 
-set(uses_files "")
-set(uses_map files)
-set(uses_precalc map)
-set(uses_nav map)
-set(uses_canvas map nav)
-set(uses_import files map precalc nav)
-set(uses_maps map precalc)
-set(uses_session map precalc nav canvas)
-set(uses_phrases nav canvas session)
-set(uses_qt_image files canvas)
-set(uses_ui map canvas import maps session phrases qt_image)
-set(uses_app ui)
-set(uses_web map maps session phrases)
-set(uses_eval files map precalc nav canvas import maps qt_image)
+# uses_<library>: the libraries it may include                   # its folder, its toolkit
+set(uses_files "")                                              # src/files
+set(uses_map files)                                             # src/map
+set(uses_precalc map)                                           # src/precalc
+set(uses_nav map)                                               # src/nav
+set(uses_canvas map nav)                                        # src/canvas
+set(uses_import files map precalc nav)                          # src/import
+set(uses_maps map precalc)                                      # src/maps
+set(uses_session map precalc nav canvas)                        # src/session
+set(uses_phrases nav canvas session)                            # src/phrases
+set(uses_qt_image files canvas)                                 # src/qt_image   Qt Gui
+set(uses_ui map canvas import maps session phrases qt_image)    # src/ui         Qt Widgets
+set(uses_app ui)                                                # src/app        Qt Widgets
+set(uses_web map maps session phrases)                          # web/
+set(uses_eval files map precalc nav canvas import maps qt_image)  # tools/eval  Qt Gui
 
 set(srcLibraries files map precalc nav canvas import maps session phrases qt_image ui app)
 set(toolsLibraries eval)
