@@ -21,6 +21,7 @@
 #include "nav/step.h"
 #include "nav/step_explanation.h"
 #include "precalc/precalc.h"
+#include "session/client_area.h"
 #include "support/ascii_map.h"
 
 namespace contournav {

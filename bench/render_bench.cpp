@@ -9,6 +9,7 @@
 #include "canvas/raster_canvas.h"
 #include "maps/map_kinds.h"
 #include "precalc/precalc.h"
+#include "session/client_area.h"
 #include "support/ascii_map.h"
 
 namespace contournav {

@@ -299,6 +299,10 @@ std::string CheckRestoreImage(EditingSession& session, const fs::path& file, boo
   if (session.DocumentFile() != before.File) return "RestoreImage switched the map file";
   if (!SameMapAndTarget(*decoded, session.Map())) return "RestoreImage: not the image's map";
   if (session.HasUnsavedWork() != unsaved) return "RestoreImage: the unsaved mark is not as kept";
+  const EditHistory& history = testing::EditingSessionPeer::History(session);
+  if (history.CanUndo() || history.CanRedo()) {
+    return "RestoreImage: the history does not start from the restored map";
+  }
   if (!unsaved) NoteSavedMap(session.Map());
   return {};
 }

@@ -1,8 +1,9 @@
 // The texts that only the page shows, marked for lupdate so that the translation file keeps them
 // beside the window's texts; at build time the page's texts.js is made from that file, and the
-// page looks every text up by its context and Russian source, as written here. The window's
-// library lists this file as a source for lupdate only: it is never compiled, and the page's
-// JavaScript, which lupdate cannot parse, says each text again by its source.
+// page looks every text up by its context and Russian source, as written here. The faces' shared
+// translation (translations/translations.cmake) lists this file as a source for lupdate only: it
+// is never compiled, and the page's JavaScript, which lupdate cannot parse, says each text again
+// by its source.
 static const char* const kPageTexts[] = {
     // The examples' list, before an example is picked.
     QT_TRANSLATE_NOOP("contournav::Page", "Пример карты…"),

@@ -15,9 +15,7 @@ namespace contournav {
 
 inline constexpr int MapSize = 68;               // [Units: cells] per side
 inline constexpr int CellPx = 8;                 // [Units: px] per cell side
-inline constexpr int MapOrigin = 16;             // client pixel of map pixel (0, 0), on both axes
 inline constexpr int kMapPx = MapSize * CellPx;  // 544: map pixels per side
-inline constexpr int kMapEnd = MapOrigin + kMapPx;  // 560: first client pixel past the map
 
 // Cell states. The low bit tells free (1) from wall (0); marks live only between the
 // connectivity check and the next ClearMarks.

@@ -55,6 +55,7 @@
 #include "map/map_file.h"
 #include "nav/route.h"
 #include "precalc/connectivity.h"
+#include "session/client_area.h"
 #include "session/edit_history.h"
 #include "session/file_on_disk.h"
 #include "session/route_player.h"

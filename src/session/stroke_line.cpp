@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "session/client_area.h"
+
 namespace contournav {
 namespace {
 

@@ -19,13 +19,13 @@
 #include "import/map_import.h"
 #include "map/grid_map.h"
 #include "maps/example_maps.h"
+#include "qt_image/picture_file.h"
+#include "qt_image/raster_image.h"
 #include "ui/dialogs.h"
 #include "ui/file_names.h"
 #include "ui/legend_view.h"
 #include "ui/main_window.h"
 #include "ui/map_editor.h"
-#include "ui/picture_file.h"
-#include "ui/raster_image.h"
 #include "ui/settings_keys.h"
 
 namespace contournav {

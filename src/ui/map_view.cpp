@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "ui/raster_image.h"
+#include "qt_image/raster_image.h"
 
 namespace contournav {
 

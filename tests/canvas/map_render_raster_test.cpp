@@ -9,6 +9,7 @@
 
 #include "canvas/map_render.h"
 #include "canvas/raster_canvas.h"
+#include "session/client_area.h"
 #include "support/raster_compare.h"
 
 namespace contournav {

@@ -15,6 +15,7 @@
 #include "nav/route_recorder.h"
 #include "nav/step_explanation.h"
 #include "precalc/precalc.h"
+#include "session/client_area.h"
 #include "support/raster_compare.h"
 
 namespace contournav {

@@ -19,6 +19,7 @@
 #include "maps/random_maps.h"
 #include "nav/route.h"
 #include "nav/shortest_route.h"
+#include "session/client_area.h"
 
 namespace contournav::eval {
 namespace {

@@ -13,8 +13,8 @@
 #include "canvas/raster_canvas.h"
 #include "eval/eval_cli.h"
 #include "files/file_writer.h"
-#include "ui/picture_file.h"
-#include "ui/raster_image.h"
+#include "qt_image/picture_file.h"
+#include "qt_image/raster_image.h"
 
 namespace contournav::eval {
 namespace {

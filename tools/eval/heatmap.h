@@ -38,9 +38,9 @@ std::unique_ptr<QGuiApplication> GuiApplicationIfNone();
 // reason in `error`.
 bool CheckHeatmapWritable(const std::string& path, std::string& error);
 
-// Writes the picture as PNG with the safe writer (ui/picture_file.h): a temporary file replaces
-// `path` only when complete. On failure returns false with a reason in `error`, and `path` is
-// untouched.
+// Writes the picture as PNG with the safe writer (qt_image/picture_file.h): a temporary file
+// replaces `path` only when complete. On failure returns false with a reason in `error`, and `path`
+// is untouched.
 bool SaveHeatmapPng(const QImage& image, const std::string& path, std::string& error);
 
 }  // namespace contournav::eval

@@ -1,4 +1,4 @@
-#include "ui/raster_image.h"
+#include "qt_image/raster_image.h"
 
 #include <cstddef>
 

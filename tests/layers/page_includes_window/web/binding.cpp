@@ -1,0 +1,2 @@
+// The page's binding reaching into the window's folder for a picture: the layer check refuses it.
+#include "ui/raster_image.h"

@@ -1,0 +1,2 @@
+// A header of the window's folder, the target of the refused include of the tool.
+#pragma once
