@@ -28,9 +28,7 @@ runs_limit=()
 read -r -a targets <<<"${FUZZ_TARGETS:-map_file import session}"
 
 build=build-fuzz
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DCONTOURNAV_BUILD_UI=OFF -DCONTOURNAV_BUILD_TOOLS=OFF \
-  -DCONTOURNAV_BUILD_FUZZERS=ON "${cmake_cache_args[@]}" >/dev/null
+cmake --preset fuzz "${cmake_cache_args[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target map_file_fuzzer import_fuzzer session_fuzzer \
   make_corpus
 

@@ -6,8 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 prefix="${1:-/usr/local}"
 bash scripts/install-deps.sh install
-cmake -S . -B build-install -G Ninja -DCMAKE_BUILD_TYPE=Release -DCONTOURNAV_BUILD_TOOLS=ON \
-  -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
+cmake --preset install -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
 cmake --build build-install -j"$(nproc)" --target contournav contournav-eval contournav-makemap
 as_root=()
 parent="$prefix"

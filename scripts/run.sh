@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh run
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --preset run >/dev/null
 cmake --build build --target contournav -j"$(nproc)"
 exec ./build/src/contournav "$@"

@@ -16,9 +16,12 @@ fi
 
 # emscripten's optimizer needs the acorn module, which Debian keeps outside Node.js's own path.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  emcmake cmake -S web -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${cmake_cache_args[@]}" \
-    >/dev/null
+# The web preset of CMakePresets.json, from the repository's root; a folder configured from
+# another source folder (web/ alone, as the page once was) is configured afresh.
+home=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
+if [ -z "$home" ] || [ "$(cd "$home" 2>/dev/null && pwd -P)" != "$(pwd -P)" ]; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+  emcmake cmake --preset web -B "$build" "${cmake_cache_args[@]}" >/dev/null
 fi
 cmake --build "$build" -j"$(nproc)"
 [ "${1:-}" = "--build-only" ] && exit 0

@@ -93,6 +93,6 @@ ImportResult ImportMovingAiFile(const std::filesystem::path& path, const ImportO
 RouteStart CentreTarget(const GridMap& map);
 
 // What the import did, a few lines for the user.
-std::string ImportReportText(const ImportReport& report);
+std::string ImportReportText(const ImportReport& p);
 
 }  // namespace contournav

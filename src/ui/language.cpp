@@ -26,7 +26,7 @@ bool IsKnownLanguage(const QString& language) {
 }
 
 QString InstallLanguage(const QString& language) {
-  const QString chosen = IsKnownLanguage(language) ? language : kRussian;
+  QString chosen = IsKnownLanguage(language) ? language : kRussian;
   Translators& t = Installed();
   QCoreApplication::removeTranslator(&t.program);
   QCoreApplication::removeTranslator(&t.qt);

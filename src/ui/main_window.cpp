@@ -56,7 +56,7 @@ void MainWindow::CreateMenus() {
 void MainWindow::CreateFileMenu() {
   fileMenu_ = menuBar()->addMenu(QString());
   fileMenu_->setObjectName(QStringLiteral("FileMenu"));
-  const auto add = [this](QMenu* menu, const char* name, QKeySequence key, auto handler) {
+  const auto add = [this](QMenu* menu, const char* name, const QKeySequence& key, auto handler) {
     QAction* action = menu->addAction(QString());
     action->setObjectName(QString::fromLatin1(name));
     if (!key.isEmpty()) action->setShortcut(key);

@@ -22,9 +22,6 @@ namespace contournav {
 
 namespace {
 
-// Room a push button keeps around its text [Units: px].
-constexpr int kButtonTextMargin = 8;
-
 // Text of disabled controls.
 const QColor kDisabledText(0x6e, 0x6e, 0x6e);
 

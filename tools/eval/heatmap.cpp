@@ -25,7 +25,10 @@ constexpr QRgb kRed = qRgb(210, 0, 0);
 constexpr int kLegendBarHeight = 200;  // [Units: px]
 
 QRgb Mix(QRgb a, QRgb b, double t) {
-  auto channel = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
+  // Channels and t are non-negative, so adding 0.5 and truncating rounds to nearest.
+  auto channel = [t](int x, int y) {
+    return static_cast<int>(x + (y - x) * t + 0.5);  // NOLINT(bugprone-incorrect-roundings)
+  };
   return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)),
               channel(qBlue(a), qBlue(b)));
 }

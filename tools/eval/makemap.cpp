@@ -23,7 +23,6 @@
 
 namespace {
 
-using contournav::CentreTarget;
 using contournav::GridMap;
 using contournav::ImportError;
 using contournav::ImportMovingAiFile;
