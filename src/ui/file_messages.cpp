@@ -72,6 +72,10 @@ QString FileErrorCaption() {
   return QStringLiteral("Error");
 }
 
+QString ReadProblemWords(FileProblem problem) {
+  return ProblemWords(problem, Access::Read);
+}
+
 QString LoadFailureText(const LoadOutcome& outcome, const QString& path) {
   if (outcome.Result == LoadResult::Loaded) return {};
   if (outcome.Result == LoadResult::NotOpened) {

@@ -21,6 +21,7 @@
 #include "maps/example_maps.h"
 #include "ui/dialogs.h"
 #include "ui/file_names.h"
+#include "ui/import_messages.h"
 #include "ui/legend_view.h"
 #include "ui/main_window.h"
 #include "ui/map_editor.h"
@@ -174,10 +175,9 @@ bool MainWindow::ImportFile(const std::filesystem::path& path) {
   auto map = std::make_unique<GridMap>(editor_->Map());
   const ImportResult result = ImportMovingAiFile(path, options, *map);
   if (result.error != ImportError::None) {
-    editor_->UserDialogs().Tell(this,
-                                tr("Карта %1 не импортирована: %2")
-                                    .arg(ShownPath(path), QString::fromStdString(result.message)),
-                                tr("Ошибка"));
+    editor_->UserDialogs().Tell(
+        this, tr("Карта %1 не импортирована: %2").arg(ShownPath(path), ImportFailureWords(result)),
+        tr("Ошибка"));
     return false;
   }
   return editor_->ImportMap(*map, path);
