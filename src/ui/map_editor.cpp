@@ -15,8 +15,10 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "phrases/outcome_texts.h"
 #include "ui/dialogs.h"
 #include "ui/map_view.h"
+#include "ui/phrase_text.h"
 
 namespace contournav {
 
@@ -297,19 +299,10 @@ void MapEditor::ClientMouseUp(Qt::MouseButton /*button*/, int /*x*/, int /*y*/) 
 
 void MapEditor::ReportRoute(const RouteResult& route) {
   if (!session_->ShowReport()) return;
-  QString report;
-  switch (ReportOf(route)) {
-    case RouteReport::Found:
-      report = tr("Нашёл дорогу! Длина = %1 пикселей").arg(route.Steps);
-      break;
-    case RouteReport::NoRoad:
-      report = tr("Не вижу дороги, товарисч...");
-      break;
-    case RouteReport::GaveUp:
-      report = tr("Дорога есть, но не нашёл. Сдаюсь! :(");
-      break;
-  }
-  ShowMessage(report, tr("Комментарий (уберите галочку, шоб не выскакивал)"));
+  const RouteReport outcome = ReportOf(route);
+  QString report = OutcomeWords(RouteReportText(outcome));
+  if (outcome == RouteReport::Found) report = report.arg(route.Steps);
+  ShowMessage(report, OutcomeWords(RouteReportCaption()));
 }
 
 void MapEditor::NewMapClick() {

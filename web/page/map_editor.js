@@ -12,27 +12,21 @@ import { downloadName } from './download_name.js';
 import { onLanguageChange, tr } from './language.js';
 import { askName, askUnsaved, messageBoxOpen, showMessage } from './message_box.js';
 import { Button, Connectivity, LoadResult, PressKind, RouteReport } from './session.js';
+import { LoadContentText, LoadRefusalText, RouteReportCaption, RouteReportText } from './vocabulary.js';
 
 export const kMapFileName = 'wendmap.dat';
 
 // Why the map file `name` was refused, for the error box; null where nothing is told.
 function loadRefusal(result, name, size) {
-  const reasons = {
-    [LoadResult.WrongSize]: () => tr('contournav::FileMessages', 'его размер не %1 байт', size),
-    [LoadResult.BadCellState]: () => tr('contournav::FileMessages', 'в карте есть клетка в неизвестном состоянии'),
-    [LoadResult.OpenRing]: () => tr('contournav::FileMessages', 'внешний ряд клеток карты не сплошная стена'),
-    [LoadResult.BadTarget]: () => tr('contournav::FileMessages', 'цель лежит вне карты'),
-  };
-  const why = reasons[result];
-  return why ? tr('contournav::FileMessages', 'Файл %1 не загружен: %2.', name, why()) : null;
+  const why = LoadContentText[result];
+  if (!why) return null;
+  const words = result === LoadResult.WrongSize ? tr(why.c, why.s, size) : tr(why.c, why.s);
+  return tr(LoadRefusalText.c, LoadRefusalText.s, name, words);
 }
 
 function routeText(report, steps) {
-  switch (report) {
-    case RouteReport.Found: return tr('contournav::MapEditor', 'Нашёл дорогу! Длина = %1 пикселей', steps);
-    case RouteReport.NoRoad: return tr('contournav::MapEditor', 'Не вижу дороги, товарисч...');
-    default: return tr('contournav::MapEditor', 'Дорога есть, но не нашёл. Сдаюсь! :(');
-  }
+  const text = RouteReportText[report];
+  return report === RouteReport.Found ? tr(text.c, text.s, steps) : tr(text.c, text.s);
 }
 
 // `name` as it fits `button`'s text "Word (name)": shortened in the middle when too long.
@@ -138,7 +132,7 @@ export class MapEditor {
   reportRoute(route) {
     if (!this.report.checked) return null;
     return showMessage(routeText(route.report, route.steps),
-                       tr('contournav::MapEditor', 'Комментарий (уберите галочку, шоб не выскакивал)'));
+                       tr(RouteReportCaption.c, RouteReportCaption.s));
   }
 
   // The window's keys: Ctrl+Z undoes; Ctrl+Shift+Z and Ctrl+Y redo, also from the brush size

@@ -272,6 +272,29 @@
     </message>
 </context>
 <context>
+    <name>contournav::ExampleMaps</name>
+    <message>
+        <source>Комната</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Лабиринт</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>Колонны (есть петли)</source>
+        <translation>Pillars (some walks loop)</translation>
+    </message>
+    <message>
+        <source>Гребёнка</source>
+        <translation>Comb</translation>
+    </message>
+    <message>
+        <source>Спираль</source>
+        <translation>Spiral</translation>
+    </message>
+</context>
+<context>
     <name>contournav::FileMessages</name>
     <message>
         <source>Файл %1 уже есть, но его не удалось прочитать (%2). Заменить его картой? Всё, что в нём было, пропадёт.</source>
@@ -581,26 +604,6 @@
     <message>
         <source>Примеры</source>
         <translation>Examples</translation>
-    </message>
-    <message>
-        <source>Комната</source>
-        <translation>Room</translation>
-    </message>
-    <message>
-        <source>Лабиринт</source>
-        <translation>Maze</translation>
-    </message>
-    <message>
-        <source>Колонны (есть петли)</source>
-        <translation>Pillars (some walks loop)</translation>
-    </message>
-    <message>
-        <source>Гребёнка</source>
-        <translation>Comb</translation>
-    </message>
-    <message>
-        <source>Спираль</source>
-        <translation>Spiral</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Рисуем&lt;/b&gt;: левая кнопка мыши над картой рисует кистью, пока её держат. «Стены» рисует стены, «Пространство» — свободное место; «Размер кисти» от 1 до 11 клеток. «Новая карта» оставляет одни стены. Внешний ряд клеток всегда стена.&lt;/p&gt;</source>
