@@ -79,11 +79,11 @@ enum class ImportError {
 // What a face needs, beside the error and the report, to say why an import was refused; each
 // field holds a value only for the errors named with it.
 struct ImportFault {
-  MapTextResult text;         // BadText: what the reader found, and where
-  int32_t sourceWidth = 0;    // WindowOutside: [Units: source cells] the whole source
-  int32_t sourceHeight = 0;   //
-  int64_t neededWidth = 0;    // DoesNotFit: [Units: cells] the resampled window, of which at least
-  int64_t neededHeight = 0;   // one side is over kInteriorSide
+  MapTextResult text;       // BadText: what the reader found, and where
+  int32_t sourceWidth = 0;  // WindowOutside: [Units: source cells] the whole source's size
+  int32_t sourceHeight = 0;
+  int64_t neededWidth = 0;   // DoesNotFit: [Units: cells] the resampled window's size, at least one
+  int64_t neededHeight = 0;  // side over kInteriorSide
   RouteStart target{-1, -1};  // BadTarget: [Units: map px] the target asked for
 
   bool operator==(const ImportFault&) const = default;
@@ -92,8 +92,8 @@ struct ImportFault {
 // What an import did, as values: the faces word it (no text is made here).
 struct ImportResult {
   ImportError error = ImportError::None;
-  ImportReport report;  // filled as far as the import got: the window and the scale from
-                        // NothingPassable on, the counts from KeptTooLittle on
+  ImportReport report;  // filled as far as the import got: the window from WindowOutside on, the
+                        // scale from DoesNotFit on, the counts from KeptTooLittle on
   FileProblem problem = FileProblem::None;  // why the file was not read, for NotOpened
   ImportFault fault;
 
