@@ -133,6 +133,9 @@ std::string VocabularyModule() {
          Export("Connectivity", EnumJson<Connectivity>()) +
          Export("LoadResult", EnumJson<LoadResult>()) +
          "// Texts as {c: context, s: source}, for tr(); by the outcome's number.\n" +
+         Export("ConnectivityText", TextsJson<Connectivity>(ConnectivityText)) +
+         Export("PrecalculatedCaption", TextJson(PrecalculatedCaption())) +
+         Export("NotSimplyConnectedHelp", TextJson(NotSimplyConnectedHelp())) +
          Export("RouteReportText", TextsJson<RouteReport>(RouteReportText)) +
          Export("RouteReportCaption", TextJson(RouteReportCaption())) +
          Export("LoadContentText", TextsJson<LoadResult>(LoadContentText)) +

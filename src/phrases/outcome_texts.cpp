@@ -31,6 +31,34 @@ OutcomeText RouteReportCaption() {
                                             "Комментарий (уберите галочку, шоб не выскакивал)")};
 }
 
+OutcomeText ConnectivityText(Connectivity check) {
+  switch (check) {
+    case Connectivity::Passes:
+      return {kEditorContext, QT_TRANSLATE_NOOP("contournav::MapEditor", "Длина контура: %1")};
+    case Connectivity::AllWalls:
+      return {kEditorContext, QT_TRANSLATE_NOOP("contournav::MapEditor",
+                                                "Сплошные стены, нет пустого пространства!")};
+    case Connectivity::NotSimplyConnected:
+      break;
+  }
+  return {kEditorContext,
+          QT_TRANSLATE_NOOP("contournav::MapEditor", "Пустое пространство не односвязно!")};
+}
+
+OutcomeText PrecalculatedCaption() {
+  return {kEditorContext, QT_TRANSLATE_NOOP("contournav::MapEditor", "Предрасчёты сделаны!")};
+}
+
+OutcomeText NotSimplyConnectedHelp() {
+  return {kEditorContext,
+          QT_TRANSLATE_NOOP("contournav::MapEditor",
+                            "Каждая стена должна касаться внешнего кольца стен, а пустое "
+                            "пространство должно быть одним куском. Стена, стоящая отдельно "
+                            "посреди пустого пространства, — это остров. Клетки, до которых не "
+                            "дошла заливка, обведены на карте: соедините их с остальными или "
+                            "сотрите.")};
+}
+
 OutcomeText LoadRefusalText() {
   return {kFileContext, QT_TRANSLATE_NOOP("contournav::FileMessages", "Файл %1 не загружен: %2.")};
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "map/map_file.h"
+#include "precalc/connectivity.h"
 #include "session/editing_session.h"
 
 namespace contournav {
@@ -19,6 +20,13 @@ struct OutcomeText {
 OutcomeText RouteReportText(RouteReport report);
 // The caption of the report's box.
 OutcomeText RouteReportCaption();
+
+// The switch to move mode: Passes has %1, the contour's length; the refusals say why.
+OutcomeText ConnectivityText(Connectivity check);
+// The caption of the box after a pass.
+OutcomeText PrecalculatedCaption();
+// What NotSimplyConnected asks of the map, a paragraph after ConnectivityText.
+OutcomeText NotSimplyConnectedHelp();
 
 // The box for a map file that was read and is no map: %1 the file's name, %2 LoadContentText.
 OutcomeText LoadRefusalText();

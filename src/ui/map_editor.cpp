@@ -320,20 +320,16 @@ void MapEditor::RedoClick() {
 void MapEditor::MoveModeClick() {
   if (session_->DrawMode() && moveModeButton_->isChecked()) {
     const MoveModeResult result = session_->EnterMoveMode();
+    const QString said = OutcomeWords(ConnectivityText(result.Check));
     if (result.Check == Connectivity::Passes) {
       // The picture on screen stays as it was while the box is open; the boundary shows after it.
-      ShowMessage(tr("Длина контура: %1").arg(result.ContourLength), tr("Предрасчёты сделаны!"));
+      ShowMessage(said.arg(result.ContourLength), OutcomeWords(PrecalculatedCaption()));
     } else {
       // A map that is not simply connected shows its flood marks while the box is open.
       ShowChanges();
       ShowMessage(result.Check == Connectivity::AllWalls
-                      ? tr("Сплошные стены, нет пустого пространства!")
-                      : tr("Пустое пространство не односвязно!") + QStringLiteral("\n\n") +
-                            tr("Каждая стена должна касаться внешнего кольца стен, а пустое "
-                               "пространство должно быть одним куском. Стена, стоящая отдельно "
-                               "посреди пустого пространства, — это остров. Клетки, до которых "
-                               "не дошла заливка, обведены на карте: соедините их с остальными "
-                               "или сотрите."),
+                      ? said
+                      : said + QStringLiteral("\n\n") + OutcomeWords(NotSimplyConnectedHelp()),
                   QStringLiteral("Error"));
       // Back to draw mode without raising this handler again; the steps below finish the run.
       const QSignalBlocker blockDraw(drawModeButton_);

@@ -12,7 +12,10 @@ import { downloadName } from './download_name.js';
 import { onLanguageChange, tr } from './language.js';
 import { askName, askUnsaved, messageBoxOpen, showMessage } from './message_box.js';
 import { Button, Connectivity, LoadResult, PressKind, RouteReport } from './session.js';
-import { LoadContentText, LoadRefusalText, RouteReportCaption, RouteReportText } from './vocabulary.js';
+import {
+  ConnectivityText, LoadContentText, LoadRefusalText, NotSimplyConnectedHelp, PrecalculatedCaption,
+  RouteReportCaption, RouteReportText,
+} from './vocabulary.js';
 
 export const kMapFileName = 'wendmap.dat';
 
@@ -252,17 +255,18 @@ export class MapEditor {
   async MoveModeClick() {
     if (this.session.drawMode && this.modeMove.checked) {
       const result = this.session.enterMoveMode();
+      const said = ConnectivityText[result.check];
       if (result.check === Connectivity.Passes) {
         // The picture on the canvas stays as it was while the box is open; the boundary shows after.
-        await showMessage(tr('contournav::MapEditor', 'Длина контура: %1', result.contourLength),
-                          tr('contournav::MapEditor', 'Предрасчёты сделаны!'));
+        await showMessage(tr(said.c, said.s, result.contourLength),
+                          tr(PrecalculatedCaption.c, PrecalculatedCaption.s));
       } else {
         // A map that is not simply connected shows its flood marks while the box is open.
         this.view.show();
+        const help = NotSimplyConnectedHelp;
         await showMessage(result.check === Connectivity.AllWalls
-                            ? tr('contournav::MapEditor', 'Сплошные стены, нет пустого пространства!')
-                            : `${tr('contournav::MapEditor', 'Пустое пространство не односвязно!')}\n\n${
-                              tr('contournav::MapEditor', 'Каждая стена должна касаться внешнего кольца стен, а пустое пространство должно быть одним куском. Стена, стоящая отдельно посреди пустого пространства, — это остров. Клетки, до которых не дошла заливка, обведены на карте: соедините их с остальными или сотрите.')}`,
+                            ? tr(said.c, said.s)
+                            : `${tr(said.c, said.s)}\n\n${tr(help.c, help.s)}`,
                           'Error');
         this.modeDraw.checked = true;  // no change event: the steps below finish the run
       }
