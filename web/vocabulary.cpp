@@ -3,12 +3,10 @@
 #include <iterator>
 #include <string_view>
 
-#include "map/map_file.h"
 #include "maps/example_maps.h"
 #include "phrase_json.h"
 #include "phrases/outcome_texts.h"
-#include "precalc/connectivity.h"
-#include "session/editing_session.h"
+#include "session/editing_session.h"  // PressResult, RouteReport, LoadResult, Connectivity
 
 // Every switch below names each value of its enum and has no default: a value added to the enum
 // and not named here fails the build, whatever the warning options.

@@ -4,9 +4,7 @@
 // module (made at build time) carries these tables, so that no face types a text twice.
 #pragma once
 
-#include "map/map_file.h"
-#include "precalc/connectivity.h"
-#include "session/editing_session.h"
+#include "session/editing_session.h"  // RouteReport, and the session's LoadResult and Connectivity
 
 namespace contournav {
 
