@@ -59,7 +59,7 @@ std::string CheckAccepted(const GridMap& map, const ImportResult& r) {
     for (int y = 0; y < MapSize; ++y) free += IsFree(map, x, y) ? 1 : 0;
   }
   if (free != r.report.kept) return "the report's kept cells differ from the map's free cells";
-  if (!r.message.empty()) return "an accepted import gave a message";
+  if (r.fault != ImportFault{}) return "an accepted import reported a fault";
   return {};
 }
 
@@ -81,12 +81,14 @@ std::string CheckImport(std::span<const uint8_t> input) {
     }
     auto fromFile = std::make_unique<GridMap>(StateBeforeLoad());
     const ImportResult f = ImportMovingAiFile(ScratchMapText(), options, *fromFile);
-    if (f.error != r.error || f.message != r.message || !SameMap(*fromFile, *map)) {
+    if (f != r || !SameMap(*fromFile, *map)) {
       return "the import from a file differs from the import of its text";
     }
   }
   if (r.error == ImportError::None) return CheckAccepted(*map, r);
-  if (r.message.empty()) return "a refusal without a reason";
+  if (r.error == ImportError::BadText && r.fault.text.error == MapTextError::None) {
+    return "a refusal of the text without the reader's reason";
+  }
   if (r.error == ImportError::NotOpened) return "a text in memory was refused as not read";
   if (!SameMap(*map, StateBeforeLoad())) return "a refused import changed the map";
   return {};

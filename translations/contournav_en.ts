@@ -272,6 +272,29 @@
     </message>
 </context>
 <context>
+    <name>contournav::ExampleMaps</name>
+    <message>
+        <source>Комната</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Лабиринт</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>Колонны (есть петли)</source>
+        <translation>Pillars (some walks loop)</translation>
+    </message>
+    <message>
+        <source>Гребёнка</source>
+        <translation>Comb</translation>
+    </message>
+    <message>
+        <source>Спираль</source>
+        <translation>Spiral</translation>
+    </message>
+</context>
+<context>
     <name>contournav::FileMessages</name>
     <message>
         <source>Файл %1 уже есть, но его не удалось прочитать (%2). Заменить его картой? Всё, что в нём было, пропадёт.</source>
@@ -402,6 +425,65 @@
     </message>
 </context>
 <context>
+    <name>contournav::ImportMessages</name>
+    <message>
+        <source>строка %1: текст в кодировке UTF-16; сохраните карту в ASCII или UTF-8</source>
+        <translation>line %1: the text is UTF-16; save the map as ASCII or UTF-8</translation>
+    </message>
+    <message>
+        <source>строка %1: это не карта в формате Moving AI: первая строка не «type octile» (в файле: «%2»)</source>
+        <translation>line %1: not a map in the Moving AI format: the first line is not &apos;type octile&apos; (found &apos;%2&apos;)</translation>
+    </message>
+    <message>
+        <source>строка %1: в заголовке нужны «height H», «width W» (каждое от 1 до %2) и «map», в этом порядке (в файле: «%3»)</source>
+        <translation>line %1: the header needs &apos;height H&apos;, &apos;width W&apos; (each 1..%2) and &apos;map&apos;, in this order (found &apos;%3&apos;)</translation>
+    </message>
+    <message>
+        <source>строка %1: сетка кончается раньше времени: строк меньше, чем высота в заголовке</source>
+        <translation>line %1: the grid ends early: fewer rows than the header&apos;s height</translation>
+    </message>
+    <message>
+        <source>строка %1: длина строки %2, а ширина в заголовке %3</source>
+        <translation>line %1: a row of %2 characters, the header&apos;s width is %3</translation>
+    </message>
+    <message>
+        <source>строка %1: «%2» — не клетка карты (проходимые . G S, стены @ O T W)</source>
+        <translation>line %1: &apos;%2&apos; is not a map cell (passable . G S, blocked @ O T W)</translation>
+    </message>
+    <message>
+        <source>строка %1: строк больше, чем высота в заголовке (в файле: «%2»)</source>
+        <translation>line %1: more rows than the header&apos;s height (found &apos;%2&apos;)</translation>
+    </message>
+    <message>
+        <source>от свободных клеток осталось только %1 из %2 (%3 отрезано вне самого большого куска), меньше %4 клеток или %5 %</source>
+        <translation>only %1 of %2 free cells kept (%3 cut off outside the largest piece), less than %4 cells or %5 %</translation>
+    </message>
+    <message>
+        <source>часть карты %1 не лежит внутри карты размером %2 × %3 клеток</source>
+        <translation>the part of the map %1 does not lie inside the map of %2 x %3 cells</translation>
+    </message>
+    <message>
+        <source>в части карты %1 нет ни одной проходимой клетки</source>
+        <translation>no passable cell in the part of the map %1</translation>
+    </message>
+    <message>
+        <source>при этом масштабе карте нужно %1 × %2 клеток, больше свободной середины %3 × %3; выберите масштаб крупнее или часть карты поменьше</source>
+        <translation>at this scale the map needs %1 x %2 cells, more than the %3 x %3 free interior; choose a larger scale or a smaller part of the map</translation>
+    </message>
+    <message>
+        <source>после уменьшения не осталось ни одной свободной клетки; уменьшите долю проходимых клеток для свободной или масштаб</source>
+        <translation>no cell is free after down-sampling; lower the share of passable cells that frees a cell, or the scale</translation>
+    </message>
+    <message>
+        <source>цель %1,%2 лежит в стене импортированной карты</source>
+        <translation>the target %1,%2 lies in a wall cell of the imported map</translation>
+    </message>
+    <message>
+        <source>исправленная карта всё ещё не проходит проверку связности</source>
+        <translation>the repaired map still fails the connectivity check</translation>
+    </message>
+</context>
+<context>
     <name>contournav::MainWindow</name>
     <message>
         <source>&amp;Файл</source>
@@ -522,26 +604,6 @@
     <message>
         <source>Примеры</source>
         <translation>Examples</translation>
-    </message>
-    <message>
-        <source>Комната</source>
-        <translation>Room</translation>
-    </message>
-    <message>
-        <source>Лабиринт</source>
-        <translation>Maze</translation>
-    </message>
-    <message>
-        <source>Колонны (есть петли)</source>
-        <translation>Pillars (some walks loop)</translation>
-    </message>
-    <message>
-        <source>Гребёнка</source>
-        <translation>Comb</translation>
-    </message>
-    <message>
-        <source>Спираль</source>
-        <translation>Spiral</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Рисуем&lt;/b&gt;: левая кнопка мыши над картой рисует кистью, пока её держат. «Стены» рисует стены, «Пространство» — свободное место; «Размер кисти» от 1 до 11 клеток. «Новая карта» оставляет одни стены. Внешний ряд клеток всегда стена.&lt;/p&gt;</source>

@@ -105,13 +105,13 @@ EMSCRIPTEN_KEEPALIVE void cn_set_show_report(int on) {
   session->SetShowReport(on != 0);
 }
 
-// A press: returns PressResult::Kind as a number (0 nothing, 1 painted, 2 target set, 3 walked,
-// 4 analysed); the walk and the analysis are read with the getters below.
+// A press: returns PressResult::Kind as a number (the page's vocabulary.js names the numbers of
+// this file's enums); the walk and the analysis are read with the getters below.
 EMSCRIPTEN_KEEPALIVE int cn_press(int button, int x, int y) {
   lastPress = session->Press(ButtonOf(button), x, y);
   return static_cast<int>(lastPress.What);
 }
-// The last walk: RouteReport as a number (0 found, 1 no road, 2 gave up) and its step count.
+// The last walk: RouteReport as a number and its step count.
 EMSCRIPTEN_KEEPALIVE int cn_route_report() {
   return static_cast<int>(ReportOf(lastPress.Route));
 }
@@ -140,9 +140,9 @@ EMSCRIPTEN_KEEPALIVE int cn_redo() {
   return session->Redo();
 }
 
-// "Ходим": the pre-calculation and, when it passes, move mode. Connectivity as a number (0 passes,
-// 1 all walls, 2 not simply connected); cn_contour_length() then holds the contour's length. After
-// a refusal the page calls cn_enter_draw_mode once the refusal is dismissed.
+// "Ходим": the pre-calculation and, when it passes, move mode. Connectivity as a number;
+// cn_contour_length() then holds the contour's length. After a refusal the page calls
+// cn_enter_draw_mode once the refusal is dismissed.
 EMSCRIPTEN_KEEPALIVE int cn_enter_move_mode() {
   lastMoveMode = session->EnterMoveMode();
   return static_cast<int>(lastMoveMode.Check);
@@ -187,9 +187,8 @@ EMSCRIPTEN_KEEPALIVE char* cn_name_buffer(int size) {
 }
 // Load, second half: checks the buffer as a map file and, when it is one, makes it the session's
 // map as Load does, and what was loaded counts as saved; with `named` 1, as the file named in the
-// name buffer, another than the document's (LoadImage with that file). LoadResult as a number (0
-// loaded, 2 wrong size, 3 bad cell state, 4 open ring, 5 bad target); -1 in move mode, where
-// nothing is read.
+// name buffer, another than the document's (LoadImage with that file). LoadResult as a number; -1
+// in move mode, where nothing is read.
 EMSCRIPTEN_KEEPALIVE int cn_load(int named) {
   const std::optional<LoadResult> result =
       named != 0 ? session->LoadImage(fileBytes, std::filesystem::path(fileName))

@@ -9,8 +9,10 @@ page's modules cannot load, from disk say) that sets globalThis.contourNavTexts 
 {"en": {context: {source: translation}}}; a translation with plural forms is a list of them.
 
 The page's JavaScript and HTML name their texts as tr('context', 'source') calls and as elements
-with data-tr="context" whose text is the source (or data-tr-label="context" beside an aria-label); a name missing from the .ts file, or one without
-an English translation, fails the build with the place that names it.
+with data-tr="context" whose text is the source (or data-tr-label="context" beside an aria-label),
+and the generated vocabulary.js names its texts as {"c": context, "s": source}; a name missing
+from the .ts file, or one without an English translation, fails the build with the place that
+names it.
 
 Usage: texts_module.py TS_FILE OUT_JS PAGE_FILE...
 """
@@ -27,6 +29,8 @@ TR_CALL = re.compile(r"""\btr\(\s*'([^']+)'\s*,\s*'((?:[^'\\]|\\.)*)'""")
 # <tag ... aria-label="source" ... data-tr-label="context" ...>.
 DATA_TR = re.compile(r"""<[^>]*\bdata-tr="([^"]+)"[^>]*>([^<]+)<""")
 DATA_TR_LABEL = re.compile(r"""<[^>]*\baria-label="([^"]+)"[^>]*\bdata-tr-label="([^"]+)"[^>]*>""")
+# {"c":"context","s":"source"} in the vocabulary module, JSON strings.
+VOCABULARY_TEXT = re.compile(r'\{"c":("(?:[^"\\]|\\.)*"),"s":("(?:[^"\\]|\\.)*")\}')
 
 
 def read_translations(ts_path):
@@ -53,6 +57,8 @@ def named_texts(path):
     if path.suffix != ".html":
         for match in TR_CALL.finditer(text):
             yield line(match), match.group(1), match.group(2).replace("\\'", "'")
+        for match in VOCABULARY_TEXT.finditer(text):
+            yield line(match), json.loads(match.group(1)), json.loads(match.group(2))
         return
     for match in TR_CALL.finditer(text):
         yield line(match), match.group(1), match.group(2).replace("\\'", "'")

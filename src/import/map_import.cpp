@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <sstream>
 
 #include "files/file_reader.h"
 #include "import/map_text.h"
@@ -12,40 +11,13 @@
 namespace contournav {
 namespace {
 
-ImportResult Fail(ImportError error, std::string message) {
-  return {error, std::move(message), {}, FileProblem::None};
-}
-
-// Why the file was not read, after "cannot be read: ".
-std::string ReadProblemText(FileProblem problem) {
-  switch (problem) {
-    case FileProblem::Missing:
-      return "no such file";
-    case FileProblem::MissingFolder:
-      return "no such folder";
-    case FileProblem::IsFolder:
-      return "a folder, not a map text";
-    case FileProblem::NotRegular:
-      return "not an ordinary file (a device, pipe or socket)";
-    case FileProblem::NotAllowed:
-      return "permission denied";
-    case FileProblem::TooLarge:
-      return "larger than " + std::to_string(kMaxMapTextBytes) + " bytes, the most a map text has";
-    case FileProblem::None:
-    case FileProblem::NoSpace:
-    case FileProblem::Other:
-      break;
-  }
-  return "input/output error";
+ImportResult Fail(ImportError error, ImportResult r = {}) {
+  r.error = error;
+  return r;
 }
 
 int32_t CeilDiv(int32_t a, int32_t b) {
   return (a + b - 1) / b;
-}
-
-std::string WindowText(const SourceWindow& w) {
-  return std::to_string(w.x) + "," + std::to_string(w.y) + "," + std::to_string(w.width) + "," +
-         std::to_string(w.height);
 }
 
 // Chooses the window and the scale and checks that the result fits the interior.
@@ -56,10 +28,9 @@ ImportResult PlanFit(const SourceGrid& source, const ImportOptions& options) {
   const SourceWindow& w = p.window;
   if (w.width < 1 || w.height < 1 || w.x < 0 || w.y < 0 || w.x > source.width - w.width ||
       w.y > source.height - w.height) {
-    return Fail(ImportError::WindowOutside, "the window " + WindowText(w) +
-                                                " does not lie inside the map of " +
-                                                std::to_string(source.width) + " x " +
-                                                std::to_string(source.height) + " cells");
+    r.fault.sourceWidth = source.width;
+    r.fault.sourceHeight = source.height;
+    return Fail(ImportError::WindowOutside, r);
   }
   p.upsample = options.upsample;
   p.scale = options.scale != 0 ? options.scale
@@ -68,11 +39,9 @@ ImportResult PlanFit(const SourceGrid& source, const ImportOptions& options) {
   const int64_t width = p.upsample ? w.width * k : CeilDiv(w.width, p.scale);
   const int64_t height = p.upsample ? w.height * k : CeilDiv(w.height, p.scale);
   if (width > kInteriorSide || height > kInteriorSide) {
-    return Fail(ImportError::DoesNotFit,
-                "at this scale the map needs " + std::to_string(width) + " x " +
-                    std::to_string(height) + " cells, more than the " +
-                    std::to_string(kInteriorSide) + " x " + std::to_string(kInteriorSide) +
-                    " free interior; choose a larger --scale or a smaller --window");
+    r.fault.neededWidth = width;
+    r.fault.neededHeight = height;
+    return Fail(ImportError::DoesNotFit, r);
   }
   p.width = static_cast<int32_t>(width);
   p.height = static_cast<int32_t>(height);
@@ -139,41 +108,35 @@ ImportResult ImportMovingAiMap(std::string_view text, const ImportOptions& optio
   SourceGrid source;
   const MapTextResult parsed = ParseMovingAiMap(text, source);
   if (parsed.error != MapTextError::None) {
-    return Fail(ImportError::BadText, MapTextErrorText(parsed));
+    ImportResult r;
+    r.fault.text = parsed;
+    return Fail(ImportError::BadText, r);
   }
   ImportResult r = PlanFit(source, options);
   if (r.error != ImportError::None) return r;
   ImportReport& p = r.report;
   if (!AnyPassable(source, p.window)) {
-    return Fail(ImportError::NothingPassable, "no passable cell in " + WindowText(p.window));
+    return Fail(ImportError::NothingPassable, r);
   }
   auto grid = std::make_unique<GridMap>();
   p.sampledFree = Resample(source, p, options.freeFraction, *grid);
   if (p.sampledFree == 0) {
-    return Fail(ImportError::NothingFree,
-                "no cell is free after down-sampling; lower --free-fraction or --scale");
+    return Fail(ImportError::NothingFree, r);
   }
   p.repair = MakeSimplyConnected(*grid);
   p.kept = CountFree(*grid);
   if (!options.allowSmall && KeptTooLittle(p)) {
-    r.error = ImportError::KeptTooLittle;
-    r.message = "only " + std::to_string(p.kept) + " of " + std::to_string(p.sampledFree) +
-                " free cells kept (" + std::to_string(p.repair.cutOff) +
-                " cut off outside the largest piece), less than " + std::to_string(kMinKeptCells) +
-                " cells or " + std::to_string(kMinKeptPercent) +
-                " %; --allow-small writes it all the same";
-    return r;
+    return Fail(ImportError::KeptTooLittle, r);
   }
 
   auto copy = std::make_unique<GridMap>(*grid);
   if (CheckSimplyConnected(*copy) != Connectivity::Passes) {
-    return Fail(ImportError::CheckFailed, "the repaired map still fails the connectivity check");
+    return Fail(ImportError::CheckFailed, r);
   }
   const RouteStart target = options.target.value_or(CentreTarget(*grid));
   if (!IsFree(*grid, target.x / CellPx, target.y / CellPx)) {
-    return Fail(ImportError::BadTarget, "the target " + std::to_string(target.x) + "," +
-                                            std::to_string(target.y) +
-                                            " lies in a wall cell of the imported map");
+    r.fault.target = target;
+    return Fail(ImportError::BadTarget, r);
   }
   // The pre-calculation as on entering move mode; it passes, as the copy showed.
   Precalculate(*grid);
@@ -187,9 +150,9 @@ ImportResult ImportMovingAiFile(const std::filesystem::path& path, const ImportO
                                 GridMap& map) {
   std::string text;
   if (const FileProblem p = ReadRegularFile(path, kMaxMapTextBytes, text); p != FileProblem::None) {
-    ImportResult r = Fail(ImportError::NotOpened, "cannot be read: " + ReadProblemText(p));
+    ImportResult r;
     r.problem = p;
-    return r;
+    return Fail(ImportError::NotOpened, r);
   }
   return ImportMovingAiMap(text, options, map);
 }
@@ -212,21 +175,6 @@ RouteStart CentreTarget(const GridMap& map) {
     }
   }
   return best;
-}
-
-std::string ImportReportText(const ImportReport& p) {
-  const RepairCounts& c = p.repair;
-  std::ostringstream s;
-  s << "window " << WindowText(p.window) << ", " << (p.upsample ? "up" : "down") << "-sampled by "
-    << p.scale << " into " << p.width << " x " << p.height << " cells at " << p.left << "," << p.top
-    << "\n"
-    << "free cells after sampling " << p.sampledFree << "\n"
-    << "repaired crosswise contacts " << c.crosswiseToFree + c.crosswiseToWall << " ("
-    << c.crosswiseToFree << " walls freed, " << c.crosswiseToWall << " free cells walled)\n"
-    << "cut off " << c.cutOff << " free cells outside the largest piece\n"
-    << "filled " << c.filled << " island wall cells\n"
-    << "kept " << p.kept << " free cells\n";
-  return s.str();
 }
 
 }  // namespace contournav

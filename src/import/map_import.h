@@ -14,11 +14,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "files/file_outcome.h"
 #include "import/map_repair.h"
+#include "import/map_text.h"
 #include "map/grid_map.h"
 #include "nav/route.h"
 
@@ -37,6 +37,8 @@ struct SourceWindow {
   int32_t y = 0;  // top row
   int32_t width = 0;
   int32_t height = 0;
+
+  bool operator==(const SourceWindow&) const = default;
 };
 
 struct ImportOptions {
@@ -57,6 +59,8 @@ struct ImportReport {
   int32_t sampledFree = 0;        // free cells right after resampling
   RepairCounts repair;
   int32_t kept = 0;  // free cells of the result
+
+  bool operator==(const ImportReport&) const = default;
 };
 
 enum class ImportError {
@@ -72,11 +76,28 @@ enum class ImportError {
   CheckFailed,      // the repaired map fails the check (a fault of the repair)
 };
 
+// What a face needs, beside the error and the report, to say why an import was refused; each
+// field holds a value only for the errors named with it.
+struct ImportFault {
+  MapTextResult text;       // BadText: what the reader found, and where
+  int32_t sourceWidth = 0;  // WindowOutside: [Units: source cells] the whole source's size
+  int32_t sourceHeight = 0;
+  int64_t neededWidth = 0;   // DoesNotFit: [Units: cells] the resampled window's size, at least one
+  int64_t neededHeight = 0;  // side over kInteriorSide
+  RouteStart target{-1, -1};  // BadTarget: [Units: map px] the target asked for
+
+  bool operator==(const ImportFault&) const = default;
+};
+
+// What an import did, as values: the faces word it (no text is made here).
 struct ImportResult {
   ImportError error = ImportError::None;
-  std::string message;                      // why, when error != None
-  ImportReport report;                      // also filled for KeptTooLittle
+  ImportReport report;  // filled as far as the import got: the window from WindowOutside on, the
+                        // scale from DoesNotFit on, the counts from KeptTooLittle on
   FileProblem problem = FileProblem::None;  // why the file was not read, for NotOpened
+  ImportFault fault;
+
+  bool operator==(const ImportResult&) const = default;
 };
 
 // Imports the map text into `map`: cells, records, contour length and target. On an error the map
@@ -91,8 +112,5 @@ ImportResult ImportMovingAiFile(const std::filesystem::path& path, const ImportO
 // The free map pixel nearest the middle of the map (the point between pixels 271 and 272 on both
 // axes), the first in x-major order among equals; {-1, -1} when no cell is free.
 RouteStart CentreTarget(const GridMap& map);
-
-// What the import did, a few lines for the user.
-std::string ImportReportText(const ImportReport& p);
 
 }  // namespace contournav

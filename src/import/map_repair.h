@@ -34,6 +34,8 @@ struct RepairCounts {
   int32_t crosswiseToWall = 0;  // free cells walled to join walls across a crosswise block
   int32_t cutOff = 0;           // free cells outside the largest free piece, now wall
   int32_t filled = 0;           // island wall cells, now free
+
+  bool operator==(const RepairCounts&) const = default;
 };
 
 // Changes the map's cells as described above. The map holds only csWall and csSpace cells (no

@@ -51,7 +51,7 @@ MapTextResult Fault(MapTextError error, int32_t line, std::string_view found) {
   constexpr std::size_t kShown = 40;
   std::string detail = Escaped(found.substr(0, kShown));
   if (found.size() > kShown) detail += "...";
-  return {error, line, std::move(detail)};
+  return {error, line, std::move(detail), 0, 0};
 }
 
 // The byte-order marks a text editor may put first; UTF-8's is skipped, the others name the
@@ -96,7 +96,7 @@ int CellKind(char c) {
 MapTextResult ParseMovingAiMap(std::string_view text, SourceGrid& grid) {
   if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
   if (text.starts_with(kUtf16LeMark) || text.starts_with(kUtf16BeMark)) {
-    return {MapTextError::Utf16Text, 1, Escaped(text.substr(0, 2))};
+    return {MapTextError::Utf16Text, 1, Escaped(text.substr(0, 2)), 0, 0};
   }
   LineReader reader(text);
   std::string_view line;
@@ -119,9 +119,10 @@ MapTextResult ParseMovingAiMap(std::string_view text, SourceGrid& grid) {
   for (int32_t y = 0; y < height; ++y) {
     if (!reader.Next(line)) return Fault(MapTextError::TruncatedGrid, reader.Number() + 1, "");
     if (line.size() != static_cast<std::size_t>(width)) {
-      return Fault(MapTextError::WrongRowLength, reader.Number(),
-                   std::to_string(line.size()) + " characters, the header's width is " +
-                       std::to_string(width));
+      MapTextResult fault = Fault(MapTextError::WrongRowLength, reader.Number(), "");
+      fault.rowLength = static_cast<int32_t>(line.size());
+      fault.width = width;
+      return fault;
     }
     for (const char c : line) {
       const int kind = CellKind(c);
@@ -134,32 +135,6 @@ MapTextResult ParseMovingAiMap(std::string_view text, SourceGrid& grid) {
   }
   grid = std::move(parsed);
   return {};
-}
-
-std::string MapTextErrorText(const MapTextResult& r) {
-  const std::string at = "line " + std::to_string(r.line) + ": ";
-  const std::string found = " (found '" + r.detail + "')";
-  switch (r.error) {
-    case MapTextError::None:
-      return {};
-    case MapTextError::Utf16Text:
-      return at + "the text is UTF-16 (byte-order mark " + r.detail +
-             "); save the map as ASCII or UTF-8";
-    case MapTextError::NotMapFormat:
-      return at + "not a map in the Moving AI format: the first line is not 'type octile'" + found;
-    case MapTextError::BadHeader:
-      return at + "the header needs 'height H', 'width W' (each 1.." +
-             std::to_string(kMaxSourceSide) + ") and 'map', in this order" + found;
-    case MapTextError::TruncatedGrid:
-      return at + "the grid ends early: fewer rows than the header's height";
-    case MapTextError::WrongRowLength:
-      return at + "a row of " + r.detail;
-    case MapTextError::UnknownCell:
-      return at + "'" + r.detail + "' is not a map cell (passable . G S, blocked @ O T W)";
-    case MapTextError::ExtraRows:
-      return at + "more rows than the header's height" + found;
-  }
-  return at + "cannot be read";
 }
 
 }  // namespace contournav

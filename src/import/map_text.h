@@ -56,15 +56,16 @@ enum class MapTextError {
 
 struct MapTextResult {
   MapTextError error = MapTextError::None;
-  int32_t line = 0;  // 1-based line of the fault, 0 when none
-  std::string
-      detail;  // what was found there, for the message: bytes outside printable ASCII as \xNN
+  int32_t line = 0;       // 1-based line of the fault, 0 when none
+  std::string detail;     // what was found there (at most 40 bytes, then "..."), bytes outside
+                          // printable ASCII as \xNN; for Utf16Text the byte-order mark
+  int32_t rowLength = 0;  // WrongRowLength: [Units: characters] the row's length
+  int32_t width = 0;      // WrongRowLength: [Units: source cells] the header's width
+
+  bool operator==(const MapTextResult&) const = default;
 };
 
 // Parses `text` into `grid`. On an error `grid` is left as it was.
 MapTextResult ParseMovingAiMap(std::string_view text, SourceGrid& grid);
-
-// "line N: ..." describing the fault, for the tools' messages.
-std::string MapTextErrorText(const MapTextResult& result);
 
 }  // namespace contournav

@@ -6,6 +6,12 @@
 #include "maps/random_maps.h"
 #include "precalc/precalc.h"
 
+// Marks a source text for Qt's lupdate, as phrases/translate_noop.h does for the phrase tables
+// (this layer lies below them); without Qt the mark is the text itself.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace contournav::maps {
 namespace {
 
@@ -34,7 +40,26 @@ void SetMiddleTarget(GridMap& map) {
   }
 }
 
+struct KindName {
+  std::string_view kind;
+  const char* name;
+};
+constexpr KindName kExampleNames[] = {
+    {"open", QT_TRANSLATE_NOOP("contournav::ExampleMaps", "Комната")},
+    {"maze", QT_TRANSLATE_NOOP("contournav::ExampleMaps", "Лабиринт")},
+    {"pillars", QT_TRANSLATE_NOOP("contournav::ExampleMaps", "Колонны (есть петли)")},
+    {"comb", QT_TRANSLATE_NOOP("contournav::ExampleMaps", "Гребёнка")},
+    {"spiral", QT_TRANSLATE_NOOP("contournav::ExampleMaps", "Спираль")},
+};
+
 }  // namespace
+
+const char* ExampleName(std::string_view kind) {
+  for (const KindName& e : kExampleNames) {
+    if (e.kind == kind) return e.name;
+  }
+  return nullptr;
+}
 
 bool MakeExampleMap(std::string_view kind, uint32_t seed, GridMap& map) {
   bool known = false;

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "phrases/outcome_texts.h"
+#include "ui/phrase_text.h"
+
 namespace contournav {
 namespace {
 
@@ -42,20 +45,8 @@ QString ProblemWords(FileProblem problem, Access access) {
 
 // Why a file that was read is not a map, as the end of a sentence; empty for a loaded file.
 QString ContentWords(LoadResult result) {
-  switch (result) {
-    case LoadResult::WrongSize:
-      return FileMessages::tr("его размер не %1 байт").arg(static_cast<qulonglong>(kMapFileSize));
-    case LoadResult::BadCellState:
-      return FileMessages::tr("в карте есть клетка в неизвестном состоянии");
-    case LoadResult::OpenRing:
-      return FileMessages::tr("внешний ряд клеток карты не сплошная стена");
-    case LoadResult::BadTarget:
-      return FileMessages::tr("цель лежит вне карты");
-    case LoadResult::Loaded:
-    case LoadResult::NotOpened:
-      break;
-  }
-  return {};
+  const QString words = OutcomeWords(LoadContentText(result));
+  return result == LoadResult::WrongSize ? words.arg(static_cast<qulonglong>(kMapFileSize)) : words;
 }
 
 }  // namespace
@@ -72,13 +63,17 @@ QString FileErrorCaption() {
   return QStringLiteral("Error");
 }
 
+QString ReadProblemWords(FileProblem problem) {
+  return ProblemWords(problem, Access::Read);
+}
+
 QString LoadFailureText(const LoadOutcome& outcome, const QString& path) {
   if (outcome.Result == LoadResult::Loaded) return {};
   if (outcome.Result == LoadResult::NotOpened) {
     return FileMessages::tr("Не удалось открыть %1: %2.")
         .arg(path, ProblemWords(outcome.Problem, Access::Read));
   }
-  return FileMessages::tr("Файл %1 не загружен: %2.").arg(path, ContentWords(outcome.Result));
+  return OutcomeWords(LoadRefusalText()).arg(path, ContentWords(outcome.Result));
 }
 
 QString SaveFailureText(const SaveOutcome& outcome, const QString& path) {

@@ -17,6 +17,9 @@ QString SavedCaption();
 // Caption of the boxes that tell a failure.
 QString FileErrorCaption();
 
+// Why the system did not let a file be read, as the end of a sentence ("такого файла нет").
+QString ReadProblemWords(FileProblem problem);
+
 // The box for a load that was refused; empty when the file was loaded.
 QString LoadFailureText(const LoadOutcome& outcome, const QString& path);
 

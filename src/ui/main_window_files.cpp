@@ -1,6 +1,7 @@
 // The frame's file entries: Open, Open Recent, Save As, Examples, Export picture, a dropped file,
 // and the Help boxes.
 #include <QAction>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include "qt_image/raster_image.h"
 #include "ui/dialogs.h"
 #include "ui/file_names.h"
+#include "ui/import_messages.h"
 #include "ui/legend_view.h"
 #include "ui/main_window.h"
 #include "ui/map_editor.h"
@@ -46,19 +48,6 @@ bool HasSuffix(const std::filesystem::path& path, const char* suffix) {
 QString MapFileFilter() {
   return MainWindow::tr("Карты ContourNav (*.dat);;Все файлы (*)");
 }
-
-// The examples' names by kind; the page names them with the same words.
-struct ExampleKindName {
-  std::string_view kind;
-  const char* name;
-};
-constexpr ExampleKindName kExampleNames[] = {
-    {"open", QT_TRANSLATE_NOOP("contournav::MainWindow", "Комната")},
-    {"maze", QT_TRANSLATE_NOOP("contournav::MainWindow", "Лабиринт")},
-    {"pillars", QT_TRANSLATE_NOOP("contournav::MainWindow", "Колонны (есть петли)")},
-    {"comb", QT_TRANSLATE_NOOP("contournav::MainWindow", "Гребёнка")},
-    {"spiral", QT_TRANSLATE_NOOP("contournav::MainWindow", "Спираль")},
-};
 
 }  // namespace
 
@@ -174,10 +163,9 @@ bool MainWindow::ImportFile(const std::filesystem::path& path) {
   auto map = std::make_unique<GridMap>(editor_->Map());
   const ImportResult result = ImportMovingAiFile(path, options, *map);
   if (result.error != ImportError::None) {
-    editor_->UserDialogs().Tell(this,
-                                tr("Карта %1 не импортирована: %2")
-                                    .arg(ShownPath(path), QString::fromStdString(result.message)),
-                                tr("Ошибка"));
+    editor_->UserDialogs().Tell(
+        this, tr("Карта %1 не импортирована: %2").arg(ShownPath(path), ImportFailureWords(result)),
+        tr("Ошибка"));
     return false;
   }
   return editor_->ImportMap(*map, path);
@@ -199,8 +187,8 @@ void MainWindow::CreateExamplesMenu() {
 
 QString MainWindow::ExampleName(int index) {
   const std::string_view kind = maps::kMenuExamples[static_cast<std::size_t>(index)].Kind;
-  for (const ExampleKindName& e : kExampleNames) {
-    if (e.kind == kind) return tr(e.name);
+  if (const char* name = maps::ExampleName(kind)) {
+    return QCoreApplication::translate(maps::kExampleNameContext, name);
   }
   return QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size()));
 }

@@ -15,8 +15,10 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "phrases/outcome_texts.h"
 #include "ui/dialogs.h"
 #include "ui/map_view.h"
+#include "ui/phrase_text.h"
 
 namespace contournav {
 
@@ -294,19 +296,10 @@ void MapEditor::ClientMouseUp(Qt::MouseButton /*button*/, int /*x*/, int /*y*/) 
 
 void MapEditor::ReportRoute(const RouteResult& route) {
   if (!session_->ShowReport()) return;
-  QString report;
-  switch (ReportOf(route)) {
-    case RouteReport::Found:
-      report = tr("Нашёл дорогу! Длина = %1 пикселей").arg(route.Steps);
-      break;
-    case RouteReport::NoRoad:
-      report = tr("Не вижу дороги, товарисч...");
-      break;
-    case RouteReport::GaveUp:
-      report = tr("Дорога есть, но не нашёл. Сдаюсь! :(");
-      break;
-  }
-  ShowMessage(report, tr("Комментарий (уберите галочку, шоб не выскакивал)"));
+  const RouteReport outcome = ReportOf(route);
+  QString report = OutcomeWords(RouteReportText(outcome));
+  if (outcome == RouteReport::Found) report = report.arg(route.Steps);
+  ShowMessage(report, OutcomeWords(RouteReportCaption()));
 }
 
 void MapEditor::NewMapClick() {
@@ -324,20 +317,16 @@ void MapEditor::RedoClick() {
 void MapEditor::MoveModeClick() {
   if (session_->DrawMode() && moveModeButton_->isChecked()) {
     const MoveModeResult result = session_->EnterMoveMode();
+    const QString said = OutcomeWords(ConnectivityText(result.Check));
     if (result.Check == Connectivity::Passes) {
       // The picture on screen stays as it was while the box is open; the boundary shows after it.
-      ShowMessage(tr("Длина контура: %1").arg(result.ContourLength), tr("Предрасчёты сделаны!"));
+      ShowMessage(said.arg(result.ContourLength), OutcomeWords(PrecalculatedCaption()));
     } else {
       // A map that is not simply connected shows its flood marks while the box is open.
       ShowChanges();
       ShowMessage(result.Check == Connectivity::AllWalls
-                      ? tr("Сплошные стены, нет пустого пространства!")
-                      : tr("Пустое пространство не односвязно!") + QStringLiteral("\n\n") +
-                            tr("Каждая стена должна касаться внешнего кольца стен, а пустое "
-                               "пространство должно быть одним куском. Стена, стоящая отдельно "
-                               "посреди пустого пространства, — это остров. Клетки, до которых "
-                               "не дошла заливка, обведены на карте: соедините их с остальными "
-                               "или сотрите."),
+                      ? said
+                      : said + QStringLiteral("\n\n") + OutcomeWords(NotSimplyConnectedHelp()),
                   QStringLiteral("Error"));
       // Back to draw mode without raising this handler again; the steps below finish the run.
       const QSignalBlocker blockDraw(drawModeButton_);

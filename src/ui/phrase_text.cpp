@@ -26,4 +26,8 @@ QString PhraseText(const std::vector<Phrase>& phrases) {
   return texts.join(QLatin1Char(' '));
 }
 
+QString OutcomeWords(const OutcomeText& text) {
+  return QCoreApplication::translate(text.Context, text.Source);
+}
+
 }  // namespace contournav

@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+#include "phrases/outcome_texts.h"
 #include "phrases/phrase.h"
 
 namespace contournav {
@@ -13,5 +14,8 @@ QString PhraseText(const Phrase& phrase);
 
 // The phrases said one after another, separated by single spaces.
 QString PhraseText(const std::vector<Phrase>& phrases);
+
+// An outcome's text in the language installed now, its places left for QString::arg.
+QString OutcomeWords(const OutcomeText& text);
 
 }  // namespace contournav

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "import/import_fixture.h"
 #include "import/map_text.h"
 #include "precalc/connectivity.h"
 #include "support/ascii_map.h"
@@ -20,36 +21,10 @@
 namespace contournav {
 namespace {
 
-// A map in the Moving AI text format with the given rows; the header's sizes are taken from the
-// rows unless given.
-std::string MapText(const std::vector<std::string>& rows, int width = -1, int height = -1) {
-  if (width < 0) width = rows.empty() ? 0 : static_cast<int>(rows.front().size());
-  if (height < 0) height = static_cast<int>(rows.size());
-  std::string text = "type octile\nheight " + std::to_string(height) + "\nwidth " +
-                     std::to_string(width) + "\nmap\n";
-  for (const std::string& row : rows) text += row + "\n";
-  return text;
-}
-
-// Imports `text`, and checks what every import promises: the map passes the connectivity check,
-// its pre-calculation is done and its target lies in a free cell.
-struct Imported {
-  ImportResult result;
-  std::unique_ptr<GridMap> map = std::make_unique<GridMap>();
-};
-
-Imported Import(const std::string& text, const ImportOptions& options = {}) {
-  Imported r;
-  r.result = ImportMovingAiMap(text, options, *r.map);
-  if (r.result.error != ImportError::None) return r;
-  auto copy = std::make_unique<GridMap>(*r.map);
-  EXPECT_EQ(CheckSimplyConnected(*copy), Connectivity::Passes)
-      << contournav::testing::MapToText(*r.map);
-  EXPECT_GT(r.map->ContourLength, 0);
-  EXPECT_FALSE(r.map->MarksPending);
-  EXPECT_TRUE(IsFree(*r.map, r.map->TargetX / CellPx, r.map->TargetY / CellPx));
-  return r;
-}
+using testing::Import;
+using testing::Imported;
+using testing::MapText;
+using testing::RoomAndCrumbs;
 
 // The cells x0..x0+w-1, y0..y0+h-1 of the map as rows of '.' and '#'.
 std::vector<std::string> Cells(const GridMap& map, int x0, int y0, int w, int h) {
@@ -73,7 +48,7 @@ int FreeCells(const GridMap& map) {
 TEST(MapImportTest, SmallMapFitsAsItIsInTheMiddle) {
   // Every passable and blocked character; 'S' and 'G' are passable, 'T', 'O', 'W' are not.
   const Imported r = Import(MapText({"..S.", "@@T.", "G.O.", "W..."}));
-  ASSERT_EQ(r.result.error, ImportError::None) << r.result.message;
+  ASSERT_EQ(r.result.error, ImportError::None);
   const ImportReport& p = r.result.report;
   EXPECT_EQ(p.scale, 1);
   EXPECT_FALSE(p.upsample);
@@ -98,7 +73,7 @@ TEST(MapImportTest, LargeMapIsDownSampledToFit) {
   std::vector<std::string> rows(10, std::string(100, '.') + std::string(100, '@'));
   rows[0] = rows[1] = std::string(200, '.');
   const Imported half = Import(MapText(rows));
-  ASSERT_EQ(half.result.error, ImportError::None) << half.result.message;
+  ASSERT_EQ(half.result.error, ImportError::None);
   EXPECT_EQ(half.result.report.scale, 4);
   EXPECT_EQ(half.result.report.width, 50);
   EXPECT_EQ(half.result.report.height, 3);
@@ -107,7 +82,7 @@ TEST(MapImportTest, LargeMapIsDownSampledToFit) {
   ImportOptions strict;
   strict.freeFraction = 0.75;
   const Imported strictR = Import(MapText(rows), strict);
-  ASSERT_EQ(strictR.result.error, ImportError::None) << strictR.result.message;
+  ASSERT_EQ(strictR.result.error, ImportError::None);
   EXPECT_EQ(strictR.result.report.kept, 25 * 3);
 
   ImportOptions scaled;
@@ -115,7 +90,7 @@ TEST(MapImportTest, LargeMapIsDownSampledToFit) {
   scaled.window = SourceWindow{90, 0, 20, 10};
   scaled.allowSmall = true;  // a one-cell map, asked for
   const Imported window = Import(MapText(rows), scaled);
-  ASSERT_EQ(window.result.error, ImportError::None) << window.result.message;
+  ASSERT_EQ(window.result.error, ImportError::None);
   EXPECT_EQ(window.result.report.width, 2);
   EXPECT_EQ(window.result.report.height, 1);
   EXPECT_EQ(window.result.report.kept, 1);  // 20 of 100 passable in the right block
@@ -126,7 +101,7 @@ TEST(MapImportTest, UpSamplingRepeatsEveryCell) {
   up.scale = 3;
   up.upsample = true;
   const Imported r = Import(MapText({"..", ".@"}), up);
-  ASSERT_EQ(r.result.error, ImportError::None) << r.result.message;
+  ASSERT_EQ(r.result.error, ImportError::None);
   const ImportReport& p = r.result.report;
   ASSERT_EQ(p.width, 6);
   EXPECT_EQ(Cells(*r.map, p.left, p.top, 6, 6),
@@ -141,7 +116,7 @@ TEST(MapImportTest, IslandsAreFilledAndSmallerPiecesCutOff) {
       ".@@...@@@",
       "......@..",
   }));
-  ASSERT_EQ(r.result.error, ImportError::None) << r.result.message;
+  ASSERT_EQ(r.result.error, ImportError::None);
   const RepairCounts& c = r.result.report.repair;
   EXPECT_EQ(c.filled, 4);  // the 2 x 2 island
   EXPECT_EQ(c.cutOff, 6);  // the pieces of 4 and 2 cells east of the wall
@@ -170,7 +145,7 @@ TEST(MapImportTest, CrosswiseContactsAreRepaired) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Imported r = Import(MapText(c.rows));
-    ASSERT_EQ(r.result.error, ImportError::None) << r.result.message;
+    ASSERT_EQ(r.result.error, ImportError::None);
     const RepairCounts& n = r.result.report.repair;
     EXPECT_EQ(n.crosswiseToFree, c.toFree);
     EXPECT_EQ(n.crosswiseToWall, c.toWall);
@@ -217,208 +192,68 @@ TEST(MapImportTest, RandomMapsImportIntoCheckedMaps) {
     }
     SCOPED_TRACE("map " + std::to_string(i));
     const Imported r = Import(MapText(rows));
-    ASSERT_EQ(r.result.error, ImportError::None) << r.result.message;
+    ASSERT_EQ(r.result.error, ImportError::None);
     EXPECT_EQ(FreeCells(*r.map), r.result.report.kept);
-  }
-}
-
-TEST(MapImportTest, BadInputIsRefusedAndTheMapKept) {
-  struct Case {
-    const char* name;
-    std::string text;
-    ImportOptions options;
-    ImportError error;
-    const char* message;
-  };
-  ImportOptions window;
-  window.window = SourceWindow{2, 0, 3, 2};
-  ImportOptions onWall;
-  onWall.target = RouteStart{8, 8};
-  ImportOptions tooLarge;
-  tooLarge.scale = 1;
-  ImportOptions upTooLarge;
-  upTooLarge.scale = 34;
-  upTooLarge.upsample = true;
-  const std::string ok = MapText({"...", "..."});
-  const Case cases[] = {
-      {"Empty", "", {}, ImportError::BadText, "line 1: not a map in the Moving AI format"},
-      {"OtherType",
-       "type tile\nheight 1\nwidth 1\nmap\n.\n",
-       {},
-       ImportError::BadText,
-       "first line is not 'type octile'"},
-      {"MapFile", std::string("\0\0\0\0", 4), {}, ImportError::BadText, "not a map"},
-      {"NoHeight",
-       "type octile\nwidth 1\nmap\n.\n",
-       {},
-       ImportError::BadText,
-       "line 2: the header"},
-      {"ZeroWidth",
-       "type octile\nheight 1\nwidth 0\nmap\n",
-       {},
-       ImportError::BadText,
-       "line 3: the header"},
-      {"HugeHeight",
-       "type octile\nheight 99999\nwidth 1\nmap\n.\n",
-       {},
-       ImportError::BadText,
-       "line 2: the header"},
-      {"WidthNotANumber",
-       "type octile\nheight 1\nwidth 1x\nmap\n.\n",
-       {},
-       ImportError::BadText,
-       "line 3: the header"},
-      {"NoMapLine",
-       "type octile\nheight 1\nwidth 1\n.\n",
-       {},
-       ImportError::BadText,
-       "line 4: the header"},
-      {"Truncated",
-       MapText({"...", "..."}, 3, 3),
-       {},
-       ImportError::BadText,
-       "line 7: the grid ends early"},
-      {"Ragged",
-       MapText({"...", "....", "..."}),
-       {},
-       ImportError::BadText,
-       "line 6: a row of 4 characters, the header's width is 3"},
-      {"RowsTooShortForWidth",
-       MapText({"...", "..."}, 4),
-       {},
-       ImportError::BadText,
-       "line 5: a row of 3 characters"},
-      {"ExtraRows",
-       MapText({"...", "...", "..."}, 3, 2),
-       {},
-       ImportError::BadText,
-       "line 7: more rows than the header's height"},
-      {"UnknownCell",
-       MapText({"...", ".x."}),
-       {},
-       ImportError::BadText,
-       "line 6: 'x' is not a map cell"},
-      {"NothingPassable",
-       MapText({"@@", "TW"}),
-       {},
-       ImportError::NothingPassable,
-       "no passable cell"},
-      {"WindowOutside", ok, window, ImportError::WindowOutside,
-       "the window 2,0,3,2 does not lie inside the map of 3 x 2 cells"},
-      {"DoesNotFit", MapText({std::string(67, '.')}), tooLarge, ImportError::DoesNotFit,
-       "needs 67 x 1 cells"},
-      {"UpSampledDoesNotFit", ok, upTooLarge, ImportError::DoesNotFit, "needs 102 x 68 cells"},
-      {"NothingFreeAfterSampling", MapText({".@@@", "@@@@", "@@@@", "@@@@"}),
-       ImportOptions{std::nullopt, 4, false, 0.5, std::nullopt}, ImportError::NothingFree,
-       "no cell is free"},
-      {"TargetOnAWall", ok, onWall, ImportError::BadTarget, "the target 8,8 lies in a wall cell"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto map = std::make_unique<GridMap>(contournav::testing::MapFromRows({"##", "#."}));
-    map->TargetX = 12;
-    const auto before = std::make_unique<GridMap>(*map);
-    const ImportResult r = ImportMovingAiMap(c.text, c.options, *map);
-    EXPECT_EQ(r.error, c.error);
-    EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
-    EXPECT_EQ(std::memcmp(map->CellStates, before->CellStates, sizeof map->CellStates), 0);
-    EXPECT_EQ(std::memcmp(map->CellSlices, before->CellSlices, sizeof map->CellSlices), 0);
-    EXPECT_EQ(map->TargetX, before->TargetX);
-    EXPECT_EQ(map->ContourLength, before->ContourLength);
   }
 }
 
 TEST(MapImportTest, AcceptsWindowsLineEndsAndTrailingBlankLines) {
   const Imported r = Import("type octile\r\nheight 2\r\nwidth 3\r\nmap\r\n..@\r\n...\r\n\r\n");
-  ASSERT_EQ(r.result.error, ImportError::None) << r.result.message;
+  ASSERT_EQ(r.result.error, ImportError::None);
   EXPECT_EQ(r.result.report.kept, 5);
 }
 
-// A room of `roomSide` x `roomSide` free cells at the left, a wall column, then `crumbSide` columns
-// of free cells standing alone: one every other cell, walls on all eight sides.
-std::string RoomAndCrumbs(int roomSide, int crumbSide, int height) {
-  std::vector<std::string> rows;
-  for (int y = 0; y < height; ++y) {
-    std::string row(static_cast<std::size_t>(roomSide), y < roomSide ? '.' : '@');
-    row += '@';
-    for (int x = 0; x < crumbSide; ++x) row += x % 2 == 0 && y % 2 == 0 ? '.' : '@';
-    rows.push_back(row);
-  }
-  return MapText(rows);
-}
-
-TEST(MapImportTest, ImportThatKeepsAlmostNothingIsRefusedUnlessAllowed) {
-  const struct {
+// A refusal carries the numbers that a face needs to say why, and no text.
+TEST(MapImportTest, RefusalsReportTheirNumbers) {
+  ImportOptions window;
+  window.window = SourceWindow{2, 0, 3, 2};
+  ImportOptions tooLarge;
+  tooLarge.scale = 1;
+  ImportOptions onWall;
+  onWall.target = RouteStart{8, 8};
+  const std::string ok = MapText({"...", "..."});
+  struct Case {
     const char* name;
     std::string text;
+    ImportOptions options;
     ImportError error;
-    const char* message;
-  } cases[] = {
-      // 33 x 33 free cells, each alone: one of them is kept.
-      {"AllIsolated", RoomAndCrumbs(0, 65, 65), ImportError::KeptTooLittle,
-       "only 1 of 1089 free cells kept (1088 cut off"},
-      // 3 free cells: less than a 2 x 2 room, though the whole source.
-      {"ThreeCells", MapText({"...", "@@@"}), ImportError::KeptTooLittle, "only 3 of 3"},
-      // A 2 x 2 room and 900 crumbs: 4 cells kept, less than a tenth.
-      {"SmallRoomAmongCrumbs", RoomAndCrumbs(2, 60, 60), ImportError::KeptTooLittle,
-       "only 4 of 904"},
-      // A 10 x 10 room and 75 crumbs: 100 of 175 is enough.
-      {"RoomAmongCrumbs", RoomAndCrumbs(10, 30, 10), ImportError::None, ""},
+    ImportFault fault;
   };
-  for (const auto& c : cases) {
+  ImportFault outside;
+  outside.sourceWidth = 3;
+  outside.sourceHeight = 2;
+  ImportFault needs;
+  needs.neededWidth = 67;
+  needs.neededHeight = 1;
+  ImportFault target;
+  target.target = RouteStart{8, 8};
+  ImportFault ragged;
+  ragged.text = {MapTextError::WrongRowLength, 6, "", 4, 3};
+  const Case cases[] = {
+      {"WindowOutside", ok, window, ImportError::WindowOutside, outside},
+      {"DoesNotFit", MapText({std::string(67, '.')}), tooLarge, ImportError::DoesNotFit, needs},
+      {"TargetOnAWall", ok, onWall, ImportError::BadTarget, target},
+      {"Ragged", MapText({"...", "....", "..."}), {}, ImportError::BadText, ragged},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto map = std::make_unique<GridMap>(contournav::testing::MapFromRows({"."}, 5, 5));
-    const ImportResult r = ImportMovingAiMap(c.text, {}, *map);
+    auto map = std::make_unique<GridMap>();
+    const ImportResult r = ImportMovingAiMap(c.text, c.options, *map);
     EXPECT_EQ(r.error, c.error);
-    EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
-    if (c.error == ImportError::None) continue;
-    EXPECT_EQ(map->CellStates[5][5], csSpace);  // refused: the map is as it was
-    ImportOptions allow;
-    allow.allowSmall = true;
-    const Imported allowed = Import(c.text, allow);
-    EXPECT_EQ(allowed.result.error, ImportError::None) << allowed.result.message;
-    EXPECT_EQ(allowed.result.report.kept, r.report.kept);
+    EXPECT_EQ(r.fault, c.fault);
   }
+  auto map = std::make_unique<GridMap>();
+  const ImportResult r = ImportMovingAiMap(RoomAndCrumbs(0, 65, 65), {}, *map);
+  EXPECT_EQ(r.error, ImportError::KeptTooLittle);
+  EXPECT_EQ(r.report.kept, 1);
+  EXPECT_EQ(r.report.sampledFree, 1089);
+  EXPECT_EQ(r.report.repair.cutOff, 1088);
 }
 
 TEST(MapImportTest, MissingFileIsRefused) {
   auto map = std::make_unique<GridMap>();
   const ImportResult r = ImportMovingAiFile("/nonexistent/folder/x.map", {}, *map);
   EXPECT_EQ(r.error, ImportError::NotOpened);
-}
-
-// Sources that are no ordinary file are refused before anything blocks on them or reads them
-// without end, and a file over the cap is refused without being read; the map stays as it was.
-TEST(MapImportTest, SourcesThatAreNoOrdinaryMapTextAreRefused) {
-  const contournav::testing::ScopedTempDir temp("contournav-import");
-  const std::filesystem::path& dir = temp.Path();
-  ASSERT_EQ(::mkfifo((dir / "pipe.map").c_str(), 0644), 0);
-  std::filesystem::create_directory(dir / "folder.map");
-  std::ofstream(dir / "huge.map").close();
-  std::filesystem::resize_file(dir / "huge.map", kMaxMapTextBytes + 1);  // sparse
-  const struct {
-    const char* name;
-    std::filesystem::path path;
-    FileProblem problem;
-    const char* message;
-  } cases[] = {
-      {"Pipe", dir / "pipe.map", FileProblem::NotRegular, "cannot be read: not an ordinary file"},
-      {"Zero", "/dev/zero", FileProblem::NotRegular, "cannot be read: not an ordinary file"},
-      {"Folder", dir / "folder.map", FileProblem::IsFolder, "cannot be read: a folder"},
-      {"OverTheCap", dir / "huge.map", FileProblem::TooLarge,
-       "cannot be read: larger than 67190784 bytes"},
-      {"Missing", dir / "none.map", FileProblem::Missing, "cannot be read: no such file"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto map = std::make_unique<GridMap>();
-    map->TargetX = 7;
-    const ImportResult r = ImportMovingAiFile(c.path, {}, *map);
-    EXPECT_EQ(r.error, ImportError::NotOpened);
-    EXPECT_EQ(r.problem, c.problem);
-    EXPECT_EQ(r.message.rfind(c.message, 0), 0u) << r.message;
-    EXPECT_EQ(map->TargetX, 7);
-  }
 }
 
 // The largest grid the reader accepts fits under the cap with "\r\n" line ends and a header.

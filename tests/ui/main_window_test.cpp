@@ -495,5 +495,36 @@ TEST_F(MainWindowTest, ImportBenchmarkMap) {
   EXPECT_EQ(editor_->DocumentName(), QStringLiteral("room.dat"));
 }
 
+// A refused import is told in the window's language and in the import dialog's terms (its scale
+// and part of the map), never with the command-line tools' flags.
+TEST_F(MainWindowTest, ImportRefusalIsToldInTheWindowsLanguage) {
+  std::ofstream(Path(In("wide.map"))) << "type octile\nheight 1\nwidth 67\nmap\n"
+                                      << std::string(67, '.') << "\n";
+  Dialogs().importOptions->scale = 1;
+  const struct {
+    const char* language;
+    QString text;
+  } cases[] = {
+      {"RussianAction",
+       QStringLiteral("не импортирована: при этом масштабе карте нужно 67 × 1 клеток, больше "
+                      "свободной середины 66 × 66; выберите масштаб крупнее или часть карты "
+                      "поменьше")},
+      {"EnglishAction",
+       QStringLiteral("not imported: at this scale the map needs 67 x 1 cells, more than the 66 x "
+                      "66 free interior; choose a larger scale or a smaller part of the map")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    Action(c.language)->trigger();
+    Dialogs().shown.clear();
+    ASSERT_FALSE(frame_->ImportFile(In("wide.map")));
+    ASSERT_EQ(Dialogs().Count("tell"), 1);
+    EXPECT_TRUE(Dialogs().shown.back().text.endsWith(c.text))
+        << Dialogs().shown.back().text.toStdString();
+    EXPECT_FALSE(Dialogs().shown.back().text.contains(QStringLiteral("--")));
+  }
+  InstallLanguage(kRussian);
+}
+
 }  // namespace
 }  // namespace contournav::testing

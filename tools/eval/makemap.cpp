@@ -16,6 +16,7 @@
 #include <string>
 
 #include "eval/eval_cli.h"
+#include "eval/import_words.h"
 #include "import/map_import.h"
 #include "import/map_text.h"
 #include "map/map_file.h"
@@ -27,7 +28,6 @@ using contournav::GridMap;
 using contournav::ImportError;
 using contournav::ImportMovingAiFile;
 using contournav::ImportOptions;
-using contournav::ImportReportText;
 using contournav::ImportResult;
 using contournav::kInteriorSide;
 using contournav::kMaxSourceSide;
@@ -123,12 +123,12 @@ int Import(const QCommandLineParser& parser, const Options& o, const std::string
   auto map = std::make_unique<GridMap>();
   const ImportResult r = ImportMovingAiFile(source, options, *map);
   if (r.error != ImportError::None) {
-    std::cerr << "contournav-makemap: " << source << ": " << r.message << "\n";
+    std::cerr << "contournav-makemap: " << source << ": " << eval::ImportFailureText(r) << "\n";
     return kExitBadInput;
   }
   if (!WriteMap(*map, path)) return kExitBadInput;
   std::cout << path << ": imported from " << source << "\n"
-            << ImportReportText(r.report) << "target " << map->TargetX << "," << map->TargetY
+            << eval::ImportReportText(r.report) << "target " << map->TargetX << "," << map->TargetY
             << ", contour " << map->ContourLength << " edges\n";
   return 0;
 }

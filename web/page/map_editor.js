@@ -12,27 +12,24 @@ import { downloadName } from './download_name.js';
 import { onLanguageChange, tr } from './language.js';
 import { askName, askUnsaved, messageBoxOpen, showMessage } from './message_box.js';
 import { Button, Connectivity, LoadResult, PressKind, RouteReport } from './session.js';
+import {
+  ConnectivityText, LoadContentText, LoadRefusalText, NotSimplyConnectedHelp, PrecalculatedCaption,
+  RouteReportCaption, RouteReportText,
+} from './vocabulary.js';
 
 export const kMapFileName = 'wendmap.dat';
 
 // Why the map file `name` was refused, for the error box; null where nothing is told.
 function loadRefusal(result, name, size) {
-  const reasons = {
-    [LoadResult.WrongSize]: () => tr('contournav::FileMessages', 'его размер не %1 байт', size),
-    [LoadResult.BadCellState]: () => tr('contournav::FileMessages', 'в карте есть клетка в неизвестном состоянии'),
-    [LoadResult.OpenRing]: () => tr('contournav::FileMessages', 'внешний ряд клеток карты не сплошная стена'),
-    [LoadResult.BadTarget]: () => tr('contournav::FileMessages', 'цель лежит вне карты'),
-  };
-  const why = reasons[result];
-  return why ? tr('contournav::FileMessages', 'Файл %1 не загружен: %2.', name, why()) : null;
+  const why = LoadContentText[result];
+  if (!why) return null;
+  const words = result === LoadResult.WrongSize ? tr(why.c, why.s, size) : tr(why.c, why.s);
+  return tr(LoadRefusalText.c, LoadRefusalText.s, name, words);
 }
 
 function routeText(report, steps) {
-  switch (report) {
-    case RouteReport.Found: return tr('contournav::MapEditor', 'Нашёл дорогу! Длина = %1 пикселей', steps);
-    case RouteReport.NoRoad: return tr('contournav::MapEditor', 'Не вижу дороги, товарисч...');
-    default: return tr('contournav::MapEditor', 'Дорога есть, но не нашёл. Сдаюсь! :(');
-  }
+  const text = RouteReportText[report];
+  return report === RouteReport.Found ? tr(text.c, text.s, steps) : tr(text.c, text.s);
 }
 
 // `name` as it fits `button`'s text "Word (name)": shortened in the middle when too long.
@@ -138,7 +135,7 @@ export class MapEditor {
   reportRoute(route) {
     if (!this.report.checked) return null;
     return showMessage(routeText(route.report, route.steps),
-                       tr('contournav::MapEditor', 'Комментарий (уберите галочку, шоб не выскакивал)'));
+                       tr(RouteReportCaption.c, RouteReportCaption.s));
   }
 
   // The window's keys: Ctrl+Z undoes; Ctrl+Shift+Z and Ctrl+Y redo, also from the brush size
@@ -258,17 +255,18 @@ export class MapEditor {
   async MoveModeClick() {
     if (this.session.drawMode && this.modeMove.checked) {
       const result = this.session.enterMoveMode();
+      const said = ConnectivityText[result.check];
       if (result.check === Connectivity.Passes) {
         // The picture on the canvas stays as it was while the box is open; the boundary shows after.
-        await showMessage(tr('contournav::MapEditor', 'Длина контура: %1', result.contourLength),
-                          tr('contournav::MapEditor', 'Предрасчёты сделаны!'));
+        await showMessage(tr(said.c, said.s, result.contourLength),
+                          tr(PrecalculatedCaption.c, PrecalculatedCaption.s));
       } else {
         // A map that is not simply connected shows its flood marks while the box is open.
         this.view.show();
+        const help = NotSimplyConnectedHelp;
         await showMessage(result.check === Connectivity.AllWalls
-                            ? tr('contournav::MapEditor', 'Сплошные стены, нет пустого пространства!')
-                            : `${tr('contournav::MapEditor', 'Пустое пространство не односвязно!')}\n\n${
-                              tr('contournav::MapEditor', 'Каждая стена должна касаться внешнего кольца стен, а пустое пространство должно быть одним куском. Стена, стоящая отдельно посреди пустого пространства, — это остров. Клетки, до которых не дошла заливка, обведены на карте: соедините их с остальными или сотрите.')}`,
+                            ? tr(said.c, said.s)
+                            : `${tr(said.c, said.s)}\n\n${tr(help.c, help.s)}`,
                           'Error');
         this.modeDraw.checked = true;  // no change event: the steps below finish the run
       }

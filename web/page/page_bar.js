@@ -2,19 +2,14 @@
 // As, the language) and the switch of what a left click or a tap sets in move mode, which a
 // finger or a pen needs where the window has a right button.
 import { language, onLanguageChange, setLanguage, tr } from './language.js';
+import { ExampleNames } from './vocabulary.js';
 
 const byId = (id) => document.getElementById(id);
 
-// The examples' names by kind, as File > Examples in the window names them.
+// The examples' names by kind, as File > Examples in the window names them (maps/example_maps.h).
 function exampleName(kind) {
-  switch (kind) {
-    case 'open': return tr('contournav::MainWindow', 'Комната');
-    case 'maze': return tr('contournav::MainWindow', 'Лабиринт');
-    case 'pillars': return tr('contournav::MainWindow', 'Колонны (есть петли)');
-    case 'comb': return tr('contournav::MainWindow', 'Гребёнка');
-    case 'spiral': return tr('contournav::MainWindow', 'Спираль');
-    default: return kind;
-  }
+  const name = ExampleNames[kind];
+  return name ? tr(name.c, name.s) : kind;
 }
 
 export class PageBar {

@@ -5,15 +5,10 @@
 // puts the rectangle that changed onto the canvas, so the canvas always holds exactly the
 // session's pixels (the module keeps them as RGBA with an opaque alpha for it).
 import createContourNav from './contournav.js';
+import { PressKind } from './vocabulary.js';
 
-export const PressKind = Object.freeze({
-  Nothing: 0, Painted: 1, TargetSet: 2, Walked: 3, Analysed: 4,
-});
-export const RouteReport = Object.freeze({ Found: 0, NoRoad: 1, GaveUp: 2 });
-export const Connectivity = Object.freeze({ Passes: 0, AllWalls: 1, NotSimplyConnected: 2 });
-export const LoadResult = Object.freeze({
-  Loaded: 0, NotOpened: 1, WrongSize: 2, BadCellState: 3, OpenRing: 4, BadTarget: 5,
-});
+// The binding's enums, by their C++ names and numbers, from the module made from the C++.
+export { Connectivity, LoadResult, PressKind, RouteReport } from './vocabulary.js';
 // The DOM's button numbers, which the binding takes as they are.
 export const Button = Object.freeze({ Left: 0, Middle: 1, Right: 2 });
 
