@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QList>
-#include <QMessageBox>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -67,8 +66,9 @@ int main(int argc, char* argv[]) {
   } catch (const std::exception& error) {
     // Nothing in the program throws; an escaped exception (out of memory) is shown, not a crash,
     // and the program ends with a failure status.
-    QMessageBox::critical(nullptr, QStringLiteral("Просто приложение, что непонятного?"),
-                          QString::fromLocal8Bit(error.what()));
+    contournav::StandardDialogs::Instance().TellFailure(
+        nullptr, QString::fromLocal8Bit(error.what()),
+        QStringLiteral("Просто приложение, что непонятного?"));
   }
   return EXIT_FAILURE;
 }

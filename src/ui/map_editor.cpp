@@ -263,10 +263,6 @@ void MapEditor::resizeEvent(QResizeEvent* event) {
   toolPanel_->setGeometry(width() - kPanelWidth, 0, kPanelWidth, height());
 }
 
-void MapEditor::ShowMessage(const QString& text, const QString& caption) {
-  dialogs_->Tell(this, text, caption);
-}
-
 void MapEditor::RepaintMap() {
   session_->Repaint();
   ShowChanges();
@@ -309,7 +305,7 @@ void MapEditor::ReportRoute(const RouteResult& route) {
       report = tr("Дорога есть, но не нашёл. Сдаюсь! :(");
       break;
   }
-  ShowMessage(report, tr("Комментарий (уберите галочку, шоб не выскакивал)"));
+  dialogs_->Tell(this, report, tr("Комментарий (уберите галочку, шоб не выскакивал)"));
 }
 
 void MapEditor::NewMapClick() {
@@ -329,19 +325,21 @@ void MapEditor::MoveModeClick() {
     const MoveModeResult result = session_->EnterMoveMode();
     if (result.Check == Connectivity::Passes) {
       // The picture on screen stays as it was while the box is open; the boundary shows after it.
-      ShowMessage(tr("Длина контура: %1").arg(result.ContourLength), tr("Предрасчёты сделаны!"));
+      dialogs_->Tell(this, tr("Длина контура: %1").arg(result.ContourLength),
+                     tr("Предрасчёты сделаны!"));
     } else {
       // A map that is not simply connected shows its flood marks while the box is open.
       ShowChanges();
-      ShowMessage(result.Check == Connectivity::AllWalls
-                      ? tr("Сплошные стены, нет пустого пространства!")
-                      : tr("Пустое пространство не односвязно!") + QStringLiteral("\n\n") +
-                            tr("Каждая стена должна касаться внешнего кольца стен, а пустое "
-                               "пространство должно быть одним куском. Стена, стоящая отдельно "
-                               "посреди пустого пространства, — это остров. Клетки, до которых "
-                               "не дошла заливка, обведены на карте: соедините их с остальными "
-                               "или сотрите."),
-                  QStringLiteral("Error"));
+      dialogs_->Tell(this,
+                     result.Check == Connectivity::AllWalls
+                         ? tr("Сплошные стены, нет пустого пространства!")
+                         : tr("Пустое пространство не односвязно!") + QStringLiteral("\n\n") +
+                               tr("Каждая стена должна касаться внешнего кольца стен, а пустое "
+                                  "пространство должно быть одним куском. Стена, стоящая отдельно "
+                                  "посреди пустого пространства, — это остров. Клетки, до которых "
+                                  "не дошла заливка, обведены на карте: соедините их с остальными "
+                                  "или сотрите."),
+                     QStringLiteral("Error"));
       // Back to draw mode without raising this handler again; the steps below finish the run.
       const QSignalBlocker blockDraw(drawModeButton_);
       const QSignalBlocker blockMove(moveModeButton_);

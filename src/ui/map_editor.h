@@ -4,8 +4,8 @@
 // 800 x 590) and the window-state flags and decides every redraw. The editor keeps what needs Qt:
 // the controls with their geometry, fonts, tab order and enabled states; it turns Qt events into
 // session calls (each handler a method named after its control and event) and the session's
-// outcomes into the exact texts and message boxes, and shows the image. Every message box goes
-// through ShowMessage, which tests override. It also owns the route player's panel (in a dock
+// outcomes into the exact texts and message boxes, and shows the image. Every box and question
+// goes through its Dialogs, which tests script. It also owns the route player's panel (in a dock
 // when the main window gives it one, else in a window of its own; map_editor_player.cpp). The
 // document (its file, its unsaved work) is the session's; the editor shows its name on the Save
 // and Load buttons and tells the file actions' outcomes (map_editor_files.cpp).
@@ -140,14 +140,6 @@ class MapEditor : public QWidget {
   void DocumentChanged();
 
  protected:
-  // Shows a modal box owned by this window: the text, the caption as its title, one OK button and
-  // no icon. Returns when it is dismissed.
-  virtual void ShowMessage(const QString& text, const QString& caption);
-  // Asks a question in a modal box owned by this window, with the answers `yes` and `no` (the
-  // default). True when the user chose `yes`.
-  virtual bool AskQuestion(const QString& text, const QString& caption, const QString& yes,
-                           const QString& no);
-
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

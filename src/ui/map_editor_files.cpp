@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QMessageBox>
 #include <QPushButton>
 #include <filesystem>
 #include <utility>
@@ -24,15 +23,6 @@ constexpr int kButtonTextMargin = 8;
 
 }  // namespace
 
-bool MapEditor::AskQuestion(const QString& text, const QString& caption, const QString& yes,
-                            const QString& no) {
-  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, this);
-  QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
-  box.setDefaultButton(box.addButton(no, QMessageBox::RejectRole));
-  box.exec();
-  return box.clickedButton() == yesButton;
-}
-
 void MapEditor::SaveClick() {
   SaveMap(/*tellSaved=*/true);
 }
@@ -42,8 +32,8 @@ bool MapEditor::SaveMap(bool tellSaved) {
   // A file that is there but is no map may hold the user's work: replaced only when they say so.
   const LoadOutcome there = InspectMapFile(*session_->DocumentFile());
   const bool foreign = IsForeignFile(there);
-  if (foreign && !AskQuestion(ReplaceQuestionText(there, MapFilePath()), ReplaceQuestionCaption(),
-                              ReplaceAnswer(), KeepAnswer())) {
+  if (foreign && !dialogs_->Ask(this, ReplaceQuestionText(there, MapFilePath()),
+                                ReplaceQuestionCaption(), ReplaceAnswer(), KeepAnswer())) {
     return false;
   }
   // Told to replace it already, or a map written since it was opened or saved: asked first.
@@ -67,10 +57,10 @@ bool MapEditor::SaveMap(bool tellSaved) {
 bool MapEditor::TellSave(const SaveOutcome& saved, const QString& path, bool tellSaved) {
   ShowDocument();
   if (saved == SaveResult::Saved) {
-    if (tellSaved) ShowMessage(SavedText(), SavedCaption());
+    if (tellSaved) dialogs_->Tell(this, SavedText(), SavedCaption());
     return true;
   }
-  ShowMessage(SaveFailureText(saved, path), FileErrorCaption());
+  dialogs_->Tell(this, SaveFailureText(saved, path), FileErrorCaption());
   return false;
 }
 
@@ -121,7 +111,7 @@ void MapEditor::TellLoad(std::optional<LoadOutcome> result, const QString& path)
   if (!result) return;
   ShowChanges();
   if (*result != LoadResult::Loaded) {
-    ShowMessage(LoadFailureText(*result, path), FileErrorCaption());
+    dialogs_->Tell(this, LoadFailureText(*result, path), FileErrorCaption());
   }
 }
 

@@ -47,8 +47,8 @@ TEST_F(MainWindowTest, RefusedStartFileLeavesAnUntitledDocument) {
     SCOPED_TRACE(name);
     NewWindow();
     frame_->OpenFileAtStart(Path(In(name)));
-    ASSERT_EQ(editor_->messages.size(), 1u);
-    EXPECT_TRUE(editor_->messages[0].text.contains(In(name)));
+    ASSERT_EQ(editor_->dialogs.messages.size(), 1u);
+    EXPECT_TRUE(editor_->dialogs.messages[0].text.contains(In(name)));
     EXPECT_FALSE(editor_->Session().DocumentFile().has_value());
     EXPECT_EQ(frame_->windowTitle(), Titled(QStringLiteral("без имени")));
     Paint(40);
@@ -175,7 +175,7 @@ TEST_P(FileNameTest, OpenedAndSavedUnderTheSameBytes) {
       const QByteArray bytes = QByteArray::fromStdString(file.native());
       Drop(QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/")));
     }
-    EXPECT_TRUE(editor_->messages.empty());
+    EXPECT_TRUE(editor_->dialogs.messages.empty());
     EXPECT_EQ(editor_->Map().CellStates[12][20], csSpace);
     ASSERT_TRUE(editor_->Session().DocumentFile().has_value());
     EXPECT_EQ(editor_->Session().DocumentFile()->native(), file.native());
@@ -190,8 +190,8 @@ TEST_P(FileNameTest, OpenedAndSavedUnderTheSameBytes) {
     }
     Paint(40);
     Action("SaveAction")->trigger();
-    ASSERT_EQ(editor_->messages.size(), 1u);
-    EXPECT_EQ(editor_->messages[0].text, QStringLiteral("Saved OK"));
+    ASSERT_EQ(editor_->dialogs.messages.size(), 1u);
+    EXPECT_EQ(editor_->dialogs.messages[0].text, QStringLiteral("Saved OK"));
     EXPECT_EQ(CellInFile(file, 40, 40), csSpace);
     EXPECT_EQ(SortedEntries(folder), std::vector<std::string>{GetParam().file});
   }

@@ -92,9 +92,9 @@ TEST_F(EnglishTest, NoRussianLeftInWidgetsOrBoxes) {
   Action("AboutAction")->trigger();
 
   QStringList boxes;
-  for (const auto& m : editor_->messages) boxes << m.text << m.caption;
+  for (const auto& m : editor_->dialogs.messages) boxes << m.text << m.caption;
   for (const auto& d : Dialogs().shown) boxes << d.text << d.caption;
-  EXPECT_GE(editor_->messages.size(), 6u);
+  EXPECT_GE(editor_->dialogs.messages.size(), 6u);
   EXPECT_EQ(Dialogs().Count("unsaved"), 1);
   EXPECT_EQ(Dialogs().Count("inform"), 2);
   for (const QString& text : ShownTexts() + moveModeTexts + boxes) {

@@ -295,7 +295,7 @@ TEST_F(MainWindowTest, UnsavedWorkQuestion) {
       }
       Dialogs().unsavedAnswer = a.answer;
       Dialogs().shown.clear();
-      editor_->messages.clear();
+      editor_->dialogs.messages.clear();
       way.act();
       EXPECT_EQ(Dialogs().Count("unsaved"), 1);
       // Going on replaces the map by a file's (no unsaved work left) or closes the window.
@@ -310,7 +310,7 @@ TEST_F(MainWindowTest, UnsavedWorkQuestion) {
       GridMap written;
       const bool loaded = LoadMapFile(written, Path(mine)) == LoadResult::Loaded;
       EXPECT_EQ(loaded && written.CellStates[45][45] == csSpace, a.written);
-      EXPECT_EQ(editor_->messages.size(), a.saveFails ? 1u : 0u);  // the failed save is told
+      EXPECT_EQ(editor_->dialogs.messages.size(), a.saveFails ? 1u : 0u);  // the failed save is told
       if (a.saveFails) {
         ASSERT_TRUE(QDir().rmdir(mine));
       }

@@ -1,4 +1,4 @@
-// The real main window with its message boxes recorded instead of shown, and small helpers to
+// The real client area with its boxes recorded instead of shown, and small helpers to
 // reach its controls and pixels.
 #pragma once
 
@@ -21,34 +21,16 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace contournav::testing {
 
-// Its other boxes and dialogs go to `dialogs` (unsaved work is discarded unless told otherwise).
+// The real client area with its boxes and questions going to `dialogs`, which records each with
+// the retained image of the moment (unsaved work is discarded unless told otherwise).
 class RecordingEditor : public MapEditor {
  public:
-  RecordingEditor() { SetDialogs(dialogs); }
+  RecordingEditor() {
+    dialogs.picture = [this] { return Raster().Pixels(); };
+    SetDialogs(dialogs);
+  }
 
-  struct Message {
-    QString text;
-    QString caption;
-    std::vector<TColor> raster;  // the retained image when the box would have opened
-  };
-
-  std::vector<Message> messages;
   ScriptedDialogs dialogs;
-  // The questions asked, each with its answers in `text` after a line break, and the answer
-  // every question gets.
-  std::vector<Message> questions;
-  bool answerYes = false;
-
- protected:
-  void ShowMessage(const QString& text, const QString& caption) override {
-    messages.push_back({text, caption, Raster().Pixels()});
-  }
-  bool AskQuestion(const QString& text, const QString& caption, const QString& yes,
-                   const QString& no) override {
-    questions.push_back(
-        {text + QLatin1Char('\n') + yes + QLatin1Char('/') + no, caption, Raster().Pixels()});
-    return answerYes;
-  }
 };
 
 // The control called `name`, or a failed expectation and nullptr.

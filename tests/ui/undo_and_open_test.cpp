@@ -123,7 +123,7 @@ TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
   ASSERT_EQ(SaveMapFile(room, In("room.dat")), SaveResult::Saved);
 
   Editor().OpenMapFile(QString::fromStdString(In("room.dat").string()));
-  EXPECT_TRUE(Editor().messages.empty());
+  EXPECT_TRUE(Editor().dialogs.messages.empty());
   EXPECT_EQ(EncodeMapImage(Map()), EncodeMapImage(room));
   EXPECT_EQ(Cell(21, 21), clSilver);
   EXPECT_EQ(Caption("saveButton"), QStringLiteral("Save (room.dat)"));
@@ -133,8 +133,8 @@ TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
   Press(Qt::LeftButton, CellCentre(40), CellCentre(40));
   Release(Qt::LeftButton, CellCentre(40), CellCentre(40));
   Find<QPushButton>(Editor(), "saveButton")->click();
-  ASSERT_EQ(Editor().messages.size(), 1u);
-  EXPECT_EQ(Editor().messages[0].text, QStringLiteral("Saved OK"));
+  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
+  EXPECT_EQ(Editor().dialogs.messages[0].text, QStringLiteral("Saved OK"));
   GridMap saved;
   ASSERT_EQ(LoadMapFile(saved, In("room.dat")), LoadResult::Loaded);
   EXPECT_EQ(saved.CellStates[40][40], csSpace);
@@ -143,7 +143,7 @@ TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
 
 TEST_F(OpenFileTest, FileThatDoesNotExistYetIsCreatedByTheFirstSave) {
   Editor().OpenMapFile(QString::fromStdString(In("new.dat").string()));
-  EXPECT_TRUE(Editor().messages.empty());
+  EXPECT_TRUE(Editor().dialogs.messages.empty());
   EXPECT_EQ(Map().CellStates[30][30], csWall);
   Find<QPushButton>(Editor(), "saveButton")->click();
   EXPECT_EQ(std::filesystem::file_size(In("new.dat")), kMapFileSize);
@@ -153,10 +153,10 @@ TEST_F(OpenFileTest, RefusedFileShowsTheErrorAndLeavesTheEmptyMap) {
   std::ofstream(In("short.dat")) << "not a map";
   const QString path = QString::fromStdString(In("short.dat").string());
   Editor().OpenMapFile(path);
-  ASSERT_EQ(Editor().messages.size(), 1u);
-  EXPECT_EQ(Editor().messages[0].text,
+  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
+  EXPECT_EQ(Editor().dialogs.messages[0].text,
             QStringLiteral("Файл %1 не загружен: его размер не 226584 байт.").arg(path));
-  EXPECT_EQ(Editor().messages[0].caption, QStringLiteral("Error"));
+  EXPECT_EQ(Editor().dialogs.messages[0].caption, QStringLiteral("Error"));
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) ASSERT_EQ(Map().CellStates[x][y], csWall);
   }
