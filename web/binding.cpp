@@ -224,10 +224,7 @@ EMSCRIPTEN_KEEPALIVE int cn_example_image(int index) {
 EMSCRIPTEN_KEEPALIVE int cn_load_example(int index) {
   if (index < 0 || index >= cn_example_count() || !session->DrawMode()) return -1;
   const maps::MenuExample& example = maps::kMenuExamples[static_cast<std::size_t>(index)];
-  auto map = std::make_unique<GridMap>();
-  if (!maps::MakeExampleMap(example.Kind, example.Seed, *map)) return -1;
-  const std::optional<LoadResult> result =
-      session->ImportMap(*map, std::string(example.Kind) + ".dat");
+  const std::optional<LoadResult> result = session->OpenExample(example.Kind, example.Seed);
   return result ? static_cast<int>(*result) : -1;
 }
 

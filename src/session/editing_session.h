@@ -46,6 +46,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "canvas/island_outline.h"
@@ -98,22 +99,36 @@ struct MoveModeResult {
   int32_t ContourLength = 0;                  // Passes only: boundary edges of the traced contour
 };
 
-// What Save does with the document's file when it changed on disk since the session last read or
-// wrote it (another window or program wrote it, or created it where there was none).
+// What Save and SaveAs do with a file in their way: the document's file changed on disk since the
+// session last read or wrote it (another window or program wrote it, or created it where there was
+// none), or a target that is there but holds no map (see IsForeignFile).
 enum class ChangedFile : uint8_t {
-  Keep,       // writes nothing and answers ChangedOnDisk (SaveAnswer): the face asks the user
+  Keep,       // writes nothing and answers the question (SaveAnswer): the face asks the user
   Overwrite,  // replaces it all the same: the user said so
 };
 
-// What Save did: nothing, because the document's file changed on disk since the session last read
-// or wrote it (ChangedOnDisk), or what writing the file did (Written).
+// Why a save wrote nothing: the question the face asks before it may save with
+// ChangedFile::Overwrite.
+enum class SaveQuestion : uint8_t {
+  None,           // no question: the file was written or writing failed (SaveAnswer::Written)
+  ChangedOnDisk,  // the document's file changed on disk since the session last read or wrote it
+  NotAMap,        // the target would replace a file that is not a map (SaveAnswer::Found)
+};
+
+// What Save or SaveAs did: nothing, because the user is to be asked first (Question), or what
+// writing the file did (Written).
 struct SaveAnswer {
-  bool ChangedOnDisk = false;
-  SaveOutcome Written;  // unless ChangedOnDisk
+  SaveQuestion Question = SaveQuestion::None;
+  SaveOutcome Written;  // Question None only
+  LoadOutcome Found;    // NotAMap only: what reading the target gave
 
   bool operator==(const SaveAnswer&) const = default;
-  bool operator==(const SaveOutcome& written) const { return !ChangedOnDisk && Written == written; }
-  bool operator==(SaveResult result) const { return !ChangedOnDisk && Written == result; }
+  bool operator==(const SaveOutcome& written) const {
+    return Question == SaveQuestion::None && Written == written;
+  }
+  bool operator==(SaveResult result) const {
+    return Question == SaveQuestion::None && Written == result;
+  }
 };
 
 namespace testing {
@@ -185,14 +200,16 @@ class EditingSession {
 
   // Writes the map, its records and the target to the document's file; once saved, that is the
   // saved state. Draws nothing. Empty, and nothing written, for an untitled document: the face
-  // asks for a name and calls SaveAs. When the file's bytes are no longer those this session last
-  // read or wrote there (another map, other content, a file where there was none), nothing is
-  // written and the answer is ChangedOnDisk, unless `changed` says to overwrite it. The same bytes
-  // written again, or a file removed since, lose nothing and are no change.
+  // asks for a name and calls SaveAs. Unless `changed` says to overwrite, nothing is written and
+  // the answer is a question when the file is there but holds no map (NotAMap), or else when its
+  // bytes are no longer those this session last read or wrote there (ChangedOnDisk: another map,
+  // a file where there was none). The same bytes written again, or a file removed since, lose
+  // nothing and are no change.
   std::optional<SaveAnswer> Save(ChangedFile changed = ChangedFile::Keep);
-  // Writes them to `path` instead, whatever is there (the user chose it); once saved, `path` is
-  // the document's file and this the saved state. A failed save changes nothing.
-  SaveOutcome SaveAs(std::filesystem::path path);
+  // Writes them to `path` instead; once saved, `path` is the document's file and this the saved
+  // state. A file there that holds no map is replaced only when `changed` says so (else the answer
+  // is NotAMap); any other file the user chose is replaced. A failed save changes nothing.
+  SaveAnswer SaveAs(std::filesystem::path path, ChangedFile changed = ChangedFile::Keep);
   // In draw mode, reads the document's file and redraws when it was loaded (one undo step; the
   // map is then the saved state); a refused file changes nothing. Empty, and nothing read, in
   // move mode or for an untitled document.
@@ -220,6 +237,10 @@ class EditingSession {
   // ReplaceMap, and when it is taken, a new untitled document with `suggestedName` (for Save As)
   // and unsaved work, its undo history starting at the imported map, as an Open's does.
   std::optional<LoadResult> ImportMap(const GridMap& map, std::filesystem::path suggestedName);
+  // The example map of `kind` (maps::MakeExampleMap, with `seed`) imported as ImportMap imports a
+  // map: a new untitled document named "<kind>.dat". Empty, and nothing done, in move mode or for
+  // a kind there is no example of.
+  std::optional<LoadResult> OpenExample(std::string_view kind, uint32_t seed);
 
   // Redraws the map into the image: the window's background, then the map and the target cross.
   // Empties the player and forgets the last walk.
@@ -271,6 +292,8 @@ class EditingSession {
                      std::filesystem::path suggestedName);
   // Writes the map to `path` and, once written, notes what the file holds.
   SaveOutcome Write(const std::filesystem::path& path);
+  // The answer NotAMap when `path` is there but holds no map, else nothing.
+  std::optional<SaveAnswer> AskBeforeReplacing(const std::filesystem::path& path);
   // In draw mode, reads the map file at `path` aside and, when it loads, takes its content as one
   // edit; a refused file changes nothing. Empty in move mode.
   std::optional<LoadOutcome> Read(const std::filesystem::path& path);

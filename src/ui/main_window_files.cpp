@@ -208,10 +208,7 @@ QString MainWindow::ExampleName(int index) {
 bool MainWindow::OpenExample(int index) {
   if (!editor_->Session().DrawMode() || !editor_->SettleUnsavedWork()) return false;
   const maps::MenuExample& example = maps::kMenuExamples[static_cast<std::size_t>(index)];
-  auto map = std::make_unique<GridMap>();
-  if (!maps::MakeExampleMap(example.Kind, example.Seed, *map)) return false;
-  // An example is a new untitled document, as an import is, named after its kind.
-  return editor_->ImportMap(*map, std::filesystem::path(std::string(example.Kind) + ".dat"));
+  return editor_->OpenExample(example.Kind, example.Seed);
 }
 
 bool MainWindow::ExportPicture(PictureArea area, const QString& path) {

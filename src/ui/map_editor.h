@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "canvas/raster_canvas.h"
 #include "session/editing_session.h"
@@ -120,6 +121,9 @@ class MapEditor : public QWidget {
   // Replaces the map by one imported from `source`: a new untitled document named after it, its
   // history starting there. False in move mode or when the map is refused (told).
   bool ImportMap(const GridMap& map, const std::filesystem::path& source);
+  // Makes the example map of `kind` the map (Session().OpenExample): a new untitled document
+  // named after it. False in move mode or when the map is refused (told).
+  bool OpenExample(std::string_view kind, uint32_t seed);
   // File > New, after the unsaved-work question: a new untitled document (walls only, nothing
   // to undo). False in move mode or when the user cancelled.
   bool NewDocument();

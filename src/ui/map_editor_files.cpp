@@ -29,27 +29,31 @@ void MapEditor::SaveClick() {
 
 bool MapEditor::SaveMap(bool tellSaved) {
   if (!session_->DocumentFile()) return saveAs_ && saveAs_();  // untitled: Save As
-  // A file that is there but is no map may hold the user's work: replaced only when they say so.
-  const LoadOutcome there = InspectMapFile(*session_->DocumentFile());
-  const bool foreign = IsForeignFile(there);
-  if (foreign && !dialogs_->Ask(this, ReplaceQuestionText(there, MapFilePath()),
-                                ReplaceQuestionCaption(), ReplaceAnswer(), KeepAnswer())) {
-    return false;
-  }
-  // Told to replace it already, or a map written since it was opened or saved: asked first.
   const QString path = MapFilePath();
-  SaveAnswer saved = *session_->Save(foreign ? ChangedFile::Overwrite : ChangedFile::Keep);
-  if (saved.ChangedOnDisk) {
-    switch (dialogs_->AskChangedFile(this, ChangedOnDiskQuestionText(path),
-                                     ChangedOnDiskQuestionCaption())) {
-      case ChangedFileAnswer::Overwrite:
-        saved = *session_->Save(ChangedFile::Overwrite);
-        break;
-      case ChangedFileAnswer::SaveElsewhere:
-        return saveAs_ && saveAs_();
-      case ChangedFileAnswer::Cancel:
+  SaveAnswer saved = *session_->Save();
+  switch (saved.Question) {
+    case SaveQuestion::None:
+      break;
+    case SaveQuestion::NotAMap:
+      // A file that is there but is no map may hold the user's work.
+      if (!dialogs_->Ask(this, ReplaceQuestionText(saved.Found, path), ReplaceQuestionCaption(),
+                         ReplaceAnswer(), KeepAnswer())) {
         return false;
-    }
+      }
+      saved = *session_->Save(ChangedFile::Overwrite);
+      break;
+    case SaveQuestion::ChangedOnDisk:
+      switch (dialogs_->AskChangedFile(this, ChangedOnDiskQuestionText(path),
+                                       ChangedOnDiskQuestionCaption())) {
+        case ChangedFileAnswer::Overwrite:
+          saved = *session_->Save(ChangedFile::Overwrite);
+          break;
+        case ChangedFileAnswer::SaveElsewhere:
+          return saveAs_ && saveAs_();
+        case ChangedFileAnswer::Cancel:
+          return false;
+      }
+      break;
   }
   return TellSave(saved.Written, path, tellSaved);
 }
@@ -82,6 +86,15 @@ bool MapEditor::ImportMap(const GridMap& map, const std::filesystem::path& sourc
   const std::optional<LoadResult> result = session_->ImportMap(map, std::move(name));
   if (!result) return false;
   TellLoad(LoadOutcome{*result, FileProblem::None}, ShownPath(source));
+  return *result == LoadResult::Loaded;
+}
+
+bool MapEditor::OpenExample(std::string_view kind, uint32_t seed) {
+  const std::optional<LoadResult> result = session_->OpenExample(kind, seed);
+  if (!result) return false;
+  std::filesystem::path name(kind);
+  name += ".dat";
+  TellLoad(LoadOutcome{*result, FileProblem::None}, ShownPath(name));
   return *result == LoadResult::Loaded;
 }
 
@@ -140,7 +153,9 @@ bool MapEditor::OpenMapFile(const QString& path) {
 
 bool MapEditor::SaveMapAs(const QString& path) {
   // A failure names the file that could not be written; the document stays as it was.
-  return TellSave(session_->SaveAs(PathFromText(path)), path, /*tellSaved=*/true);
+  // The file dialog asked before it named a file that is there.
+  return TellSave(session_->SaveAs(PathFromText(path), ChangedFile::Overwrite).Written, path,
+                  /*tellSaved=*/true);
 }
 
 void MapEditor::ShowDocument() {
