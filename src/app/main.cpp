@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "ui/dialogs.h"
+#include "ui/document_commands.h"
 #include "ui/file_messages.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
@@ -61,7 +62,7 @@ int main(int argc, char* argv[]) {
   try {
     contournav::MainWindow frame;
     frame.show();
-    if (!command.mapFile.isEmpty()) frame.OpenFileAtStart(command.mapPath);
+    if (!command.mapFile.isEmpty()) frame.Commands().OpenFileAtStart(command.mapPath);
     return QApplication::exec();
   } catch (const std::exception& error) {
     // Nothing in the program throws; an escaped exception (out of memory) is shown, not a crash,

@@ -218,8 +218,8 @@ void MapEditor::ConnectHandlers() {
   connect(wallsButton_, &QRadioButton::toggled, this, &MapEditor::UpdateBrush);
   connect(brushSizeBox_, &QSpinBox::valueChanged, this, &MapEditor::UpdateBrush);
   connect(newMapButton_, &QPushButton::clicked, this, &MapEditor::NewMapClick);
-  connect(saveButton_, &QPushButton::clicked, this, &MapEditor::SaveClick);
-  connect(loadButton_, &QPushButton::clicked, this, &MapEditor::LoadClick);
+  connect(saveButton_, &QPushButton::clicked, this, &MapEditor::SaveRequested);
+  connect(loadButton_, &QPushButton::clicked, this, &MapEditor::LoadRequested);
   connect(analyzeBox_, &QCheckBox::toggled, this, &MapEditor::AnalyzeClick);
   connect(showSlicesBox_, &QCheckBox::toggled, this, &MapEditor::ShowSlicesClick);
   connect(reportBox_, &QCheckBox::toggled, this, &MapEditor::ReportClick);

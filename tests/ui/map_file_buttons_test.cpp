@@ -59,12 +59,29 @@ TEST_F(MapFileButtonsTest, SaveThenLoadRestoresMapTargetAndPicture) {
   EXPECT_TRUE(Editor().Session().DrawMode());
 }
 
+// Save of an untitled document asks for a name and saves there, in a client area without a frame
+// as well: Save As is one of the document's commands, not the frame's.
+TEST_F(MapFileButtonsTest, SaveOfAnUntitledDocumentAsksForANameWithoutAFrame) {
+  ASSERT_TRUE(Editor().Commands().NewDocument());
+  Click(Qt::LeftButton, CellCentre(40), CellCentre(40));
+  Editor().dialogs.paths = {folder_.filePath(QStringLiteral("named"))};
+  Save();
+  ASSERT_EQ(Editor().dialogs.Count("save"), 1);
+  EXPECT_EQ(Editor().dialogs.messages.size(), 1u);
+  EXPECT_EQ(Editor().DocumentName(), QStringLiteral("named.dat"));
+  EXPECT_FALSE(Editor().HasUnsavedWork());
+  const auto read = std::make_unique<GridMap>();
+  ASSERT_EQ(LoadMapFile(*read, (std::filesystem::path(folder_.path().toStdString()) / "named.dat")),
+            LoadResult::Loaded);
+  EXPECT_TRUE(SameMap(*read, Map()));
+}
+
 TEST_F(MapFileButtonsTest, LoadDoesNothingInMoveMode) {
   Save();
   EnterMoveMode(OpenInterior());
   EXPECT_FALSE(Find<QPushButton>(Editor(), "loadButton")->isEnabled());
   const auto before = std::make_unique<GridMap>(Map());
-  Editor().LoadClick();
+  Editor().Commands().Load();
   EXPECT_TRUE(SameMap(Map(), *before));
   EXPECT_TRUE(Editor().dialogs.messages.empty());
 }

@@ -76,7 +76,7 @@ class MapFileFailuresTest : public EditorInTempFolderTest {
   static std::unique_ptr<RecordingEditor> Open(const char* path, bool answerYes) {
     auto editor = std::make_unique<RecordingEditor>();
     editor->dialogs.answerYes = answerYes;
-    editor->OpenMapFile(QString::fromUtf8(path));
+    editor->Commands().OpenMapFile(QString::fromUtf8(path));
     return editor;
   }
 

@@ -37,7 +37,8 @@ void ExpectMode(const RecordingEditor& form, bool drawMode) {
 TEST_F(EditorTest, AllWallsRefusalKeepsDrawMode) {
   ClickRadio("moveModeButton");
   ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
-  EXPECT_EQ(Editor().dialogs.messages[0].text, QStringLiteral("Сплошные стены, нет пустого пространства!"));
+  EXPECT_EQ(Editor().dialogs.messages[0].text,
+            QStringLiteral("Сплошные стены, нет пустого пространства!"));
   EXPECT_EQ(Editor().dialogs.messages[0].caption, QStringLiteral("Error"));
   ExpectMode(Editor(), true);
   for (int x = 0; x < MapSize; ++x) {

@@ -115,7 +115,8 @@ TEST_F(EditorTest, WalkCutAtTheLimitGivesUp) {
   Click(Qt::RightButton, MapOrigin + kCyclingTargetX, MapOrigin + kCyclingTargetY);
   Click(Qt::LeftButton, MapOrigin + kCyclingStartX, MapOrigin + kCyclingStartY);
   ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
-  EXPECT_EQ(Editor().dialogs.messages[0].text, QStringLiteral("Дорога есть, но не нашёл. Сдаюсь! :("));
+  EXPECT_EQ(Editor().dialogs.messages[0].text,
+            QStringLiteral("Дорога есть, но не нашёл. Сдаюсь! :("));
   EXPECT_EQ(Editor().dialogs.messages[0].caption, kReportCaption);
 }
 

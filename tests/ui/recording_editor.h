@@ -6,12 +6,14 @@
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <ostream>
 #include <vector>
 
 #include "canvas/raster_canvas.h"
 #include "map/grid_map.h"
 #include "scripted_dialogs.h"
+#include "ui/document_commands.h"
 #include "ui/map_editor.h"
 
 // Readable QStrings in GoogleTest messages.
@@ -22,15 +24,23 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 namespace contournav::testing {
 
 // The real client area with its boxes and questions going to `dialogs`, which records each with
-// the retained image of the moment (unsaved work is discarded unless told otherwise).
+// the retained image of the moment (unsaved work is discarded unless told otherwise). Alone, it
+// has document commands of its own for its Save and Load buttons; a client given to a frame
+// (`inFrame`) uses the frame's.
 class RecordingEditor : public MapEditor {
  public:
-  RecordingEditor() {
+  explicit RecordingEditor(bool inFrame = false) {
     dialogs.picture = [this] { return Raster().Pixels(); };
     SetDialogs(dialogs);
+    if (!inFrame) commands_ = std::make_unique<DocumentCommands>(*this);
   }
 
+  DocumentCommands& Commands() { return *commands_; }
+
   ScriptedDialogs dialogs;
+
+ private:
+  std::unique_ptr<DocumentCommands> commands_;
 };
 
 // The control called `name`, or a failed expectation and nullptr.

@@ -122,7 +122,7 @@ TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
   room.TargetY = 171;
   ASSERT_EQ(SaveMapFile(room, In("room.dat")), SaveResult::Saved);
 
-  Editor().OpenMapFile(QString::fromStdString(In("room.dat").string()));
+  Editor().Commands().OpenMapFile(QString::fromStdString(In("room.dat").string()));
   EXPECT_TRUE(Editor().dialogs.messages.empty());
   EXPECT_EQ(EncodeMapImage(Map()), EncodeMapImage(room));
   EXPECT_EQ(Cell(21, 21), clSilver);
@@ -142,7 +142,7 @@ TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
 }
 
 TEST_F(OpenFileTest, FileThatDoesNotExistYetIsCreatedByTheFirstSave) {
-  Editor().OpenMapFile(QString::fromStdString(In("new.dat").string()));
+  Editor().Commands().OpenMapFile(QString::fromStdString(In("new.dat").string()));
   EXPECT_TRUE(Editor().dialogs.messages.empty());
   EXPECT_EQ(Map().CellStates[30][30], csWall);
   Find<QPushButton>(Editor(), "saveButton")->click();
@@ -152,7 +152,7 @@ TEST_F(OpenFileTest, FileThatDoesNotExistYetIsCreatedByTheFirstSave) {
 TEST_F(OpenFileTest, RefusedFileShowsTheErrorAndLeavesTheEmptyMap) {
   std::ofstream(In("short.dat")) << "not a map";
   const QString path = QString::fromStdString(In("short.dat").string());
-  Editor().OpenMapFile(path);
+  Editor().Commands().OpenMapFile(path);
   ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
   EXPECT_EQ(Editor().dialogs.messages[0].text,
             QStringLiteral("Файл %1 не загружен: его размер не 226584 байт.").arg(path));
@@ -164,7 +164,7 @@ TEST_F(OpenFileTest, RefusedFileShowsTheErrorAndLeavesTheEmptyMap) {
 }
 
 TEST_F(OpenFileTest, LongNameIsShortenedToFitItsButton) {
-  Editor().OpenMapFile(
+  Editor().Commands().OpenMapFile(
       QString::fromStdString(In("a-map-with-a-very-long-name-for-the-report.dat").string()));
   for (const char* name : {"saveButton", "loadButton"}) {
     SCOPED_TRACE(name);
