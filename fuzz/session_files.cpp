@@ -191,12 +191,23 @@ std::string CheckLoadImage(EditingSession& session, const fs::path& file) {
   return {};
 }
 
+// Whether `file` is the document's file and holds, readably, the bytes the session last read or
+// wrote there: its own, whatever they decode to.
+bool HoldsSeenBytes(const EditingSession& session, const fs::path& file) {
+  const std::optional<FileSeen>& seen = Seen();
+  if (!seen || !seen->Bytes || seen->Path != file || session.DocumentFile() != file) return false;
+  return FileOutcome(file).Result != LoadResult::NotOpened && ReadBytes(file) == *seen->Bytes;
+}
+
 // The question a Save (or Save As to `asFile`) must ask before it writes, as the files tell it:
 // NotAMap when the target is there and holds no map, else ChangedOnDisk when the document's file
 // changed since the session read or wrote it. Empty when the fuzzer cannot tell which.
 std::optional<SaveQuestion> ExpectQuestion(const EditingSession& session, const fs::path* target,
                                            bool saveAs) {
-  if (target != nullptr && IsForeignFile(FileOutcome(*target))) return SaveQuestion::NotAMap;
+  if (target != nullptr && IsForeignFile(FileOutcome(*target)) &&
+      !HoldsSeenBytes(session, *target)) {
+    return SaveQuestion::NotAMap;
+  }
   const std::optional<bool> changedOnDisk = saveAs ? false : ExpectChangedOnDisk(session);
   if (!changedOnDisk) return std::nullopt;
   return *changedOnDisk ? SaveQuestion::ChangedOnDisk : SaveQuestion::None;

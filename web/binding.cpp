@@ -257,37 +257,37 @@ EMSCRIPTEN_KEEPALIVE int cn_player_last_step() {
 }
 // The moves: 1 when the cursor moved, else 0.
 EMSCRIPTEN_KEEPALIVE int cn_player_seek(int step) {
-  return session->Player().SeekTo(step);
+  return session->PlayerSeekTo(step);
 }
 EMSCRIPTEN_KEEPALIVE int cn_player_kind_change(int direction) {
-  return session->Player().SeekKindChange(direction);
+  return session->PlayerSeekKindChange(direction);
 }
 EMSCRIPTEN_KEEPALIVE int cn_player_playing() {
   return session->Player().Playing();
 }
 EMSCRIPTEN_KEEPALIVE void cn_player_play() {
-  session->Player().Play();
+  session->PlayerPlay();
 }
 EMSCRIPTEN_KEEPALIVE void cn_player_pause() {
-  session->Player().Pause();
+  session->PlayerPause();
 }
 // [Units: steps/s]
 EMSCRIPTEN_KEEPALIVE double cn_player_speed() {
   return session->Player().Speed();
 }
 EMSCRIPTEN_KEEPALIVE void cn_player_set_speed(double stepsPerSecond) {
-  session->Player().SetSpeed(stepsPerSecond);
+  session->SetPlayerSpeed(stepsPerSecond);
 }
 // Playback by `elapsedUs` more microseconds (a double: JavaScript's numbers); 1 when the cursor
 // moved.
 EMSCRIPTEN_KEEPALIVE int cn_player_advance(double elapsedUs) {
-  return session->Player().Advance(static_cast<int64_t>(elapsedUs));
+  return session->PlayerAdvance(static_cast<int64_t>(elapsedUs));
 }
 EMSCRIPTEN_KEEPALIVE int cn_player_show_shortest() {
   return session->Player().ShowShortest();
 }
 EMSCRIPTEN_KEEPALIVE void cn_player_set_show_shortest(int show) {
-  session->Player().SetShowShortest(show != 0);
+  session->SetPlayerShowShortest(show != 0);
 }
 // The first step of the loaded walk's loop; -1 when it has none or nothing is loaded.
 EMSCRIPTEN_KEEPALIVE int cn_player_loop_start() {

@@ -58,7 +58,9 @@
 #include "precalc/connectivity.h"
 #include "session/edit_history.h"
 #include "session/file_on_disk.h"
+#include "session/player_host.h"
 #include "session/route_player.h"
+#include "session/session_picture.h"
 
 namespace contournav {
 
@@ -149,7 +151,7 @@ class EditingSession {
   EditingSession& operator=(const EditingSession&) = delete;
 
   const GridMap& Map() const { return *map_; }
-  const RasterCanvas& Image() const { return image_; }
+  const RasterCanvas& Image() const { return picture_.Image(); }
 
   bool DrawMode() const { return mode_ == Mode::Draw; }
   bool AnalyzeMode() const { return analyzeMode_; }
@@ -259,12 +261,21 @@ class EditingSession {
 
   // The route player. While it is open, every walk loads into it and is played on the image;
   // every redraw of the map empties it.
-  bool PlayerOpen() const { return playerOpen_; }
+  bool PlayerOpen() const { return player_.IsOpen(); }
   // Opening loads the last walk when there is one (the map is drawn again and the walk played
   // from its start); closing leaves the image as the whole walk draws it and empties the player.
   void SetPlayerOpen(bool open);
-  RoutePlayer& Player() { return player_; }
-  const RoutePlayer& Player() const { return player_; }
+  // What the player shows: the walk, its step, speed and marks. The player is driven through the
+  // calls below, each as the RoutePlayer function of its name does it.
+  const RoutePlayer& Player() const { return player_.Player(); }
+  bool PlayerSeekTo(int32_t step);
+  bool PlayerStepBy(int32_t delta);
+  bool PlayerSeekKindChange(int direction);
+  void SetPlayerShowShortest(bool show);
+  void SetPlayerSpeed(double stepsPerSecond);
+  void PlayerPlay();
+  void PlayerPause();
+  bool PlayerAdvance(int64_t elapsedUs);
 
   // The part of the image [Units: client px] that changed since the last call (empty when none),
   // as the bounding rectangle of everything drawn, the player's frames included; the next call
@@ -292,7 +303,8 @@ class EditingSession {
                      std::filesystem::path suggestedName);
   // Writes the map to `path` and, once written, notes what the file holds.
   SaveOutcome Write(const std::filesystem::path& path);
-  // The answer NotAMap when `path` is there but holds no map, else nothing.
+  // The answer NotAMap when `path` is there but holds no map (other than the bytes this session
+  // last read or wrote there as the document's file), else nothing.
   std::optional<SaveAnswer> AskBeforeReplacing(const std::filesystem::path& path);
   // In draw mode, reads the map file at `path` aside and, when it loads, takes its content as one
   // edit; a refused file changes nothing. Empty in move mode.
@@ -312,9 +324,6 @@ class EditingSession {
   // Stamps the brush at every pixel of the line from the stroke's last position to client (x, y)
   // (see StrokeLine), which becomes its last position, then redraws once.
   void Stamp(int x, int y);
-  // Redraws the cells of `changed` (the box around the cells a stroke step changed) and their grid
-  // lines.
-  void RedrawChangedCells(const CellBox& changed);
   // Ends a stroke in progress and records it, when it changed the map.
   void EndStroke();
   // Undo or redo in draw mode, then the redraw.
@@ -327,8 +336,7 @@ class EditingSession {
   std::unique_ptr<GridMap> map_;
   std::unique_ptr<GridMap> readAside_;
   std::vector<uint8_t> fileBytes_;
-  TColor background_;
-  RasterCanvas image_;
+  SessionPicture picture_;  // the retained image and the part of it drawn since last taken
   std::optional<std::filesystem::path> file_ = std::filesystem::path(kMapFileName);
   std::filesystem::path suggestedName_;  // untitled documents only
   // What the document's file held when this session last read or wrote it.
@@ -345,22 +353,9 @@ class EditingSession {
   int strokeY_ = 0;
   int brushSize_ = kMinBrushSize;
   bool brushWall_ = false;
-  // The image is exactly DrawMap's picture of the map on the background: no route, analysis or
-  // flood marks are drawn over it, so redrawing a part of it gives the picture of a whole redraw.
-  bool plainPicture_ = false;
   FloodMarks floodMarks_ = FloodMarks::None;
   CellSet unreached_;  // the cells the floods of the last refused check left unmarked
-  PixelRect changed_;  // drawn since the last TakeChangedRect
-  bool playerOpen_ = false;
-  RoutePlayer player_;
-  // The last walk, from a left press in move mode, until the next redraw: where it started and how
-  // it was drawn. Walking it again gives the same walk: the map cannot change in move mode.
-  struct Walk {
-    int32_t X = 0;  // [Units: map px]
-    int32_t Y = 0;
-    RouteStyle Style;
-  };
-  std::optional<Walk> lastWalk_;
+  PlayerHost player_;  // the route player, open or closed, and the last walk
 };
 
 }  // namespace contournav

@@ -32,7 +32,7 @@ void EditingSession::Reset() {
   analyzeMode_ = false;
   showSlices_ = false;
   showReport_ = true;
-  playerOpen_ = false;
+  player_.Reset();
   brushSize_ = kMinBrushSize;
   brushWall_ = false;
   MarkSaved();
@@ -85,6 +85,11 @@ std::optional<SaveAnswer> EditingSession::AskBeforeReplacing(const std::filesyst
   // Read as Load would read it, into the buffers kept for files: nothing is allocated.
   const LoadOutcome found = LoadMapFile(ReadAside(), path, fileBytes_);
   if (!IsForeignFile(found)) return std::nullopt;
+  // What this session itself last read or wrote there (a map with its target off the map, say)
+  // is the document's own and loses nothing.
+  const bool ownBytes = found.Result != LoadResult::NotOpened && path == file_ && onDisk_ &&
+                        HoldsNotedBytes(*onDisk_, fileBytes_);
+  if (ownBytes) return std::nullopt;
   return SaveAnswer{SaveQuestion::NotAMap, {}, found};
 }
 

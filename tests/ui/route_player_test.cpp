@@ -38,7 +38,7 @@ class RoutePlayerEditorTest : public EditorTest {
 
   void Walk() { Click(Qt::LeftButton, MapOrigin + kCyclingStartX, MapOrigin + kCyclingStartY); }
   RoutePlayerPanel& Panel() { return *Editor().PlayerPanel(); }
-  RoutePlayer& Player() { return Session().Player(); }
+  const RoutePlayer& Player() { return Session().Player(); }
   const RasterCanvas& Shown() { return Editor().View()->Raster(); }
 };
 
