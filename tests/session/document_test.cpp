@@ -437,6 +437,25 @@ TEST(DocumentNotAMapTest, SaveAndSaveAsAskBeforeReplacingAFileThatIsNoMap) {
   }
 }
 
+// A file the session itself last wrote asks nothing, whatever it decodes to: a map whose target
+// lies off the map is saved, and saved again over itself, without a question.
+TEST(DocumentNotAMapTest, ItsOwnFileAsksNothing) {
+  const ScopedTempDir dir;
+  const std::filesystem::path file = dir.Path() / "own.dat";
+  auto map = std::make_unique<GridMap>(Maps().at("room"));
+  map->TargetX = 10'000;  // [Units: map px] off the map
+  const std::unique_ptr<EditingSession> session = NewSession();
+  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, *map));
+  ASSERT_EQ(session->SaveAs(file), SaveResult::Saved);
+  const auto read = std::make_unique<GridMap>();
+  ASSERT_EQ(LoadMapFile(*read, file), LoadResult::BadTarget);
+  session->Press(MouseButton::Left, CellPixel(14), CellPixel(10));
+  session->Release();
+  EXPECT_EQ(session->Save(), SaveResult::Saved);
+  EXPECT_EQ(session->SaveAs(file), SaveResult::Saved);
+  EXPECT_FALSE(session->HasUnsavedWork());
+}
+
 // An example opens through one call: a new untitled document named after its kind, holding the
 // example map, with unsaved work and a fresh history; nothing in move mode or for no such kind.
 TEST(DocumentExampleTest, OpenExampleMakesANewUntitledDocument) {
