@@ -10,7 +10,8 @@ namespace {
 constexpr int32_t kSeekOffset = 8;  // SeekTo: v - 8
 
 // Runs the action; returns the step a seek must reach (-1 when the action seeks nowhere known).
-int32_t Run(const RoutePlayer& player, EditingSession& session, PlayerAction action, int32_t value) {
+int32_t Run(const RoutePlayer& player, EditingSession& session, PlayerAction action,
+            int32_t value) {
   const int32_t last = player.LastStep();
   switch (action) {
     case PlayerAction::Open:
