@@ -10,7 +10,6 @@
 #include "nav/analysis.h"
 #include "nav/route_trace.h"
 #include "precalc/precalc.h"
-#include "session/stroke_line.h"
 
 namespace contournav {
 namespace {
@@ -36,8 +35,7 @@ EditingSession::EditingSession(TColor background)
 EditingSession::~EditingSession() = default;
 
 void EditingSession::SetBrush(int size, bool wall) {
-  brushSize_ = std::clamp(size, kMinBrushSize, kMaxBrushSize);
-  brushWall_ = wall;
+  stroke_.SetBrush(size, wall);
 }
 
 PressResult EditingSession::Press(MouseButton button, int x, int y) {
@@ -45,9 +43,7 @@ PressResult EditingSession::Press(MouseButton button, int x, int y) {
   if (!InsideMap(x, y)) return result;
   if (mode_ == Mode::Draw) {
     if (button != MouseButton::Left) return result;
-    if (!stroke_) stroke_ = history_.Take(*map_, /*withRecords=*/false);
-    strokeX_ = x;  // a press stamps at its own position alone
-    strokeY_ = y;
+    stroke_.Begin(history_, *map_, x, y);
     Stamp(x, y);
     result.What = PressResult::Kind::Painted;
     return result;
@@ -79,7 +75,7 @@ PressResult EditingSession::Press(MouseButton button, int x, int y) {
 }
 
 void EditingSession::Move(bool leftHeld, int x, int y) {
-  if (!stroke_) return;
+  if (!stroke_.InProgress()) return;
   if (leftHeld) {
     Stamp(x, y);
   } else {
@@ -92,20 +88,11 @@ void EditingSession::Release() {
 }
 
 void EditingSession::EndStroke() {
-  if (!stroke_) return;
-  history_.Record(std::move(*stroke_), *map_);
-  stroke_.reset();
+  stroke_.End(history_, *map_);
 }
 
 void EditingSession::Stamp(int x, int y) {
-  static_assert(StrokeLine::kMaxBrushReach == kMaxBrushSize / 2);
-  StrokeLine line(strokeX_, strokeY_, x, y);
-  strokeX_ = x;
-  strokeY_ = y;
-  CellBox changed;
-  for (int32_t cellX = 0, cellY = 0; line.Next(cellX, cellY);) {
-    changed = changed | StampBrush(*map_, cellX, cellY, brushSize_, !brushWall_);
-  }
+  const CellBox changed = stroke_.StampTo(*map_, x, y);
   if (picture_.Plain()) {
     picture_.PaintCells(*map_, changed);
   } else {

@@ -61,6 +61,7 @@
 #include "session/player_host.h"
 #include "session/route_player.h"
 #include "session/session_picture.h"
+#include "session/stroke.h"
 
 namespace contournav {
 
@@ -139,10 +140,10 @@ class EditingSessionPeer;
 
 class EditingSession {
  public:
-  static constexpr int kClientWidth = 800;   // [Units: px] the retained image
-  static constexpr int kClientHeight = 590;  // [Units: px]
-  static constexpr int kMinBrushSize = 1;    // [Units: cells]
-  static constexpr int kMaxBrushSize = 11;
+  static constexpr int kClientWidth = 800;                     // [Units: px] the retained image
+  static constexpr int kClientHeight = 590;                    // [Units: px]
+  static constexpr int kMinBrushSize = Stroke::kMinBrushSize;  // [Units: cells]
+  static constexpr int kMaxBrushSize = Stroke::kMaxBrushSize;
 
   // A session in draw mode with a map of walls only, drawn on `background` (the window's colour).
   explicit EditingSession(TColor background);
@@ -157,7 +158,7 @@ class EditingSession {
   bool AnalyzeMode() const { return analyzeMode_; }
   bool ShowReport() const { return showReport_; }
   // A stroke is in progress (draw mode, left button held since a press inside the map).
-  bool Painting() const { return stroke_.has_value(); }
+  bool Painting() const { return stroke_.InProgress(); }
 
   // The brush of later stamps. [Limit: size 1..11, clamped]
   void SetBrush(int size, bool wall);
@@ -256,7 +257,9 @@ class EditingSession {
   // nothing to redo; any new edit drops what could be redone.
   bool Redo();
   // Whether Undo or Redo would act now (a stroke in progress may be undone).
-  bool CanUndo() const { return mode_ == Mode::Draw && (history_.CanUndo() || stroke_); }
+  bool CanUndo() const {
+    return mode_ == Mode::Draw && (history_.CanUndo() || stroke_.InProgress());
+  }
   bool CanRedo() const { return mode_ == Mode::Draw && history_.CanRedo(); }
 
   // The route player. While it is open, every walk loads into it and is played on the image;
@@ -347,12 +350,7 @@ class EditingSession {
   bool showSlices_ = false;
   bool showReport_ = true;
   EditHistory history_;
-  // The stroke in progress, as the map it found (cell states and target); draw mode only.
-  std::optional<EditHistory::Snapshot> stroke_;
-  int strokeX_ = 0;  // [Units: client px] the last position of the stroke in progress
-  int strokeY_ = 0;
-  int brushSize_ = kMinBrushSize;
-  bool brushWall_ = false;
+  Stroke stroke_;  // the stroke in progress (draw mode only) and the brush
   FloodMarks floodMarks_ = FloodMarks::None;
   CellSet unreached_;  // the cells the floods of the last refused check left unmarked
   PlayerHost player_;  // the route player, open or closed, and the last walk

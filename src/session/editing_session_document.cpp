@@ -27,21 +27,19 @@ void EditingSession::Reset() {
   MakeBlankMap(*map_);
   history_.Clear();
   onDisk_.reset();
-  stroke_.reset();
+  stroke_.Reset();
   mode_ = Mode::Draw;
   analyzeMode_ = false;
   showSlices_ = false;
   showReport_ = true;
   player_.Reset();
-  brushSize_ = kMinBrushSize;
-  brushWall_ = false;
   MarkSaved();
   Repaint();
 }
 
 bool EditingSession::NewDocument() {
   if (mode_ != Mode::Draw) return false;
-  stroke_.reset();  // its cells go with the map
+  stroke_.Drop();  // its cells go with the map
   MakeBlankMap(*map_);
   StartDocument(std::nullopt, {});
   MarkSaved();
