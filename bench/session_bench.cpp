@@ -130,13 +130,13 @@ std::unique_ptr<EditingSession> PlayingSession() {
 // Seeks to random steps of the 65535-step walk, forward and back, each shown end to end.
 void BM_PlayerSeek(benchmark::State& state) {
   const auto session = PlayingSession();
-  RoutePlayer& player = session->Player();
+  const RoutePlayer& player = session->Player();
   if (player.LastStep() != 65535) state.SkipWithError("the walk did not give up");
   std::vector<uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
   uint32_t lcg = 12345;
   for (auto _ : state) {
     lcg = lcg * 1664525u + 1013904223u;
-    player.SeekTo(static_cast<int32_t>(lcg >> 16));
+    session->PlayerSeekTo(static_cast<int32_t>(lcg >> 16));
     HandToView(session->Image(), session->TakeChangedRect(), frame);
     benchmark::ClobberMemory();
   }
@@ -171,15 +171,15 @@ BENCHMARK(BM_PlayerSeekEveryStepKept)->Unit(benchmark::kMicrosecond);
 // One second of playback at 1,000 steps a second, as 60 timer ticks each handed to the view.
 void BM_PlayerOneSecondAt1000(benchmark::State& state) {
   const auto session = PlayingSession();
-  RoutePlayer& player = session->Player();
+  const RoutePlayer& player = session->Player();
   std::vector<uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
-  player.SetSpeed(1000.0);
+  session->SetPlayerSpeed(1000.0);
   for (auto _ : state) {
-    player.SeekTo(0);
+    session->PlayerSeekTo(0);
     session->TakeChangedRect();
-    player.Play();
+    session->PlayerPlay();
     for (int tick = 0; tick < 60; ++tick) {
-      player.Advance(1'000'000 / 60);
+      session->PlayerAdvance(1'000'000 / 60);
       HandToView(session->Image(), session->TakeChangedRect(), frame);
     }
     benchmark::ClobberMemory();

@@ -329,9 +329,10 @@ class Replay {
   // Save, then in draw mode New map and Load: the map comes back exactly, target and records
   // included. In move mode Load reads nothing, so the file is read back into a fresh map.
   std::string SaveLoad() {
-    // A file action may have made another file the map file, or changed it on disk: then this
-    // is a Save like any.
-    if (session_.DocumentFile() != SessionMapFile() || ExpectChangedOnDisk(session_) != false) {
+    // A file action may have made another file the map file, changed it on disk or left there
+    // what is no map: then this is a Save like any, which may ask first.
+    if (session_.DocumentFile() != SessionMapFile() || ExpectChangedOnDisk(session_) != false ||
+        IsForeignFile(InspectMapFile(SessionMapFile()))) {
       return RunFileAction(session_, FileAction::Save, 0);
     }
     const GridMap& map = session_.Map();

@@ -191,25 +191,55 @@ std::string CheckLoadImage(EditingSession& session, const fs::path& file) {
   return {};
 }
 
-// Save, or Save As to `asFile`. A Save over a file changed on disk since the session read or
-// wrote it refuses, writing nothing and changing nothing, and the user's answer "replace it" then
-// saves: `saved` is the last outcome. Empty when that holds.
-std::string SaveOrRefuseChange(EditingSession& session, const fs::path* asFile,
-                               const DocumentState& before, std::optional<SaveAnswer>& saved) {
-  const std::optional<bool> changedOnDisk = asFile ? false : ExpectChangedOnDisk(session);
-  const std::vector<uint8_t> there = before.File ? ReadBytes(*before.File) : std::vector<uint8_t>();
-  saved = asFile ? SaveAnswer{false, session.SaveAs(*asFile)} : session.Save();
-  if (!saved || !saved->ChangedOnDisk) {
-    if (saved && changedOnDisk == true) return "Save wrote over a file changed on disk since";
-    return {};
+// Whether `file` is the document's file and holds, readably, the bytes the session last read or
+// wrote there: its own, whatever they decode to.
+bool HoldsSeenBytes(const EditingSession& session, const fs::path& file) {
+  const std::optional<FileSeen>& seen = Seen();
+  if (!seen || !seen->Bytes || seen->Path != file || session.DocumentFile() != file) return false;
+  return FileOutcome(file).Result != LoadResult::NotOpened && ReadBytes(file) == *seen->Bytes;
+}
+
+// The question a Save (or Save As to `asFile`) must ask before it writes, as the files tell it:
+// NotAMap when the target is there and holds no map, else ChangedOnDisk when the document's file
+// changed since the session read or wrote it. Empty when the fuzzer cannot tell which.
+std::optional<SaveQuestion> ExpectQuestion(const EditingSession& session, const fs::path* target,
+                                           bool saveAs) {
+  if (target != nullptr && IsForeignFile(FileOutcome(*target)) &&
+      !HoldsSeenBytes(session, *target)) {
+    return SaveQuestion::NotAMap;
   }
-  if (changedOnDisk == false) return "Save refused a file that did not change";
-  if (ReadBytes(*before.File) != there) return "a Save refused as changed on disk wrote the file";
+  const std::optional<bool> changedOnDisk = saveAs ? false : ExpectChangedOnDisk(session);
+  if (!changedOnDisk) return std::nullopt;
+  return *changedOnDisk ? SaveQuestion::ChangedOnDisk : SaveQuestion::None;
+}
+
+// Save, or Save As to `asFile`. A save that must ask first (a file changed on disk since the
+// session read or wrote it, a target that holds no map) writes nothing and changes nothing, and
+// the user's answer "replace it" then saves: `saved` is the last outcome. Empty when that holds.
+std::string SaveOrAsk(EditingSession& session, const fs::path* asFile, const DocumentState& before,
+                      std::optional<SaveAnswer>& saved) {
+  const fs::path* target = asFile ? asFile : (before.File ? &*before.File : nullptr);
+  const std::optional<SaveQuestion> expected = ExpectQuestion(session, target, asFile != nullptr);
+  const std::vector<uint8_t> there = target ? ReadBytes(*target) : std::vector<uint8_t>();
+  saved = asFile ? session.SaveAs(*asFile) : session.Save();
+  if (!saved) return {};
+  const SaveQuestion asked = saved->Question;
+  if (expected && asked != *expected) {
+    if (asked == SaveQuestion::None) return "a save wrote over a file it should have asked about";
+    return asked == SaveQuestion::ChangedOnDisk ? "Save refused a file that did not change"
+                                                : "a save asked about a file that is a map";
+  }
+  if (asked == SaveQuestion::None) return {};
+  if (asked == SaveQuestion::NotAMap && saved->Found != FileOutcome(*target)) {
+    return "a save asked about a file that is not a map with an outcome the file does not give";
+  }
+  if (ReadBytes(*target) != there) return "a save that asked first wrote the file";
   if (std::string changed = CheckDocumentUnchanged(before, session); !changed.empty()) {
-    return "a Save refused as changed on disk: " + changed;
+    return "a save that asked first: " + changed;
   }
-  saved = session.Save(ChangedFile::Overwrite);
-  if (saved->ChangedOnDisk) return "Save refused a file it was told to overwrite";
+  saved = asFile ? session.SaveAs(*asFile, ChangedFile::Overwrite)
+                 : session.Save(ChangedFile::Overwrite);
+  if (saved->Question != SaveQuestion::None) return "a save refused a file it was told to replace";
   return {};
 }
 
@@ -217,7 +247,7 @@ std::string CheckSave(EditingSession& session, const fs::path* asFile) {
   DocumentState before(session);
   const bool painting = session.Painting();
   std::optional<SaveAnswer> saved;
-  if (std::string failure = SaveOrRefuseChange(session, asFile, before, saved); !failure.empty()) {
+  if (std::string failure = SaveOrAsk(session, asFile, before, saved); !failure.empty()) {
     return failure;
   }
   const std::string what = asFile ? "Save As" : "Save";

@@ -10,7 +10,8 @@ namespace {
 constexpr int32_t kSeekOffset = 8;  // SeekTo: v - 8
 
 // Runs the action; returns the step a seek must reach (-1 when the action seeks nowhere known).
-int32_t Run(RoutePlayer& player, EditingSession& session, PlayerAction action, int32_t value) {
+int32_t Run(const RoutePlayer& player, EditingSession& session, PlayerAction action,
+            int32_t value) {
   const int32_t last = player.LastStep();
   switch (action) {
     case PlayerAction::Open:
@@ -18,31 +19,31 @@ int32_t Run(RoutePlayer& player, EditingSession& session, PlayerAction action, i
       session.SetPlayerOpen(action == PlayerAction::Open);
       return -1;
     case PlayerAction::SeekTo:
-      player.SeekTo(value - kSeekOffset);
+      session.PlayerSeekTo(value - kSeekOffset);
       return std::clamp(value - kSeekOffset, 0, last);
     case PlayerAction::StepBy: {
       const int32_t from = player.Step();
-      player.StepBy(value);
+      session.PlayerStepBy(value);
       return std::clamp(from + value, 0, last);
     }
     case PlayerAction::NextChange:
     case PlayerAction::PrevChange:
-      player.SeekKindChange(action == PlayerAction::NextChange ? 1 : -1);
+      session.PlayerSeekKindChange(action == PlayerAction::NextChange ? 1 : -1);
       return -1;
     case PlayerAction::Play:
-      player.Play();
+      session.PlayerPlay();
       return -1;
     case PlayerAction::Pause:
-      player.Pause();
+      session.PlayerPause();
       return -1;
     case PlayerAction::Advance:
-      player.Advance(int64_t{value} * 1000);
+      session.PlayerAdvance(int64_t{value} * 1000);
       return -1;
     case PlayerAction::SetSpeed:
-      player.SetSpeed(value);
+      session.SetPlayerSpeed(value);
       return -1;
     case PlayerAction::SeekToEnd:
-      player.SeekTo(last);
+      session.PlayerSeekTo(last);
       return last;
   }
   return -1;
@@ -72,7 +73,7 @@ bool ReadPlayerOperand(PlayerAction action, SessionReader& in, int32_t& value) {
 }
 
 std::string RunPlayerAction(EditingSession& session, PlayerAction action, int32_t value) {
-  RoutePlayer& player = session.Player();
+  const RoutePlayer& player = session.Player();
   const bool loaded = player.Loaded();
   const bool wasPlaying = player.Playing();
   const int32_t reach = Run(player, session, action, value);

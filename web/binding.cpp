@@ -235,10 +235,7 @@ EMSCRIPTEN_KEEPALIVE int cn_example_image(int index) {
 EMSCRIPTEN_KEEPALIVE int cn_load_example(int index) {
   if (index < 0 || index >= cn_example_count() || !session->DrawMode()) return -1;
   const maps::MenuExample& example = maps::kMenuExamples[static_cast<std::size_t>(index)];
-  auto map = std::make_unique<GridMap>();
-  if (!maps::MakeExampleMap(example.Kind, example.Seed, *map)) return -1;
-  const std::optional<LoadResult> result =
-      session->ImportMap(*map, std::string(example.Kind) + ".dat");
+  const std::optional<LoadResult> result = session->OpenExample(example.Kind, example.Seed);
   return result ? static_cast<int>(*result) : -1;
 }
 
@@ -271,37 +268,37 @@ EMSCRIPTEN_KEEPALIVE int cn_player_last_step() {
 }
 // The moves: 1 when the cursor moved, else 0.
 EMSCRIPTEN_KEEPALIVE int cn_player_seek(int step) {
-  return session->Player().SeekTo(step);
+  return session->PlayerSeekTo(step);
 }
 EMSCRIPTEN_KEEPALIVE int cn_player_kind_change(int direction) {
-  return session->Player().SeekKindChange(direction);
+  return session->PlayerSeekKindChange(direction);
 }
 EMSCRIPTEN_KEEPALIVE int cn_player_playing() {
   return session->Player().Playing();
 }
 EMSCRIPTEN_KEEPALIVE void cn_player_play() {
-  session->Player().Play();
+  session->PlayerPlay();
 }
 EMSCRIPTEN_KEEPALIVE void cn_player_pause() {
-  session->Player().Pause();
+  session->PlayerPause();
 }
 // [Units: steps/s]
 EMSCRIPTEN_KEEPALIVE double cn_player_speed() {
   return session->Player().Speed();
 }
 EMSCRIPTEN_KEEPALIVE void cn_player_set_speed(double stepsPerSecond) {
-  session->Player().SetSpeed(stepsPerSecond);
+  session->SetPlayerSpeed(stepsPerSecond);
 }
 // Playback by `elapsedUs` more microseconds (a double: JavaScript's numbers); 1 when the cursor
 // moved.
 EMSCRIPTEN_KEEPALIVE int cn_player_advance(double elapsedUs) {
-  return session->Player().Advance(static_cast<int64_t>(elapsedUs));
+  return session->PlayerAdvance(static_cast<int64_t>(elapsedUs));
 }
 EMSCRIPTEN_KEEPALIVE int cn_player_show_shortest() {
   return session->Player().ShowShortest();
 }
 EMSCRIPTEN_KEEPALIVE void cn_player_set_show_shortest(int show) {
-  session->Player().SetShowShortest(show != 0);
+  session->SetPlayerShowShortest(show != 0);
 }
 // The first step of the loaded walk's loop; -1 when it has none or nothing is loaded.
 EMSCRIPTEN_KEEPALIVE int cn_player_loop_start() {

@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QList>
-#include <QMessageBox>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 
 #include "app/command_line.h"
 #include "ui/dialogs.h"
+#include "ui/document_commands.h"
 #include "ui/file_messages.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
@@ -62,13 +62,14 @@ int main(int argc, char* argv[]) {
   try {
     contournav::MainWindow frame;
     frame.show();
-    if (!command.mapFile.isEmpty()) frame.OpenFileAtStart(command.mapPath);
+    if (!command.mapFile.isEmpty()) frame.Commands().OpenFileAtStart(command.mapPath);
     return QApplication::exec();
   } catch (const std::exception& error) {
     // Nothing in the program throws; an escaped exception (out of memory) is shown, not a crash,
     // and the program ends with a failure status.
-    QMessageBox::critical(nullptr, QStringLiteral("Просто приложение, что непонятного?"),
-                          QString::fromLocal8Bit(error.what()));
+    contournav::StandardDialogs::Instance().TellFailure(
+        nullptr, QString::fromLocal8Bit(error.what()),
+        QStringLiteral("Просто приложение, что непонятного?"));
   }
   return EXIT_FAILURE;
 }

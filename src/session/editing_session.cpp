@@ -10,7 +10,6 @@
 #include "nav/analysis.h"
 #include "nav/route_trace.h"
 #include "precalc/precalc.h"
-#include "session/stroke_line.h"
 
 namespace contournav {
 namespace {
@@ -27,9 +26,7 @@ RouteReport ReportOf(const RouteResult& route) {
 }
 
 EditingSession::EditingSession(TColor background)
-    : map_(std::make_unique<GridMap>()),
-      background_(background),
-      image_(kClientWidth, kClientHeight, background) {
+    : map_(std::make_unique<GridMap>()), picture_(kClientWidth, kClientHeight, background) {
   ResetMap(*map_);
   MarkSaved();
   Repaint();
@@ -38,8 +35,7 @@ EditingSession::EditingSession(TColor background)
 EditingSession::~EditingSession() = default;
 
 void EditingSession::SetBrush(int size, bool wall) {
-  brushSize_ = std::clamp(size, kMinBrushSize, kMaxBrushSize);
-  brushWall_ = wall;
+  stroke_.SetBrush(size, wall);
 }
 
 PressResult EditingSession::Press(MouseButton button, int x, int y) {
@@ -47,9 +43,7 @@ PressResult EditingSession::Press(MouseButton button, int x, int y) {
   if (!InsideMap(x, y)) return result;
   if (mode_ == Mode::Draw) {
     if (button != MouseButton::Left) return result;
-    if (!stroke_) stroke_ = history_.Take(*map_, /*withRecords=*/false);
-    strokeX_ = x;  // a press stamps at its own position alone
-    strokeY_ = y;
+    stroke_.Begin(history_, *map_, x, y);
     Stamp(x, y);
     result.What = PressResult::Kind::Painted;
     return result;
@@ -66,28 +60,22 @@ PressResult EditingSession::Press(MouseButton button, int x, int y) {
   }
   if (button != MouseButton::Left) return result;
   Repaint();  // the previous route or analysis vanishes first
-  plainPicture_ = false;
   if (analyzeMode_) {
     result.What = PressResult::Kind::Analysed;
     const PlaceAnalysis analysis = AnalysePlace(*map_, px, py);
-    DrawPlaceAnalysis(analysis, image_, MapOrigin, MapOrigin);
+    DrawPlaceAnalysis(analysis, picture_.DrawOver(), MapOrigin, MapOrigin);
     result.Angle = analysis.Angle;
     return result;
   }
   result.What = PressResult::Kind::Walked;
-  lastWalk_ = Walk{px, py, RouteStyle{MapOrigin, MapOrigin, showSlices_}};
-  if (playerOpen_) {
-    // The image holds the map alone now: the player plays the walk on it from its start.
-    player_.Load(*map_, image_, background_, RecordRoute(*map_, px, py), lastWalk_->Style);
-    result.Route = player_.Trace().Result();
-  } else {
-    result.Route = DrawRoute(*map_, px, py, image_, lastWalk_->Style);
-  }
+  // The image holds the map alone now: an open player plays the walk on it from its start.
+  result.Route = player_.Walk(*map_, px, py, RouteStyle{MapOrigin, MapOrigin, showSlices_},
+                              picture_.DrawOver(), picture_.Background());
   return result;
 }
 
 void EditingSession::Move(bool leftHeld, int x, int y) {
-  if (!stroke_) return;
+  if (!stroke_.InProgress()) return;
   if (leftHeld) {
     Stamp(x, y);
   } else {
@@ -100,38 +88,16 @@ void EditingSession::Release() {
 }
 
 void EditingSession::EndStroke() {
-  if (!stroke_) return;
-  history_.Record(std::move(*stroke_), *map_);
-  stroke_.reset();
+  stroke_.End(history_, *map_);
 }
 
 void EditingSession::Stamp(int x, int y) {
-  static_assert(StrokeLine::kMaxBrushReach == kMaxBrushSize / 2);
-  StrokeLine line(strokeX_, strokeY_, x, y);
-  strokeX_ = x;
-  strokeY_ = y;
-  CellBox changed;
-  for (int32_t cellX = 0, cellY = 0; line.Next(cellX, cellY);) {
-    changed = changed | StampBrush(*map_, cellX, cellY, brushSize_, !brushWall_);
-  }
-  if (plainPicture_) {
-    RedrawChangedCells(changed);
+  const CellBox changed = stroke_.StampTo(*map_, x, y);
+  if (picture_.Plain()) {
+    picture_.PaintCells(*map_, changed);
   } else {
     Repaint();
   }
-}
-
-// A cell's state shows in its 7 x 7 inside and decides the lines on its four grid segments, all
-// inside its 9 x 9 square; records, target and the other cells stay. So the pictures before and
-// after differ only inside the changed cells' squares, and redrawing their bounding rectangle
-// gives the picture of a whole redraw.
-void EditingSession::RedrawChangedCells(const CellBox& changed) {
-  if (changed.Empty()) return;  // the brush lay on cells already in its state
-  const PixelRect region = {MapOrigin + CellPx * changed.X0, MapOrigin + CellPx * changed.Y0,
-                            MapOrigin + CellPx * changed.X1 + CellPx + 1,
-                            MapOrigin + CellPx * changed.Y1 + CellPx + 1};
-  DrawMapRegion(*map_, image_, MapOrigin, MapOrigin, region);
-  changed_ = BoundingUnion(changed_, region);
 }
 
 bool EditingSession::EditMap(const std::function<bool(GridMap&)>& change) {
@@ -178,9 +144,9 @@ void EditingSession::EnterDrawMode() {
     return;
   }
   // The refusal has been told: the marks stay, and what kept the map from passing is outlined.
-  DrawCellOutline(unreached_, image_, MapOrigin, MapOrigin);
+  DrawCellOutline(unreached_, picture_.DrawOver(), MapOrigin, MapOrigin);
   floodMarks_ = FloodMarks::Outlined;
-  changed_ = BoundingUnion(changed_, {MapOrigin, MapOrigin, kMapEnd + 1, kMapEnd + 1});
+  picture_.NoteChanged({MapOrigin, MapOrigin, kMapEnd + 1, kMapEnd + 1});
 }
 
 std::filesystem::path EditingSession::DocumentName() const {
@@ -308,47 +274,58 @@ bool EditingSession::StepThroughHistory(bool (EditHistory::*step)(GridMap&)) {
 }
 
 void EditingSession::SetPlayerOpen(bool open) {
-  if (open == playerOpen_) return;
-  playerOpen_ = open;
-  if (!open) {
-    player_.Finish();
-  } else if (lastWalk_) {
-    PlayLastWalk();
-  }
+  if (player_.SetOpen(open)) PlayLastWalk();
 }
 
 void EditingSession::PlayLastWalk() {
   PaintMap();
-  plainPicture_ = false;
-  player_.Load(*map_, image_, background_, RecordRoute(*map_, lastWalk_->X, lastWalk_->Y),
-               lastWalk_->Style);
+  player_.PlayLastWalk(*map_, picture_.DrawOver(), picture_.Background());
+}
+
+bool EditingSession::PlayerSeekTo(int32_t step) {
+  return player_.Player().SeekTo(step);
+}
+
+bool EditingSession::PlayerStepBy(int32_t delta) {
+  return player_.Player().StepBy(delta);
+}
+
+bool EditingSession::PlayerSeekKindChange(int direction) {
+  return player_.Player().SeekKindChange(direction);
+}
+
+void EditingSession::SetPlayerShowShortest(bool show) {
+  player_.Player().SetShowShortest(show);
+}
+
+void EditingSession::SetPlayerSpeed(double stepsPerSecond) {
+  player_.Player().SetSpeed(stepsPerSecond);
+}
+
+void EditingSession::PlayerPlay() {
+  player_.Player().Play();
+}
+
+void EditingSession::PlayerPause() {
+  player_.Player().Pause();
+}
+
+bool EditingSession::PlayerAdvance(int64_t elapsedUs) {
+  return player_.Player().Advance(elapsedUs);
 }
 
 void EditingSession::Repaint() {
-  player_.Unload();
-  lastWalk_.reset();
+  player_.Forget();
   PaintMap();
 }
 
 void EditingSession::PaintMap() {
-  // The frame around the map: overlays (the target cross, dots at the map's edge) may reach into
-  // it, and nothing of an earlier picture may survive a redraw. DrawMap covers the map's square.
-  image_.SetBrushColor(background_);
-  const int mapEnd = kMapEnd + 1;  // the last grid line lies on client pixel 560
-  image_.FillRect(0, 0, kClientWidth, MapOrigin);
-  image_.FillRect(0, mapEnd, kClientWidth, kClientHeight);
-  image_.FillRect(0, MapOrigin, MapOrigin, mapEnd);
-  image_.FillRect(mapEnd, MapOrigin, kClientWidth, mapEnd);
-  DrawMap(*map_, image_, MapOrigin, MapOrigin);
-  plainPicture_ = !map_->MarksPending;  // marks are shown once, then cleared from the map
+  picture_.PaintMap(*map_);
   floodMarks_ = FloodMarks::None;
-  changed_ = image_.Bounds();
 }
 
 PixelRect EditingSession::TakeChangedRect() {
-  const PixelRect changed = BoundingUnion(changed_, player_.TakeChangedRect());
-  changed_ = {};
-  return changed;
+  return BoundingUnion(picture_.TakeChangedRect(), player_.TakeChangedRect());
 }
 
 }  // namespace contournav

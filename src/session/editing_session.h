@@ -46,6 +46,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "canvas/island_outline.h"
@@ -58,7 +59,10 @@
 #include "session/client_area.h"
 #include "session/edit_history.h"
 #include "session/file_on_disk.h"
+#include "session/player_host.h"
 #include "session/route_player.h"
+#include "session/session_picture.h"
+#include "session/stroke.h"
 
 namespace contournav {
 
@@ -99,22 +103,36 @@ struct MoveModeResult {
   int32_t ContourLength = 0;                  // Passes only: boundary edges of the traced contour
 };
 
-// What Save does with the document's file when it changed on disk since the session last read or
-// wrote it (another window or program wrote it, or created it where there was none).
+// What Save and SaveAs do with a file in their way: the document's file changed on disk since the
+// session last read or wrote it (another window or program wrote it, or created it where there was
+// none), or a target that is there but holds no map (see IsForeignFile).
 enum class ChangedFile : uint8_t {
-  Keep,       // writes nothing and answers ChangedOnDisk (SaveAnswer): the face asks the user
+  Keep,       // writes nothing and answers the question (SaveAnswer): the face asks the user
   Overwrite,  // replaces it all the same: the user said so
 };
 
-// What Save did: nothing, because the document's file changed on disk since the session last read
-// or wrote it (ChangedOnDisk), or what writing the file did (Written).
+// Why a save wrote nothing: the question the face asks before it may save with
+// ChangedFile::Overwrite.
+enum class SaveQuestion : uint8_t {
+  None,           // no question: the file was written or writing failed (SaveAnswer::Written)
+  ChangedOnDisk,  // the document's file changed on disk since the session last read or wrote it
+  NotAMap,        // the target would replace a file that is not a map (SaveAnswer::Found)
+};
+
+// What Save or SaveAs did: nothing, because the user is to be asked first (Question), or what
+// writing the file did (Written).
 struct SaveAnswer {
-  bool ChangedOnDisk = false;
-  SaveOutcome Written;  // unless ChangedOnDisk
+  SaveQuestion Question = SaveQuestion::None;
+  SaveOutcome Written;  // Question None only
+  LoadOutcome Found;    // NotAMap only: what reading the target gave
 
   bool operator==(const SaveAnswer&) const = default;
-  bool operator==(const SaveOutcome& written) const { return !ChangedOnDisk && Written == written; }
-  bool operator==(SaveResult result) const { return !ChangedOnDisk && Written == result; }
+  bool operator==(const SaveOutcome& written) const {
+    return Question == SaveQuestion::None && Written == written;
+  }
+  bool operator==(SaveResult result) const {
+    return Question == SaveQuestion::None && Written == result;
+  }
 };
 
 namespace testing {
@@ -123,10 +141,10 @@ class EditingSessionPeer;
 
 class EditingSession {
  public:
-  static constexpr int kClientWidth = 800;   // [Units: px] the retained image
-  static constexpr int kClientHeight = 590;  // [Units: px]
-  static constexpr int kMinBrushSize = 1;    // [Units: cells]
-  static constexpr int kMaxBrushSize = 11;
+  static constexpr int kClientWidth = 800;                     // [Units: px] the retained image
+  static constexpr int kClientHeight = 590;                    // [Units: px]
+  static constexpr int kMinBrushSize = Stroke::kMinBrushSize;  // [Units: cells]
+  static constexpr int kMaxBrushSize = Stroke::kMaxBrushSize;
 
   // A session in draw mode with a map of walls only, drawn on `background` (the window's colour).
   explicit EditingSession(TColor background);
@@ -135,13 +153,13 @@ class EditingSession {
   EditingSession& operator=(const EditingSession&) = delete;
 
   const GridMap& Map() const { return *map_; }
-  const RasterCanvas& Image() const { return image_; }
+  const RasterCanvas& Image() const { return picture_.Image(); }
 
   bool DrawMode() const { return mode_ == Mode::Draw; }
   bool AnalyzeMode() const { return analyzeMode_; }
   bool ShowReport() const { return showReport_; }
   // A stroke is in progress (draw mode, left button held since a press inside the map).
-  bool Painting() const { return stroke_.has_value(); }
+  bool Painting() const { return stroke_.InProgress(); }
 
   // The brush of later stamps. [Limit: size 1..11, clamped]
   void SetBrush(int size, bool wall);
@@ -186,14 +204,16 @@ class EditingSession {
 
   // Writes the map, its records and the target to the document's file; once saved, that is the
   // saved state. Draws nothing. Empty, and nothing written, for an untitled document: the face
-  // asks for a name and calls SaveAs. When the file's bytes are no longer those this session last
-  // read or wrote there (another map, other content, a file where there was none), nothing is
-  // written and the answer is ChangedOnDisk, unless `changed` says to overwrite it. The same bytes
-  // written again, or a file removed since, lose nothing and are no change.
+  // asks for a name and calls SaveAs. Unless `changed` says to overwrite, nothing is written and
+  // the answer is a question when the file is there but holds no map (NotAMap), or else when its
+  // bytes are no longer those this session last read or wrote there (ChangedOnDisk: another map,
+  // a file where there was none). The same bytes written again, or a file removed since, lose
+  // nothing and are no change.
   std::optional<SaveAnswer> Save(ChangedFile changed = ChangedFile::Keep);
-  // Writes them to `path` instead, whatever is there (the user chose it); once saved, `path` is
-  // the document's file and this the saved state. A failed save changes nothing.
-  SaveOutcome SaveAs(std::filesystem::path path);
+  // Writes them to `path` instead; once saved, `path` is the document's file and this the saved
+  // state. A file there that holds no map is replaced only when `changed` says so (else the answer
+  // is NotAMap); any other file the user chose is replaced. A failed save changes nothing.
+  SaveAnswer SaveAs(std::filesystem::path path, ChangedFile changed = ChangedFile::Keep);
   // In draw mode, reads the document's file and redraws when it was loaded (one undo step; the
   // map is then the saved state); a refused file changes nothing. Empty, and nothing read, in
   // move mode or for an untitled document.
@@ -225,6 +245,10 @@ class EditingSession {
   // ReplaceMap, and when it is taken, a new untitled document with `suggestedName` (for Save As)
   // and unsaved work, its undo history starting at the imported map, as an Open's does.
   std::optional<LoadResult> ImportMap(const GridMap& map, std::filesystem::path suggestedName);
+  // The example map of `kind` (maps::MakeExampleMap, with `seed`) imported as ImportMap imports a
+  // map: a new untitled document named "<kind>.dat". Empty, and nothing done, in move mode or for
+  // a kind there is no example of.
+  std::optional<LoadResult> OpenExample(std::string_view kind, uint32_t seed);
 
   // Redraws the map into the image: the window's background, then the map and the target cross.
   // Empties the player and forgets the last walk.
@@ -238,17 +262,28 @@ class EditingSession {
   // nothing to redo; any new edit drops what could be redone.
   bool Redo();
   // Whether Undo or Redo would act now (a stroke in progress may be undone).
-  bool CanUndo() const { return mode_ == Mode::Draw && (history_.CanUndo() || stroke_); }
+  bool CanUndo() const {
+    return mode_ == Mode::Draw && (history_.CanUndo() || stroke_.InProgress());
+  }
   bool CanRedo() const { return mode_ == Mode::Draw && history_.CanRedo(); }
 
   // The route player. While it is open, every walk loads into it and is played on the image;
   // every redraw of the map empties it.
-  bool PlayerOpen() const { return playerOpen_; }
+  bool PlayerOpen() const { return player_.IsOpen(); }
   // Opening loads the last walk when there is one (the map is drawn again and the walk played
   // from its start); closing leaves the image as the whole walk draws it and empties the player.
   void SetPlayerOpen(bool open);
-  RoutePlayer& Player() { return player_; }
-  const RoutePlayer& Player() const { return player_; }
+  // What the player shows: the walk, its step, speed and marks. The player is driven through the
+  // calls below, each as the RoutePlayer function of its name does it.
+  const RoutePlayer& Player() const { return player_.Player(); }
+  bool PlayerSeekTo(int32_t step);
+  bool PlayerStepBy(int32_t delta);
+  bool PlayerSeekKindChange(int direction);
+  void SetPlayerShowShortest(bool show);
+  void SetPlayerSpeed(double stepsPerSecond);
+  void PlayerPlay();
+  void PlayerPause();
+  bool PlayerAdvance(int64_t elapsedUs);
 
   // The part of the image [Units: client px] that changed since the last call (empty when none),
   // as the bounding rectangle of everything drawn, the player's frames included; the next call
@@ -276,6 +311,9 @@ class EditingSession {
                      std::filesystem::path suggestedName);
   // Writes the map to `path` and, once written, notes what the file holds.
   SaveOutcome Write(const std::filesystem::path& path);
+  // The answer NotAMap when `path` is there but holds no map (other than the bytes this session
+  // last read or wrote there as the document's file), else nothing.
+  std::optional<SaveAnswer> AskBeforeReplacing(const std::filesystem::path& path);
   // In draw mode, reads the map file at `path` aside and, when it loads, takes its content as one
   // edit; a refused file changes nothing. Empty in move mode.
   std::optional<LoadOutcome> Read(const std::filesystem::path& path);
@@ -294,9 +332,6 @@ class EditingSession {
   // Stamps the brush at every pixel of the line from the stroke's last position to client (x, y)
   // (see StrokeLine), which becomes its last position, then redraws once.
   void Stamp(int x, int y);
-  // Redraws the cells of `changed` (the box around the cells a stroke step changed) and their grid
-  // lines.
-  void RedrawChangedCells(const CellBox& changed);
   // Ends a stroke in progress and records it, when it changed the map.
   void EndStroke();
   // Undo or redo in draw mode, then the redraw.
@@ -309,8 +344,7 @@ class EditingSession {
   std::unique_ptr<GridMap> map_;
   std::unique_ptr<GridMap> readAside_;
   std::vector<uint8_t> fileBytes_;
-  TColor background_;
-  RasterCanvas image_;
+  SessionPicture picture_;  // the retained image and the part of it drawn since last taken
   std::optional<std::filesystem::path> file_ = std::filesystem::path(kMapFileName);
   std::filesystem::path suggestedName_;  // untitled documents only
   // What the document's file held when this session last read or wrote it.
@@ -321,28 +355,10 @@ class EditingSession {
   bool showSlices_ = false;
   bool showReport_ = true;
   EditHistory history_;
-  // The stroke in progress, as the map it found (cell states and target); draw mode only.
-  std::optional<EditHistory::Snapshot> stroke_;
-  int strokeX_ = 0;  // [Units: client px] the last position of the stroke in progress
-  int strokeY_ = 0;
-  int brushSize_ = kMinBrushSize;
-  bool brushWall_ = false;
-  // The image is exactly DrawMap's picture of the map on the background: no route, analysis or
-  // flood marks are drawn over it, so redrawing a part of it gives the picture of a whole redraw.
-  bool plainPicture_ = false;
+  Stroke stroke_;  // the stroke in progress (draw mode only) and the brush
   FloodMarks floodMarks_ = FloodMarks::None;
   CellSet unreached_;  // the cells the floods of the last refused check left unmarked
-  PixelRect changed_;  // drawn since the last TakeChangedRect
-  bool playerOpen_ = false;
-  RoutePlayer player_;
-  // The last walk, from a left press in move mode, until the next redraw: where it started and how
-  // it was drawn. Walking it again gives the same walk: the map cannot change in move mode.
-  struct Walk {
-    int32_t X = 0;  // [Units: map px]
-    int32_t Y = 0;
-    RouteStyle Style;
-  };
-  std::optional<Walk> lastWalk_;
+  PlayerHost player_;  // the route player, open or closed, and the last walk
 };
 
 }  // namespace contournav

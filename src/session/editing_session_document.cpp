@@ -1,9 +1,12 @@
-// The session's document as a whole: a new untitled document, Save and Save As, and what is
-// known of the document's file on disk between them (see EditingSession and FileOnDisk).
+// The session's document as a whole: a new untitled document, an example, Save and Save As with
+// their questions, and what is known of the document's file on disk between them (see
+// EditingSession and FileOnDisk).
+#include <memory>
 #include <utility>
 
 #include <cstring>
 
+#include "maps/example_maps.h"
 #include "session/editing_session.h"
 
 namespace contournav {
@@ -24,21 +27,19 @@ void EditingSession::Reset() {
   MakeBlankMap(*map_);
   history_.Clear();
   onDisk_.reset();
-  stroke_.reset();
+  stroke_.Reset();
   mode_ = Mode::Draw;
   analyzeMode_ = false;
   showSlices_ = false;
   showReport_ = true;
-  playerOpen_ = false;
-  brushSize_ = kMinBrushSize;
-  brushWall_ = false;
+  player_.Reset();
   MarkSaved();
   Repaint();
 }
 
 bool EditingSession::NewDocument() {
   if (mode_ != Mode::Draw) return false;
-  stroke_.reset();  // its cells go with the map
+  stroke_.Drop();  // its cells go with the map
   MakeBlankMap(*map_);
   StartDocument(std::nullopt, {});
   MarkSaved();
@@ -56,20 +57,47 @@ void EditingSession::StartDocument(std::optional<std::filesystem::path> file,
 
 std::optional<SaveAnswer> EditingSession::Save(ChangedFile changed) {
   if (!file_) return std::nullopt;
-  if (changed == ChangedFile::Keep && onDisk_ &&
-      ChangedOnDisk(*onDisk_, *file_, ReadAside(), fileBytes_)) {
-    return SaveAnswer{true, {}};
+  if (changed == ChangedFile::Keep) {
+    // A file that is no map is asked about as such, whether or not it changed since.
+    if (std::optional<SaveAnswer> asked = AskBeforeReplacing(*file_)) return asked;
+    if (onDisk_ && ChangedOnDisk(*onDisk_, *file_, ReadAside(), fileBytes_)) {
+      return SaveAnswer{SaveQuestion::ChangedOnDisk, {}, {}};
+    }
   }
-  return SaveAnswer{false, Write(*file_)};
+  return SaveAnswer{SaveQuestion::None, Write(*file_), {}};
 }
 
-SaveOutcome EditingSession::SaveAs(std::filesystem::path path) {
+SaveAnswer EditingSession::SaveAs(std::filesystem::path path, ChangedFile changed) {
+  if (changed == ChangedFile::Keep) {
+    if (std::optional<SaveAnswer> asked = AskBeforeReplacing(path)) return *asked;
+  }
   const SaveOutcome result = Write(path);
   if (result == SaveResult::Saved) {
     file_ = std::move(path);
     suggestedName_.clear();
   }
-  return result;
+  return SaveAnswer{SaveQuestion::None, result, {}};
+}
+
+std::optional<SaveAnswer> EditingSession::AskBeforeReplacing(const std::filesystem::path& path) {
+  // Read as Load would read it, into the buffers kept for files: nothing is allocated.
+  const LoadOutcome found = LoadMapFile(ReadAside(), path, fileBytes_);
+  if (!IsForeignFile(found)) return std::nullopt;
+  // What this session itself last read or wrote there (a map with its target off the map, say)
+  // is the document's own and loses nothing.
+  const bool ownBytes = found.Result != LoadResult::NotOpened && path == file_ && onDisk_ &&
+                        HoldsNotedBytes(*onDisk_, fileBytes_);
+  if (ownBytes) return std::nullopt;
+  return SaveAnswer{SaveQuestion::NotAMap, {}, found};
+}
+
+std::optional<LoadResult> EditingSession::OpenExample(std::string_view kind, uint32_t seed) {
+  if (mode_ != Mode::Draw) return std::nullopt;
+  const auto example = std::make_unique<GridMap>();
+  if (!maps::MakeExampleMap(kind, seed, *example)) return std::nullopt;
+  std::filesystem::path name(kind);
+  name += ".dat";
+  return ImportMap(*example, std::move(name));
 }
 
 SaveOutcome EditingSession::Write(const std::filesystem::path& path) {

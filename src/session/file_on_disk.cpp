@@ -20,6 +20,10 @@ FileOnDisk NoteFileOnDisk(const std::filesystem::path& path, std::span<const uin
   return {true, bytes.size(), std::filesystem::last_write_time(path, ec), HashOf(bytes)};
 }
 
+bool HoldsNotedBytes(const FileOnDisk& noted, std::span<const uint8_t> bytes) {
+  return noted.Exists && bytes.size() == noted.Size && HashOf(bytes) == noted.Hash;
+}
+
 // The modification time alone cannot tell: two writes within one tick of the file system's
 // clock leave the same time. So a file of the noted size is read and its bytes compared by hash.
 bool ChangedOnDisk(FileOnDisk& noted, const std::filesystem::path& path, GridMap& scratch,
@@ -31,7 +35,7 @@ bool ChangedOnDisk(FileOnDisk& noted, const std::filesystem::path& path, GridMap
   if (!std::filesystem::is_regular_file(status)) return false;
   if (std::filesystem::file_size(path, ec) != noted.Size) return true;
   if (LoadMapFile(scratch, path, bytes).Result == LoadResult::NotOpened) return false;
-  if (bytes.size() != noted.Size || HashOf(bytes) != noted.Hash) return true;
+  if (!HoldsNotedBytes(noted, bytes)) return true;
   noted.Modified = std::filesystem::last_write_time(path, ec);
   return false;
 }

@@ -22,6 +22,9 @@ struct FileOnDisk {
 // The note for `path`, which holds `bytes`: just read from it or written there.
 FileOnDisk NoteFileOnDisk(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
+// Whether `bytes`, just read from the file, are the bytes `noted` says it held.
+bool HoldsNotedBytes(const FileOnDisk& noted, std::span<const uint8_t> bytes);
+
 // Whether `path` holds other bytes than `noted` says: a file where there was none, or another
 // size or hash. A file removed since, or one that is no ordinary file or cannot be read now, is no
 // change (nothing readable there to lose; the writer refuses what it cannot replace). The same

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
@@ -20,6 +21,20 @@ namespace contournav {
 void StandardDialogs::Tell(QWidget* owner, const QString& text, const QString& caption) {
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
   box.exec();
+}
+
+void StandardDialogs::TellFailure(QWidget* owner, const QString& text, const QString& caption) {
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
+  box.exec();
+}
+
+bool StandardDialogs::Ask(QWidget* owner, const QString& text, const QString& caption,
+                          const QString& yes, const QString& no) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner);
+  QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+  box.setDefaultButton(box.addButton(no, QMessageBox::RejectRole));
+  box.exec();
+  return box.clickedButton() == yesButton;
 }
 
 UnsavedAnswer StandardDialogs::AskUnsaved(QWidget* owner, const QString& text,

@@ -28,6 +28,11 @@ class Dialogs {
 
   // A box owned by `owner`: the text, the caption as its title, one OK button and no icon.
   virtual void Tell(QWidget* owner, const QString& text, const QString& caption) = 0;
+  // A failure the program cannot go on from (`owner` may be null): as Tell, with the critical icon.
+  virtual void TellFailure(QWidget* owner, const QString& text, const QString& caption) = 0;
+  // A question with the answers `yes` and `no` (the default, also on Escape). True for `yes`.
+  virtual bool Ask(QWidget* owner, const QString& text, const QString& caption, const QString& yes,
+                   const QString& no) = 0;
   // The question before unsaved edits would be lost: Save, Discard or Cancel.
   virtual UnsavedAnswer AskUnsaved(QWidget* owner, const QString& text, const QString& caption) = 0;
   // The question before Save would write over a file changed on disk since the document last read
@@ -52,6 +57,9 @@ class Dialogs {
 class StandardDialogs : public Dialogs {
  public:
   void Tell(QWidget* owner, const QString& text, const QString& caption) override;
+  void TellFailure(QWidget* owner, const QString& text, const QString& caption) override;
+  bool Ask(QWidget* owner, const QString& text, const QString& caption, const QString& yes,
+           const QString& no) override;
   UnsavedAnswer AskUnsaved(QWidget* owner, const QString& text, const QString& caption) override;
   ChangedFileAnswer AskChangedFile(QWidget* owner, const QString& text,
                                    const QString& caption) override;

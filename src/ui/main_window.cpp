@@ -13,8 +13,10 @@
 #include <QSettings>
 
 #include "ui/dialogs.h"
+#include "ui/document_commands.h"
 #include "ui/language.h"
 #include "ui/map_editor.h"
+#include "ui/recent_files.h"
 #include "ui/route_player_panel.h"
 #include "ui/settings_keys.h"
 
@@ -23,8 +25,8 @@ namespace contournav {
 MainWindow::MainWindow(MapEditor* client, QWidget* parent)
     : QMainWindow(parent),
       editor_(client ? client : new MapEditor),
-      settings_(OpenSettings()),
-      recent_(std::make_unique<RecentFiles>(*settings_)) {
+      commands_(new DocumentCommands(*editor_, this)),
+      settings_(OpenSettings()) {
   setObjectName(QStringLiteral("MainWindow"));
   setWindowIcon(editor_->windowIcon());
   setCentralWidget(CreateClientArea());
@@ -33,7 +35,7 @@ MainWindow::MainWindow(MapEditor* client, QWidget* parent)
   SetTexts();
   connect(editor_, &MapEditor::ModeChanged, this, &MainWindow::UpdateModeActions);
   connect(editor_, &MapEditor::DocumentChanged, this, &MainWindow::UpdateTitle);
-  editor_->SetSaveAs([this] { return SaveAsDialog(); });
+  connect(commands_, &DocumentCommands::RecentChanged, this, &MainWindow::UpdateRecentMenu);
   UpdateModeActions(true);
   CreatePlayerDock();
   RestoreGeometry();
@@ -63,21 +65,22 @@ void MainWindow::CreateFileMenu() {
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  newAction_ = add(fileMenu_, "NewAction", QKeySequence::New, [this] { editor_->NewDocument(); });
-  openAction_ = add(fileMenu_, "OpenAction", QKeySequence::Open, &MainWindow::OpenClick);
+  newAction_ = add(fileMenu_, "NewAction", QKeySequence::New, [this] { commands_->NewDocument(); });
+  openAction_ =
+      add(fileMenu_, "OpenAction", QKeySequence::Open, [this] { commands_->OpenClick(); });
   recentMenu_ = fileMenu_->addMenu(QString());
   recentMenu_->setObjectName(QStringLiteral("RecentMenu"));
   clearRecentAction_ = new QAction(this);
   clearRecentAction_->setObjectName(QStringLiteral("ClearRecentAction"));
-  connect(clearRecentAction_, &QAction::triggered, this, &MainWindow::ClearRecentClick);
+  connect(clearRecentAction_, &QAction::triggered, commands_, &DocumentCommands::ClearRecent);
   UpdateRecentMenu();
   fileMenu_->addSeparator();
   saveAction_ = add(fileMenu_, "SaveAction", QKeySequence(Qt::CTRL | Qt::Key_S),
-                    [this] { editor_->SaveClick(); });
+                    [this] { commands_->Save(); });
   saveAsAction_ = add(fileMenu_, "SaveAsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                      &MainWindow::SaveAsClick);
+                      [this] { commands_->SaveAsDialog(); });
   fileMenu_->addSeparator();
-  importAction_ = add(fileMenu_, "ImportAction", {}, &MainWindow::ImportClick);
+  importAction_ = add(fileMenu_, "ImportAction", {}, [this] { commands_->ImportClick(); });
   CreateExamplesMenu();
   exportMenu_ = fileMenu_->addMenu(QString());
   exportMenu_->setObjectName(QStringLiteral("ExportMenu"));
@@ -164,7 +167,7 @@ void MainWindow::UpdateModeActions(bool drawMode) {
   for (QAction* action : {newAction_, openAction_, importAction_}) action->setEnabled(drawMode);
   recentMenu_->setEnabled(drawMode);
   examplesMenu_->setEnabled(drawMode);
-  clearRecentAction_->setEnabled(drawMode && !recent_->Paths().isEmpty());
+  clearRecentAction_->setEnabled(drawMode && !commands_->Recent().Paths().isEmpty());
 }
 
 void MainWindow::LanguageClick(const QString& language) {
@@ -205,7 +208,7 @@ void MainWindow::AddDock(QDockWidget* dock, Qt::DockWidgetArea area) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!editor_->SettleUnsavedWork()) {
+  if (!commands_->SettleUnsavedWork()) {
     event->ignore();
     return;
   }

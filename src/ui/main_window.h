@@ -12,10 +12,9 @@
 //   View: the panels beside the client area (AddViewAction), Language;
 //   Help: Mouse and keys, About ContourNav.
 // Entries that would do nothing in the current mode are disabled as the panel's controls are.
-// Whatever would replace the map (closing, Open, Open Recent, Import, an example, a dropped file,
-// Load)
-// first asks about unsaved work. The frame remembers in the settings the recent files, the last
-// folder, its place and client area size (main_window_geometry.cpp), the language and which
+// The document's entries, a dropped file and the question before closing are DocumentCommands';
+// whatever would replace the map first asks about unsaved work. The frame remembers in the
+// settings its place and client area size (main_window_geometry.cpp), the language and which
 // panels were open; every box and dialog goes through the client area's Dialogs.
 #pragma once
 
@@ -23,10 +22,7 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QSize>
-#include <filesystem>
 #include <memory>
-
-#include "ui/recent_files.h"
 
 class QAction;
 class QActionGroup;
@@ -37,6 +33,7 @@ class QSettings;
 
 namespace contournav {
 
+class DocumentCommands;
 class MapEditor;
 
 class MainWindow : public QMainWindow {
@@ -67,33 +64,14 @@ class MainWindow : public QMainWindow {
   // Resizes the window so that the client area's scroll area is `size` [Units: px].
   void ResizeClient(QSize size);
 
-  // Makes `path` (its bytes, kept exactly) the document's file and loads it, after the
-  // unsaved-work question; a file that was read goes into the recent files. False when the user
-  // cancelled. A text path stands for its UTF-8 bytes.
-  bool OpenFile(const std::filesystem::path& path);
-  bool OpenFile(const QString& path);
-  // The map file named on the command line, in a new window: opened as OpenFile opens it, and
-  // when it is refused (told), the document is a new untitled one, never another file.
-  void OpenFileAtStart(const std::filesystem::path& path);
-  const RecentFiles& Recent() const { return *recent_; }
-  // Imports the benchmark map at `path` with the options the user gives, after the unsaved-work
-  // question: a new untitled document, named after it. False when cancelled or refused (told).
-  bool ImportFile(const std::filesystem::path& path);
-  bool ImportFile(const QString& path);
-  // Makes example `index` of maps::kMenuExamples the map, after the unsaved-work question: a new
-  // untitled document named after the example, as an import is. False when cancelled.
-  bool OpenExample(int index);
-  // Asks for a name and saves the document there. True when saved.
-  bool SaveAsDialog();
+  // New, Open, Open Recent, Save, Save As, Load, Import, the examples, a dropped file and the
+  // question before closing with unsaved work.
+  DocumentCommands& Commands() const { return *commands_; }
   // Writes the picture as PNG at the screen's scale. False (and told) when it cannot be written.
   bool ExportPicture(PictureArea area, const QString& path);
 
-  // The menu entries.
-  void OpenClick();
-  void SaveAsClick();
-  void ImportClick();
+  // The menu entries that are the frame's own.
   void ExportClick(PictureArea area);
-  void ClearRecentClick();
   void MouseAndKeysClick();
   void AboutClick();
   // "ru" or "en": installs the language now and keeps it in the settings.
@@ -138,19 +116,12 @@ class MainWindow : public QMainWindow {
   // The frame's decorations around the window's geometry; before the window system tells them,
   // the ones the window last had.
   QMargins FrameMargins() const;
-  // The folder the file dialogs start in, and remembering the one a dialog ended in.
-  QString LastFolder() const;
-  void RememberFolder(const QString& path);
-  // The map file a dropped event carries, its bytes as the URL gives them, or empty.
-  static std::filesystem::path DroppedMapFile(const QDropEvent* event);
-  // OpenFile without the question: true when loaded, or not there yet.
-  bool OpenAndRemember(const std::filesystem::path& path);
   // The route player's panel in a dock on the right, its entry in the View menu.
   void CreatePlayerDock();
 
   MapEditor* editor_ = nullptr;
+  DocumentCommands* commands_ = nullptr;
   std::unique_ptr<QSettings> settings_;
-  std::unique_ptr<RecentFiles> recent_;
   QMenu* fileMenu_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QMenu* exportMenu_ = nullptr;

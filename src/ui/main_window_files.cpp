@@ -1,5 +1,5 @@
-// The frame's file entries: Open, Open Recent, Save As, Examples, Export picture, a dropped file,
-// and the Help boxes.
+// The frame's file entries: the recent files' and the examples' menus (their commands are
+// DocumentCommands'), Export picture, a dropped file handed on, and the Help boxes.
 #include <QAction>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -23,11 +23,12 @@
 #include "qt_image/picture_file.h"
 #include "qt_image/raster_image.h"
 #include "ui/dialogs.h"
+#include "ui/document_commands.h"
 #include "ui/file_names.h"
-#include "ui/import_messages.h"
 #include "ui/legend_view.h"
 #include "ui/main_window.h"
 #include "ui/map_editor.h"
+#include "ui/recent_files.h"
 #include "ui/settings_keys.h"
 
 namespace contournav {
@@ -36,139 +37,22 @@ namespace {
 // [Units: client px] The map with its outer grid lines: cells 0..67 and the line after the last.
 const QRect kMapArea(MapOrigin, MapOrigin, MapSize* CellPx + 1, MapSize* CellPx + 1);
 
-QString BenchmarkMapFilter() {
-  return MainWindow::tr("Карты бенчмарков Moving AI (*.map);;Все файлы (*)");
-}
-
-bool HasSuffix(const std::filesystem::path& path, const char* suffix) {
-  return QString::fromStdString(path.extension().string())
-             .compare(QLatin1Char('.') + QLatin1String(suffix), Qt::CaseInsensitive) == 0;
-}
-
-QString MapFileFilter() {
-  return MainWindow::tr("Карты ContourNav (*.dat);;Все файлы (*)");
-}
-
 }  // namespace
-
-QString MainWindow::LastFolder() const {
-  return settings_->value(kLastFolderKey).toString();
-}
-
-void MainWindow::RememberFolder(const QString& path) {
-  settings_->setValue(kLastFolderKey, QFileInfo(path).absolutePath());
-}
-
-bool MainWindow::OpenFile(const QString& path) {
-  return OpenFile(PathFromText(path));
-}
-
-bool MainWindow::OpenFile(const std::filesystem::path& path) {
-  if (!editor_->Session().DrawMode() || !editor_->SettleUnsavedWork()) return false;
-  OpenAndRemember(path);
-  return true;
-}
-
-void MainWindow::OpenFileAtStart(const std::filesystem::path& path) {
-  // Refused, the file is told and the document is untitled: the start's wendmap.dat is a file
-  // the user did not name, and their Save must not write a blank map over it.
-  if (!OpenAndRemember(path)) editor_->NewDocument();
-}
-
-bool MainWindow::OpenAndRemember(const std::filesystem::path& path) {
-  const bool opened = editor_->OpenMapFile(path);
-  // The list is kept as text: a name that text would change is not kept.
-  std::error_code ec;
-  if (opened && std::filesystem::is_regular_file(path, ec) && KeptAsText(path)) {
-    recent_->Add(QFile::decodeName(QByteArray::fromStdString(path.native())));
-  }
-  UpdateRecentMenu();
-  return opened;
-}
-
-void MainWindow::OpenClick() {
-  const QString path =
-      editor_->UserDialogs().AskOpenPath(this, tr("Открыть карту"), LastFolder(), MapFileFilter());
-  if (path.isEmpty()) return;
-  RememberFolder(path);
-  OpenFile(path);
-}
 
 void MainWindow::UpdateRecentMenu() {
   recentMenu_->clear();
-  const QStringList labels = recent_->Labels();
+  const RecentFiles& recent = commands_->Recent();
+  const QStringList labels = recent.Labels();
   for (qsizetype i = 0; i < labels.size(); ++i) {
-    const QString path = recent_->Paths()[i];
+    const QString path = recent.Paths()[i];
     QAction* action = recentMenu_->addAction(labels[i]);
     action->setToolTip(path);
     action->setData(path);
-    connect(action, &QAction::triggered, this, [this, path] {
-      if (QFileInfo(path).isFile()) {
-        OpenFile(path);
-        return;
-      }
-      editor_->UserDialogs().Tell(this, tr("Файла %1 больше нет.").arg(path), tr("Ошибка"));
-      recent_->Remove(path);
-      UpdateRecentMenu();
-    });
+    connect(action, &QAction::triggered, this, [this, path] { commands_->OpenRecent(path); });
   }
   recentMenu_->addSeparator();
   recentMenu_->addAction(clearRecentAction_);
-  clearRecentAction_->setEnabled(!recent_->Paths().isEmpty() && editor_->Session().DrawMode());
-}
-
-void MainWindow::ClearRecentClick() {
-  recent_->Clear();
-  UpdateRecentMenu();
-}
-
-void MainWindow::SaveAsClick() {
-  SaveAsDialog();
-}
-
-bool MainWindow::SaveAsDialog() {
-  const QString suggestion =
-      LastFolder().isEmpty()
-          ? editor_->MapFilePath()
-          : LastFolder() + QLatin1Char('/') + QFileInfo(editor_->MapFilePath()).fileName();
-  QString path = editor_->UserDialogs().AskSavePath(this, tr("Сохранить карту как"), suggestion,
-                                                    MapFileFilter());
-  if (path.isEmpty()) return false;
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".dat");
-  RememberFolder(path);
-  if (!editor_->SaveMapAs(path)) return false;
-  recent_->Add(path);
-  UpdateRecentMenu();
-  return true;
-}
-
-void MainWindow::ImportClick() {
-  const QString path = editor_->UserDialogs().AskOpenPath(this, tr("Импорт карты бенчмарка"),
-                                                          LastFolder(), BenchmarkMapFilter());
-  if (path.isEmpty()) return;
-  RememberFolder(path);
-  ImportFile(path);
-}
-
-bool MainWindow::ImportFile(const QString& path) {
-  return ImportFile(PathFromText(path));
-}
-
-bool MainWindow::ImportFile(const std::filesystem::path& path) {
-  ImportOptions options;  // the importer's defaults
-  if (!editor_->Session().DrawMode() || !editor_->UserDialogs().AskImportOptions(this, options) ||
-      !editor_->SettleUnsavedWork()) {
-    return false;
-  }
-  auto map = std::make_unique<GridMap>(editor_->Map());
-  const ImportResult result = ImportMovingAiFile(path, options, *map);
-  if (result.error != ImportError::None) {
-    editor_->UserDialogs().Tell(
-        this, tr("Карта %1 не импортирована: %2").arg(ShownPath(path), ImportFailureWords(result)),
-        tr("Ошибка"));
-    return false;
-  }
-  return editor_->ImportMap(*map, path);
+  clearRecentAction_->setEnabled(!recent.Paths().isEmpty() && editor_->Session().DrawMode());
 }
 
 void MainWindow::CreateExamplesMenu() {
@@ -180,7 +64,7 @@ void MainWindow::CreateExamplesMenu() {
         QStringLiteral("ExampleAction_") +
         QString::fromLatin1(maps::kMenuExamples[i].Kind.data(),
                             static_cast<qsizetype>(maps::kMenuExamples[i].Kind.size())));
-    connect(action, &QAction::triggered, this, [this, i] { OpenExample(i); });
+    connect(action, &QAction::triggered, commands_, [this, i] { commands_->OpenExample(i); });
     exampleActions_.append(action);
   }
 }
@@ -191,15 +75,6 @@ QString MainWindow::ExampleName(int index) {
     return QCoreApplication::translate(maps::kExampleNameContext, name);
   }
   return QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size()));
-}
-
-bool MainWindow::OpenExample(int index) {
-  if (!editor_->Session().DrawMode() || !editor_->SettleUnsavedWork()) return false;
-  const maps::MenuExample& example = maps::kMenuExamples[static_cast<std::size_t>(index)];
-  auto map = std::make_unique<GridMap>();
-  if (!maps::MakeExampleMap(example.Kind, example.Seed, *map)) return false;
-  // An example is a new untitled document, as an import is, named after its kind.
-  return editor_->ImportMap(*map, std::filesystem::path(std::string(example.Kind) + ".dat"));
 }
 
 bool MainWindow::ExportPicture(PictureArea area, const QString& path) {
@@ -228,39 +103,25 @@ bool MainWindow::ExportPicture(PictureArea area, const QString& path) {
 
 void MainWindow::ExportClick(PictureArea area) {
   const QString name =
-      QFileInfo(editor_->MapFilePath()).completeBaseName() + QStringLiteral(".png");
-  const QString suggestion = LastFolder().isEmpty() ? name : LastFolder() + QLatin1Char('/') + name;
+      QFileInfo(commands_->MapFilePath()).completeBaseName() + QStringLiteral(".png");
+  const QString folder = commands_->LastFolder();
+  const QString suggestion = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
   QString path = editor_->UserDialogs().AskSavePath(this, tr("Экспорт картинки"), suggestion,
                                                     tr("Картинки PNG (*.png)"));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
-  RememberFolder(path);
+  commands_->RememberFolder(path);
   ExportPicture(area, path);
 }
 
-std::filesystem::path MainWindow::DroppedMapFile(const QDropEvent* event) {
-  const QList<QUrl> urls = event->mimeData()->urls();
-  if (urls.size() != 1) return {};
-  std::filesystem::path path = PathFromUrl(urls.front());
-  return HasSuffix(path, "dat") || HasSuffix(path, "map") ? path : std::filesystem::path();
-}
-
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  // Only in draw mode, where a file may replace the map.
-  if (editor_->Session().DrawMode() && !DroppedMapFile(event).empty()) {
-    event->acceptProposedAction();
-  }
+  if (commands_->AcceptsDrop(*event->mimeData())) event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-  const std::filesystem::path path = DroppedMapFile(event);
-  if (path.empty() || !editor_->Session().DrawMode()) return;
+  if (!commands_->AcceptsDrop(*event->mimeData())) return;
   event->acceptProposedAction();
-  if (HasSuffix(path, "map")) {
-    ImportFile(path);
-  } else {
-    OpenFile(path);
-  }
+  commands_->Drop(*event->mimeData());
 }
 
 void MainWindow::MouseAndKeysClick() {

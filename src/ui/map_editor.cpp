@@ -217,8 +217,8 @@ void MapEditor::ConnectHandlers() {
   connect(wallsButton_, &QRadioButton::toggled, this, &MapEditor::UpdateBrush);
   connect(brushSizeBox_, &QSpinBox::valueChanged, this, &MapEditor::UpdateBrush);
   connect(newMapButton_, &QPushButton::clicked, this, &MapEditor::NewMapClick);
-  connect(saveButton_, &QPushButton::clicked, this, &MapEditor::SaveClick);
-  connect(loadButton_, &QPushButton::clicked, this, &MapEditor::LoadClick);
+  connect(saveButton_, &QPushButton::clicked, this, &MapEditor::SaveRequested);
+  connect(loadButton_, &QPushButton::clicked, this, &MapEditor::LoadRequested);
   connect(analyzeBox_, &QCheckBox::toggled, this, &MapEditor::AnalyzeClick);
   connect(showSlicesBox_, &QCheckBox::toggled, this, &MapEditor::ShowSlicesClick);
   connect(reportBox_, &QCheckBox::toggled, this, &MapEditor::ReportClick);
@@ -262,10 +262,6 @@ void MapEditor::resizeEvent(QResizeEvent* event) {
   toolPanel_->setGeometry(width() - kPanelWidth, 0, kPanelWidth, height());
 }
 
-void MapEditor::ShowMessage(const QString& text, const QString& caption) {
-  dialogs_->Tell(this, text, caption);
-}
-
 void MapEditor::RepaintMap() {
   session_->Repaint();
   ShowChanges();
@@ -299,7 +295,7 @@ void MapEditor::ReportRoute(const RouteResult& route) {
   const RouteReport outcome = ReportOf(route);
   QString report = OutcomeWords(RouteReportText(outcome));
   if (outcome == RouteReport::Found) report = report.arg(route.Steps);
-  ShowMessage(report, OutcomeWords(RouteReportCaption()));
+  dialogs_->Tell(this, report, OutcomeWords(RouteReportCaption()));
 }
 
 void MapEditor::NewMapClick() {
@@ -320,14 +316,15 @@ void MapEditor::MoveModeClick() {
     const QString said = OutcomeWords(ConnectivityText(result.Check));
     if (result.Check == Connectivity::Passes) {
       // The picture on screen stays as it was while the box is open; the boundary shows after it.
-      ShowMessage(said.arg(result.ContourLength), OutcomeWords(PrecalculatedCaption()));
+      dialogs_->Tell(this, said.arg(result.ContourLength), OutcomeWords(PrecalculatedCaption()));
     } else {
       // A map that is not simply connected shows its flood marks while the box is open.
       ShowChanges();
-      ShowMessage(result.Check == Connectivity::AllWalls
-                      ? said
-                      : said + QStringLiteral("\n\n") + OutcomeWords(NotSimplyConnectedHelp()),
-                  QStringLiteral("Error"));
+      dialogs_->Tell(this,
+                     result.Check == Connectivity::AllWalls
+                         ? said
+                         : said + QStringLiteral("\n\n") + OutcomeWords(NotSimplyConnectedHelp()),
+                     QStringLiteral("Error"));
       // Back to draw mode without raising this handler again; the steps below finish the run.
       const QSignalBlocker blockDraw(drawModeButton_);
       const QSignalBlocker blockMove(moveModeButton_);

@@ -4,17 +4,16 @@
 // 800 x 590) and the window-state flags and decides every redraw. The editor keeps what needs Qt:
 // the controls with their geometry, fonts, tab order and enabled states; it turns Qt events into
 // session calls (each handler a method named after its control and event) and the session's
-// outcomes into the exact texts and message boxes, and shows the image. Every message box goes
-// through ShowMessage, which tests override. It also owns the route player's panel (in a dock
+// outcomes into the exact texts and message boxes, and shows the image. Every box and question
+// goes through its Dialogs, which tests script. It also owns the route player's panel (in a dock
 // when the main window gives it one, else in a window of its own; map_editor_player.cpp). The
-// document (its file, its unsaved work) is the session's; the editor shows its name on the Save
-// and Load buttons and tells the file actions' outcomes (map_editor_files.cpp).
+// document (its file, its unsaved work) is the session's and its commands DocumentCommands'
+// (the Save and Load buttons ask for them); the editor shows the document's name on those buttons
+// (map_editor_document.cpp).
 #pragma once
 
 #include <QString>
 #include <QWidget>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -67,22 +66,7 @@ class MapEditor : public QWidget {
   void ClientMouseMove(Qt::MouseButtons buttons, int x, int y);
   void ClientMouseUp(Qt::MouseButton button, int x, int y);
 
-  // In draw mode, makes `path` the document's file, shows its name on Save and Load and loads it.
-  // A file not there yet in an existing folder is quiet (the first Save creates it); any other
-  // refusal is told as Load tells it and changes nothing. True when the file was loaded or is not
-  // there yet.
-  bool OpenMapFile(const std::filesystem::path& path);
-  bool OpenMapFile(const QString& path);
-  // Saves to `path`, which then is the document's file; when that fails (told), nothing changes.
-  // True when saved.
-  bool SaveMapAs(const QString& path);
-  // Save of an untitled document asks for a name through `saveAs` (the frame's Save As), which
-  // returns true when it saved. Without one, such a Save does nothing.
-  void SetSaveAs(std::function<bool()> saveAs) { saveAs_ = std::move(saveAs); }
-
   void NewMapClick();
-  void SaveClick();
-  void LoadClick();
   void MoveModeClick();
   void AnalyzeClick();
   void ShowSlicesClick();
@@ -106,28 +90,15 @@ class MapEditor : public QWidget {
 
   // True when the map is not what was last saved, loaded or opened (the session's document).
   bool HasUnsavedWork() const { return session_->HasUnsavedWork(); }
-  // Before something replaces the map: when there is unsaved work, asks Save, Discard or Cancel.
-  // True when the caller may go on: nothing to lose, discarded, or saved. A cancel, or a save that
-  // failed (its error shown) or was not given a name, gives false and changes nothing.
-  bool SettleUnsavedWork();
-  // Saves to the document's file (an untitled document asks for a name first); tells a failure,
-  // and "Saved OK" when `tellSaved`. A file changed on disk since the document read or wrote it
-  // is written over only when the user says so (or may be saved elsewhere). True when saved.
-  bool SaveMap(bool tellSaved);
-  // Replaces the map as a successful load would (draw mode only), the document's file staying,
-  // and shows it. False in move mode or when the map is refused (told).
-  bool ReplaceMap(const GridMap& map);
-  // Replaces the map by one imported from `source`: a new untitled document named after it, its
-  // history starting there. False in move mode or when the map is refused (told).
-  bool ImportMap(const GridMap& map, const std::filesystem::path& source);
-  // File > New, after the unsaved-work question: a new untitled document (walls only, nothing
-  // to undo). False in move mode or when the user cancelled.
-  bool NewDocument();
-  // The document's file's path as the user named it; for an untitled document its name.
-  QString MapFilePath() const;
   // The document's name as the title shows it: the file's name, the suggested name of an
   // untitled document, or "untitled" in the current language.
   QString DocumentName() const;
+  // Has the view show what the last session calls drew into the image: the rectangle that
+  // changed, which the session reports; then ShowDocument.
+  void ShowChanges();
+  // Shows the document's state: the name on Save and Load, Load, Undo and Redo enabled when they
+  // can act, and DocumentChanged for the frame.
+  void ShowDocument();
 
   // Undo and redo, with the platform's keys; the frame's Edit menu shows them.
   QAction* UndoAction() const { return undoAction_; }
@@ -138,16 +109,11 @@ class MapEditor : public QWidget {
   void ModeChanged(bool drawMode);
   // The document's name or its unsaved state may have changed: the frame shows them in its title.
   void DocumentChanged();
+  // The panel's Save and Load buttons were clicked: DocumentCommands saves or loads.
+  void SaveRequested();
+  void LoadRequested();
 
  protected:
-  // Shows a modal box owned by this window: the text, the caption as its title, one OK button and
-  // no icon. Returns when it is dismissed.
-  virtual void ShowMessage(const QString& text, const QString& caption);
-  // Asks a question in a modal box owned by this window, with the answers `yes` and `no` (the
-  // default). True when the user chose `yes`.
-  virtual bool AskQuestion(const QString& text, const QString& caption, const QString& yes,
-                           const QString& no);
-
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -165,21 +131,11 @@ class MapEditor : public QWidget {
   void ConnectHandlers();
   void SetModeControls();
   void UpdateBrush();
-  // Has the view show what the last session calls drew into the image: the rectangle that
-  // changed, which the session reports.
-  void ShowChanges();
   // Has the view show the picture of the moment: the player's while it holds a walk, else the
   // retained image; only the part that changed, or all when the picture shown changes.
   void ShowPicture();
   void CreatePlayer();
   void ReportRoute(const RouteResult& route);
-  // Redraws after a load of `path`, or says why it was refused.
-  void TellLoad(std::optional<LoadOutcome> result, const QString& path);
-  // Tells how a save of `path` ended ("Saved OK" only when `tellSaved`); true when saved.
-  bool TellSave(const SaveOutcome& saved, const QString& path, bool tellSaved);
-  // Shows the document's state: the name on Save and Load, Load, Undo and Redo enabled when they
-  // can act, and DocumentChanged for the frame.
-  void ShowDocument();
   // The text of startHintLabel_: the hint of the mode, or the last analysis' angle.
   QString StartHintText() const;
 
@@ -191,7 +147,6 @@ class MapEditor : public QWidget {
   QAction* playerAction_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
-  std::function<bool()> saveAs_;
   // The last analysis told on startHintLabel_ until the analysis box is clicked again: the angle,
   // or empty when the place saw no boundary.
   std::optional<std::optional<int32_t>> shownAngle_;

@@ -30,7 +30,7 @@ void MapEditor::CreatePlayer() {
   // Until a frame gives it a dock, the panel is a window of its own beside this one, so the
   // client area keeps its exact size.
   playerPanel_ = new RoutePlayerPanel(
-      session_->Player(), [this] { ShowPicture(); }, this);
+      *session_, [this] { ShowPicture(); }, this);
   playerPanel_->setWindowFlags(Qt::Tool);
   playerPanel_->setWindowTitle(PlayerTitle());
   playerPanel_->resize(RoutePlayerPanel::kWidth, kClientHeight);

@@ -51,9 +51,9 @@ QLabel* WrappedLabel(const char* name, QWidget* parent) {
 
 }  // namespace
 
-RoutePlayerPanel::RoutePlayerPanel(RoutePlayer& player, std::function<void()> changed,
+RoutePlayerPanel::RoutePlayerPanel(EditingSession& session, std::function<void()> changed,
                                    QWidget* parent)
-    : QWidget(parent), player_(player), changed_(std::move(changed)), clock_(SteadyMicroseconds) {
+    : QWidget(parent), session_(session), changed_(std::move(changed)), clock_(SteadyMicroseconds) {
   setObjectName(QStringLiteral("RoutePlayerPanel"));
   setFocusPolicy(Qt::StrongFocus);
   setFixedWidth(kWidth);
@@ -134,36 +134,36 @@ QWidget* RoutePlayerPanel::CreateTexts() {
 
 void RoutePlayerPanel::ConnectControls() {
   connect(first_, &QPushButton::clicked, this, [this] { Seek(0); });
-  connect(last_, &QPushButton::clicked, this, [this] { Seek(player_.LastStep()); });
-  connect(previous_, &QPushButton::clicked, this, [this] { Seek(player_.Step() - 1); });
-  connect(next_, &QPushButton::clicked, this, [this] { Seek(player_.Step() + 1); });
-  connect(play_, &QPushButton::clicked, this, [this] { SetPlaying(!player_.Playing()); });
+  connect(last_, &QPushButton::clicked, this, [this] { Seek(session_.Player().LastStep()); });
+  connect(previous_, &QPushButton::clicked, this, [this] { Seek(session_.Player().Step() - 1); });
+  connect(next_, &QPushButton::clicked, this, [this] { Seek(session_.Player().Step() + 1); });
+  connect(play_, &QPushButton::clicked, this, [this] { SetPlaying(!session_.Player().Playing()); });
   connect(previousChange_, &QPushButton::clicked, this, [this] {
-    if (player_.SeekKindChange(-1)) Moved();
+    if (session_.PlayerSeekKindChange(-1)) Moved();
   });
   connect(nextChange_, &QPushButton::clicked, this, [this] {
-    if (player_.SeekKindChange(+1)) Moved();
+    if (session_.PlayerSeekKindChange(+1)) Moved();
   });
   connect(scrubber_, &QSlider::valueChanged, this, [this](int value) { Seek(value); });
   connect(speed_, &QSlider::valueChanged, this, [this](int value) {
-    player_.SetSpeed(SpeedAt(value));
+    session_.SetPlayerSpeed(SpeedAt(value));
     ShowSpeed();
   });
   connect(shortestBox_, &QCheckBox::toggled, this, [this](bool show) {
-    player_.SetShowShortest(show);
+    session_.SetPlayerShowShortest(show);
     Moved();
   });
   connect(loopButton_, &QPushButton::clicked, this, [this] {
-    if (player_.Trace().Loop()) Seek(player_.Trace().Loop()->Start);
+    if (session_.Player().Trace().Loop()) Seek(session_.Player().Trace().Loop()->Start);
   });
   connect(timer_, &QTimer::timeout, this, &RoutePlayerPanel::Tick);
-  player_.SetSpeed(SpeedAt(speed_->value()));
+  session_.SetPlayerSpeed(SpeedAt(speed_->value()));
   ShowSpeed();
 }
 
 void RoutePlayerPanel::ShowSpeed() {
   speedLabel_->setText(
-      tr("Скорость: %n шаг/с", nullptr, static_cast<int>(std::lround(player_.Speed()))));
+      tr("Скорость: %n шаг/с", nullptr, static_cast<int>(std::lround(session_.Player().Speed()))));
 }
 
 double RoutePlayerPanel::SpeedAt(int position) {
@@ -200,11 +200,11 @@ void RoutePlayerPanel::SetClock(Clock clock) {
 
 void RoutePlayerPanel::SetPlaying(bool play) {
   if (play) {
-    player_.Play();
+    session_.PlayerPlay();
     lastTick_ = clock_();
     timer_->start();
   } else {
-    player_.Pause();
+    session_.PlayerPause();
     timer_->stop();
   }
   Moved();
@@ -214,13 +214,13 @@ void RoutePlayerPanel::Tick() {
   const int64_t now = clock_();
   const int64_t elapsed = now - lastTick_;
   lastTick_ = now;
-  const bool moved = player_.Advance(elapsed);
-  if (!player_.Playing()) timer_->stop();
-  if (moved || !player_.Playing()) Moved();
+  const bool moved = session_.PlayerAdvance(elapsed);
+  if (!session_.Player().Playing()) timer_->stop();
+  if (moved || !session_.Player().Playing()) Moved();
 }
 
 void RoutePlayerPanel::Seek(int32_t step) {
-  if (player_.SeekTo(step)) Moved();
+  if (session_.PlayerSeekTo(step)) Moved();
 }
 
 void RoutePlayerPanel::Moved() {
@@ -229,22 +229,22 @@ void RoutePlayerPanel::Moved() {
 }
 
 void RoutePlayerPanel::Refresh() {
-  const bool loaded = player_.Loaded();
+  const bool loaded = session_.Player().Loaded();
   for (QWidget* w :
        std::initializer_list<QWidget*>{first_, previous_, play_, next_, last_, previousChange_,
                                        nextChange_, scrubber_, shortestBox_}) {
     w->setEnabled(loaded);
   }
   if (!loaded && timer_->isActive()) timer_->stop();
-  play_->setText(player_.Playing() ? QStringLiteral("❚❚") : QStringLiteral("▶"));
+  play_->setText(session_.Player().Playing() ? QStringLiteral("❚❚") : QStringLiteral("▶"));
   {
     const QSignalBlocker block(shortestBox_);
-    shortestBox_->setChecked(player_.ShowShortest());
+    shortestBox_->setChecked(session_.Player().ShowShortest());
   }
   {
     const QSignalBlocker block(scrubber_);
-    scrubber_->setRange(0, loaded ? player_.LastStep() : 0);
-    scrubber_->setValue(loaded ? player_.Step() : 0);
+    scrubber_->setRange(0, loaded ? session_.Player().LastStep() : 0);
+    scrubber_->setValue(loaded ? session_.Player().Step() : 0);
   }
   if (!loaded) {
     stepLabel_->setText(tr("Пройдите дорогу: она появится здесь шаг за шагом."));
@@ -253,7 +253,7 @@ void RoutePlayerPanel::Refresh() {
     loopButton_->setVisible(false);
     return;
   }
-  const PlayerWords words = WordsAt(player_);
+  const PlayerWords words = WordsAt(session_.Player());
   stepLabel_->setText(PhraseText(words.Step));
   shortestLabel_->setVisible(words.Shortest.has_value());
   shortestLabel_->setText(words.Shortest ? PhraseText(*words.Shortest) : QString());
@@ -273,25 +273,25 @@ void RoutePlayerPanel::keyPressEvent(QKeyEvent* event) {
 bool RoutePlayerPanel::HandleKey(int key) {
   switch (key) {
     case Qt::Key_Space:
-      if (player_.Loaded()) SetPlaying(!player_.Playing());
+      if (session_.Player().Loaded()) SetPlaying(!session_.Player().Playing());
       return true;
     case Qt::Key_Left:
-      Seek(player_.Step() - 1);
+      Seek(session_.Player().Step() - 1);
       return true;
     case Qt::Key_Right:
-      Seek(player_.Step() + 1);
+      Seek(session_.Player().Step() + 1);
       return true;
     case Qt::Key_Home:
       Seek(0);
       return true;
     case Qt::Key_End:
-      Seek(player_.LastStep());
+      Seek(session_.Player().LastStep());
       return true;
     case Qt::Key_PageUp:
-      if (player_.SeekKindChange(-1)) Moved();
+      if (session_.PlayerSeekKindChange(-1)) Moved();
       return true;
     case Qt::Key_PageDown:
-      if (player_.SeekKindChange(+1)) Moved();
+      if (session_.PlayerSeekKindChange(+1)) Moved();
       return true;
     default:
       return false;

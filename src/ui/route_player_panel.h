@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "session/route_player.h"
+#include "session/editing_session.h"
 
 class QCheckBox;
 class QLabel;
@@ -46,7 +46,9 @@ class RoutePlayerPanel : public QWidget {
   static constexpr int kWidth = 272;
 
   // `changed` is called after every move of the player, for the window to show the new picture.
-  RoutePlayerPanel(RoutePlayer& player, std::function<void()> changed, QWidget* parent = nullptr);
+  // The player is `session`'s, driven through its calls.
+  RoutePlayerPanel(EditingSession& session, std::function<void()> changed,
+                   QWidget* parent = nullptr);
 
   // Replaces the clock (tests); the default is a steady clock.
   void SetClock(Clock clock);
@@ -92,7 +94,7 @@ class RoutePlayerPanel : public QWidget {
   void Seek(int32_t step);
   void ShowSpeed();
 
-  RoutePlayer& player_;
+  EditingSession& session_;
   std::function<void()> changed_;
   Clock clock_;
   int64_t lastTick_ = 0;

@@ -210,8 +210,8 @@ TEST(FuzzInvariantsTest, PlayerAtTheLastStepShowsTheWalk) {
       session.SetShowSlices(slices);
       session.Press(MouseButton::Left, MapOrigin + c.startX, MapOrigin + c.startY);
       ASSERT_TRUE(session.Player().Loaded());
-      session.Player().SeekTo(session.Player().LastStep() / 2);
-      session.Player().SeekTo(session.Player().LastStep());
+      session.PlayerSeekTo(session.Player().LastStep() / 2);
+      session.PlayerSeekTo(session.Player().LastStep());
       EXPECT_EQ(CheckPlayerAtLastStep(session), "");
     }
   }

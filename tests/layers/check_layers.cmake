@@ -26,7 +26,7 @@ set(uses_nav map)                                               # src/nav
 set(uses_canvas map nav)                                        # src/canvas
 set(uses_import files map precalc nav)                          # src/import
 set(uses_maps map precalc)                                      # src/maps
-set(uses_session map precalc nav canvas)                        # src/session
+set(uses_session map precalc nav canvas maps)                   # src/session
 set(uses_phrases nav canvas session)                            # src/phrases
 set(uses_qt_image files canvas)                                 # src/qt_image   Qt Gui
 set(uses_ui map canvas import maps session phrases qt_image)    # src/ui         Qt Widgets

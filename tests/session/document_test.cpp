@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "map/map_file.h"
+#include "maps/example_maps.h"
 #include "session/editing_session.h"
 #include "session_fixture.h"
 #include "support/ascii_map.h"
@@ -109,8 +110,8 @@ class DocumentTest : public ::testing::TestWithParam<DocumentCase> {
       session_->Load();
     } else if (verb == "save") {  // "save" or "save overwrite"
       session_->Save(arg == "overwrite" ? ChangedFile::Overwrite : ChangedFile::Keep);
-    } else if (verb == "saveas") {
-      session_->SaveAs(In(arg));
+    } else if (verb == "saveas") {  // as the window's Save As, whose file dialog asked first
+      session_->SaveAs(In(arg), ChangedFile::Overwrite);
     } else if (verb == "import") {
       session_->ImportMap(Maps().at(arg), "bench.dat");
     } else if (verb == "restore") {  // "restore MAP saved" or "restore MAP unsaved"
@@ -366,15 +367,15 @@ TEST(DocumentDiskChangeTest, SaveOverwritesOnlyWhatLosesNothing) {
     const char* name;
     const char* open;    // opened first: "room.dat" (there) or "new.dat" (not there yet)
     const char* change;  // "other" map written there, "text", "same" bytes again, "remove"
-    bool changedOnDisk;  // the answer of Save without leave to overwrite; else it saves
+    SaveQuestion asked;  // the answer of Save without leave to overwrite; None: it saves
   };
   const Case cases[] = {
-      {"AnotherMap", "room.dat", "other", true},
-      {"TextOverTheMap", "room.dat", "text", true},
-      {"SameBytesAgain", "room.dat", "same", false},
-      {"Removed", "room.dat", "remove", false},
-      {"CreatedAfterOpenOfANewName", "new.dat", "other", true},
-      {"NewNameStillMissing", "new.dat", "remove", false},
+      {"AnotherMap", "room.dat", "other", SaveQuestion::ChangedOnDisk},
+      {"TextOverTheMap", "room.dat", "text", SaveQuestion::NotAMap},
+      {"SameBytesAgain", "room.dat", "same", SaveQuestion::None},
+      {"Removed", "room.dat", "remove", SaveQuestion::None},
+      {"CreatedAfterOpenOfANewName", "new.dat", "other", SaveQuestion::ChangedOnDisk},
+      {"NewNameStillMissing", "new.dat", "remove", SaveQuestion::None},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -399,9 +400,10 @@ TEST(DocumentDiskChangeTest, SaveOverwritesOnlyWhatLosesNothing) {
     }
     const std::vector<uint8_t> there = WholeFile(file);
 
-    const SaveAnswer expected{c.changedOnDisk, {}};
+    const LoadOutcome text{LoadResult::WrongSize, FileProblem::None};  // "my notes" as a map
+    const SaveAnswer expected{c.asked, {}, c.asked == SaveQuestion::NotAMap ? text : LoadOutcome{}};
     EXPECT_EQ(session->Save(), expected);
-    if (c.changedOnDisk) {
+    if (c.asked != SaveQuestion::None) {
       EXPECT_EQ(WholeFile(file), there) << "a changed file was written over";
       EXPECT_TRUE(session->HasUnsavedWork());
       EXPECT_EQ(session->Save(ChangedFile::Overwrite), SaveResult::Saved);
@@ -411,6 +413,100 @@ TEST(DocumentDiskChangeTest, SaveOverwritesOnlyWhatLosesNothing) {
     EXPECT_FALSE(session->HasUnsavedWork());
     EXPECT_EQ(session->Save(), SaveResult::Saved) << "its own save counts as a change";
   }
+}
+
+// Save and Save As never replace a file that holds no map unasked: they answer NotAMap with what
+// reading it gave, and write and change nothing; told to go ahead, they write. Over a map or where
+// there is no file yet they write at once.
+TEST(DocumentNotAMapTest, SaveAndSaveAsAskBeforeReplacingAFileThatIsNoMap) {
+  struct Case {
+    const char* name;
+    const char* there;  // "text", "map" (another map, never read here) or "none"
+    SaveQuestion asked;
+    LoadOutcome found;  // NotAMap only
+  };
+  const Case cases[] = {
+      {"Text", "text", SaveQuestion::NotAMap, {LoadResult::WrongSize, FileProblem::None}},
+      {"AnotherMap", "map", SaveQuestion::None, {}},
+      {"NoFileYet", "none", SaveQuestion::None, {}},
+  };
+  for (const bool saveAs : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << (saveAs ? "SaveAs " : "Save ") << c.name);
+      const ScopedTempDir dir;
+      const std::filesystem::path file = dir.Path() / "target.dat";
+      if (std::string(c.there) == "text") std::ofstream(file, std::ios::binary) << "my notes";
+      if (std::string(c.there) == "map") {
+        ASSERT_EQ(SaveMapFile(Maps().at("other"), file), SaveResult::Saved);
+      }
+      const std::vector<uint8_t> there = WholeFile(file);
+      const std::unique_ptr<EditingSession> session = NewSession();
+      if (!saveAs) EditingSessionPeer::SetMapFile(*session, file);  // the window's start
+      session->Press(MouseButton::Left, CellPixel(14), CellPixel(10));
+      session->Release();
+
+      const auto save = [&](ChangedFile changed) {
+        return saveAs ? session->SaveAs(file, changed) : *session->Save(changed);
+      };
+      const SaveAnswer answer = save(ChangedFile::Keep);
+      EXPECT_EQ(answer.Question, c.asked);
+      if (c.asked == SaveQuestion::NotAMap) {
+        EXPECT_EQ(answer.Found, c.found);
+        EXPECT_EQ(WholeFile(file), there) << "a file that is no map was written over";
+        EXPECT_TRUE(session->HasUnsavedWork());
+        EXPECT_EQ(session->DocumentFile() == file, !saveAs);
+        EXPECT_EQ(save(ChangedFile::Overwrite), SaveResult::Saved);
+      }
+      EXPECT_EQ(FileBytes(file), MapBytes(Maps().at("dot")));
+      EXPECT_FALSE(session->HasUnsavedWork());
+      EXPECT_EQ(session->DocumentFile(), file);
+    }
+  }
+}
+
+// A file the session itself last wrote asks nothing, whatever it decodes to: a map whose target
+// lies off the map is saved, and saved again over itself, without a question.
+TEST(DocumentNotAMapTest, ItsOwnFileAsksNothing) {
+  const ScopedTempDir dir;
+  const std::filesystem::path file = dir.Path() / "own.dat";
+  auto map = std::make_unique<GridMap>(Maps().at("room"));
+  map->TargetX = 10'000;  // [Units: map px] off the map
+  const std::unique_ptr<EditingSession> session = NewSession();
+  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, *map));
+  ASSERT_EQ(session->SaveAs(file), SaveResult::Saved);
+  const auto read = std::make_unique<GridMap>();
+  ASSERT_EQ(LoadMapFile(*read, file), LoadResult::BadTarget);
+  session->Press(MouseButton::Left, CellPixel(14), CellPixel(10));
+  session->Release();
+  EXPECT_EQ(session->Save(), SaveResult::Saved);
+  EXPECT_EQ(session->SaveAs(file), SaveResult::Saved);
+  EXPECT_FALSE(session->HasUnsavedWork());
+}
+
+// An example opens through one call: a new untitled document named after its kind, holding the
+// example map, with unsaved work and a fresh history; nothing in move mode or for no such kind.
+TEST(DocumentExampleTest, OpenExampleMakesANewUntitledDocument) {
+  for (const maps::MenuExample& example : maps::kMenuExamples) {
+    SCOPED_TRACE(std::string(example.Kind));
+    const std::unique_ptr<EditingSession> session = NewSession();
+    const auto expected = std::make_unique<GridMap>();
+    ASSERT_TRUE(maps::MakeExampleMap(example.Kind, example.Seed, *expected));
+    EXPECT_EQ(session->OpenExample(example.Kind, example.Seed), LoadResult::Loaded);
+    EXPECT_EQ(MapBytes(session->Map()), MapBytes(*expected));
+    EXPECT_FALSE(session->DocumentFile().has_value());
+    EXPECT_EQ(session->DocumentName(), std::string(example.Kind) + ".dat");
+    EXPECT_TRUE(session->HasUnsavedWork());
+    EXPECT_FALSE(session->CanUndo());
+  }
+  const std::unique_ptr<EditingSession> session = NewSession();
+  const std::vector<uint8_t> before = MapBytes(session->Map());
+  EXPECT_EQ(session->OpenExample("no such kind", 1), std::nullopt);
+  EXPECT_EQ(session->DocumentFile(), std::filesystem::path(kMapFileName));
+  ASSERT_EQ(session->OpenExample("open", 1), LoadResult::Loaded);
+  ASSERT_EQ(session->EnterMoveMode().Check, Connectivity::Passes);
+  EXPECT_EQ(session->OpenExample("maze", 1), std::nullopt);
+  EXPECT_EQ(session->DocumentName(), "open.dat");
+  EXPECT_NE(MapBytes(session->Map()), before);
 }
 
 }  // namespace

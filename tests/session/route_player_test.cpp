@@ -72,7 +72,7 @@ TEST(RoutePlayerTest, ClosedOrOpenTheWalkLeavesTheSameImage) {
     ASSERT_TRUE(open->Player().Loaded());
     ASSERT_EQ(CompareRasters(open->Image(), ExpectedAt(*open, mapPicture, 0), "player-at-start"),
               "");
-    open->Player().SeekTo(1234);
+    open->PlayerSeekTo(1234);
     open->SetPlayerOpen(false);
     EXPECT_FALSE(open->Player().Loaded());
     ASSERT_EQ(CompareRasters(open->Image(), closed->Image(), "player-closed-image"), "");
@@ -95,7 +95,7 @@ TEST(RoutePlayerTest, EverySeekShowsTheRouteUpToTheStepAndItsDecision) {
   session->Repaint();
   const RasterCanvas mapPicture = session->Image();
   WalkFromStart(*session);
-  RoutePlayer& player = session->Player();
+  const RoutePlayer& player = session->Player();
   ASSERT_EQ(player.LastStep(), kRouteStepLimit);
   std::mt19937 rng(7);
   std::uniform_int_distribution<int32_t> anyStep(0, kRouteStepLimit);
@@ -104,7 +104,7 @@ TEST(RoutePlayerTest, EverySeekShowsTheRouteUpToTheStepAndItsDecision) {
   RasterCanvas before = session->Image();
   for (int i = 0; i < 15; ++i) {
     const int32_t n = i % 3 == 0 ? anyStep(rng) : player.Step() + smallMove(rng);
-    player.SeekTo(n);
+    session->PlayerSeekTo(n);
     SCOPED_TRACE(::testing::Message() << "seek " << i << " to " << player.Step());
     ASSERT_EQ(CompareRasters(session->Image(), ExpectedAt(*session, mapPicture, player.Step()),
                              "player-seek"),
@@ -119,9 +119,9 @@ TEST(RoutePlayerTest, EverySeekShowsTheRouteUpToTheStepAndItsDecision) {
     }
     before = session->Image();
   }
-  player.SeekTo(kRouteStepLimit);
+  session->PlayerSeekTo(kRouteStepLimit);
   EXPECT_FALSE(player.Explanation().has_value());  // the limit cut the walk there
-  player.SeekTo(0);
+  session->PlayerSeekTo(0);
   ASSERT_TRUE(player.Explanation().has_value());
   EXPECT_EQ(player.Explanation()->X, testing::kCyclingStartX);
 }
@@ -129,28 +129,28 @@ TEST(RoutePlayerTest, EverySeekShowsTheRouteUpToTheStepAndItsDecision) {
 TEST(RoutePlayerTest, PlaysOnTheClockItIsGiven) {
   auto session = LoopingSession(true);
   WalkFromStart(*session);
-  RoutePlayer& player = session->Player();
-  player.SetSpeed(100.0);
-  EXPECT_FALSE(player.Advance(1'000'000));  // paused: the clock does not move it
-  player.Play();
-  EXPECT_TRUE(player.Advance(10'000));  // 1 step
+  const RoutePlayer& player = session->Player();
+  session->SetPlayerSpeed(100.0);
+  EXPECT_FALSE(session->PlayerAdvance(1'000'000));  // paused: the clock does not move it
+  session->PlayerPlay();
+  EXPECT_TRUE(session->PlayerAdvance(10'000));  // 1 step
   EXPECT_EQ(player.Step(), 1);
-  EXPECT_TRUE(player.Advance(25'000));  // 2.5 steps: 2, half a step carried over
+  EXPECT_TRUE(session->PlayerAdvance(25'000));  // 2.5 steps: 2, half a step carried over
   EXPECT_EQ(player.Step(), 3);
-  EXPECT_TRUE(player.Advance(5'000));
+  EXPECT_TRUE(session->PlayerAdvance(5'000));
   EXPECT_EQ(player.Step(), 4);
-  player.Pause();
-  EXPECT_FALSE(player.Advance(1'000'000));
+  session->PlayerPause();
+  EXPECT_FALSE(session->PlayerAdvance(1'000'000));
   EXPECT_EQ(player.Step(), 4);
-  player.SetSpeed(1e9);
+  session->SetPlayerSpeed(1e9);
   EXPECT_EQ(player.Speed(), RoutePlayer::kMaxSpeed);
-  player.Play();
-  player.Advance(60'000'000);  // far past the end: it stops at the last step and pauses
+  session->PlayerPlay();
+  session->PlayerAdvance(60'000'000);  // far past the end: it stops at the last step and pauses
   EXPECT_EQ(player.Step(), player.LastStep());
   EXPECT_FALSE(player.Playing());
-  player.Play();  // from the end, play starts again
+  session->PlayerPlay();  // from the end, play starts again
   EXPECT_EQ(player.Step(), 0);
-  player.SetSpeed(0.0);
+  session->SetPlayerSpeed(0.0);
   EXPECT_EQ(player.Speed(), RoutePlayer::kMinSpeed);
 }
 
@@ -159,24 +159,24 @@ TEST(RoutePlayerTest, PlaysOnTheClockItIsGiven) {
 TEST(RoutePlayerTest, JumpsToTheStartsOfRunsOfOneDecisionKind) {
   auto session = LoopingSession(true);
   WalkFromStart(*session);
-  RoutePlayer& player = session->Player();
+  const RoutePlayer& player = session->Player();
   const RouteTrace& trace = player.Trace();
-  ASSERT_TRUE(player.SeekKindChange(+1));
+  ASSERT_TRUE(session->PlayerSeekKindChange(+1));
   const int32_t change = player.Step();
   ASSERT_GT(change, 0);
   for (int32_t n = 1; n < change; ++n)
     EXPECT_EQ(trace.DecisionAt(n).Kind, trace.DecisionAt(0).Kind);
   EXPECT_NE(trace.DecisionAt(change).Kind, trace.DecisionAt(0).Kind);
-  ASSERT_TRUE(player.SeekKindChange(-1));
+  ASSERT_TRUE(session->PlayerSeekKindChange(-1));
   EXPECT_EQ(player.Step(), 0);
-  EXPECT_FALSE(player.SeekKindChange(-1));
+  EXPECT_FALSE(session->PlayerSeekKindChange(-1));
   // Inside the loop every step starts a run: from the last but one the next start is the last
   // step, where the limit cut the walk; back from there, the last but one again.
-  player.SeekTo(player.LastStep() - 1);
-  ASSERT_TRUE(player.SeekKindChange(+1));
+  session->PlayerSeekTo(player.LastStep() - 1);
+  ASSERT_TRUE(session->PlayerSeekKindChange(+1));
   EXPECT_EQ(player.Step(), player.LastStep());
-  EXPECT_FALSE(player.SeekKindChange(+1));
-  ASSERT_TRUE(player.SeekKindChange(-1));
+  EXPECT_FALSE(session->PlayerSeekKindChange(+1));
+  ASSERT_TRUE(session->PlayerSeekKindChange(-1));
   EXPECT_EQ(player.Step(), player.LastStep() - 1);
 }
 
@@ -188,11 +188,11 @@ TEST(RoutePlayerTest, ShowsTheShortestRouteUnderTheWalk) {
   session->Repaint();
   const RasterCanvas mapPicture = session->Image();
   WalkFromStart(*session);
-  RoutePlayer& player = session->Player();
-  player.SeekTo(40);
+  const RoutePlayer& player = session->Player();
+  session->PlayerSeekTo(40);
   const RasterCanvas without = session->Image();
   session->TakeChangedRect();
-  player.SetShowShortest(true);
+  session->SetPlayerShowShortest(true);
   ASSERT_TRUE(player.Shortest().has_value());
   const ShortestRoute& route = *player.Shortest();
   EXPECT_EQ(
@@ -209,17 +209,17 @@ TEST(RoutePlayerTest, ShowsTheShortestRouteUnderTheWalk) {
   EXPECT_EQ(BoundingUnion(changed, routeBounds), changed);
   // Its dots show where the walk does not cover them.
   EXPECT_NE(CompareRasters(session->Image(), without, "player-shortest-differs"), "");
-  player.SeekTo(1000);
+  session->PlayerSeekTo(1000);
   ASSERT_EQ(CompareRasters(session->Image(), ExpectedAt(*session, routeAlone, 1000),
                            "player-shortest-seek"),
             "");
-  player.SetShowShortest(false);
-  player.SeekTo(40);
+  session->SetPlayerShowShortest(false);
+  session->PlayerSeekTo(40);
   ASSERT_EQ(CompareRasters(session->Image(), without, "player-shortest-hidden"), "");
 
   auto closed = LoopingSession(false);
   WalkFromStart(*closed);
-  player.SetShowShortest(true);
+  session->SetPlayerShowShortest(true);
   session->SetPlayerOpen(false);
   ASSERT_EQ(CompareRasters(session->Image(), closed->Image(), "player-shortest-closed"), "");
 }

@@ -28,8 +28,10 @@ class EditingSessionPeer {
     session.onDisk_.reset();
   }
   static const EditHistory& History(const EditingSession& session) { return session.history_; }
-  static int BrushSize(const EditingSession& session) { return session.brushSize_; }
-  static bool BrushPaintsWall(const EditingSession& session) { return session.brushWall_; }
+  static int BrushSize(const EditingSession& session) { return session.stroke_.BrushSize(); }
+  static bool BrushPaintsWall(const EditingSession& session) {
+    return session.stroke_.BrushPaintsWall();
+  }
   static bool ShowSlices(const EditingSession& session) { return session.showSlices_; }
   // Back to the state of a new window; the map file stays.
   static void Reset(EditingSession& session) { session.Reset(); }

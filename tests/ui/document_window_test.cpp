@@ -46,9 +46,9 @@ TEST_F(MainWindowTest, RefusedStartFileLeavesAnUntitledDocument) {
   for (const char* name : {"notes.dat", "nofolder/x.dat"}) {
     SCOPED_TRACE(name);
     NewWindow();
-    frame_->OpenFileAtStart(Path(In(name)));
-    ASSERT_EQ(editor_->messages.size(), 1u);
-    EXPECT_TRUE(editor_->messages[0].text.contains(In(name)));
+    frame_->Commands().OpenFileAtStart(Path(In(name)));
+    ASSERT_EQ(editor_->dialogs.messages.size(), 1u);
+    EXPECT_TRUE(editor_->dialogs.messages[0].text.contains(In(name)));
     EXPECT_FALSE(editor_->Session().DocumentFile().has_value());
     EXPECT_EQ(frame_->windowTitle(), Titled(QStringLiteral("без имени")));
     Paint(40);
@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, FileNewMakesANewUntitledDocument) {
   EXPECT_EQ(newAction->shortcut(), QKeySequence(QKeySequence::New));
   EXPECT_NE(newAction->text(), Find<QPushButton>(*frame_, "newMapButton")->text());
   const QString room = WriteMap("room.dat", 20);
-  ASSERT_TRUE(frame_->OpenFile(room));
+  ASSERT_TRUE(frame_->Commands().OpenFile(room));
   Paint(40);
   Dialogs().unsavedAnswer = UnsavedAnswer::Discard;
   newAction->trigger();
@@ -85,9 +85,9 @@ TEST_F(MainWindowTest, FileNewMakesANewUntitledDocument) {
   EXPECT_EQ(Dialogs().Count("save"), 1);  // cancelled
   EXPECT_EQ(CellInFile(Path(room), 12, 20), csSpace);
 
-  ASSERT_TRUE(frame_->OpenFile(room));
+  ASSERT_TRUE(frame_->Commands().OpenFile(room));
   Find<QPushButton>(*frame_, "newMapButton")->click();
-  EXPECT_EQ(editor_->MapFilePath(), room);
+  EXPECT_EQ(frame_->Commands().MapFilePath(), room);
   EXPECT_EQ(editor_->Map().CellStates[12][20], csWall);
   editor_->UndoAction()->trigger();
   EXPECT_EQ(editor_->Map().CellStates[12][20], csSpace);
@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, SaveOverAFileChangedOnDiskAsksFirst) {
       SCOPED_TRACE(::testing::Message() << way.what << ", " << a.what);
       NewWindow();
       QFile::remove(In("copy.dat"));
-      ASSERT_TRUE(frame_->OpenFile(WriteMap("room.dat", 20)));
+      ASSERT_TRUE(frame_->Commands().OpenFile(WriteMap("room.dat", 20)));
       Paint(45);
       WriteMap("room.dat", 30);  // another program's map
       Dialogs().unsavedAnswer = UnsavedAnswer::Save;
@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, SaveOverAFileChangedOnDiskAsksFirst) {
       EXPECT_EQ(CellInFile(Path(In("copy.dat")), 45, 45), a.mineInCopy ? csSpace : -1);
       const bool saved = a.answer != ChangedFileAnswer::Cancel;
       EXPECT_EQ(editor_->HasUnsavedWork(), !saved);
-      EXPECT_EQ(editor_->MapFilePath(), a.mineInCopy ? In("copy.dat") : In("room.dat"));
+      EXPECT_EQ(frame_->Commands().MapFilePath(), a.mineInCopy ? In("copy.dat") : In("room.dat"));
       if (way.what == std::string("close")) {
         EXPECT_EQ(frame_->isVisible(), !saved);
       }
@@ -170,12 +170,12 @@ TEST_P(FileNameTest, OpenedAndSavedUnderTheSameBytes) {
     }
     NewWindow();
     if (way == std::string("open")) {
-      ASSERT_TRUE(frame_->OpenFile(file));
+      ASSERT_TRUE(frame_->Commands().OpenFile(file));
     } else {
       const QByteArray bytes = QByteArray::fromStdString(file.native());
       Drop(QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/")));
     }
-    EXPECT_TRUE(editor_->messages.empty());
+    EXPECT_TRUE(editor_->dialogs.messages.empty());
     EXPECT_EQ(editor_->Map().CellStates[12][20], csSpace);
     ASSERT_TRUE(editor_->Session().DocumentFile().has_value());
     EXPECT_EQ(editor_->Session().DocumentFile()->native(), file.native());
@@ -190,8 +190,8 @@ TEST_P(FileNameTest, OpenedAndSavedUnderTheSameBytes) {
     }
     Paint(40);
     Action("SaveAction")->trigger();
-    ASSERT_EQ(editor_->messages.size(), 1u);
-    EXPECT_EQ(editor_->messages[0].text, QStringLiteral("Saved OK"));
+    ASSERT_EQ(editor_->dialogs.messages.size(), 1u);
+    EXPECT_EQ(editor_->dialogs.messages[0].text, QStringLiteral("Saved OK"));
     EXPECT_EQ(CellInFile(file, 40, 40), csSpace);
     EXPECT_EQ(SortedEntries(folder), std::vector<std::string>{GetParam().file});
   }

@@ -74,7 +74,7 @@ class EditorTest : public ::testing::Test {
     SetMap(map);
     ClickRadio("moveModeButton");
     ASSERT_FALSE(Session().DrawMode());
-    editor_->messages.clear();
+    editor_->dialogs.messages.clear();
   }
 
   TColor Cell(int x, int y) const {

@@ -67,9 +67,9 @@ TEST_F(EnglishTest, NoRussianLeftInWidgetsOrBoxes) {
   // that cannot be written, and the Help entries.
   Find<QRadioButton>(*frame_, "moveModeButton")->click();  // walls only
   GridMap twoAreas = MapFromRows({"..#.."}, 10, 10);
-  ASSERT_TRUE(editor_->ReplaceMap(twoAreas));
+  ASSERT_TRUE(frame_->Commands().ReplaceMap(twoAreas));
   Find<QRadioButton>(*frame_, "moveModeButton")->click();
-  ASSERT_TRUE(editor_->ReplaceMap(OpenInterior()));
+  ASSERT_TRUE(frame_->Commands().ReplaceMap(OpenInterior()));
   Find<QRadioButton>(*frame_, "moveModeButton")->click();
   ASSERT_FALSE(editor_->Session().DrawMode());
   QStringList moveModeTexts = ShownTexts();
@@ -86,15 +86,15 @@ TEST_F(EnglishTest, NoRussianLeftInWidgetsOrBoxes) {
   Dialogs().paths = {In("short.dat")};
   Action("OpenAction")->trigger();  // the unsaved question (discarded), then the refusal
   ASSERT_TRUE(QDir().mkdir(In("folder.dat")));
-  editor_->SaveMapAs(In("folder.dat"));
+  frame_->Commands().SaveMapAs(In("folder.dat"));
   frame_->ExportPicture(MainWindow::PictureArea::Map, In("no/such/folder.png"));
   Action("MouseAndKeysAction")->trigger();
   Action("AboutAction")->trigger();
 
   QStringList boxes;
-  for (const auto& m : editor_->messages) boxes << m.text << m.caption;
+  for (const auto& m : editor_->dialogs.messages) boxes << m.text << m.caption;
   for (const auto& d : Dialogs().shown) boxes << d.text << d.caption;
-  EXPECT_GE(editor_->messages.size(), 6u);
+  EXPECT_GE(editor_->dialogs.messages.size(), 6u);
   EXPECT_EQ(Dialogs().Count("unsaved"), 1);
   EXPECT_EQ(Dialogs().Count("inform"), 2);
   for (const QString& text : ShownTexts() + moveModeTexts + boxes) {
@@ -137,7 +137,7 @@ TEST(UnsavedQuestionTest, DiscardSaysNotToSave) {
 // The move mode's hints say which click does what, and fit their labels.
 TEST_F(EnglishTest, HintsNameTheClicksAndFit) {
   Action("EnglishAction")->trigger();
-  ASSERT_TRUE(editor_->ReplaceMap(OpenInterior()));
+  ASSERT_TRUE(frame_->Commands().ReplaceMap(OpenInterior()));
   Find<QRadioButton>(*frame_, "moveModeButton")->click();
   auto* target = Find<QLabel>(*frame_, "targetHintLabel");
   auto* start = Find<QLabel>(*frame_, "startHintLabel");
@@ -155,7 +155,7 @@ TEST_F(EnglishTest, HintsNameTheClicksAndFit) {
 // route and the legend.
 TEST_F(EnglishTest, ThePlayerExplainsInEnglish) {
   Action("EnglishAction")->trigger();
-  ASSERT_TRUE(editor_->ReplaceMap(OpenInterior()));
+  ASSERT_TRUE(frame_->Commands().ReplaceMap(OpenInterior()));
   Find<QRadioButton>(*frame_, "moveModeButton")->click();
   ASSERT_FALSE(editor_->Session().DrawMode());
   editor_->Session().SetShowReport(false);

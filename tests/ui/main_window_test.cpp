@@ -101,8 +101,8 @@ TEST_F(MainWindowTest, EntriesThatChangeTheMapAreDisabledInMoveMode) {
       {"EnglishAction", true, true, true},
   };
   for (const Case& c : cases) EXPECT_EQ(Action(c.name)->isEnabled(), c.atStart) << c.name;
-  ASSERT_TRUE(frame_->OpenFile(WriteMap("room.dat", 20)));
-  ASSERT_TRUE(editor_->ReplaceMap(OpenInterior()));
+  ASSERT_TRUE(frame_->Commands().OpenFile(WriteMap("room.dat", 20)));
+  ASSERT_TRUE(frame_->Commands().ReplaceMap(OpenInterior()));
   for (const Case& c : cases) EXPECT_EQ(Action(c.name)->isEnabled(), c.afterEdit) << c.name;
   Find<QRadioButton>(*frame_, "moveModeButton")->click();
   ASSERT_FALSE(editor_->Session().DrawMode());
@@ -124,9 +124,10 @@ TEST_F(MainWindowTest, TitleTellsTheDocument) {
   const Case cases[] = {
       {"start", [] {}, QStringLiteral("wendmap.dat[*]"), false},
       {"stroke", [&] { Paint(40); }, QStringLiteral("wendmap.dat[*]"), true},
-      {"open", [&] { frame_->OpenFile(WriteMap("room.dat", 20)); }, QStringLiteral("room.dat[*]"),
-       false},
-      {"import", [&] { frame_->ImportFile(In("maze.map")); }, QStringLiteral("maze.dat[*]"), true},
+      {"open", [&] { frame_->Commands().OpenFile(WriteMap("room.dat", 20)); },
+       QStringLiteral("room.dat[*]"), false},
+      {"import", [&] { frame_->Commands().ImportFile(In("maze.map")); },
+       QStringLiteral("maze.dat[*]"), true},
       {"undo", [&] { editor_->UndoAction()->trigger(); }, QStringLiteral("maze.dat[*]"), true},
       {"save as",
        [&] {
@@ -162,7 +163,7 @@ TEST_F(MainWindowTest, FileEntriesOpenSaveAsAndExport) {
   EXPECT_EQ(copy.CellStates[40][40], csSpace);
   EXPECT_FALSE(editor_->HasUnsavedWork());
   EXPECT_EQ(Find<QPushButton>(*frame_, "loadButton")->text(), QStringLiteral("Load (copy.dat)"));
-  EXPECT_EQ(frame_->Recent().Paths(), (QStringList{In("copy.dat"), In("room.dat")}));
+  EXPECT_EQ(frame_->Commands().Recent().Paths(), (QStringList{In("copy.dat"), In("room.dat")}));
 
   // A cancelled dialog does nothing.
   Action("OpenAction")->trigger();
@@ -172,7 +173,7 @@ TEST_F(MainWindowTest, FileEntriesOpenSaveAsAndExport) {
 // The map's picture is the map's pixels; the whole client area is what the window shows, the map
 // and the tool panel with its controls over the image (where the image itself is blank).
 TEST_F(MainWindowTest, ExportWritesThePictureShown) {
-  ASSERT_TRUE(editor_->ReplaceMap(MapFromRows({"...", ".#."}, 30, 30)));
+  ASSERT_TRUE(frame_->Commands().ReplaceMap(MapFromRows({"...", ".#."}, 30, 30)));
   auto* panel = Find<QGroupBox>(*frame_, "toolPanel");
   const QRect panelArea = panel->geometry();
   const QImage panelShown = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -285,9 +286,9 @@ TEST_F(MainWindowTest, UnsavedWorkQuestion) {
     for (const Answer& a : answers) {
       SCOPED_TRACE(::testing::Message() << way.what << ", " << a.what);
       NewWindow();
-      ASSERT_TRUE(frame_->OpenFile(room));  // the recent list holds the room
+      ASSERT_TRUE(frame_->Commands().OpenFile(room));  // the recent list holds the room
       const QString mine = WriteMap("mine.dat", 20);
-      ASSERT_TRUE(editor_->OpenMapFile(mine));
+      ASSERT_TRUE(frame_->Commands().OpenMapFile(mine));
       Paint(45);
       if (a.saveFails) {
         ASSERT_TRUE(QFile::remove(mine));
@@ -295,7 +296,7 @@ TEST_F(MainWindowTest, UnsavedWorkQuestion) {
       }
       Dialogs().unsavedAnswer = a.answer;
       Dialogs().shown.clear();
-      editor_->messages.clear();
+      editor_->dialogs.messages.clear();
       way.act();
       EXPECT_EQ(Dialogs().Count("unsaved"), 1);
       // Going on replaces the map by a file's (no unsaved work left) or closes the window.
@@ -305,12 +306,13 @@ TEST_F(MainWindowTest, UnsavedWorkQuestion) {
       if (!a.goesOn) {
         EXPECT_TRUE(frame_->isVisible());
         EXPECT_EQ(editor_->Map().CellStates[45][45], csSpace);
-        EXPECT_EQ(editor_->MapFilePath(), mine);
+        EXPECT_EQ(frame_->Commands().MapFilePath(), mine);
       }
       GridMap written;
       const bool loaded = LoadMapFile(written, Path(mine)) == LoadResult::Loaded;
       EXPECT_EQ(loaded && written.CellStates[45][45] == csSpace, a.written);
-      EXPECT_EQ(editor_->messages.size(), a.saveFails ? 1u : 0u);  // the failed save is told
+      EXPECT_EQ(editor_->dialogs.messages.size(),
+                a.saveFails ? 1u : 0u);  // the failed save is told
       if (a.saveFails) {
         ASSERT_TRUE(QDir().rmdir(mine));
       }
@@ -323,15 +325,15 @@ TEST_F(MainWindowTest, RecentFilesAndLanguageKeptForTheNextWindow) {
   for (int i = 0; i < 12; ++i) {
     const QString name = QStringLiteral("map%1.dat").arg(i);
     opened.prepend(WriteMap(name.toLatin1().constData(), 10 + i));
-    ASSERT_TRUE(frame_->OpenFile(opened.front()));
+    ASSERT_TRUE(frame_->Commands().OpenFile(opened.front()));
   }
-  frame_->OpenFile(opened[5]);  // moves up, not twice in the list
+  frame_->Commands().OpenFile(opened[5]);  // moves up, not twice in the list
   opened.move(5, 0);
   Action("EnglishAction")->trigger();
   ASSERT_TRUE(Close());
 
   NewWindow();
-  EXPECT_EQ(frame_->Recent().Paths(), opened.mid(0, 10));
+  EXPECT_EQ(frame_->Commands().Recent().Paths(), opened.mid(0, 10));
   const QList<QAction*> entries = Find<QMenu>(*frame_, "RecentMenu")->actions();
   ASSERT_EQ(entries.size(), 12);  // ten files, a separator, Clear
   EXPECT_EQ(entries.front()->text(), QStringLiteral("map6.dat"));
@@ -343,10 +345,10 @@ TEST_F(MainWindowTest, RecentFilesAndLanguageKeptForTheNextWindow) {
   QFile::remove(opened[0]);
   entries.front()->trigger();
   EXPECT_EQ(Dialogs().Count("tell"), 1);
-  EXPECT_FALSE(frame_->Recent().Paths().contains(opened[0]));
+  EXPECT_FALSE(frame_->Commands().Recent().Paths().contains(opened[0]));
   Action("ClearRecentAction")->trigger();
   NewWindow();
-  EXPECT_TRUE(frame_->Recent().Paths().isEmpty());
+  EXPECT_TRUE(frame_->Commands().Recent().Paths().isEmpty());
   EXPECT_TRUE(Action("RussianAction")->isChecked());
 }
 
@@ -358,7 +360,7 @@ TEST_F(MainWindowTest, DroppedMapFileIsOpened) {
   Drop(room);
   EXPECT_EQ(editor_->Map().CellStates[12][20], csSpace);
   EXPECT_EQ(Find<QPushButton>(*frame_, "saveButton")->text(), QStringLiteral("Save (room.dat)"));
-  EXPECT_EQ(frame_->Recent().Paths(), QStringList{room});
+  EXPECT_EQ(frame_->Commands().Recent().Paths(), QStringList{room});
 }
 
 TEST_F(MainWindowTest, ExamplesStartANewDocumentAfterTheQuestion) {
@@ -414,7 +416,7 @@ TEST_F(MainWindowTest, RecentFilesOfTheSameNameShowTheirFolders) {
   ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("a")));
   ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("b")));
   for (const char* name : {"a/maze.dat", "b/maze.dat", "room.dat"}) {
-    ASSERT_TRUE(frame_->OpenFile(WriteMap(name, 20)));
+    ASSERT_TRUE(frame_->Commands().OpenFile(WriteMap(name, 20)));
   }
   QStringList shown;
   for (QAction* action : Find<QMenu>(*frame_, "RecentMenu")->actions()) {
@@ -427,7 +429,7 @@ TEST_F(MainWindowTest, RecentFilesOfTheSameNameShowTheirFolders) {
 
 // The angle of the last analysis stays on the panel when the language changes, in the new one.
 TEST_F(MainWindowTest, AnalysisResultSurvivesALanguageChange) {
-  ASSERT_TRUE(editor_->ReplaceMap(OpenInterior()));
+  ASSERT_TRUE(frame_->Commands().ReplaceMap(OpenInterior()));
   Find<QRadioButton>(*frame_, "moveModeButton")->click();
   Find<QAbstractButton>(*frame_, "analyzeBox")->click();
   QTest::mouseClick(static_cast<QWidget*>(editor_->View()), Qt::LeftButton, Qt::NoModifier,
@@ -488,7 +490,7 @@ TEST_F(MainWindowTest, ImportBenchmarkMap) {
   // A file that is no benchmark map is refused with the importer's reason; the map stays.
   std::ofstream(Path(In("bad.map"))) << "not a map\n";
   Dialogs().shown.clear();
-  ASSERT_FALSE(frame_->ImportFile(In("bad.map")));
+  ASSERT_FALSE(frame_->Commands().ImportFile(In("bad.map")));
   ASSERT_EQ(Dialogs().Count("tell"), 1);
   EXPECT_TRUE(Dialogs().shown.back().text.contains(QStringLiteral("bad.map")));
   EXPECT_EQ(editor_->Map().CellStates[45][45], csWall);
@@ -517,7 +519,7 @@ TEST_F(MainWindowTest, ImportRefusalIsToldInTheWindowsLanguage) {
     SCOPED_TRACE(c.language);
     Action(c.language)->trigger();
     Dialogs().shown.clear();
-    ASSERT_FALSE(frame_->ImportFile(In("wide.map")));
+    ASSERT_FALSE(frame_->Commands().ImportFile(In("wide.map")));
     ASSERT_EQ(Dialogs().Count("tell"), 1);
     EXPECT_TRUE(Dialogs().shown.back().text.endsWith(c.text))
         << Dialogs().shown.back().text.toStdString();

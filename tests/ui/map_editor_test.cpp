@@ -35,7 +35,7 @@ TEST_F(EditorTest, StartsWithAllWallsAndNoTarget) {
   EXPECT_FALSE(Editor().Session().AnalyzeMode());
   EXPECT_FALSE(EditingSessionPeer::ShowSlices(Editor().Session()));
   EXPECT_TRUE(Editor().Session().ShowReport());
-  EXPECT_TRUE(Editor().messages.empty());
+  EXPECT_TRUE(Editor().dialogs.messages.empty());
 }
 
 TEST_F(EditorTest, StartsWithDrawModeControls) {

@@ -38,9 +38,9 @@ TEST_F(MapFileButtonsTest, SaveThenLoadRestoresMapTargetAndPicture) {
   EnterMoveMode(MapFromRows({"......", "......", "......"}, 10, 10));
   Click(Qt::RightButton, MapOrigin + 8 * 12, MapOrigin + 8 * 11);
   Save();  // in move mode too
-  ASSERT_EQ(Editor().messages.size(), 1u);
-  EXPECT_EQ(Editor().messages[0].text, QStringLiteral("Saved OK"));
-  EXPECT_EQ(Editor().messages[0].caption, QStringLiteral("Save"));
+  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
+  EXPECT_EQ(Editor().dialogs.messages[0].text, QStringLiteral("Saved OK"));
+  EXPECT_EQ(Editor().dialogs.messages[0].caption, QStringLiteral("Save"));
   EXPECT_EQ(std::filesystem::file_size(kMapFileName), kMapFileSize);
 
   const auto saved = std::make_unique<GridMap>(Map());
@@ -53,10 +53,27 @@ TEST_F(MapFileButtonsTest, SaveThenLoadRestoresMapTargetAndPicture) {
   ASSERT_FALSE(SameMap(Map(), *saved));
 
   Load();
-  EXPECT_EQ(Editor().messages.size(), 1u);
+  EXPECT_EQ(Editor().dialogs.messages.size(), 1u);
   EXPECT_TRUE(SameMap(Map(), *saved));
   EXPECT_TRUE(Editor().Raster().Pixels() == savedPicture);
   EXPECT_TRUE(Editor().Session().DrawMode());
+}
+
+// Save of an untitled document asks for a name and saves there, in a client area without a frame
+// as well: Save As is one of the document's commands, not the frame's.
+TEST_F(MapFileButtonsTest, SaveOfAnUntitledDocumentAsksForANameWithoutAFrame) {
+  ASSERT_TRUE(Editor().Commands().NewDocument());
+  Click(Qt::LeftButton, CellCentre(40), CellCentre(40));
+  Editor().dialogs.paths = {folder_.filePath(QStringLiteral("named"))};
+  Save();
+  ASSERT_EQ(Editor().dialogs.Count("save"), 1);
+  EXPECT_EQ(Editor().dialogs.messages.size(), 1u);
+  EXPECT_EQ(Editor().DocumentName(), QStringLiteral("named.dat"));
+  EXPECT_FALSE(Editor().HasUnsavedWork());
+  const auto read = std::make_unique<GridMap>();
+  ASSERT_EQ(LoadMapFile(*read, (std::filesystem::path(folder_.path().toStdString()) / "named.dat")),
+            LoadResult::Loaded);
+  EXPECT_TRUE(SameMap(*read, Map()));
 }
 
 TEST_F(MapFileButtonsTest, LoadDoesNothingInMoveMode) {
@@ -64,19 +81,19 @@ TEST_F(MapFileButtonsTest, LoadDoesNothingInMoveMode) {
   EnterMoveMode(OpenInterior());
   EXPECT_FALSE(Find<QPushButton>(Editor(), "loadButton")->isEnabled());
   const auto before = std::make_unique<GridMap>(Map());
-  Editor().LoadClick();
+  Editor().Commands().Load();
   EXPECT_TRUE(SameMap(Map(), *before));
-  EXPECT_TRUE(Editor().messages.empty());
+  EXPECT_TRUE(Editor().dialogs.messages.empty());
 }
 
 TEST_F(MapFileButtonsTest, MissingFileIsToldAndChangesNothing) {
   SetMap(OpenInterior());
   const std::vector<TColor> picture = Editor().Raster().Pixels();
   Load();
-  ASSERT_EQ(Editor().messages.size(), 1u);
-  EXPECT_EQ(Editor().messages[0].text,
+  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
+  EXPECT_EQ(Editor().dialogs.messages[0].text,
             QStringLiteral("Не удалось открыть wendmap.dat: такого файла нет."));
-  EXPECT_EQ(Editor().messages[0].caption, QStringLiteral("Error"));
+  EXPECT_EQ(Editor().dialogs.messages[0].caption, QStringLiteral("Error"));
   EXPECT_EQ(Map().CellStates[30][30], csSpace);
   EXPECT_TRUE(Editor().Raster().Pixels() == picture);
 }
@@ -85,9 +102,9 @@ TEST_F(MapFileButtonsTest, FailedSaveSaysErrorNotSavedOk) {
   // A folder where the file should be: the new file cannot replace it.
   ASSERT_TRUE(QDir().mkdir(QString::fromLatin1(kMapFileName)));
   Save();
-  ASSERT_EQ(Editor().messages.size(), 1u);
-  EXPECT_EQ(Editor().messages[0].caption, QStringLiteral("Error"));
-  EXPECT_EQ(Editor().messages[0].text,
+  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
+  EXPECT_EQ(Editor().dialogs.messages[0].caption, QStringLiteral("Error"));
+  EXPECT_EQ(Editor().dialogs.messages[0].text,
             QStringLiteral("Не удалось сохранить карту в wendmap.dat: это папка, а не файл."));
 }
 
@@ -124,11 +141,11 @@ TEST_F(MapFileButtonsTest, RefusedFileLeavesTheMapAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteFile(c.bytes);
-    Editor().messages.clear();
+    Editor().dialogs.messages.clear();
     Load();
-    ASSERT_EQ(Editor().messages.size(), 1u);
-    EXPECT_EQ(Editor().messages[0].caption, QStringLiteral("Error"));
-    texts << Editor().messages[0].text;
+    ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
+    EXPECT_EQ(Editor().dialogs.messages[0].caption, QStringLiteral("Error"));
+    texts << Editor().dialogs.messages[0].text;
     EXPECT_TRUE(SameMap(Map(), *before));
     EXPECT_TRUE(Editor().Raster().Pixels() == picture);
   }

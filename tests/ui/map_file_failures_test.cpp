@@ -75,8 +75,8 @@ class MapFileFailuresTest : public EditorInTempFolderTest {
   // A fresh window that opens `path` as the command line does.
   static std::unique_ptr<RecordingEditor> Open(const char* path, bool answerYes) {
     auto editor = std::make_unique<RecordingEditor>();
-    editor->answerYes = answerYes;
-    editor->OpenMapFile(QString::fromUtf8(path));
+    editor->dialogs.answerYes = answerYes;
+    editor->Commands().OpenMapFile(QString::fromUtf8(path));
     return editor;
   }
 
@@ -97,16 +97,16 @@ TEST_F(MapFileFailuresTest, EveryBadPathIsToldAndNothingIsLost) {
     const std::unique_ptr<RecordingEditor> editor = Open(c.path, false);
     PaintAndSave(*editor);
     QStringList boxes;
-    for (const auto& m : editor->messages) boxes << m.text;
+    for (const auto& m : editor->dialogs.messages) boxes << m.text;
     QStringList expected;
     if (*c.startBox) expected << QString::fromUtf8(c.startBox);
     expected << QStringLiteral("Saved OK");
     EXPECT_EQ(boxes, expected);
-    for (const auto& m : editor->messages) {
+    for (const auto& m : editor->dialogs.messages) {
       EXPECT_EQ(m.caption, m.text == QStringLiteral("Saved OK") ? QStringLiteral("Save")
                                                                 : QStringLiteral("Error"));
     }
-    EXPECT_EQ(editor->questions.size(), 0u);
+    EXPECT_EQ(editor->dialogs.questions.size(), 0u);
     switch (c.after) {
       case After::Unchanged:
         EXPECT_EQ(ReadBytes(c.path), before);
@@ -132,20 +132,20 @@ TEST_F(MapFileFailuresTest, FileThatIsNoMapIsReplacedWhenTheUserSaysSo) {
   const std::unique_ptr<RecordingEditor> editor = Open("notes.dat", true);
   std::ofstream("notes.dat") << "buy milk\n";
   PaintAndSave(*editor);
-  ASSERT_EQ(editor->questions.size(), 1u);
-  EXPECT_EQ(editor->questions[0].text,
+  ASSERT_EQ(editor->dialogs.questions.size(), 1u);
+  EXPECT_EQ(editor->dialogs.questions[0].text,
             QStringLiteral("Файл notes.dat уже есть, но это не карта (его размер не 226584 "
                            "байт). Заменить его картой? Всё, что в нём было, пропадёт.\n"
                            "Заменить/Не сохранять"));
-  EXPECT_EQ(editor->questions[0].caption, QStringLiteral("Save"));
-  ASSERT_EQ(editor->messages.size(), 1u);
-  EXPECT_EQ(editor->messages[0].text, QStringLiteral("Saved OK"));
+  EXPECT_EQ(editor->dialogs.questions[0].caption, QStringLiteral("Save"));
+  ASSERT_EQ(editor->dialogs.messages.size(), 1u);
+  EXPECT_EQ(editor->dialogs.messages[0].text, QStringLiteral("Saved OK"));
   EXPECT_EQ(ReadBytes("notes.dat"), ImageOf(editor->Map()));
 
   // Now a map: the next Save asks nothing.
   Find<QPushButton>(*editor, "saveButton")->click();
-  EXPECT_EQ(editor->questions.size(), 1u);
-  EXPECT_EQ(editor->messages.size(), 2u);
+  EXPECT_EQ(editor->dialogs.questions.size(), 1u);
+  EXPECT_EQ(editor->dialogs.messages.size(), 2u);
 }
 
 TEST_F(MapFileFailuresTest, FileTheUserMayNotReadIsToldAndKept) {
@@ -161,21 +161,21 @@ TEST_F(MapFileFailuresTest, FileTheUserMayNotReadIsToldAndKept) {
     const ScopedOrdinaryUser user;
     if (!user.Active()) GTEST_SKIP() << "cannot drop root's rights here";
     PaintAndSave(*editor);
-    ASSERT_EQ(editor->questions.size(), 1u);
-    EXPECT_TRUE(editor->questions[0].text.startsWith(
+    ASSERT_EQ(editor->dialogs.questions.size(), 1u);
+    EXPECT_TRUE(editor->dialogs.questions[0].text.startsWith(
         QStringLiteral("Файл secret.dat уже есть, но его не удалось прочитать (нет прав на "
                        "чтение этого файла). Заменить его картой?")));
     if (answerYes && !root) {
       // An ordinary user's own write-only file: replaced, as they said.
-      ASSERT_EQ(editor->messages.size(), 1u);
-      EXPECT_EQ(editor->messages[0].text, QStringLiteral("Saved OK"));
+      ASSERT_EQ(editor->dialogs.messages.size(), 1u);
+      EXPECT_EQ(editor->dialogs.messages[0].text, QStringLiteral("Saved OK"));
     } else if (answerYes) {
-      ASSERT_EQ(editor->messages.size(), 1u);
-      EXPECT_EQ(editor->messages[0].text,
+      ASSERT_EQ(editor->dialogs.messages.size(), 1u);
+      EXPECT_EQ(editor->dialogs.messages[0].text,
                 QStringLiteral("Не удалось сохранить карту в secret.dat: нет прав на запись в "
                                "этот файл или папку."));
     } else {
-      EXPECT_EQ(editor->messages.size(), 0u);
+      EXPECT_EQ(editor->dialogs.messages.size(), 0u);
     }
   }
 }

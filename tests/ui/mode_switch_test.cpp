@@ -36,9 +36,10 @@ void ExpectMode(const RecordingEditor& form, bool drawMode) {
 
 TEST_F(EditorTest, AllWallsRefusalKeepsDrawMode) {
   ClickRadio("moveModeButton");
-  ASSERT_EQ(Editor().messages.size(), 1u);
-  EXPECT_EQ(Editor().messages[0].text, QStringLiteral("Сплошные стены, нет пустого пространства!"));
-  EXPECT_EQ(Editor().messages[0].caption, QStringLiteral("Error"));
+  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
+  EXPECT_EQ(Editor().dialogs.messages[0].text,
+            QStringLiteral("Сплошные стены, нет пустого пространства!"));
+  EXPECT_EQ(Editor().dialogs.messages[0].caption, QStringLiteral("Error"));
   ExpectMode(Editor(), true);
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) ASSERT_EQ(Map().CellStates[x][y], csWall) << x << "," << y;
@@ -53,8 +54,8 @@ TEST_F(EditorTest, NotSimplyConnectedRefusalExplainsAndKeepsTheMarks) {
   SetMap(map);
   ClickRadio("moveModeButton");
 
-  ASSERT_EQ(Editor().messages.size(), 1u);
-  const RecordingEditor::Message& box = Editor().messages[0];
+  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
+  const ScriptedDialogs::Message& box = Editor().dialogs.messages[0];
   EXPECT_EQ(box.text.section(QLatin1Char('\n'), 0, 0),
             QStringLiteral("Пустое пространство не односвязно!"));
   EXPECT_TRUE(box.text.contains(QStringLiteral("внешнего кольца стен"))) << box.text.toStdString();
@@ -90,9 +91,9 @@ TEST_F(EditorTest, ValidSwitchReportsTheContourLengthAndSwapsControls) {
       MapFromRows({"..........", "..........", "..........", "..........", ".........."}, 10, 20));
   ClickRadio("moveModeButton");
 
-  ASSERT_EQ(Editor().messages.size(), 1u);
-  EXPECT_EQ(Editor().messages[0].text, QStringLiteral("Длина контура: 30"));
-  EXPECT_EQ(Editor().messages[0].caption, QStringLiteral("Предрасчёты сделаны!"));
+  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
+  EXPECT_EQ(Editor().dialogs.messages[0].text, QStringLiteral("Длина контура: 30"));
+  EXPECT_EQ(Editor().dialogs.messages[0].caption, QStringLiteral("Предрасчёты сделаны!"));
   EXPECT_EQ(Map().ContourLength, 30);
   ExpectMode(Editor(), false);
   EXPECT_TRUE(Find<QCheckBox>(Editor(), "reportBox")->isChecked());
@@ -103,7 +104,7 @@ TEST_F(EditorTest, ValidSwitchReportsTheContourLengthAndSwapsControls) {
   EXPECT_EQ(line & 0xFF, 0u) << std::hex << line;
 
   ClickRadio("drawModeButton");
-  EXPECT_EQ(Editor().messages.size(), 1u);
+  EXPECT_EQ(Editor().dialogs.messages.size(), 1u);
   ExpectMode(Editor(), true);
   EXPECT_EQ(Map().ContourLength, 30);
   EXPECT_EQ(Pixel(MapOrigin + 8 * 12 + 3, MapOrigin + 8 * 20), line);
@@ -117,15 +118,15 @@ TEST_F(EditorTest, EnteringMoveModeAgainRecomputes) {
   stale->CellSlices[30][30].WallN = -1;
   SetMap(*stale);
   ClickRadio("moveModeButton");
-  ASSERT_EQ(Editor().messages.size(), 1u);
-  EXPECT_EQ(Editor().messages[0].text, QStringLiteral("Длина контура: 264"));
+  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
+  EXPECT_EQ(Editor().dialogs.messages[0].text, QStringLiteral("Длина контура: 264"));
   EXPECT_EQ(Map().CellSlices[30][30].WallN, 0);
 }
 
 TEST_F(EditorTest, MoveModeKeepsTheMapFromPaintingAndNewMap) {
   EnterMoveMode(OpenInterior());
   Click(Qt::LeftButton, CellCentre(1), CellCentre(1));  // walks a route; paints nothing
-  Editor().messages.clear();
+  Editor().dialogs.messages.clear();
   Find<QRadioButton>(Editor(), "wallsButton")->setChecked(true);
   Editor().ClientMouseDown(Qt::LeftButton, CellCentre(30), CellCentre(30));
   Editor().ClientMouseMove(Qt::LeftButton, CellCentre(31), CellCentre(30));

@@ -64,7 +64,7 @@ TEST_F(EditorTest, RightClickSetsTheTarget) {
   EXPECT_EQ(Pixel(100 + 8, 200 - 8), clRed);
   Click(Qt::MiddleButton, 300, 300);
   EXPECT_EQ(Map().TargetX, 84);
-  EXPECT_TRUE(Editor().messages.empty());
+  EXPECT_TRUE(Editor().dialogs.messages.empty());
 }
 
 TEST_F(EditorTest, LeftClickWalksAndReportsTheRoute) {
@@ -78,12 +78,12 @@ TEST_F(EditorTest, LeftClickWalksAndReportsTheRoute) {
   ASSERT_GT(length, 0);
   ASSERT_LT(length, kRouteStepLimit);
 
-  ASSERT_EQ(Editor().messages.size(), 1u);
-  EXPECT_EQ(Editor().messages[0].text,
+  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
+  EXPECT_EQ(Editor().dialogs.messages[0].text,
             QStringLiteral("Нашёл дорогу! Длина = %1 пикселей").arg(length));
-  EXPECT_EQ(Editor().messages[0].caption, kReportCaption);
+  EXPECT_EQ(Editor().dialogs.messages[0].caption, kReportCaption);
   // The route is on screen while the box is open, and stays after it.
-  EXPECT_TRUE(Editor().messages[0].raster == expected.Pixels());
+  EXPECT_TRUE(Editor().dialogs.messages[0].raster == expected.Pixels());
   // A paint request only shows the retained image; it does not wipe the route.
   View()->repaint();
   EXPECT_EQ(CompareRasters(Editor().Raster(), expected, "route_after_box"), "");
@@ -101,9 +101,9 @@ TEST_F(EditorTest, NextLeftClickWipesThePreviousRoute) {
 TEST_F(EditorTest, LeftClickWithoutTargetFindsNoRoad) {
   EnterMoveMode(OpenInterior());
   Click(Qt::LeftButton, 200, 200);
-  ASSERT_EQ(Editor().messages.size(), 1u);
-  EXPECT_EQ(Editor().messages[0].text, QStringLiteral("Не вижу дороги, товарисч..."));
-  EXPECT_EQ(Editor().messages[0].caption, kReportCaption);
+  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
+  EXPECT_EQ(Editor().dialogs.messages[0].text, QStringLiteral("Не вижу дороги, товарисч..."));
+  EXPECT_EQ(Editor().dialogs.messages[0].caption, kReportCaption);
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) EXPECT_EQ(Pixel(200 + dx, 200 + dy), clBlack);
   }
@@ -114,9 +114,10 @@ TEST_F(EditorTest, WalkCutAtTheLimitGivesUp) {
   EnterMoveMode(*cycling);
   Click(Qt::RightButton, MapOrigin + kCyclingTargetX, MapOrigin + kCyclingTargetY);
   Click(Qt::LeftButton, MapOrigin + kCyclingStartX, MapOrigin + kCyclingStartY);
-  ASSERT_EQ(Editor().messages.size(), 1u);
-  EXPECT_EQ(Editor().messages[0].text, QStringLiteral("Дорога есть, но не нашёл. Сдаюсь! :("));
-  EXPECT_EQ(Editor().messages[0].caption, kReportCaption);
+  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
+  EXPECT_EQ(Editor().dialogs.messages[0].text,
+            QStringLiteral("Дорога есть, но не нашёл. Сдаюсь! :("));
+  EXPECT_EQ(Editor().dialogs.messages[0].caption, kReportCaption);
 }
 
 TEST_F(EditorTest, ReportCheckBoxSilencesTheBox) {
@@ -128,7 +129,7 @@ TEST_F(EditorTest, ReportCheckBoxSilencesTheBox) {
   Click(Qt::RightButton, 500, 300);
   const std::vector<TColor> before = Editor().Raster().Pixels();
   Click(Qt::LeftButton, 60, 300);
-  EXPECT_TRUE(Editor().messages.empty());
+  EXPECT_TRUE(Editor().dialogs.messages.empty());
   EXPECT_NE(Editor().Raster().Pixels(), before);  // the route is drawn all the same
 }
 
@@ -153,7 +154,7 @@ TEST_F(EditorTest, AnalysisClickSetsTheLabelAndShowsNoBox) {
   Click(Qt::RightButton, 500, 300);
   EXPECT_EQ(Map().TargetX, 484);
   Click(Qt::LeftButton, 60, 300);
-  EXPECT_TRUE(Editor().messages.empty());
+  EXPECT_TRUE(Editor().dialogs.messages.empty());
   EXPECT_TRUE(label->text().startsWith(QStringLiteral("Угол: "))) << label->text().toStdString();
   EXPECT_TRUE(label->text().endsWith(QStringLiteral("/65535")));
 

@@ -1,4 +1,4 @@
-// The real main window with its message boxes recorded instead of shown, and small helpers to
+// The real client area with its boxes recorded instead of shown, and small helpers to
 // reach its controls and pixels.
 #pragma once
 
@@ -6,12 +6,14 @@
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <ostream>
 #include <vector>
 
 #include "canvas/raster_canvas.h"
 #include "map/grid_map.h"
 #include "scripted_dialogs.h"
+#include "ui/document_commands.h"
 #include "ui/map_editor.h"
 
 // Readable QStrings in GoogleTest messages.
@@ -21,34 +23,24 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace contournav::testing {
 
-// Its other boxes and dialogs go to `dialogs` (unsaved work is discarded unless told otherwise).
+// The real client area with its boxes and questions going to `dialogs`, which records each with
+// the retained image of the moment (unsaved work is discarded unless told otherwise). Alone, it
+// has document commands of its own for its Save and Load buttons; a client given to a frame
+// (`inFrame`) uses the frame's.
 class RecordingEditor : public MapEditor {
  public:
-  RecordingEditor() { SetDialogs(dialogs); }
+  explicit RecordingEditor(bool inFrame = false) {
+    dialogs.picture = [this] { return Raster().Pixels(); };
+    SetDialogs(dialogs);
+    if (!inFrame) commands_ = std::make_unique<DocumentCommands>(*this);
+  }
 
-  struct Message {
-    QString text;
-    QString caption;
-    std::vector<TColor> raster;  // the retained image when the box would have opened
-  };
+  DocumentCommands& Commands() { return *commands_; }
 
-  std::vector<Message> messages;
   ScriptedDialogs dialogs;
-  // The questions asked, each with its answers in `text` after a line break, and the answer
-  // every question gets.
-  std::vector<Message> questions;
-  bool answerYes = false;
 
- protected:
-  void ShowMessage(const QString& text, const QString& caption) override {
-    messages.push_back({text, caption, Raster().Pixels()});
-  }
-  bool AskQuestion(const QString& text, const QString& caption, const QString& yes,
-                   const QString& no) override {
-    questions.push_back(
-        {text + QLatin1Char('\n') + yes + QLatin1Char('/') + no, caption, Raster().Pixels()});
-    return answerYes;
-  }
+ private:
+  std::unique_ptr<DocumentCommands> commands_;
 };
 
 // The control called `name`, or a failed expectation and nullptr.

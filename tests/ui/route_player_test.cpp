@@ -17,6 +17,7 @@
 #include "editor_fixture.h"
 #include "nav/fixtures/cycling_map.h"
 #include "support/raster_compare.h"
+#include "ui/document_commands.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/route_player_panel.h"
@@ -37,7 +38,7 @@ class RoutePlayerEditorTest : public EditorTest {
 
   void Walk() { Click(Qt::LeftButton, MapOrigin + kCyclingStartX, MapOrigin + kCyclingStartY); }
   RoutePlayerPanel& Panel() { return *Editor().PlayerPanel(); }
-  RoutePlayer& Player() { return Session().Player(); }
+  const RoutePlayer& Player() { return Session().Player(); }
   const RasterCanvas& Shown() { return Editor().View()->Raster(); }
 };
 
@@ -155,7 +156,7 @@ TEST_F(RoutePlayerEditorTest, ClosingLeavesTheImageByteForByte) {
 // In the frame the panel lives in a dock on the right, opened from the View menu (and F6), closed
 // by default; the client area keeps its size and closing the dock closes the player.
 TEST(RoutePlayerDockTest, OpensFromTheViewMenuBesideTheClientArea) {
-  auto* client = new RecordingEditor;
+  auto* client = new RecordingEditor(/*inFrame=*/true);
   MainWindow frame(client);
   frame.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
@@ -181,11 +182,11 @@ TEST(RoutePlayerDockTest, OpensFromTheViewMenuBesideTheClientArea) {
 // The dock keeps its width whatever it says: a walk loaded, the longest sentence of its first
 // 600 steps, and English neither widen the window nor move or squeeze the client area.
 TEST(RoutePlayerDockTest, KeepsItsWidthWhateverItSays) {
-  auto* client = new RecordingEditor;
+  auto* client = new RecordingEditor(/*inFrame=*/true);
   MainWindow frame(client);
   frame.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-  ASSERT_TRUE(client->ReplaceMap(*CyclingMap()));
+  ASSERT_TRUE(frame.Commands().ReplaceMap(*CyclingMap()));
   frame.findChild<QRadioButton*>(QStringLiteral("moveModeButton"))->click();
   ASSERT_FALSE(client->Session().DrawMode());
   client->Session().SetShowReport(false);

@@ -3,8 +3,11 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
+
+#include "canvas/color.h"
 
 #include "ui/dialogs.h"
 
@@ -13,12 +16,24 @@ namespace contournav::testing {
 class ScriptedDialogs : public Dialogs {
  public:
   struct Shown {
-    QString kind;  // "tell", "unsaved", "changed", "inform", "open", "save"
+    QString kind;  // "tell", "failure", "ask", "unsaved", "changed", "inform", "open", "save"
     QString text;  // the text, or for a file dialog its filters
     QString caption;
   };
 
   std::vector<Shown> shown;
+
+  // Every Tell, and every question with its answers in `text` after a line break, each with the
+  // picture of the moment the box would have opened (from `picture`, when set).
+  struct Message {
+    QString text;
+    QString caption;
+    std::vector<TColor> raster;
+  };
+  std::vector<Message> messages;
+  std::vector<Message> questions;
+  std::function<std::vector<TColor>()> picture;
+  bool answerYes = false;  // the answer every question gets
   UnsavedAnswer unsavedAnswer = UnsavedAnswer::Discard;
   ChangedFileAnswer changedAnswer = ChangedFileAnswer::Cancel;
   // The paths the next file dialogs return, in order; an empty queue cancels.
@@ -26,6 +41,17 @@ class ScriptedDialogs : public Dialogs {
 
   void Tell(QWidget*, const QString& text, const QString& caption) override {
     shown.push_back({QStringLiteral("tell"), text, caption});
+    messages.push_back({text, caption, Picture()});
+  }
+  void TellFailure(QWidget*, const QString& text, const QString& caption) override {
+    shown.push_back({QStringLiteral("failure"), text, caption});
+  }
+  bool Ask(QWidget*, const QString& text, const QString& caption, const QString& yes,
+           const QString& no) override {
+    shown.push_back({QStringLiteral("ask"), text, caption});
+    questions.push_back(
+        {text + QLatin1Char('\n') + yes + QLatin1Char('/') + no, caption, Picture()});
+    return answerYes;
   }
   UnsavedAnswer AskUnsaved(QWidget*, const QString& text, const QString& caption) override {
     shown.push_back({QStringLiteral("unsaved"), text, caption});
@@ -65,6 +91,7 @@ class ScriptedDialogs : public Dialogs {
   }
 
  private:
+  std::vector<TColor> Picture() const { return picture ? picture() : std::vector<TColor>(); }
   QString NextPath() {
     if (paths.empty()) return {};
     QString path = paths.front();

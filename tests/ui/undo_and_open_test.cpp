@@ -122,8 +122,8 @@ TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
   room.TargetY = 171;
   ASSERT_EQ(SaveMapFile(room, In("room.dat")), SaveResult::Saved);
 
-  Editor().OpenMapFile(QString::fromStdString(In("room.dat").string()));
-  EXPECT_TRUE(Editor().messages.empty());
+  Editor().Commands().OpenMapFile(QString::fromStdString(In("room.dat").string()));
+  EXPECT_TRUE(Editor().dialogs.messages.empty());
   EXPECT_EQ(EncodeMapImage(Map()), EncodeMapImage(room));
   EXPECT_EQ(Cell(21, 21), clSilver);
   EXPECT_EQ(Caption("saveButton"), QStringLiteral("Save (room.dat)"));
@@ -133,8 +133,8 @@ TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
   Press(Qt::LeftButton, CellCentre(40), CellCentre(40));
   Release(Qt::LeftButton, CellCentre(40), CellCentre(40));
   Find<QPushButton>(Editor(), "saveButton")->click();
-  ASSERT_EQ(Editor().messages.size(), 1u);
-  EXPECT_EQ(Editor().messages[0].text, QStringLiteral("Saved OK"));
+  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
+  EXPECT_EQ(Editor().dialogs.messages[0].text, QStringLiteral("Saved OK"));
   GridMap saved;
   ASSERT_EQ(LoadMapFile(saved, In("room.dat")), LoadResult::Loaded);
   EXPECT_EQ(saved.CellStates[40][40], csSpace);
@@ -142,8 +142,8 @@ TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
 }
 
 TEST_F(OpenFileTest, FileThatDoesNotExistYetIsCreatedByTheFirstSave) {
-  Editor().OpenMapFile(QString::fromStdString(In("new.dat").string()));
-  EXPECT_TRUE(Editor().messages.empty());
+  Editor().Commands().OpenMapFile(QString::fromStdString(In("new.dat").string()));
+  EXPECT_TRUE(Editor().dialogs.messages.empty());
   EXPECT_EQ(Map().CellStates[30][30], csWall);
   Find<QPushButton>(Editor(), "saveButton")->click();
   EXPECT_EQ(std::filesystem::file_size(In("new.dat")), kMapFileSize);
@@ -152,11 +152,11 @@ TEST_F(OpenFileTest, FileThatDoesNotExistYetIsCreatedByTheFirstSave) {
 TEST_F(OpenFileTest, RefusedFileShowsTheErrorAndLeavesTheEmptyMap) {
   std::ofstream(In("short.dat")) << "not a map";
   const QString path = QString::fromStdString(In("short.dat").string());
-  Editor().OpenMapFile(path);
-  ASSERT_EQ(Editor().messages.size(), 1u);
-  EXPECT_EQ(Editor().messages[0].text,
+  Editor().Commands().OpenMapFile(path);
+  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
+  EXPECT_EQ(Editor().dialogs.messages[0].text,
             QStringLiteral("Файл %1 не загружен: его размер не 226584 байт.").arg(path));
-  EXPECT_EQ(Editor().messages[0].caption, QStringLiteral("Error"));
+  EXPECT_EQ(Editor().dialogs.messages[0].caption, QStringLiteral("Error"));
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) ASSERT_EQ(Map().CellStates[x][y], csWall);
   }
@@ -164,7 +164,7 @@ TEST_F(OpenFileTest, RefusedFileShowsTheErrorAndLeavesTheEmptyMap) {
 }
 
 TEST_F(OpenFileTest, LongNameIsShortenedToFitItsButton) {
-  Editor().OpenMapFile(
+  Editor().Commands().OpenMapFile(
       QString::fromStdString(In("a-map-with-a-very-long-name-for-the-report.dat").string()));
   for (const char* name : {"saveButton", "loadButton"}) {
     SCOPED_TRACE(name);

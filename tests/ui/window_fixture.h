@@ -17,8 +17,10 @@
 #include "map/map_file.h"
 #include "recording_editor.h"
 #include "support/ascii_map.h"
+#include "ui/document_commands.h"
 #include "ui/main_window.h"
 #include "ui/map_view.h"
+#include "ui/recent_files.h"
 #include "ui/settings_keys.h"
 
 namespace contournav::testing {
@@ -41,7 +43,7 @@ class MainWindowTest : public ::testing::Test {
   // A new window, as a new run of the program would show it.
   void NewWindow() {
     frame_.reset();
-    editor_ = new RecordingEditor;
+    editor_ = new RecordingEditor(/*inFrame=*/true);
     frame_ = std::make_unique<MainWindow>(editor_);
     frame_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));

@@ -111,27 +111,27 @@ bool RunReporting(EditingSession& session, const std::filesystem::path& out,
 
 // Runs an action of the route player; false when `action` is none of them.
 bool RunPlayer(EditingSession& session, const std::string& action, std::istringstream& line) {
-  RoutePlayer& player = session.Player();
+  const RoutePlayer& player = session.Player();
   int a = 0;
   double d = 0.0;
   if (action == "player" || action == "shortest") {
     line >> a;
     if (action == "player") session.SetPlayerOpen(a != 0);
-    if (action == "shortest") player.SetShowShortest(a != 0);
+    if (action == "shortest") session.SetPlayerShowShortest(a != 0);
   } else if (action == "seek" || action == "stepby" || action == "kindchange") {
     line >> a;
-    if (action == "seek") player.SeekTo(a);
-    if (action == "stepby") player.StepBy(a);
-    if (action == "kindchange") player.SeekKindChange(a);
+    if (action == "seek") session.PlayerSeekTo(a);
+    if (action == "stepby") session.PlayerStepBy(a);
+    if (action == "kindchange") session.PlayerSeekKindChange(a);
   } else if (action == "loopstart") {
-    if (player.Trace().Loop()) player.SeekTo(player.Trace().Loop()->Start);
+    if (player.Trace().Loop()) session.PlayerSeekTo(player.Trace().Loop()->Start);
   } else if (action == "speed" || action == "advance") {
     line >> d;
-    if (action == "speed") player.SetSpeed(d);
-    if (action == "advance") player.Advance(static_cast<int64_t>(d));
+    if (action == "speed") session.SetPlayerSpeed(d);
+    if (action == "advance") session.PlayerAdvance(static_cast<int64_t>(d));
   } else if (action == "play" || action == "pause") {
-    if (action == "play") player.Play();
-    if (action == "pause") player.Pause();
+    if (action == "play") session.PlayerPlay();
+    if (action == "pause") session.PlayerPause();
   } else if (action == "state") {
     std::cout << "player " << player.Step() << ' ' << player.LastStep() << ' ' << player.Playing()
               << '\n';

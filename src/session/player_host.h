@@ -1,0 +1,59 @@
+// The route player as the editing session hosts it: open or closed, and the last walk.
+//
+// While the player is open, every walk is loaded into it and played on the session's image from
+// its start; closed, a walk is drawn whole at once. The last walk (where it started, how it is
+// drawn) is kept until the next redraw of the map, so opening the player after a walk plays that
+// walk. Walking it again gives the same walk: the map cannot change in move mode.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "canvas/pixel_rect.h"
+#include "canvas/raster_canvas.h"
+#include "canvas/route_drawing.h"
+#include "map/grid_map.h"
+#include "nav/route.h"
+#include "session/route_player.h"
+
+namespace contournav {
+
+class PlayerHost {
+ public:
+  bool IsOpen() const { return open_; }
+  const RoutePlayer& Player() const { return player_; }
+  // The player itself, for the session to drive; never handed further.
+  RoutePlayer& Player() { return player_; }
+
+  // The walk from map pixel (x, y) drawn with `style` [Units: map px], kept as the last walk.
+  // Open, it is loaded into the player on `image`, which holds the map alone, and played from its
+  // start; closed, it is drawn whole on `image`. Returns the walk.
+  RouteResult Walk(const GridMap& map, int32_t x, int32_t y, const RouteStyle& style,
+                   RasterCanvas& image, TColor background);
+  // Opens or closes the player. Closing leaves the image as the whole walk draws it and empties
+  // the player. True when it was opened with a last walk to play: the session draws the map
+  // again, then calls PlayLastWalk.
+  bool SetOpen(bool open);
+  // Loads the last walk into the player, on `image` freshly drawn with the map.
+  void PlayLastWalk(const GridMap& map, RasterCanvas& image, TColor background);
+  // A redraw of the map: the player empty and the last walk forgotten; the player stays open or
+  // closed.
+  void Forget();
+  // Closed and empty, as in a new session.
+  void Reset();
+  // The part of the image the player drew since the last call [Units: client px].
+  PixelRect TakeChangedRect() { return player_.TakeChangedRect(); }
+
+ private:
+  struct LastWalk {
+    int32_t X = 0;  // [Units: map px]
+    int32_t Y = 0;
+    RouteStyle Style;
+  };
+
+  bool open_ = false;
+  RoutePlayer player_;
+  std::optional<LastWalk> lastWalk_;
+};
+
+}  // namespace contournav

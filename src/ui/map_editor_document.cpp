@@ -1,0 +1,42 @@
+// The client area's view of the document: its name on the Save and Load buttons, and which of
+// Load, Undo and Redo can act (the commands themselves are DocumentCommands').
+#include <QAction>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <utility>
+
+#include "ui/file_names.h"
+#include "ui/map_editor.h"
+
+namespace contournav {
+namespace {
+
+// Room a push button keeps around its text [Units: px].
+constexpr int kButtonTextMargin = 8;
+
+}  // namespace
+
+QString MapEditor::DocumentName() const {
+  const QString name = ShownPath(session_->DocumentName());
+  return name.isEmpty() ? tr("без имени") : name;
+}
+
+void MapEditor::ShowDocument() {
+  // "Save (name)" and "Load (name)", the name shortened in the middle to fit its button.
+  const QString name = DocumentName();
+  for (const auto& [button, verb] : {std::pair{saveButton_, QStringLiteral("Save")},
+                                     std::pair{loadButton_, QStringLiteral("Load")}}) {
+    const QFontMetrics metrics(button->font());
+    const int room = button->width() - kButtonTextMargin -
+                     metrics.horizontalAdvance(QStringLiteral("%1 ()").arg(verb));
+    button->setText(
+        QStringLiteral("%1 (%2)").arg(verb, metrics.elidedText(name, Qt::ElideMiddle, room)));
+  }
+  // An untitled document has no file to load from.
+  loadButton_->setEnabled(session_->DrawMode() && session_->DocumentFile().has_value());
+  undoAction_->setEnabled(session_->CanUndo());
+  redoAction_->setEnabled(session_->CanRedo());
+  emit DocumentChanged();
+}
+
+}  // namespace contournav
