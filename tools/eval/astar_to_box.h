@@ -58,7 +58,7 @@ class AStarToBox {
           boost::make_iterator_property_map(color_.begin(), index), index, std::less<int32_t>(),
           boost::closed_plus<int32_t>(kInfinity), kInfinity, int32_t{0});
     } catch (const FoundGoal& goal) {
-      steps = dist_[goal.vertex];
+      steps = dist_[goal.Vertex];
     }
     for (uint32_t v : touched_) Reset(v);
     Reset(s);
@@ -81,7 +81,7 @@ class AStarToBox {
   };
 
   struct FoundGoal {
-    uint32_t vertex;
+    uint32_t Vertex;
   };
 
   // Boost's A* has no stop condition of its own: the documented way out is an exception from the
