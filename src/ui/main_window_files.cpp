@@ -162,7 +162,7 @@ bool MainWindow::ImportFile(const std::filesystem::path& path) {
   }
   auto map = std::make_unique<GridMap>(editor_->Map());
   const ImportResult result = ImportMovingAiFile(path, options, *map);
-  if (result.error != ImportError::None) {
+  if (result.Error != ImportError::None) {
     editor_->UserDialogs().Tell(
         this, tr("Карта %1 не импортирована: %2").arg(ShownPath(path), ImportFailureWords(result)),
         tr("Ошибка"));
