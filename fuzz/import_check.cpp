@@ -25,13 +25,13 @@ bool SameMap(const GridMap& a, const GridMap& b) {
 ImportOptions OptionsOf(const uint8_t (&h)[kImportHeaderBytes]) {
   ImportOptions o;
   if (h[0] & kImportWindow) {
-    o.window = SourceWindow{h[3] % 64, h[4] % 64, 1 + h[5] % 64, 1 + h[6] % 64};
+    o.Window = SourceWindow{h[3] % 64, h[4] % 64, 1 + h[5] % 64, 1 + h[6] % 64};
   }
-  o.upsample = (h[0] & kImportUpsample) != 0;
-  o.allowSmall = (h[0] & kImportAllowSmall) != 0;
-  o.scale = h[1] % 9;
-  o.freeFraction = (h[2] + 1) / 256.0;
-  if (h[0] & kImportTarget) o.target = RouteStart{h[7] * 543 / 255, h[8] * 543 / 255};
+  o.Upsample = (h[0] & kImportUpsample) != 0;
+  o.AllowSmall = (h[0] & kImportAllowSmall) != 0;
+  o.Scale = h[1] % 9;
+  o.FreeFraction = (h[2] + 1) / 256.0;
+  if (h[0] & kImportTarget) o.Target = RouteStart{h[7] * 543 / 255, h[8] * 543 / 255};
   return o;
 }
 
@@ -58,8 +58,8 @@ std::string CheckAccepted(const GridMap& map, const ImportResult& r) {
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) free += IsFree(map, x, y) ? 1 : 0;
   }
-  if (free != r.report.kept) return "the report's kept cells differ from the map's free cells";
-  if (r.fault != ImportFault{}) return "an accepted import reported a fault";
+  if (free != r.Report.Kept) return "the report's kept cells differ from the map's free cells";
+  if (r.Fault != ImportFault{}) return "an accepted import reported a fault";
   return {};
 }
 
@@ -85,11 +85,11 @@ std::string CheckImport(std::span<const uint8_t> input) {
       return "the import from a file differs from the import of its text";
     }
   }
-  if (r.error == ImportError::None) return CheckAccepted(*map, r);
-  if (r.error == ImportError::BadText && r.fault.text.error == MapTextError::None) {
+  if (r.Error == ImportError::None) return CheckAccepted(*map, r);
+  if (r.Error == ImportError::BadText && r.Fault.Text.Error == MapTextError::None) {
     return "a refusal of the text without the reader's reason";
   }
-  if (r.error == ImportError::NotOpened) return "a text in memory was refused as not read";
+  if (r.Error == ImportError::NotOpened) return "a text in memory was refused as not read";
   if (!SameMap(*map, StateBeforeLoad())) return "a refused import changed the map";
   return {};
 }

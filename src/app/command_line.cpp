@@ -72,12 +72,12 @@ CommandLine ParseCommandLine(const QStringList& arguments, std::ostream& out, st
   if (file.isEmpty()) return UsageError(err, QStringLiteral("MAP_FILE is empty"));
   if (file.endsWith(QLatin1Char('/')) || QFileInfo(file).isDir()) {
     CommandLine refused = UsageError(err, QStringLiteral("%1: a folder, not a map file").arg(file));
-    refused.language = chosen;
-    refused.refusedMapFile = file;
+    refused.Language = chosen;
+    refused.RefusedMapFile = file;
     return refused;
   }
   CommandLine command{std::nullopt, file, chosen, {}, {}};
-  command.mapPath = std::filesystem::path(QFile::encodeName(file).toStdString());
+  command.MapPath = std::filesystem::path(QFile::encodeName(file).toStdString());
   return command;
 }
 
@@ -88,9 +88,9 @@ CommandLine ParseCommandLine(const QList<QByteArray>& arguments, std::ostream& o
   CommandLine command = ParseCommandLine(texts, out, err);
   // The MAP_FILE is the last argument of its text (an option's value before it may read the
   // same only when it is the same bytes: the options take ASCII values).
-  for (qsizetype i = arguments.size() - 1; i > 0 && !command.mapFile.isEmpty(); --i) {
-    if (texts[i] == command.mapFile) {
-      command.mapPath = std::filesystem::path(arguments[i].toStdString());
+  for (qsizetype i = arguments.size() - 1; i > 0 && !command.MapFile.isEmpty(); --i) {
+    if (texts[i] == command.MapFile) {
+      command.MapPath = std::filesystem::path(arguments[i].toStdString());
       break;
     }
   }

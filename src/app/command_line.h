@@ -26,11 +26,11 @@ inline constexpr const char* kProgramName = "contournav";
 inline constexpr int kExitUsage = 2;
 
 struct CommandLine {
-  std::optional<int> exitStatus;  // when set, the program ends at once with this status
-  QString mapFile;                // the MAP_FILE given, as text to show; empty when none
-  QString language;               // "ru" or "en" from --lang; empty when not given
-  QString refusedMapFile;         // with exitStatus: the MAP_FILE that names a folder
-  std::filesystem::path mapPath;  // the MAP_FILE's bytes, exactly as given, to open and save
+  std::optional<int> ExitStatus;  // when set, the program ends at once with this status
+  QString MapFile;                // the MAP_FILE given, as text to show; empty when none
+  QString Language;               // "ru" or "en" from --lang; empty when not given
+  QString RefusedMapFile;         // with ExitStatus: the MAP_FILE that names a folder
+  std::filesystem::path MapPath;  // the MAP_FILE's bytes, exactly as given, to open and save
 };
 
 // Parses `arguments` (the program's name first, as in argv).

@@ -32,8 +32,8 @@ int main(int argc, char* argv[]) {
   const contournav::CommandLine command =
       contournav::ParseCommandLine(arguments, std::cout, std::cerr);
   // A refused map file is told in a box as well when there is a display to show it on.
-  if (command.exitStatus && (command.refusedMapFile.isEmpty() || !HasDisplay())) {
-    return *command.exitStatus;
+  if (command.ExitStatus && (command.RefusedMapFile.isEmpty() || !HasDisplay())) {
+    return *command.ExitStatus;
   }
 
   QApplication app(argc, argv);
@@ -46,23 +46,23 @@ int main(int argc, char* argv[]) {
   {
     // --lang is kept for later runs, as View > Language keeps the language chosen there.
     const auto settings = contournav::OpenSettings();
-    if (!command.language.isEmpty()) settings->setValue(contournav::kLanguageKey, command.language);
+    if (!command.Language.isEmpty()) settings->setValue(contournav::kLanguageKey, command.Language);
     contournav::InstallLanguage(settings->value(contournav::kLanguageKey).toString());
   }
-  if (command.exitStatus) {
+  if (command.ExitStatus) {
     contournav::StandardDialogs::Instance().Tell(
         nullptr,
         contournav::LoadFailureText(
             {contournav::LoadResult::NotOpened, contournav::FileProblem::IsFolder},
-            command.refusedMapFile),
+            command.RefusedMapFile),
         contournav::FileErrorCaption());
-    return *command.exitStatus;
+    return *command.ExitStatus;
   }
 
   try {
     contournav::MainWindow frame;
     frame.show();
-    if (!command.mapFile.isEmpty()) frame.Commands().OpenFileAtStart(command.mapPath);
+    if (!command.MapFile.isEmpty()) frame.Commands().OpenFileAtStart(command.MapPath);
     return QApplication::exec();
   } catch (const std::exception& error) {
     // Nothing in the program throws; an escaped exception (out of memory) is shown, not a crash,

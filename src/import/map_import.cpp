@@ -12,7 +12,7 @@ namespace contournav {
 namespace {
 
 ImportResult Fail(ImportError error, ImportResult r = {}) {
-  r.error = error;
+  r.Error = error;
   return r;
 }
 
@@ -23,42 +23,42 @@ int32_t CeilDiv(int32_t a, int32_t b) {
 // Chooses the window and the scale and checks that the result fits the interior.
 ImportResult PlanFit(const SourceGrid& source, const ImportOptions& options) {
   ImportResult r;
-  ImportReport& p = r.report;
-  p.window = options.window.value_or(SourceWindow{0, 0, source.width, source.height});
-  const SourceWindow& w = p.window;
-  if (w.width < 1 || w.height < 1 || w.x < 0 || w.y < 0 || w.x > source.width - w.width ||
-      w.y > source.height - w.height) {
-    r.fault.sourceWidth = source.width;
-    r.fault.sourceHeight = source.height;
+  ImportReport& p = r.Report;
+  p.Window = options.Window.value_or(SourceWindow{0, 0, source.Width, source.Height});
+  const SourceWindow& w = p.Window;
+  if (w.Width < 1 || w.Height < 1 || w.X < 0 || w.Y < 0 || w.X > source.Width - w.Width ||
+      w.Y > source.Height - w.Height) {
+    r.Fault.SourceWidth = source.Width;
+    r.Fault.SourceHeight = source.Height;
     return Fail(ImportError::WindowOutside, r);
   }
-  p.upsample = options.upsample;
-  p.scale = options.scale != 0 ? options.scale
-                               : std::max(1, CeilDiv(std::max(w.width, w.height), kInteriorSide));
-  const int64_t k = p.scale;
-  const int64_t width = p.upsample ? w.width * k : CeilDiv(w.width, p.scale);
-  const int64_t height = p.upsample ? w.height * k : CeilDiv(w.height, p.scale);
+  p.Upsample = options.Upsample;
+  p.Scale = options.Scale != 0 ? options.Scale
+                               : std::max(1, CeilDiv(std::max(w.Width, w.Height), kInteriorSide));
+  const int64_t k = p.Scale;
+  const int64_t width = p.Upsample ? w.Width * k : CeilDiv(w.Width, p.Scale);
+  const int64_t height = p.Upsample ? w.Height * k : CeilDiv(w.Height, p.Scale);
   if (width > kInteriorSide || height > kInteriorSide) {
-    r.fault.neededWidth = width;
-    r.fault.neededHeight = height;
+    r.Fault.NeededWidth = width;
+    r.Fault.NeededHeight = height;
     return Fail(ImportError::DoesNotFit, r);
   }
-  p.width = static_cast<int32_t>(width);
-  p.height = static_cast<int32_t>(height);
-  p.left = 1 + (kInteriorSide - p.width) / 2;
-  p.top = 1 + (kInteriorSide - p.height) / 2;
+  p.Width = static_cast<int32_t>(width);
+  p.Height = static_cast<int32_t>(height);
+  p.Left = 1 + (kInteriorSide - p.Width) / 2;
+  p.Top = 1 + (kInteriorSide - p.Height) / 2;
   return r;
 }
 
 // True when output cell (cx, cy) of the resampled area is free.
 bool CellFree(const SourceGrid& source, const ImportReport& p, double freeFraction, int32_t cx,
               int32_t cy) {
-  const SourceWindow& w = p.window;
-  if (p.upsample) return source.Passable(w.x + cx / p.scale, w.y + cy / p.scale);
-  const int32_t x0 = w.x + cx * p.scale;
-  const int32_t y0 = w.y + cy * p.scale;
-  const int32_t x1 = std::min(x0 + p.scale, w.x + w.width);
-  const int32_t y1 = std::min(y0 + p.scale, w.y + w.height);
+  const SourceWindow& w = p.Window;
+  if (p.Upsample) return source.Passable(w.X + cx / p.Scale, w.Y + cy / p.Scale);
+  const int32_t x0 = w.X + cx * p.Scale;
+  const int32_t y0 = w.Y + cy * p.Scale;
+  const int32_t x1 = std::min(x0 + p.Scale, w.X + w.Width);
+  const int32_t y1 = std::min(y0 + p.Scale, w.Y + w.Height);
   int32_t passable = 0;
   for (int32_t x = x0; x < x1; ++x) {
     for (int32_t y = y0; y < y1; ++y) passable += source.Passable(x, y) ? 1 : 0;
@@ -67,8 +67,8 @@ bool CellFree(const SourceGrid& source, const ImportReport& p, double freeFracti
 }
 
 bool AnyPassable(const SourceGrid& source, const SourceWindow& w) {
-  for (int32_t y = w.y; y < w.y + w.height; ++y) {
-    for (int32_t x = w.x; x < w.x + w.width; ++x) {
+  for (int32_t y = w.Y; y < w.Y + w.Height; ++y) {
+    for (int32_t x = w.X; x < w.X + w.Width; ++x) {
       if (source.Passable(x, y)) return true;
     }
   }
@@ -80,10 +80,10 @@ int32_t Resample(const SourceGrid& source, const ImportReport& p, double freeFra
                  GridMap& grid) {
   ResetMap(grid);
   int32_t free = 0;
-  for (int32_t cx = 0; cx < p.width; ++cx) {
-    for (int32_t cy = 0; cy < p.height; ++cy) {
+  for (int32_t cx = 0; cx < p.Width; ++cx) {
+    for (int32_t cy = 0; cy < p.Height; ++cy) {
       if (!CellFree(source, p, freeFraction, cx, cy)) continue;
-      grid.CellStates[p.left + cx][p.top + cy] = csSpace;
+      grid.CellStates[p.Left + cx][p.Top + cy] = csSpace;
       ++free;
     }
   }
@@ -91,7 +91,7 @@ int32_t Resample(const SourceGrid& source, const ImportReport& p, double freeFra
 }
 
 bool KeptTooLittle(const ImportReport& p) {
-  return p.kept < kMinKeptCells || int64_t{p.kept} * 100 < int64_t{p.sampledFree} * kMinKeptPercent;
+  return p.Kept < kMinKeptCells || int64_t{p.Kept} * 100 < int64_t{p.SampledFree} * kMinKeptPercent;
 }
 
 int32_t CountFree(const GridMap& map) {
@@ -107,25 +107,25 @@ int32_t CountFree(const GridMap& map) {
 ImportResult ImportMovingAiMap(std::string_view text, const ImportOptions& options, GridMap& map) {
   SourceGrid source;
   const MapTextResult parsed = ParseMovingAiMap(text, source);
-  if (parsed.error != MapTextError::None) {
+  if (parsed.Error != MapTextError::None) {
     ImportResult r;
-    r.fault.text = parsed;
+    r.Fault.Text = parsed;
     return Fail(ImportError::BadText, r);
   }
   ImportResult r = PlanFit(source, options);
-  if (r.error != ImportError::None) return r;
-  ImportReport& p = r.report;
-  if (!AnyPassable(source, p.window)) {
+  if (r.Error != ImportError::None) return r;
+  ImportReport& p = r.Report;
+  if (!AnyPassable(source, p.Window)) {
     return Fail(ImportError::NothingPassable, r);
   }
   auto grid = std::make_unique<GridMap>();
-  p.sampledFree = Resample(source, p, options.freeFraction, *grid);
-  if (p.sampledFree == 0) {
+  p.SampledFree = Resample(source, p, options.FreeFraction, *grid);
+  if (p.SampledFree == 0) {
     return Fail(ImportError::NothingFree, r);
   }
-  p.repair = MakeSimplyConnected(*grid);
-  p.kept = CountFree(*grid);
-  if (!options.allowSmall && KeptTooLittle(p)) {
+  p.Repair = MakeSimplyConnected(*grid);
+  p.Kept = CountFree(*grid);
+  if (!options.AllowSmall && KeptTooLittle(p)) {
     return Fail(ImportError::KeptTooLittle, r);
   }
 
@@ -133,9 +133,9 @@ ImportResult ImportMovingAiMap(std::string_view text, const ImportOptions& optio
   if (CheckSimplyConnected(*copy) != Connectivity::Passes) {
     return Fail(ImportError::CheckFailed, r);
   }
-  const RouteStart target = options.target.value_or(CentreTarget(*grid));
+  const RouteStart target = options.Target.value_or(CentreTarget(*grid));
   if (!IsFree(*grid, target.x / CellPx, target.y / CellPx)) {
-    r.fault.target = target;
+    r.Fault.Target = target;
     return Fail(ImportError::BadTarget, r);
   }
   // The pre-calculation as on entering move mode; it passes, as the copy showed.
@@ -151,7 +151,7 @@ ImportResult ImportMovingAiFile(const std::filesystem::path& path, const ImportO
   std::string text;
   if (const FileProblem p = ReadRegularFile(path, kMaxMapTextBytes, text); p != FileProblem::None) {
     ImportResult r;
-    r.problem = p;
+    r.Problem = p;
     return Fail(ImportError::NotOpened, r);
   }
   return ImportMovingAiMap(text, options, map);

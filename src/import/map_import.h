@@ -28,44 +28,44 @@ inline constexpr int32_t kInteriorSide = MapSize - 2;  // [Units: cells] 66
 
 // An import that keeps fewer free cells than this, or less than kMinKeptPercent of the free cells
 // right after resampling, lost the map (its free cells were isolated, or only a sliver is joined
-// to the largest piece) and is refused unless ImportOptions::allowSmall asks for it.
+// to the largest piece) and is refused unless ImportOptions::AllowSmall asks for it.
 inline constexpr int32_t kMinKeptCells = 4;     // [Units: cells] not even a 2 x 2 room
-inline constexpr int32_t kMinKeptPercent = 10;  // [Units: % of ImportReport::sampledFree]
+inline constexpr int32_t kMinKeptPercent = 10;  // [Units: % of ImportReport::SampledFree]
 
 struct SourceWindow {
-  int32_t x = 0;  // [Units: source cells] left column, 0-based
-  int32_t y = 0;  // top row
-  int32_t width = 0;
-  int32_t height = 0;
+  int32_t X = 0;  // [Units: source cells] left column, 0-based
+  int32_t Y = 0;  // top row
+  int32_t Width = 0;
+  int32_t Height = 0;
 
   bool operator==(const SourceWindow&) const = default;
 };
 
 struct ImportOptions {
-  std::optional<SourceWindow> window;  // default: the whole source
-  int32_t scale = 0;                   // 0: the smallest down-sampling that fits; else K >= 1
-  bool upsample = false;               // scale means 1/K: a source cell becomes K x K cells
-  double freeFraction = 0.5;           // (0, 1]: share of passable cells that frees a block
-  std::optional<RouteStart> target;    // default: CentreTarget of the imported map
-  bool allowSmall = false;             // keep a result below kMinKeptCells / kMinKeptPercent
+  std::optional<SourceWindow> Window;  // default: the whole source
+  int32_t Scale = 0;                   // 0: the smallest down-sampling that fits; else K >= 1
+  bool Upsample = false;               // scale means 1/K: a source cell becomes K x K cells
+  double FreeFraction = 0.5;           // (0, 1]: share of passable cells that frees a block
+  std::optional<RouteStart> Target;    // default: CentreTarget of the imported map
+  bool AllowSmall = false;             // keep a result below kMinKeptCells / kMinKeptPercent
 };
 
 struct ImportReport {
-  SourceWindow window;            // the part of the source used
-  int32_t scale = 1;              // K as used
-  bool upsample = false;          // true: up by K, false: down by K
-  int32_t left = 0, top = 0;      // [Units: cells] where the resampled area starts in the grid
-  int32_t width = 0, height = 0;  // [Units: cells] resampled area
-  int32_t sampledFree = 0;        // free cells right after resampling
-  RepairCounts repair;
-  int32_t kept = 0;  // free cells of the result
+  SourceWindow Window;            // the part of the source used
+  int32_t Scale = 1;              // K as used
+  bool Upsample = false;          // true: up by K, false: down by K
+  int32_t Left = 0, Top = 0;      // [Units: cells] where the resampled area starts in the grid
+  int32_t Width = 0, Height = 0;  // [Units: cells] resampled area
+  int32_t SampledFree = 0;        // free cells right after resampling
+  RepairCounts Repair;
+  int32_t Kept = 0;  // free cells of the result
 
   bool operator==(const ImportReport&) const = default;
 };
 
 enum class ImportError {
   None,
-  NotOpened,        // the file cannot be read, or is no ordinary file (see ImportResult::problem)
+  NotOpened,        // the file cannot be read, or is no ordinary file (see ImportResult::Problem)
   BadText,          // not a well-formed map in the text format
   WindowOutside,    // the window does not lie inside the source
   NothingPassable,  // no passable source cell in the window
@@ -79,23 +79,23 @@ enum class ImportError {
 // What a face needs, beside the error and the report, to say why an import was refused; each
 // field holds a value only for the errors named with it.
 struct ImportFault {
-  MapTextResult text;       // BadText: what the reader found, and where
-  int32_t sourceWidth = 0;  // WindowOutside: [Units: source cells] the whole source's size
-  int32_t sourceHeight = 0;
-  int64_t neededWidth = 0;   // DoesNotFit: [Units: cells] the resampled window's size, at least one
-  int64_t neededHeight = 0;  // side over kInteriorSide
-  RouteStart target{-1, -1};  // BadTarget: [Units: map px] the target asked for
+  MapTextResult Text;       // BadText: what the reader found, and where
+  int32_t SourceWidth = 0;  // WindowOutside: [Units: source cells] the whole source's size
+  int32_t SourceHeight = 0;
+  int64_t NeededWidth = 0;   // DoesNotFit: [Units: cells] the resampled window's size, at least one
+  int64_t NeededHeight = 0;  // side over kInteriorSide
+  RouteStart Target{-1, -1};  // BadTarget: [Units: map px] the target asked for
 
   bool operator==(const ImportFault&) const = default;
 };
 
 // What an import did, as values: the faces word it (no text is made here).
 struct ImportResult {
-  ImportError error = ImportError::None;
-  ImportReport report;  // filled as far as the import got: the window from WindowOutside on, the
+  ImportError Error = ImportError::None;
+  ImportReport Report;  // filled as far as the import got: the window from WindowOutside on, the
                         // scale from DoesNotFit on, the counts from KeptTooLittle on
-  FileProblem problem = FileProblem::None;  // why the file was not read, for NotOpened
-  ImportFault fault;
+  FileProblem Problem = FileProblem::None;  // why the file was not read, for NotOpened
+  ImportFault Fault;
 
   bool operator==(const ImportResult&) const = default;
 };

@@ -120,10 +120,10 @@ int RepairCrosswiseOnce(GridMap& map, RepairCounts& counts) {
         const Cell w = OnRing(u.x, u.y) ? v : u;
         assert(!OnRing(w.x, w.y));
         map.CellStates[w.x][w.y] = csSpace;
-        ++counts.crosswiseToFree;
+        ++counts.CrosswiseToFree;
       } else if (wallPieces->At(u.x, u.y) == 0 || wallPieces->At(v.x, v.y) == 0) {
         WallOneOf(map, a, b);
-        ++counts.crosswiseToWall;
+        ++counts.CrosswiseToWall;
       } else {
         continue;
       }
@@ -145,7 +145,7 @@ void KeepLargestFreePiece(GridMap& map, RepairCounts& counts) {
   for (std::size_t i = 0; i < kCells; ++i) {
     if (pieces.label[i] < 0 || pieces.label[i] == largest) continue;
     map.CellStates[i / MapSize][i % MapSize] = csWall;
-    ++counts.cutOff;
+    ++counts.CutOff;
   }
 }
 
@@ -155,7 +155,7 @@ void FillIslands(GridMap& map, RepairCounts& counts) {
   for (std::size_t i = 0; i < kCells; ++i) {
     if (walls.label[i] <= 0) continue;
     map.CellStates[i / MapSize][i % MapSize] = csSpace;
-    ++counts.filled;
+    ++counts.Filled;
   }
 }
 

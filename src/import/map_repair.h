@@ -30,10 +30,10 @@ namespace contournav {
 inline constexpr int kMaxCrosswiseRounds = 64;
 
 struct RepairCounts {
-  int32_t crosswiseToFree = 0;  // wall cells freed to join free pieces across a crosswise block
-  int32_t crosswiseToWall = 0;  // free cells walled to join walls across a crosswise block
-  int32_t cutOff = 0;           // free cells outside the largest free piece, now wall
-  int32_t filled = 0;           // island wall cells, now free
+  int32_t CrosswiseToFree = 0;  // wall cells freed to join free pieces across a crosswise block
+  int32_t CrosswiseToWall = 0;  // free cells walled to join walls across a crosswise block
+  int32_t CutOff = 0;           // free cells outside the largest free piece, now wall
+  int32_t Filled = 0;           // island wall cells, now free
 
   bool operator==(const RepairCounts&) const = default;
 };

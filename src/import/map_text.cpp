@@ -115,19 +115,19 @@ MapTextResult ParseMovingAiMap(std::string_view text, SourceGrid& grid) {
     return Fault(MapTextError::BadHeader, reader.Number(), line);
   }
   SourceGrid parsed{width, height, {}};
-  parsed.passable.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  parsed.Cells.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int32_t y = 0; y < height; ++y) {
     if (!reader.Next(line)) return Fault(MapTextError::TruncatedGrid, reader.Number() + 1, "");
     if (line.size() != static_cast<std::size_t>(width)) {
       MapTextResult fault = Fault(MapTextError::WrongRowLength, reader.Number(), "");
-      fault.rowLength = static_cast<int32_t>(line.size());
-      fault.width = width;
+      fault.RowLength = static_cast<int32_t>(line.size());
+      fault.Width = width;
       return fault;
     }
     for (const char c : line) {
       const int kind = CellKind(c);
       if (kind < 0) return Fault(MapTextError::UnknownCell, reader.Number(), std::string(1, c));
-      parsed.passable.push_back(kind == 1);
+      parsed.Cells.push_back(kind == 1);
     }
   }
   while (reader.Next(line)) {

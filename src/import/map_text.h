@@ -33,13 +33,13 @@ inline constexpr std::size_t kMaxMapTextBytes =
 
 // A source map: width x height cells, row-major, true where passable.
 struct SourceGrid {
-  int32_t width = 0;           // [Units: source cells] 1..kMaxSourceSide
-  int32_t height = 0;          // [Units: source cells] 1..kMaxSourceSide
-  std::vector<bool> passable;  // cell (x, y) at y * width + x
+  int32_t Width = 0;        // [Units: source cells] 1..kMaxSourceSide
+  int32_t Height = 0;       // [Units: source cells] 1..kMaxSourceSide
+  std::vector<bool> Cells;  // passable: cell (x, y) at y * Width + x
 
   bool Passable(int32_t x, int32_t y) const {
-    return passable[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                    static_cast<std::size_t>(x)];
+    return Cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) +
+                 static_cast<std::size_t>(x)];
   }
 };
 
@@ -55,12 +55,12 @@ enum class MapTextError {
 };
 
 struct MapTextResult {
-  MapTextError error = MapTextError::None;
-  int32_t line = 0;       // 1-based line of the fault, 0 when none
-  std::string detail;     // what was found there (at most 40 bytes, then "..."), bytes outside
+  MapTextError Error = MapTextError::None;
+  int32_t Line = 0;       // 1-based line of the fault, 0 when none
+  std::string Detail;     // what was found there (at most 40 bytes, then "..."), bytes outside
                           // printable ASCII as \xNN; for Utf16Text the byte-order mark
-  int32_t rowLength = 0;  // WrongRowLength: [Units: characters] the row's length
-  int32_t width = 0;      // WrongRowLength: [Units: source cells] the header's width
+  int32_t RowLength = 0;  // WrongRowLength: [Units: characters] the row's length
+  int32_t Width = 0;      // WrongRowLength: [Units: source cells] the header's width
 
   bool operator==(const MapTextResult&) const = default;
 };

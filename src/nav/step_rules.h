@@ -51,13 +51,13 @@ inline int Dir8Index(int32_t dx, int32_t dy) {
 
 // A decision while it is being made, in full-width integers.
 struct Move {
-  StepKind kind = skBlind;
-  int32_t x = 0, y = 0;          // the step
-  int32_t aimX = -1, aimY = -1;  // skCandidate: the aim point
+  StepKind Kind = skBlind;
+  int32_t X = 0, Y = 0;          // the step
+  int32_t AimX = -1, AimY = -1;  // skCandidate: the aim point
 
   StepDecision Decision() const {
-    return {kind, static_cast<int8_t>(x), static_cast<int8_t>(y), static_cast<int16_t>(aimX),
-            static_cast<int16_t>(aimY)};
+    return {Kind, static_cast<int8_t>(X), static_cast<int8_t>(Y), static_cast<int16_t>(AimX),
+            static_cast<int16_t>(AimY)};
   }
 };
 
@@ -75,29 +75,29 @@ bool Try(const GridMap& map, int32_t px, int32_t py, TryKind kind, int32_t dx, i
 // seven times. A step with no free turn becomes zero.
 template <typename Notes>
 void AvoidWalls(const GridMap& map, int32_t px, int32_t py, int32_t turn, Move& m, Notes& notes) {
-  if (Try(map, px, py, TryKind::Intended, m.x, m.y, notes)) return;
-  if (m.kind == skCandidate) {
-    if (m.y != 0 && Try(map, px, py, TryKind::VerticalPart, 0, m.y, notes)) {
-      m.x = 0;
+  if (Try(map, px, py, TryKind::Intended, m.X, m.Y, notes)) return;
+  if (m.Kind == skCandidate) {
+    if (m.Y != 0 && Try(map, px, py, TryKind::VerticalPart, 0, m.Y, notes)) {
+      m.X = 0;
       return;
     }
-    if (m.x != 0 && Try(map, px, py, TryKind::HorizontalPart, m.x, 0, notes)) {
-      m.y = 0;
+    if (m.X != 0 && Try(map, px, py, TryKind::HorizontalPart, m.X, 0, notes)) {
+      m.Y = 0;
       return;
     }
   }
   notes.TurnSense(turn);
-  const int k0 = Dir8Index(m.x, m.y);
+  const int k0 = Dir8Index(m.X, m.Y);
   for (int i = 1; i < 8; ++i) {
     const int k = ((k0 + i * turn) % 8 + 8) % 8;
     if (Try(map, px, py, TryKind::Turn, Dir8X[k], Dir8Y[k], notes)) {
-      m.x = Dir8X[k];
-      m.y = Dir8Y[k];
+      m.X = Dir8X[k];
+      m.Y = Dir8Y[k];
       return;
     }
   }
-  m.x = 0;
-  m.y = 0;
+  m.X = 0;
+  m.Y = 0;
 }
 
 // The candidate to head for: the eligible one whose angle lies strictly closer to the goal than
@@ -132,10 +132,10 @@ template <typename Notes>
 Move HeadForCandidate(const GridMap& map, int32_t px, int32_t py, const TProbeResult& p,
                       int32_t best, Notes& notes) {
   Move m{skCandidate, p.TowardX[best], p.TowardY[best], p.PointX[best], p.PointY[best]};
-  const int32_t a = std::abs(m.aimX - px);
-  const int32_t b = std::abs(m.aimY - py);
-  if (a > b && Try(map, px, py, TryKind::AxisStep, m.x, 0, notes)) m.y = 0;
-  if (a < b && Try(map, px, py, TryKind::AxisStep, 0, m.y, notes)) m.x = 0;
+  const int32_t a = std::abs(m.AimX - px);
+  const int32_t b = std::abs(m.AimY - py);
+  if (a > b && Try(map, px, py, TryKind::AxisStep, m.X, 0, notes)) m.Y = 0;
+  if (a < b && Try(map, px, py, TryKind::AxisStep, 0, m.Y, notes)) m.X = 0;
   return m;
 }
 

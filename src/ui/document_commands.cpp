@@ -170,7 +170,7 @@ bool DocumentCommands::ImportFile(const std::filesystem::path& path) {
   }
   auto map = std::make_unique<GridMap>(session.Map());
   const ImportResult imported = ImportMovingAiFile(path, options, *map);
-  if (imported.error != ImportError::None) {
+  if (imported.Error != ImportError::None) {
     client_.UserDialogs().Tell(
         Owner(),
         QCoreApplication::translate("contournav::MainWindow", "Карта %1 не импортирована: %2")

@@ -25,15 +25,15 @@ class ImportDialog : public QDialog {
     scale_ = new QSpinBox(this);
     scale_->setRange(0, 64);
     scale_->setSpecialValueText(tr("подобрать"));
-    scale_->setValue(options.scale);
+    scale_->setValue(options.Scale);
     form->addRow(tr("Масштаб, во сколько раз:"), scale_);
     upsample_ = new QCheckBox(tr("увеличить, а не уменьшить"), this);
-    upsample_->setChecked(options.upsample);
+    upsample_->setChecked(options.Upsample);
     form->addRow(QString(), upsample_);
     fraction_ = new QDoubleSpinBox(this);
     fraction_->setRange(0.01, 1.0);
     fraction_->setSingleStep(0.05);
-    fraction_->setValue(options.freeFraction);
+    fraction_->setValue(options.FreeFraction);
     form->addRow(tr("Доля проходимых клеток для свободной:"), fraction_);
     auto* window = new QHBoxLayout;
     for (QSpinBox** box : {&x_, &y_, &width_, &height_}) {
@@ -43,11 +43,11 @@ class ImportDialog : public QDialog {
     }
     width_->setSpecialValueText(tr("вся"));
     height_->setSpecialValueText(tr("вся"));
-    if (options.window) {
-      x_->setValue(options.window->x);
-      y_->setValue(options.window->y);
-      width_->setValue(options.window->width);
-      height_->setValue(options.window->height);
+    if (options.Window) {
+      x_->setValue(options.Window->X);
+      y_->setValue(options.Window->Y);
+      width_->setValue(options.Window->Width);
+      height_->setValue(options.Window->Height);
     }
     form->addRow(tr("Часть карты (x, y, ширина, высота):"), window);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -57,12 +57,12 @@ class ImportDialog : public QDialog {
   }
 
   void Fill(ImportOptions& options) const {
-    options.scale = scale_->value();
-    options.upsample = upsample_->isChecked() && options.scale > 0;
-    options.freeFraction = fraction_->value();
-    options.window.reset();
+    options.Scale = scale_->value();
+    options.Upsample = upsample_->isChecked() && options.Scale > 0;
+    options.FreeFraction = fraction_->value();
+    options.Window.reset();
     if (width_->value() > 0 && height_->value() > 0) {
-      options.window = SourceWindow{x_->value(), y_->value(), width_->value(), height_->value()};
+      options.Window = SourceWindow{x_->value(), y_->value(), width_->value(), height_->value()};
     }
   }
 

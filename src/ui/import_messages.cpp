@@ -13,55 +13,55 @@ struct ImportMessages {
 };
 
 QString Found(const MapTextResult& r) {
-  return QString::fromStdString(r.detail);  // printable ASCII: the reader escapes the rest
+  return QString::fromStdString(r.Detail);  // printable ASCII: the reader escapes the rest
 }
 
 QString WindowWords(const SourceWindow& w) {
-  return QStringLiteral("%1,%2,%3,%4").arg(w.x).arg(w.y).arg(w.width).arg(w.height);
+  return QStringLiteral("%1,%2,%3,%4").arg(w.X).arg(w.Y).arg(w.Width).arg(w.Height);
 }
 
 // Why the map text is not a map in the format, with the line where the fault lies.
 QString TextWords(const MapTextResult& r) {
-  switch (r.error) {
+  switch (r.Error) {
     case MapTextError::None:
       break;
     case MapTextError::Utf16Text:
       return ImportMessages::tr(
                  "строка %1: текст в кодировке UTF-16; сохраните карту в ASCII или "
                  "UTF-8")
-          .arg(r.line);
+          .arg(r.Line);
     case MapTextError::NotMapFormat:
       return ImportMessages::tr(
                  "строка %1: это не карта в формате Moving AI: первая строка не "
                  "«type octile» (в файле: «%2»)")
-          .arg(r.line)
+          .arg(r.Line)
           .arg(Found(r));
     case MapTextError::BadHeader:
       return ImportMessages::tr(
                  "строка %1: в заголовке нужны «height H», «width W» (каждое от 1 "
                  "до %2) и «map», в этом порядке (в файле: «%3»)")
-          .arg(r.line)
+          .arg(r.Line)
           .arg(kMaxSourceSide)
           .arg(Found(r));
     case MapTextError::TruncatedGrid:
       return ImportMessages::tr(
                  "строка %1: сетка кончается раньше времени: строк меньше, чем "
                  "высота в заголовке")
-          .arg(r.line);
+          .arg(r.Line);
     case MapTextError::WrongRowLength:
       return ImportMessages::tr("строка %1: длина строки %2, а ширина в заголовке %3")
-          .arg(r.line)
-          .arg(r.rowLength)
-          .arg(r.width);
+          .arg(r.Line)
+          .arg(r.RowLength)
+          .arg(r.Width);
     case MapTextError::UnknownCell:
       return ImportMessages::tr(
                  "строка %1: «%2» — не клетка карты (проходимые . G S, стены "
                  "@ O T W)")
-          .arg(r.line)
+          .arg(r.Line)
           .arg(Found(r));
     case MapTextError::ExtraRows:
       return ImportMessages::tr("строка %1: строк больше, чем высота в заголовке (в файле: «%2»)")
-          .arg(r.line)
+          .arg(r.Line)
           .arg(Found(r));
   }
   return {};
@@ -71,9 +71,9 @@ QString KeptTooLittleWords(const ImportReport& p) {
   return ImportMessages::tr(
              "от свободных клеток осталось только %1 из %2 (%3 отрезано вне самого "
              "большого куска), меньше %4 клеток или %5 %")
-      .arg(p.kept)
-      .arg(p.sampledFree)
-      .arg(p.repair.cutOff)
+      .arg(p.Kept)
+      .arg(p.SampledFree)
+      .arg(p.Repair.CutOff)
       .arg(kMinKeptCells)
       .arg(kMinKeptPercent);
 }
@@ -81,40 +81,40 @@ QString KeptTooLittleWords(const ImportReport& p) {
 }  // namespace
 
 QString ImportFailureWords(const ImportResult& r) {
-  const ImportFault& f = r.fault;
-  switch (r.error) {
+  const ImportFault& f = r.Fault;
+  switch (r.Error) {
     case ImportError::None:
       return {};
     case ImportError::NotOpened:
-      return ReadProblemWords(r.problem);
+      return ReadProblemWords(r.Problem);
     case ImportError::BadText:
-      return TextWords(f.text);
+      return TextWords(f.Text);
     case ImportError::WindowOutside:
       return ImportMessages::tr("часть карты %1 не лежит внутри карты размером %2 × %3 клеток")
-          .arg(WindowWords(r.report.window))
-          .arg(f.sourceWidth)
-          .arg(f.sourceHeight);
+          .arg(WindowWords(r.Report.Window))
+          .arg(f.SourceWidth)
+          .arg(f.SourceHeight);
     case ImportError::NothingPassable:
       return ImportMessages::tr("в части карты %1 нет ни одной проходимой клетки")
-          .arg(WindowWords(r.report.window));
+          .arg(WindowWords(r.Report.Window));
     case ImportError::DoesNotFit:
       return ImportMessages::tr(
                  "при этом масштабе карте нужно %1 × %2 клеток, больше свободной "
                  "середины %3 × %3; выберите масштаб крупнее или часть карты "
                  "поменьше")
-          .arg(f.neededWidth)
-          .arg(f.neededHeight)
+          .arg(f.NeededWidth)
+          .arg(f.NeededHeight)
           .arg(kInteriorSide);
     case ImportError::NothingFree:
       return ImportMessages::tr(
           "после уменьшения не осталось ни одной свободной клетки; уменьшите "
           "долю проходимых клеток для свободной или масштаб");
     case ImportError::KeptTooLittle:
-      return KeptTooLittleWords(r.report);
+      return KeptTooLittleWords(r.Report);
     case ImportError::BadTarget:
       return ImportMessages::tr("цель %1,%2 лежит в стене импортированной карты")
-          .arg(f.target.x)
-          .arg(f.target.y);
+          .arg(f.Target.x)
+          .arg(f.Target.y);
     case ImportError::CheckFailed:
       break;
   }

@@ -83,9 +83,9 @@ TEST_F(EvalBatchTest, CsvHasARowPerMapAndAPooledSummary) {
     std::size_t starts, arrived;
   };
   const Row rows[] = {
-      {room_, "28", "28", room.starts, room.arrived},
-      {corridor_, "52", "52", corridor.starts, corridor.arrived},
-      {"all maps", "", "", room.starts + corridor.starts, room.arrived + corridor.arrived}};
+      {room_, "28", "28", room.Starts, room.Arrived},
+      {corridor_, "52", "52", corridor.Starts, corridor.Arrived},
+      {"all maps", "", "", room.Starts + corridor.Starts, room.Arrived + corridor.Arrived}};
   for (std::size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(lines[i + 1]);
     const std::vector<std::string> cells = Split(lines[i + 1], ',');
@@ -96,10 +96,10 @@ TEST_F(EvalBatchTest, CsvHasARowPerMapAndAPooledSummary) {
     EXPECT_EQ(cells[3], std::to_string(rows[i].starts));
     EXPECT_EQ(cells[4], std::to_string(rows[i].arrived));
   }
-  EXPECT_EQ(room.starts, 30u);
-  EXPECT_EQ(corridor.starts, 11u);
+  EXPECT_EQ(room.Starts, 30u);
+  EXPECT_EQ(corridor.Starts, 11u);
   // The summary's ratios come from the routes of both maps together.
-  const double pooledMax = std::max(room.max, corridor.max);
+  const double pooledMax = std::max(room.Max, corridor.Max);
   EXPECT_NEAR(std::stod(Split(lines[3], ',')[13]), pooledMax, 1e-4);
 }
 

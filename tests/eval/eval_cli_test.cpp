@@ -90,37 +90,37 @@ RunOutput RunInProcess(const std::vector<std::string>& args) {
 
 TEST(ParseEvalArgsTest, AcceptsEveryOption) {
   const ParseResult none = ParseEvalArgs({});
-  ASSERT_TRUE(none.options);
-  EXPECT_EQ(none.options->mapPaths, std::vector<std::string>{"wendmap.dat"});
-  EXPECT_EQ(none.options->format, OutputFormat::Table);
-  EXPECT_EQ(none.options->startMode, StartMode::CellCentres);
-  EXPECT_FALSE(none.options->target);
+  ASSERT_TRUE(none.Options);
+  EXPECT_EQ(none.Options->MapPaths, std::vector<std::string>{"wendmap.dat"});
+  EXPECT_EQ(none.Options->Format, OutputFormat::Table);
+  EXPECT_EQ(none.Options->StartMode, StartMode::CellCentres);
+  EXPECT_FALSE(none.Options->Target);
 
   const ParseResult all = ParseEvalArgs({"m.dat", "--target", "0,543", "--json", "--starts", "all",
                                          "--heatmap", "h.png", "--threads", "3"});
-  ASSERT_TRUE(all.options) << all.error;
-  EXPECT_EQ(all.options->mapPaths, std::vector<std::string>{"m.dat"});
-  EXPECT_EQ(all.options->target, (RouteStart{0, 543}));
-  EXPECT_EQ(all.options->format, OutputFormat::Json);
-  EXPECT_EQ(all.options->startMode, StartMode::AllPixels);
-  EXPECT_EQ(all.options->heatmapPath, "h.png");
-  EXPECT_EQ(all.options->threads, 3u);
+  ASSERT_TRUE(all.Options) << all.Error;
+  EXPECT_EQ(all.Options->MapPaths, std::vector<std::string>{"m.dat"});
+  EXPECT_EQ(all.Options->Target, (RouteStart{0, 543}));
+  EXPECT_EQ(all.Options->Format, OutputFormat::Json);
+  EXPECT_EQ(all.Options->StartMode, StartMode::AllPixels);
+  EXPECT_EQ(all.Options->HeatmapPath, "h.png");
+  EXPECT_EQ(all.Options->Threads, 3u);
 
   const ParseResult sample = ParseEvalArgs({"--sample", "50", "--seed", "9"});
-  ASSERT_TRUE(sample.options) << sample.error;
-  EXPECT_EQ(sample.options->startMode, StartMode::Sample);
-  EXPECT_EQ(sample.options->sampleCount, 50u);
-  EXPECT_EQ(sample.options->seed, 9u);
+  ASSERT_TRUE(sample.Options) << sample.Error;
+  EXPECT_EQ(sample.Options->StartMode, StartMode::Sample);
+  EXPECT_EQ(sample.Options->SampleCount, 50u);
+  EXPECT_EQ(sample.Options->Seed, 9u);
 
   const ParseResult batch = ParseEvalArgs({"a.dat", "--csv", "b.dat", "--target", "centre"});
-  ASSERT_TRUE(batch.options) << batch.error;
-  EXPECT_EQ(batch.options->mapPaths, (std::vector<std::string>{"a.dat", "b.dat"}));
-  EXPECT_EQ(batch.options->format, OutputFormat::Csv);
-  EXPECT_TRUE(batch.options->centreTarget);
-  EXPECT_FALSE(batch.options->target);
+  ASSERT_TRUE(batch.Options) << batch.Error;
+  EXPECT_EQ(batch.Options->MapPaths, (std::vector<std::string>{"a.dat", "b.dat"}));
+  EXPECT_EQ(batch.Options->Format, OutputFormat::Csv);
+  EXPECT_TRUE(batch.Options->CentreTarget);
+  EXPECT_FALSE(batch.Options->Target);
 
-  EXPECT_TRUE(ParseEvalArgs({"--help"}).options->help);
-  EXPECT_TRUE(ParseEvalArgs({"--version"}).options->version);
+  EXPECT_TRUE(ParseEvalArgs({"--help"}).Options->Help);
+  EXPECT_TRUE(ParseEvalArgs({"--version"}).Options->Version);
 }
 
 TEST(ParseEvalArgsTest, RefusesBadUsage) {
@@ -150,8 +150,8 @@ TEST(ParseEvalArgsTest, RefusesBadUsage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0]);
     const ParseResult r = ParseEvalArgs(c.args);
-    EXPECT_FALSE(r.options);
-    EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
+    EXPECT_FALSE(r.Options);
+    EXPECT_NE(r.Error.find(c.message), std::string::npos) << r.Error;
   }
 }
 

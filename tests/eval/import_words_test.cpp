@@ -34,14 +34,14 @@ TEST(MapImportTest, BadInputIsRefusedAndTheMapKept) {
     const char* message;
   };
   ImportOptions window;
-  window.window = SourceWindow{2, 0, 3, 2};
+  window.Window = SourceWindow{2, 0, 3, 2};
   ImportOptions onWall;
-  onWall.target = RouteStart{8, 8};
+  onWall.Target = RouteStart{8, 8};
   ImportOptions tooLarge;
-  tooLarge.scale = 1;
+  tooLarge.Scale = 1;
   ImportOptions upTooLarge;
-  upTooLarge.scale = 34;
-  upTooLarge.upsample = true;
+  upTooLarge.Scale = 34;
+  upTooLarge.Upsample = true;
   const std::string ok = MapText({"...", "..."});
   const Case cases[] = {
       {"Empty", "", {}, ImportError::BadText, "line 1: not a map in the Moving AI format"},
@@ -122,7 +122,7 @@ TEST(MapImportTest, BadInputIsRefusedAndTheMapKept) {
     map->TargetX = 12;
     const auto before = std::make_unique<GridMap>(*map);
     const ImportResult r = ImportMovingAiMap(c.text, c.options, *map);
-    EXPECT_EQ(r.error, c.error);
+    EXPECT_EQ(r.Error, c.error);
     EXPECT_NE(ImportFailureText(r).find(c.message), std::string::npos) << ImportFailureText(r);
     EXPECT_EQ(std::memcmp(map->CellStates, before->CellStates, sizeof map->CellStates), 0);
     EXPECT_EQ(std::memcmp(map->CellSlices, before->CellSlices, sizeof map->CellSlices), 0);
@@ -153,15 +153,15 @@ TEST(MapImportTest, ImportThatKeepsAlmostNothingIsRefusedUnlessAllowed) {
     SCOPED_TRACE(c.name);
     auto map = std::make_unique<GridMap>(testing::MapFromRows({"."}, 5, 5));
     const ImportResult r = ImportMovingAiMap(c.text, {}, *map);
-    EXPECT_EQ(r.error, c.error);
+    EXPECT_EQ(r.Error, c.error);
     EXPECT_NE(ImportFailureText(r).find(c.message), std::string::npos) << ImportFailureText(r);
     if (c.error == ImportError::None) continue;
     EXPECT_EQ(map->CellStates[5][5], csSpace);  // refused: the map is as it was
     ImportOptions allow;
-    allow.allowSmall = true;
+    allow.AllowSmall = true;
     const Imported allowed = Import(c.text, allow);
-    EXPECT_EQ(allowed.result.error, ImportError::None);
-    EXPECT_EQ(allowed.result.report.kept, r.report.kept);
+    EXPECT_EQ(allowed.result.Error, ImportError::None);
+    EXPECT_EQ(allowed.result.Report.Kept, r.Report.Kept);
   }
 }
 
@@ -192,8 +192,8 @@ TEST(MapImportTest, SourcesThatAreNoOrdinaryMapTextAreRefused) {
     auto map = std::make_unique<GridMap>();
     map->TargetX = 7;
     const ImportResult r = ImportMovingAiFile(c.path, {}, *map);
-    EXPECT_EQ(r.error, ImportError::NotOpened);
-    EXPECT_EQ(r.problem, c.problem);
+    EXPECT_EQ(r.Error, ImportError::NotOpened);
+    EXPECT_EQ(r.Problem, c.problem);
     EXPECT_EQ(ImportFailureText(r).rfind(c.message, 0), 0u) << ImportFailureText(r);
     EXPECT_EQ(map->TargetX, 7);
   }
@@ -210,9 +210,9 @@ TEST(MapTextTest, Utf16ByteOrderMarksAreNamed) {
   for (const auto& c : cases) {
     SourceGrid grid;
     const MapTextResult r = ParseMovingAiMap(c.text, grid);
-    EXPECT_EQ(r.error, MapTextError::Utf16Text);
+    EXPECT_EQ(r.Error, MapTextError::Utf16Text);
     EXPECT_EQ(MapTextErrorText(r).rfind(c.message, 0), 0u) << MapTextErrorText(r);
-    EXPECT_EQ(grid.width, 0);
+    EXPECT_EQ(grid.Width, 0);
   }
 }
 

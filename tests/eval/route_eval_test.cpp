@@ -44,13 +44,13 @@ TEST(WalkTest, OpenRoomEveryStartArrives) {
   ASSERT_EQ(starts.size(), 30u);
   const std::vector<StartResult> results = EvaluateRoutes(*map, starts, 2);
   const Summary s = Summarise(results);
-  EXPECT_EQ(s.arrived, 30u);
-  EXPECT_EQ(s.gaveUp + s.stopped, 0u);
-  EXPECT_EQ(s.measured, 30u);
+  EXPECT_EQ(s.Arrived, 30u);
+  EXPECT_EQ(s.GaveUp + s.Stopped, 0u);
+  EXPECT_EQ(s.Measured, 30u);
   for (const StartResult& r : results) {
-    SCOPED_TRACE(std::to_string(r.start.x) + "," + std::to_string(r.start.y));
-    EXPECT_EQ(r.steps, DrawnWalk(*map, r.start.x, r.start.y));
-    EXPECT_GE(r.steps, r.shortest);
+    SCOPED_TRACE(std::to_string(r.Start.x) + "," + std::to_string(r.Start.y));
+    EXPECT_EQ(r.Steps, DrawnWalk(*map, r.Start.x, r.Start.y));
+    EXPECT_GE(r.Steps, r.Shortest);
   }
 }
 
@@ -251,12 +251,12 @@ TEST(EvaluateTest, ResultsDoNotDependOnThreads) {
   std::size_t gaveUp = 0;
   for (std::size_t i = 0; i < one.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(one[i].start, starts[i]);
-    EXPECT_EQ(three[i].start, starts[i]);
-    EXPECT_EQ(one[i].outcome, three[i].outcome);
-    EXPECT_EQ(one[i].steps, three[i].steps);
-    EXPECT_EQ(one[i].shortest, three[i].shortest);
-    gaveUp += one[i].outcome == RouteOutcome::GaveUp;
+    EXPECT_EQ(one[i].Start, starts[i]);
+    EXPECT_EQ(three[i].Start, starts[i]);
+    EXPECT_EQ(one[i].Outcome, three[i].Outcome);
+    EXPECT_EQ(one[i].Steps, three[i].Steps);
+    EXPECT_EQ(one[i].Shortest, three[i].Shortest);
+    gaveUp += one[i].Outcome == RouteOutcome::GaveUp;
   }
   EXPECT_GT(gaveUp, 0u);
 }
@@ -273,23 +273,23 @@ TEST(SummaryTest, CountsAndNearestRankRatios) {
       {{0, 0}, O::Stopped, 3, 12},
   };
   const Summary s = Summarise(results);
-  EXPECT_EQ(s.starts, 7u);
-  EXPECT_EQ(s.arrived, 5u);
-  EXPECT_EQ(s.gaveUp, 1u);
-  EXPECT_EQ(s.stopped, 1u);
-  EXPECT_EQ(s.measured, 4u);
+  EXPECT_EQ(s.Starts, 7u);
+  EXPECT_EQ(s.Arrived, 5u);
+  EXPECT_EQ(s.GaveUp, 1u);
+  EXPECT_EQ(s.Stopped, 1u);
+  EXPECT_EQ(s.Measured, 4u);
   // Sorted ratios 1, 1, 1.5, 3: median rank ceil(2) = 2, 95th rank ceil(3.8) = 4.
-  EXPECT_DOUBLE_EQ(s.median, 1.0);
-  EXPECT_DOUBLE_EQ(s.p95, 3.0);
-  EXPECT_DOUBLE_EQ(s.max, 3.0);
+  EXPECT_DOUBLE_EQ(s.Median, 1.0);
+  EXPECT_DOUBLE_EQ(s.P95, 3.0);
+  EXPECT_DOUBLE_EQ(s.Max, 3.0);
 }
 
 TEST(SummaryTest, NoArrivalsLeavesRatiosAtZero) {
   const std::vector<StartResult> results = {{{0, 0}, RouteOutcome::Stopped, 0, 5}};
   const Summary s = Summarise(results);
-  EXPECT_EQ(s.measured, 0u);
-  EXPECT_EQ(s.median, 0.0);
-  EXPECT_EQ(s.max, 0.0);
+  EXPECT_EQ(s.Measured, 0u);
+  EXPECT_EQ(s.Median, 0.0);
+  EXPECT_EQ(s.Max, 0.0);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ struct Imported {
 inline Imported Import(const std::string& text, const ImportOptions& options = {}) {
   Imported r;
   r.result = ImportMovingAiMap(text, options, *r.map);
-  if (r.result.error != ImportError::None) return r;
+  if (r.result.Error != ImportError::None) return r;
   auto copy = std::make_unique<GridMap>(*r.map);
   EXPECT_EQ(CheckSimplyConnected(*copy), Connectivity::Passes) << MapToText(*r.map);
   EXPECT_GT(r.map->ContourLength, 0);

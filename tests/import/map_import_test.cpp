@@ -48,18 +48,18 @@ int FreeCells(const GridMap& map) {
 TEST(MapImportTest, SmallMapFitsAsItIsInTheMiddle) {
   // Every passable and blocked character; 'S' and 'G' are passable, 'T', 'O', 'W' are not.
   const Imported r = Import(MapText({"..S.", "@@T.", "G.O.", "W..."}));
-  ASSERT_EQ(r.result.error, ImportError::None);
-  const ImportReport& p = r.result.report;
-  EXPECT_EQ(p.scale, 1);
-  EXPECT_FALSE(p.upsample);
-  EXPECT_EQ(p.left, 32);
-  EXPECT_EQ(p.top, 32);
+  ASSERT_EQ(r.result.Error, ImportError::None);
+  const ImportReport& p = r.result.Report;
+  EXPECT_EQ(p.Scale, 1);
+  EXPECT_FALSE(p.Upsample);
+  EXPECT_EQ(p.Left, 32);
+  EXPECT_EQ(p.Top, 32);
   EXPECT_EQ(Cells(*r.map, 31, 31, 6, 6),
             (std::vector<std::string>{"######", "#....#", "####.#", "#..#.#", "##...#", "######"}));
-  EXPECT_EQ(p.sampledFree, 11);
-  EXPECT_EQ(p.kept, 11);
-  EXPECT_EQ(p.repair.cutOff + p.repair.filled + p.repair.crosswiseToFree, 0);
-  EXPECT_EQ(p.repair.crosswiseToWall, 0);
+  EXPECT_EQ(p.SampledFree, 11);
+  EXPECT_EQ(p.Kept, 11);
+  EXPECT_EQ(p.Repair.CutOff + p.Repair.Filled + p.Repair.CrosswiseToFree, 0);
+  EXPECT_EQ(p.Repair.CrosswiseToWall, 0);
   // Cells (33, 33), (34, 33) and (34, 34) are walls: the free pixel nearest the middle lies in
   // cell (33, 34).
   EXPECT_EQ(r.map->TargetX, 271);
@@ -73,40 +73,40 @@ TEST(MapImportTest, LargeMapIsDownSampledToFit) {
   std::vector<std::string> rows(10, std::string(100, '.') + std::string(100, '@'));
   rows[0] = rows[1] = std::string(200, '.');
   const Imported half = Import(MapText(rows));
-  ASSERT_EQ(half.result.error, ImportError::None);
-  EXPECT_EQ(half.result.report.scale, 4);
-  EXPECT_EQ(half.result.report.width, 50);
-  EXPECT_EQ(half.result.report.height, 3);
-  EXPECT_EQ(half.result.report.kept, 25 * 3 + 25);
+  ASSERT_EQ(half.result.Error, ImportError::None);
+  EXPECT_EQ(half.result.Report.Scale, 4);
+  EXPECT_EQ(half.result.Report.Width, 50);
+  EXPECT_EQ(half.result.Report.Height, 3);
+  EXPECT_EQ(half.result.Report.Kept, 25 * 3 + 25);
 
   ImportOptions strict;
-  strict.freeFraction = 0.75;
+  strict.FreeFraction = 0.75;
   const Imported strictR = Import(MapText(rows), strict);
-  ASSERT_EQ(strictR.result.error, ImportError::None);
-  EXPECT_EQ(strictR.result.report.kept, 25 * 3);
+  ASSERT_EQ(strictR.result.Error, ImportError::None);
+  EXPECT_EQ(strictR.result.Report.Kept, 25 * 3);
 
   ImportOptions scaled;
-  scaled.scale = 10;
-  scaled.window = SourceWindow{90, 0, 20, 10};
-  scaled.allowSmall = true;  // a one-cell map, asked for
+  scaled.Scale = 10;
+  scaled.Window = SourceWindow{90, 0, 20, 10};
+  scaled.AllowSmall = true;  // a one-cell map, asked for
   const Imported window = Import(MapText(rows), scaled);
-  ASSERT_EQ(window.result.error, ImportError::None);
-  EXPECT_EQ(window.result.report.width, 2);
-  EXPECT_EQ(window.result.report.height, 1);
-  EXPECT_EQ(window.result.report.kept, 1);  // 20 of 100 passable in the right block
+  ASSERT_EQ(window.result.Error, ImportError::None);
+  EXPECT_EQ(window.result.Report.Width, 2);
+  EXPECT_EQ(window.result.Report.Height, 1);
+  EXPECT_EQ(window.result.Report.Kept, 1);  // 20 of 100 passable in the right block
 }
 
 TEST(MapImportTest, UpSamplingRepeatsEveryCell) {
   ImportOptions up;
-  up.scale = 3;
-  up.upsample = true;
+  up.Scale = 3;
+  up.Upsample = true;
   const Imported r = Import(MapText({"..", ".@"}), up);
-  ASSERT_EQ(r.result.error, ImportError::None);
-  const ImportReport& p = r.result.report;
-  ASSERT_EQ(p.width, 6);
-  EXPECT_EQ(Cells(*r.map, p.left, p.top, 6, 6),
+  ASSERT_EQ(r.result.Error, ImportError::None);
+  const ImportReport& p = r.result.Report;
+  ASSERT_EQ(p.Width, 6);
+  EXPECT_EQ(Cells(*r.map, p.Left, p.Top, 6, 6),
             (std::vector<std::string>{"......", "......", "......", "...###", "...###", "...###"}));
-  EXPECT_EQ(p.kept, 27);
+  EXPECT_EQ(p.Kept, 27);
 }
 
 TEST(MapImportTest, IslandsAreFilledAndSmallerPiecesCutOff) {
@@ -116,13 +116,13 @@ TEST(MapImportTest, IslandsAreFilledAndSmallerPiecesCutOff) {
       ".@@...@@@",
       "......@..",
   }));
-  ASSERT_EQ(r.result.error, ImportError::None);
-  const RepairCounts& c = r.result.report.repair;
-  EXPECT_EQ(c.filled, 4);  // the 2 x 2 island
-  EXPECT_EQ(c.cutOff, 6);  // the pieces of 4 and 2 cells east of the wall
-  EXPECT_EQ(r.result.report.kept, 24);
-  const ImportReport& p = r.result.report;
-  EXPECT_EQ(Cells(*r.map, p.left, p.top, 9, 4),
+  ASSERT_EQ(r.result.Error, ImportError::None);
+  const RepairCounts& c = r.result.Report.Repair;
+  EXPECT_EQ(c.Filled, 4);  // the 2 x 2 island
+  EXPECT_EQ(c.CutOff, 6);  // the pieces of 4 and 2 cells east of the wall
+  EXPECT_EQ(r.result.Report.Kept, 24);
+  const ImportReport& p = r.result.Report;
+  EXPECT_EQ(Cells(*r.map, p.Left, p.Top, 9, 4),
             (std::vector<std::string>{"......###", "......###", "......###", "......###"}));
 }
 
@@ -145,12 +145,12 @@ TEST(MapImportTest, CrosswiseContactsAreRepaired) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Imported r = Import(MapText(c.rows));
-    ASSERT_EQ(r.result.error, ImportError::None);
-    const RepairCounts& n = r.result.report.repair;
-    EXPECT_EQ(n.crosswiseToFree, c.toFree);
-    EXPECT_EQ(n.crosswiseToWall, c.toWall);
-    EXPECT_EQ(n.filled, 0);
-    EXPECT_EQ(r.result.report.kept, c.kept);
+    ASSERT_EQ(r.result.Error, ImportError::None);
+    const RepairCounts& n = r.result.Report.Repair;
+    EXPECT_EQ(n.CrosswiseToFree, c.toFree);
+    EXPECT_EQ(n.CrosswiseToWall, c.toWall);
+    EXPECT_EQ(n.Filled, 0);
+    EXPECT_EQ(r.result.Report.Kept, c.kept);
   }
 }
 
@@ -171,7 +171,7 @@ TEST(MapRepairTest, EveryTinyPatternPassesTheCheckAfterRepair) {
       const int before = FreeCells(*map);
       const RepairCounts c = MakeSimplyConnected(*map);
       const int after = FreeCells(*map);
-      EXPECT_EQ(after, before + c.crosswiseToFree - c.crosswiseToWall - c.cutOff + c.filled);
+      EXPECT_EQ(after, before + c.CrosswiseToFree - c.CrosswiseToWall - c.CutOff + c.Filled);
       EXPECT_GT(after, 0);
       EXPECT_EQ(CheckSimplyConnected(*map), Connectivity::Passes)
           << contournav::testing::MapToText(*map);
@@ -192,25 +192,25 @@ TEST(MapImportTest, RandomMapsImportIntoCheckedMaps) {
     }
     SCOPED_TRACE("map " + std::to_string(i));
     const Imported r = Import(MapText(rows));
-    ASSERT_EQ(r.result.error, ImportError::None);
-    EXPECT_EQ(FreeCells(*r.map), r.result.report.kept);
+    ASSERT_EQ(r.result.Error, ImportError::None);
+    EXPECT_EQ(FreeCells(*r.map), r.result.Report.Kept);
   }
 }
 
 TEST(MapImportTest, AcceptsWindowsLineEndsAndTrailingBlankLines) {
   const Imported r = Import("type octile\r\nheight 2\r\nwidth 3\r\nmap\r\n..@\r\n...\r\n\r\n");
-  ASSERT_EQ(r.result.error, ImportError::None);
-  EXPECT_EQ(r.result.report.kept, 5);
+  ASSERT_EQ(r.result.Error, ImportError::None);
+  EXPECT_EQ(r.result.Report.Kept, 5);
 }
 
 // A refusal carries the numbers that a face needs to say why, and no text.
 TEST(MapImportTest, RefusalsReportTheirNumbers) {
   ImportOptions window;
-  window.window = SourceWindow{2, 0, 3, 2};
+  window.Window = SourceWindow{2, 0, 3, 2};
   ImportOptions tooLarge;
-  tooLarge.scale = 1;
+  tooLarge.Scale = 1;
   ImportOptions onWall;
-  onWall.target = RouteStart{8, 8};
+  onWall.Target = RouteStart{8, 8};
   const std::string ok = MapText({"...", "..."});
   struct Case {
     const char* name;
@@ -220,15 +220,15 @@ TEST(MapImportTest, RefusalsReportTheirNumbers) {
     ImportFault fault;
   };
   ImportFault outside;
-  outside.sourceWidth = 3;
-  outside.sourceHeight = 2;
+  outside.SourceWidth = 3;
+  outside.SourceHeight = 2;
   ImportFault needs;
-  needs.neededWidth = 67;
-  needs.neededHeight = 1;
+  needs.NeededWidth = 67;
+  needs.NeededHeight = 1;
   ImportFault target;
-  target.target = RouteStart{8, 8};
+  target.Target = RouteStart{8, 8};
   ImportFault ragged;
-  ragged.text = {MapTextError::WrongRowLength, 6, "", 4, 3};
+  ragged.Text = {MapTextError::WrongRowLength, 6, "", 4, 3};
   const Case cases[] = {
       {"WindowOutside", ok, window, ImportError::WindowOutside, outside},
       {"DoesNotFit", MapText({std::string(67, '.')}), tooLarge, ImportError::DoesNotFit, needs},
@@ -239,21 +239,21 @@ TEST(MapImportTest, RefusalsReportTheirNumbers) {
     SCOPED_TRACE(c.name);
     auto map = std::make_unique<GridMap>();
     const ImportResult r = ImportMovingAiMap(c.text, c.options, *map);
-    EXPECT_EQ(r.error, c.error);
-    EXPECT_EQ(r.fault, c.fault);
+    EXPECT_EQ(r.Error, c.error);
+    EXPECT_EQ(r.Fault, c.fault);
   }
   auto map = std::make_unique<GridMap>();
   const ImportResult r = ImportMovingAiMap(RoomAndCrumbs(0, 65, 65), {}, *map);
-  EXPECT_EQ(r.error, ImportError::KeptTooLittle);
-  EXPECT_EQ(r.report.kept, 1);
-  EXPECT_EQ(r.report.sampledFree, 1089);
-  EXPECT_EQ(r.report.repair.cutOff, 1088);
+  EXPECT_EQ(r.Error, ImportError::KeptTooLittle);
+  EXPECT_EQ(r.Report.Kept, 1);
+  EXPECT_EQ(r.Report.SampledFree, 1089);
+  EXPECT_EQ(r.Report.Repair.CutOff, 1088);
 }
 
 TEST(MapImportTest, MissingFileIsRefused) {
   auto map = std::make_unique<GridMap>();
   const ImportResult r = ImportMovingAiFile("/nonexistent/folder/x.map", {}, *map);
-  EXPECT_EQ(r.error, ImportError::NotOpened);
+  EXPECT_EQ(r.Error, ImportError::NotOpened);
 }
 
 // The largest grid the reader accepts fits under the cap with "\r\n" line ends and a header.

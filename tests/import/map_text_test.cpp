@@ -14,9 +14,9 @@ constexpr const char* kRoom = "type octile\nheight 2\nwidth 3\nmap\n..@\n...\n";
 TEST(MapTextTest, Utf8ByteOrderMarkIsSkipped) {
   SourceGrid grid;
   const MapTextResult r = ParseMovingAiMap(std::string("\xEF\xBB\xBF") + kRoom, grid);
-  ASSERT_EQ(r.error, MapTextError::None);
-  EXPECT_EQ(grid.width, 3);
-  EXPECT_EQ(grid.height, 2);
+  ASSERT_EQ(r.Error, MapTextError::None);
+  EXPECT_EQ(grid.Width, 3);
+  EXPECT_EQ(grid.Height, 2);
   EXPECT_FALSE(grid.Passable(2, 0));
 }
 

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrushCase{"ExtremeCentre", INT32_MIN, INT32_MAX, 11, 1, 66, 1, 66}),
     [](const ::testing::TestParamInfo<BrushCase>& p) { return p.param.name; });
 
-TEST(StampBrush, WallBrushPaintsWalls) {
+TEST(StampBrushTest, WallBrushPaintsWalls) {
   GridMap map = testing::OpenInterior();
   StampBrush(map, 10, 10, 3, false);
   const CellSet free = FreeCells(map);
@@ -70,7 +70,7 @@ TEST(StampBrush, WallBrushPaintsWalls) {
   EXPECT_EQ(free.size(), 66u * 66u - 9u);
 }
 
-TEST(StampBrush, RingStaysWallAfterRandomStamps) {
+TEST(StampBrushTest, RingStaysWallAfterRandomStamps) {
   auto map = std::make_unique<GridMap>();
   ResetMap(*map);
   std::mt19937 rng(7);
@@ -88,7 +88,7 @@ TEST(StampBrush, RingStaysWallAfterRandomStamps) {
   }
 }
 
-TEST(ClearMarks, KeepsTheLowBit) {
+TEST(ClearMarksTest, KeepsTheLowBit) {
   auto map = std::make_unique<GridMap>();
   const uint8_t states[4] = {csWall, csSpace, csWallMark, csSpaceMark};
   for (int x = 0; x < MapSize; ++x) {
@@ -103,7 +103,7 @@ TEST(ClearMarks, KeepsTheLowBit) {
   EXPECT_EQ(0, std::memcmp(map->CellStates, unmarked->CellStates, sizeof map->CellStates));
 }
 
-TEST(FreshMap, StartsZeroWithoutTarget) {
+TEST(FreshMapTest, StartsZeroWithoutTarget) {
   auto map = std::make_unique<GridMap>();
   EXPECT_EQ(map->TargetX, -1);
   EXPECT_EQ(map->TargetY, -1);
@@ -113,7 +113,7 @@ TEST(FreshMap, StartsZeroWithoutTarget) {
   EXPECT_EQ(map->CellSlices[5][7].CornerNWAngle, 0);
 }
 
-TEST(ResetMap, EmptiesSlotsAndTargetButKeepsAngles) {
+TEST(ResetMapTest, EmptiesSlotsAndTargetButKeepsAngles) {
   auto map = std::make_unique<GridMap>();
   for (auto& column : map->CellSlices) {
     for (TCellSlices& c : column) {

@@ -161,7 +161,7 @@ class Components {
 // Random maps that are not repaired: space and wall brushes at random, so that both outcomes
 // occur. The marks left behind must be exactly the components of the first wall and first free
 // cell (x outer, y inner).
-TEST(CheckSimplyConnectedReference, AgreesOnRandomMaps) {
+TEST(CheckSimplyConnectedTest, AgreesWithAReferenceOnRandomMaps) {
   std::mt19937 rng(20261215);
   std::uniform_int_distribution<int> coord(0, MapSize - 1);
   std::uniform_int_distribution<int> count(0, 4);
@@ -214,7 +214,7 @@ TEST(CheckSimplyConnectedReference, AgreesOnRandomMaps) {
 }
 
 // The largest and deepest floods: every wall cell but one, and free areas that form one long path.
-TEST(CheckSimplyConnectedFloods, LargestFloodsMarkEveryCell) {
+TEST(CheckSimplyConnectedTest, LargestFloodsMarkEveryCell) {
   const std::pair<const char*, GridMap (*)()> kMaps[] = {
       {"SingleCell", [] { return maps::SingleCell(66, 66); }},
       {"Serpentine", [] { return maps::Serpentine(); }},

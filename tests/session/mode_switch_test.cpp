@@ -203,26 +203,26 @@ TEST(EditingSessionModeTest, RefusalMarksStayUntilTheNextEditOrSwitch) {
   struct Case {
     std::string name;
     std::function<void(EditingSession&)> then;
-    enum Shows { Outlined, Redrawn, MarksAgain } shows;
+    enum class Shows { Outlined, Redrawn, MarksAgain } shows;
   };
   const Case cases[] = {
-      {"nothing", [](EditingSession&) {}, Case::Outlined},
+      {"nothing", [](EditingSession&) {}, Case::Shows::Outlined},
       {"a move with no stroke, a release, a save",
        [](EditingSession& s) {
          s.Move(true, CellPixel(9), CellPixel(9));
          s.Release();
          s.SaveImage();
        },
-       Case::Outlined},
+       Case::Shows::Outlined},
       {"a right press in draw mode",
-       [](EditingSession& s) { s.Press(MouseButton::Right, 200, 200); }, Case::Outlined},
+       [](EditingSession& s) { s.Press(MouseButton::Right, 200, 200); }, Case::Shows::Outlined},
       {"a stroke",
        [](EditingSession& s) { s.Press(MouseButton::Left, CellPixel(40), CellPixel(40)); },
-       Case::Redrawn},
-      {"New map", [](EditingSession& s) { s.NewMap(); }, Case::Redrawn},
+       Case::Shows::Redrawn},
+      {"New map", [](EditingSession& s) { s.NewMap(); }, Case::Shows::Redrawn},
       {"Ходим again, refused again", [](EditingSession& s) { s.EnterMoveMode(); },
-       Case::MarksAgain},
-      {"Рисуем once more", [](EditingSession& s) { s.EnterDrawMode(); }, Case::Redrawn},
+       Case::Shows::MarksAgain},
+      {"Рисуем once more", [](EditingSession& s) { s.EnterDrawMode(); }, Case::Shows::Redrawn},
   };
   const GridMap map = TwoAreasWithIsland();
   for (const Case& c : cases) {
@@ -235,9 +235,9 @@ TEST(EditingSessionModeTest, RefusalMarksStayUntilTheNextEditOrSwitch) {
     session->EnterDrawMode();
     EXPECT_FALSE(session->TakeChangedRect().Empty());
     c.then(*session);
-    if (c.shows == Case::MarksAgain) {
+    if (c.shows == Case::Shows::MarksAgain) {
       EXPECT_EQ(CompareRasters(session->Image(), RefusalPicture(map, false), "again"), "");
-    } else if (c.shows == Case::Outlined) {
+    } else if (c.shows == Case::Shows::Outlined) {
       EXPECT_EQ(CompareRasters(session->Image(), RefusalPicture(map, true), "outlined"), "");
       // The island's cell keeps its grey inside, within an outline of its own.
       EXPECT_EQ(session->Image().Pixel(CellPixel(5), CellPixel(5)), clGray);

@@ -502,7 +502,7 @@ TEST_F(MainWindowTest, ImportBenchmarkMap) {
 TEST_F(MainWindowTest, ImportRefusalIsToldInTheWindowsLanguage) {
   std::ofstream(Path(In("wide.map"))) << "type octile\nheight 1\nwidth 67\nmap\n"
                                       << std::string(67, '.') << "\n";
-  Dialogs().importOptions->scale = 1;
+  Dialogs().importOptions->Scale = 1;
   const struct {
     const char* language;
     QString text;

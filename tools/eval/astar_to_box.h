@@ -43,9 +43,9 @@ class AStarToBox {
     const uint32_t s = PixelVertex(px, py);
     const BoxHeuristic h(map.TargetX, map.TargetY);
     GoalVisitor vis;
-    vis.touched = &touched_;
-    vis.tx = map.TargetX;
-    vis.ty = map.TargetY;
+    vis.Touched = &touched_;
+    vis.TargetX = map.TargetX;
+    vis.TargetY = map.TargetY;
     const boost::typed_identity_property_map<uint32_t> index;
     dist_[s] = 0;
     cost_[s] = h(s);
@@ -58,7 +58,7 @@ class AStarToBox {
           boost::make_iterator_property_map(color_.begin(), index), index, std::less<int32_t>(),
           boost::closed_plus<int32_t>(kInfinity), kInfinity, int32_t{0});
     } catch (const FoundGoal& goal) {
-      steps = dist_[goal.vertex];
+      steps = dist_[goal.Vertex];
     }
     for (uint32_t v : touched_) Reset(v);
     Reset(s);
@@ -70,29 +70,29 @@ class AStarToBox {
   static constexpr int32_t kInfinity = std::numeric_limits<int32_t>::max();
 
   struct BoxHeuristic : boost::astar_heuristic<PixelGraph, int32_t> {
-    BoxHeuristic(int32_t x, int32_t y) : tx(x), ty(y) {}
+    BoxHeuristic(int32_t x, int32_t y) : TargetX(x), TargetY(y) {}
     int32_t operator()(uint32_t v) const {
-      const int32_t dx = std::max(0, std::abs(VertexX(v) - tx) - 7);
-      const int32_t dy = std::max(0, std::abs(VertexY(v) - ty) - 7);
+      const int32_t dx = std::max(0, std::abs(VertexX(v) - TargetX) - 7);
+      const int32_t dy = std::max(0, std::abs(VertexY(v) - TargetY) - 7);
       return std::max(dx, dy);
     }
-    int32_t tx;
-    int32_t ty;
+    int32_t TargetX;
+    int32_t TargetY;
   };
 
   struct FoundGoal {
-    uint32_t vertex;
+    uint32_t Vertex;
   };
 
   // Boost's A* has no stop condition of its own: the documented way out is an exception from the
   // visitor. The visitor also lists the vertices whose labels the search changed.
   struct GoalVisitor : boost::default_astar_visitor {
-    std::vector<uint32_t>* touched = nullptr;
-    int32_t tx = 0;
-    int32_t ty = 0;
-    void discover_vertex(uint32_t v, const PixelGraph&) const { touched->push_back(v); }
+    std::vector<uint32_t>* Touched = nullptr;
+    int32_t TargetX = 0;
+    int32_t TargetY = 0;
+    void discover_vertex(uint32_t v, const PixelGraph&) const { Touched->push_back(v); }
     void examine_vertex(uint32_t v, const PixelGraph&) const {
-      if (InArrivalBox(VertexX(v), VertexY(v), tx, ty)) throw FoundGoal{v};
+      if (InArrivalBox(VertexX(v), VertexY(v), TargetX, TargetY)) throw FoundGoal{v};
     }
   };
 

@@ -112,9 +112,9 @@ std::string ReadValues(const EvalParser& p, EvalOptions& o) {
   if (q.isSet(p.target)) {
     RouteStart t;
     if (value(p.target) == "centre") {
-      o.centreTarget = true;
+      o.CentreTarget = true;
     } else if (ParseTarget(value(p.target), t)) {
-      o.target = t;
+      o.Target = t;
     } else {
       return "--target needs X,Y with X and Y map pixels 0..543, or 'centre'";
     }
@@ -123,16 +123,16 @@ std::string ReadValues(const EvalParser& p, EvalOptions& o) {
     return "--starts needs 'cells' or 'all'";
   }
   if (q.isSet(p.sample) &&
-      !ParseNumber<std::size_t>(value(p.sample), 1, kPixelCount, o.sampleCount)) {
+      !ParseNumber<std::size_t>(value(p.sample), 1, kPixelCount, o.SampleCount)) {
     return "--sample needs a number of starts 1..295936";
   }
-  if (q.isSet(p.seed) && !ParseNumber<uint64_t>(value(p.seed), 0, UINT64_MAX, o.seed)) {
+  if (q.isSet(p.seed) && !ParseNumber<uint64_t>(value(p.seed), 0, UINT64_MAX, o.Seed)) {
     return "--seed needs a whole number 0..18446744073709551615";
   }
-  if (q.isSet(p.heatmap) && (o.heatmapPath = value(p.heatmap)).empty()) {
+  if (q.isSet(p.heatmap) && (o.HeatmapPath = value(p.heatmap)).empty()) {
     return "--heatmap needs a file name";
   }
-  if (q.isSet(p.threads) && !ParseNumber<unsigned>(value(p.threads), 1, kMaxThreads, o.threads)) {
+  if (q.isSet(p.threads) && !ParseNumber<unsigned>(value(p.threads), 1, kMaxThreads, o.Threads)) {
     return "--threads needs a number 1..256";
   }
   return {};
@@ -142,10 +142,10 @@ std::string ReadValues(const EvalParser& p, EvalOptions& o) {
 std::string CheckCombination(const EvalParser& p, const EvalOptions& o) {
   const QCommandLineParser& q = p.parser;
   const bool startsAll = q.isSet(p.starts) && q.value(p.starts) == "all";
-  if (startsAll && o.sampleCount != 0) return "--starts all and --sample exclude each other";
-  if (q.isSet(p.seed) && o.sampleCount == 0) return "--seed needs --sample";
+  if (startsAll && o.SampleCount != 0) return "--starts all and --sample exclude each other";
+  if (q.isSet(p.seed) && o.SampleCount == 0) return "--seed needs --sample";
   if (q.isSet(p.json) && q.isSet(p.csv)) return "--json and --csv exclude each other";
-  if (!o.heatmapPath.empty() && o.mapPaths.size() > 1) {
+  if (!o.HeatmapPath.empty() && o.MapPaths.size() > 1) {
     return "--heatmap draws one map; give exactly one map file";
   }
   return {};
@@ -172,20 +172,20 @@ ParseResult ParseEvalArgs(const std::vector<std::string>& args) {
   for (const std::string& a : args) list.append(QString::fromStdString(a));
   if (!p.parser.parse(list)) return Fail(p.parser.errorText().toStdString());
   EvalOptions o;
-  o.help = p.parser.isSet(p.help);
-  o.version = p.parser.isSet(p.version);
+  o.Help = p.parser.isSet(p.help);
+  o.Version = p.parser.isSet(p.version);
   if (const std::string error = ReadValues(p, o); !error.empty()) return Fail(error);
   const QStringList maps = p.parser.positionalArguments();
   if (!maps.isEmpty()) {
-    o.mapPaths.clear();
-    for (const QString& m : maps) o.mapPaths.push_back(m.toStdString());
+    o.MapPaths.clear();
+    for (const QString& m : maps) o.MapPaths.push_back(m.toStdString());
   }
   if (const std::string error = CheckCombination(p, o); !error.empty()) return Fail(error);
   if (p.parser.isSet(p.starts) && p.parser.value(p.starts) == "all") {
-    o.startMode = StartMode::AllPixels;
+    o.StartMode = StartMode::AllPixels;
   }
-  if (o.sampleCount != 0) o.startMode = StartMode::Sample;
-  o.format = p.parser.isSet(p.json)  ? OutputFormat::Json
+  if (o.SampleCount != 0) o.StartMode = StartMode::Sample;
+  o.Format = p.parser.isSet(p.json)  ? OutputFormat::Json
              : p.parser.isSet(p.csv) ? OutputFormat::Csv
                                      : OutputFormat::Table;
   return {o, {}};
@@ -242,11 +242,11 @@ std::string LoadErrorText(const LoadOutcome& outcome, const std::string& path) {
 std::string PrepareMap(const EvalOptions& options, const std::string& path, GridMap& map) {
   const LoadOutcome loaded = LoadMapFile(map, path);
   if (loaded != LoadResult::Loaded) return LoadErrorText(loaded, path);
-  if (options.target) {
-    map.TargetX = options.target->x;
-    map.TargetY = options.target->y;
+  if (options.Target) {
+    map.TargetX = options.Target->x;
+    map.TargetY = options.Target->y;
   }
-  if (const RouteStart centre = CentreTarget(map); options.centreTarget && centre.x >= 0) {
+  if (const RouteStart centre = CentreTarget(map); options.CentreTarget && centre.x >= 0) {
     map.TargetX = centre.x;
     map.TargetY = centre.y;
   }
@@ -273,12 +273,12 @@ struct BatchMap {
 
 // Loads every map and draws its starts; an empty string on success, else the message.
 std::string LoadBatch(const EvalOptions& o, std::vector<BatchMap>& batch, std::ostream& err) {
-  for (const std::string& path : o.mapPaths) {
+  for (const std::string& path : o.MapPaths) {
     BatchMap& b = batch.emplace_back();
     b.path = path;
     GridMap& map = *b.map;
     if (std::string error = PrepareMap(o, path, map); !error.empty()) return error;
-    switch (o.startMode) {
+    switch (o.StartMode) {
       case StartMode::CellCentres:
         b.starts = CellCentreStarts(map);
         break;
@@ -287,17 +287,17 @@ std::string LoadBatch(const EvalOptions& o, std::vector<BatchMap>& batch, std::o
         break;
       case StartMode::Sample: {
         const std::size_t freePixels = CellCentreStarts(map).size() * CellPx * CellPx;
-        if (o.sampleCount > freePixels) {
-          return "--sample " + std::to_string(o.sampleCount) + ": " +
-                 (o.mapPaths.size() > 1 ? path + " has" : std::string("the map has")) + " only " +
+        if (o.SampleCount > freePixels) {
+          return "--sample " + std::to_string(o.SampleCount) + ": " +
+                 (o.MapPaths.size() > 1 ? path + " has" : std::string("the map has")) + " only " +
                  std::to_string(freePixels) + " free pixels";
         }
-        b.starts = SampleStarts(map, o.sampleCount, o.seed);
+        b.starts = SampleStarts(map, o.SampleCount, o.Seed);
         break;
       }
     }
     if (!IsFree(map, map.TargetX / CellPx, map.TargetY / CellPx)) {
-      err << kProgram << ": warning: " << (o.mapPaths.size() > 1 ? path + ": " : std::string())
+      err << kProgram << ": warning: " << (o.MapPaths.size() > 1 ? path + ": " : std::string())
           << "the target lies in a wall cell, so every walk stops at once\n";
     }
   }
@@ -305,7 +305,7 @@ std::string LoadBatch(const EvalOptions& o, std::vector<BatchMap>& batch, std::o
 }
 
 std::string ReportText(const EvalOptions& o, const BatchReport& report) {
-  switch (o.format) {
+  switch (o.Format) {
     case OutputFormat::Table:
       return TableText(report);
     case OutputFormat::Json:
@@ -320,16 +320,16 @@ std::string ReportText(const EvalOptions& o, const BatchReport& report) {
 
 int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const ParseResult parsed = ParseEvalArgs(args);
-  if (!parsed.options) {
-    err << kProgram << ": " << parsed.error << "\nTry '" << kProgram << " --help'.\n";
+  if (!parsed.Options) {
+    err << kProgram << ": " << parsed.Error << "\nTry '" << kProgram << " --help'.\n";
     return kExitUsage;
   }
-  const EvalOptions& o = *parsed.options;
-  if (o.help) {
+  const EvalOptions& o = *parsed.Options;
+  if (o.Help) {
     out << UsageText();
     return kExitOk;
   }
-  if (o.version) {
+  if (o.Version) {
     out << kProgram << " " << CONTOURNAV_VERSION << "\n";
     return kExitOk;
   }
@@ -340,7 +340,7 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return kExitBadInput;
   }
   // A heat map that cannot be written is known before the walks, not after them.
-  if (std::string error; !o.heatmapPath.empty() && !CheckHeatmapWritable(o.heatmapPath, error)) {
+  if (std::string error; !o.HeatmapPath.empty() && !CheckHeatmapWritable(o.HeatmapPath, error)) {
     err << kProgram << ": " << error << "\n";
     return kExitBadInput;
   }
@@ -348,9 +348,9 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   for (const BatchMap& b : batch) total += b.starts.size();
 
   const unsigned threads =
-      o.threads != 0 ? o.threads : std::max(1u, std::thread::hardware_concurrency());
+      o.Threads != 0 ? o.Threads : std::max(1u, std::thread::hardware_concurrency());
   ProgressBar progress(err);
-  BatchReport report{o.startMode, o.seed, {}, {}};
+  BatchReport report{o.StartMode, o.Seed, {}, {}};
   std::vector<StartResult> pooled;
   std::vector<StartResult> results;
   std::size_t done = 0;
@@ -358,17 +358,17 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     results = EvaluateRoutes(*b.map, b.starts, threads,
                              [&](std::size_t d, std::size_t) { progress(done + d, total); });
     done += b.starts.size();
-    report.maps.push_back({b.path, {b.map->TargetX, b.map->TargetY}, Summarise(results)});
+    report.Maps.push_back({b.path, {b.map->TargetX, b.map->TargetY}, Summarise(results)});
     pooled.insert(pooled.end(), results.begin(), results.end());
   }
-  report.overall = Summarise(pooled);
+  report.Overall = Summarise(pooled);
 
   // The report first: the walks' results are kept even when the picture fails after all.
   out << ReportText(o, report);
-  if (!o.heatmapPath.empty()) {
+  if (!o.HeatmapPath.empty()) {
     const std::unique_ptr<QGuiApplication> app = GuiApplicationIfNone();
     std::string error;
-    if (!SaveHeatmapPng(RenderHeatmap(*batch.front().map, results), o.heatmapPath, error)) {
+    if (!SaveHeatmapPng(RenderHeatmap(*batch.front().map, results), o.HeatmapPath, error)) {
       err << kProgram << ": " << error << "\n";
       return kExitBadInput;
     }

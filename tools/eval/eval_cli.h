@@ -44,22 +44,22 @@ inline constexpr int kExitUsage = 2;
 enum class OutputFormat { Table, Json, Csv };
 
 struct EvalOptions {
-  std::vector<std::string> mapPaths = {kMapFileName};
-  std::optional<RouteStart> target;  // --target X,Y; otherwise the file's
-  bool centreTarget = false;         // --target centre: CentreTarget of each map
-  StartMode startMode = StartMode::CellCentres;
-  std::size_t sampleCount = 0;  // --sample N
-  uint64_t seed = 1;            // --seed S
-  OutputFormat format = OutputFormat::Table;
-  std::string heatmapPath;  // empty: no picture; only with one map
-  unsigned threads = 0;     // 0: one per hardware thread
-  bool help = false;
-  bool version = false;
+  std::vector<std::string> MapPaths = {kMapFileName};
+  std::optional<RouteStart> Target;  // --target X,Y; otherwise the file's
+  bool CentreTarget = false;         // --target centre: CentreTarget of each map
+  eval::StartMode StartMode = eval::StartMode::CellCentres;
+  std::size_t SampleCount = 0;  // --sample N
+  uint64_t Seed = 1;            // --seed S
+  OutputFormat Format = OutputFormat::Table;
+  std::string HeatmapPath;  // empty: no picture; only with one map
+  unsigned Threads = 0;     // 0: one per hardware thread
+  bool Help = false;
+  bool Version = false;
 };
 
 struct ParseResult {
-  std::optional<EvalOptions> options;  // empty when `error` says why
-  std::string error;
+  std::optional<EvalOptions> Options;  // empty when `Error` says why
+  std::string Error;
 };
 
 // Parses the arguments after the program name.

@@ -29,13 +29,13 @@ double Rounded(double value, int decimals) {
 }
 
 std::string StartModeText(const BatchReport& r, std::size_t starts) {
-  switch (r.startMode) {
+  switch (r.StartMode) {
     case StartMode::CellCentres:
       return "cell centres";
     case StartMode::AllPixels:
       return "all free pixels";
     case StartMode::Sample:
-      return "sample of " + std::to_string(starts) + " free pixels, seed " + std::to_string(r.seed);
+      return "sample of " + std::to_string(starts) + " free pixels, seed " + std::to_string(r.Seed);
   }
   return {};
 }
@@ -53,25 +53,25 @@ const char* StartModeKey(StartMode mode) {
 }
 
 std::string SingleMapTable(const BatchReport& r) {
-  const MapReport& m = r.maps.front();
-  const Summary& s = m.summary;
+  const MapReport& m = r.Maps.front();
+  const Summary& s = m.Summary;
   std::ostringstream out;
   auto row = [&](const char* name, std::size_t count) {
-    out << name << Fixed(Percent(count, s.starts), 2) << " %  (" << count << ")\n";
+    out << name << Fixed(Percent(count, s.Starts), 2) << " %  (" << count << ")\n";
   };
-  out << "map          " << m.path << "\n"
-      << "target       " << m.target.x << "," << m.target.y << "\n"
-      << "starts       " << s.starts << " (" << StartModeText(r, s.starts) << ")\n";
-  row("arrived      ", s.arrived);
-  row("gave up      ", s.gaveUp);
-  row("stopped      ", s.stopped);
-  out << "route length / shortest length, " << s.measured << " arrived routes\n";
-  if (s.measured == 0) {
+  out << "map          " << m.Path << "\n"
+      << "target       " << m.Target.x << "," << m.Target.y << "\n"
+      << "starts       " << s.Starts << " (" << StartModeText(r, s.Starts) << ")\n";
+  row("arrived      ", s.Arrived);
+  row("gave up      ", s.GaveUp);
+  row("stopped      ", s.Stopped);
+  out << "route length / shortest length, " << s.Measured << " arrived routes\n";
+  if (s.Measured == 0) {
     out << "  (none)\n";
   } else {
-    out << "  median     " << Fixed(s.median, 3) << "\n"
-        << "  95th pct   " << Fixed(s.p95, 3) << "\n"
-        << "  max        " << Fixed(s.max, 3) << "\n";
+    out << "  median     " << Fixed(s.Median, 3) << "\n"
+        << "  95th pct   " << Fixed(s.P95, 3) << "\n"
+        << "  max        " << Fixed(s.Max, 3) << "\n";
   }
   return out.str();
 }
@@ -93,28 +93,28 @@ std::string TableRow(const std::vector<std::string>& cells, std::size_t mapWidth
 
 std::vector<std::string> FigureCells(const std::string& name, const std::string& target,
                                      const Summary& s) {
-  auto pct = [&](std::size_t n) { return Fixed(Percent(n, s.starts), 2) + " %"; };
-  auto ratio = [&](double v) { return s.measured == 0 ? std::string("-") : Fixed(v, 3); };
-  return {name,          target,         std::to_string(s.starts), pct(s.arrived),
-          pct(s.gaveUp), pct(s.stopped), ratio(s.median),          ratio(s.p95),
-          ratio(s.max)};
+  auto pct = [&](std::size_t n) { return Fixed(Percent(n, s.Starts), 2) + " %"; };
+  auto ratio = [&](double v) { return s.Measured == 0 ? std::string("-") : Fixed(v, 3); };
+  return {name,          target,         std::to_string(s.Starts), pct(s.Arrived),
+          pct(s.GaveUp), pct(s.Stopped), ratio(s.Median),          ratio(s.P95),
+          ratio(s.Max)};
 }
 
 QJsonObject FiguresJson(const Summary& s) {
   QJsonObject o;
-  o["starts"] = static_cast<qint64>(s.starts);
-  o["arrived"] = static_cast<qint64>(s.arrived);
-  o["gave_up"] = static_cast<qint64>(s.gaveUp);
-  o["stopped"] = static_cast<qint64>(s.stopped);
-  o["arrived_pct"] = Rounded(Percent(s.arrived, s.starts), 2);
-  o["gave_up_pct"] = Rounded(Percent(s.gaveUp, s.starts), 2);
-  o["stopped_pct"] = Rounded(Percent(s.stopped, s.starts), 2);
+  o["starts"] = static_cast<qint64>(s.Starts);
+  o["arrived"] = static_cast<qint64>(s.Arrived);
+  o["gave_up"] = static_cast<qint64>(s.GaveUp);
+  o["stopped"] = static_cast<qint64>(s.Stopped);
+  o["arrived_pct"] = Rounded(Percent(s.Arrived, s.Starts), 2);
+  o["gave_up_pct"] = Rounded(Percent(s.GaveUp, s.Starts), 2);
+  o["stopped_pct"] = Rounded(Percent(s.Stopped, s.Starts), 2);
   QJsonObject ratio;
-  ratio["routes"] = static_cast<qint64>(s.measured);
-  const bool any = s.measured != 0;
-  ratio["median"] = any ? QJsonValue(Rounded(s.median, 4)) : QJsonValue(QJsonValue::Null);
-  ratio["p95"] = any ? QJsonValue(Rounded(s.p95, 4)) : QJsonValue(QJsonValue::Null);
-  ratio["max"] = any ? QJsonValue(Rounded(s.max, 4)) : QJsonValue(QJsonValue::Null);
+  ratio["routes"] = static_cast<qint64>(s.Measured);
+  const bool any = s.Measured != 0;
+  ratio["median"] = any ? QJsonValue(Rounded(s.Median, 4)) : QJsonValue(QJsonValue::Null);
+  ratio["p95"] = any ? QJsonValue(Rounded(s.P95, 4)) : QJsonValue(QJsonValue::Null);
+  ratio["max"] = any ? QJsonValue(Rounded(s.Max, 4)) : QJsonValue(QJsonValue::Null);
   o["ratio"] = ratio;
   return o;
 }
@@ -122,18 +122,18 @@ QJsonObject FiguresJson(const Summary& s) {
 }  // namespace
 
 std::string TableText(const BatchReport& r) {
-  if (r.maps.size() == 1) return SingleMapTable(r);
+  if (r.Maps.size() == 1) return SingleMapTable(r);
   std::size_t mapWidth = std::string(kAllMaps).size();
-  for (const MapReport& m : r.maps) mapWidth = std::max(mapWidth, m.path.size());
+  for (const MapReport& m : r.Maps) mapWidth = std::max(mapWidth, m.Path.size());
   std::string text =
       TableRow({"map", "target", "starts", "arrived", "gave up", "stopped", "median", "p95", "max"},
                mapWidth);
-  for (const MapReport& m : r.maps) {
-    const std::string target = std::to_string(m.target.x) + "," + std::to_string(m.target.y);
-    text += TableRow(FigureCells(m.path, target, m.summary), mapWidth);
+  for (const MapReport& m : r.Maps) {
+    const std::string target = std::to_string(m.Target.x) + "," + std::to_string(m.Target.y);
+    text += TableRow(FigureCells(m.Path, target, m.Summary), mapWidth);
   }
-  text += TableRow(FigureCells(kAllMaps, "", r.overall), mapWidth);
-  text += "starts: " + StartModeText(r, r.overall.starts) +
+  text += TableRow(FigureCells(kAllMaps, "", r.Overall), mapWidth);
+  text += "starts: " + StartModeText(r, r.Overall.Starts) +
           "; median, p95, max: route length / shortest length of the arrived routes\n";
   return text;
 }
@@ -150,40 +150,40 @@ std::string CsvText(const BatchReport& r) {
       "map,target_x,target_y,starts,arrived,gave_up,stopped,arrived_pct,gave_up_pct,stopped_pct,"
       "routes,median,p95,max\n";
   auto row = [&](const std::string& name, const std::string& target, const Summary& s) {
-    auto ratio = [&](double v) { return s.measured == 0 ? std::string() : Fixed(v, 4); };
-    text += CsvField(name) + "," + target + "," + std::to_string(s.starts) + "," +
-            std::to_string(s.arrived) + "," + std::to_string(s.gaveUp) + "," +
-            std::to_string(s.stopped) + "," + Fixed(Percent(s.arrived, s.starts), 2) + "," +
-            Fixed(Percent(s.gaveUp, s.starts), 2) + "," + Fixed(Percent(s.stopped, s.starts), 2) +
-            "," + std::to_string(s.measured) + "," + ratio(s.median) + "," + ratio(s.p95) + "," +
-            ratio(s.max) + "\n";
+    auto ratio = [&](double v) { return s.Measured == 0 ? std::string() : Fixed(v, 4); };
+    text += CsvField(name) + "," + target + "," + std::to_string(s.Starts) + "," +
+            std::to_string(s.Arrived) + "," + std::to_string(s.GaveUp) + "," +
+            std::to_string(s.Stopped) + "," + Fixed(Percent(s.Arrived, s.Starts), 2) + "," +
+            Fixed(Percent(s.GaveUp, s.Starts), 2) + "," + Fixed(Percent(s.Stopped, s.Starts), 2) +
+            "," + std::to_string(s.Measured) + "," + ratio(s.Median) + "," + ratio(s.P95) + "," +
+            ratio(s.Max) + "\n";
   };
-  for (const MapReport& m : r.maps) {
-    row(m.path, std::to_string(m.target.x) + "," + std::to_string(m.target.y), m.summary);
+  for (const MapReport& m : r.Maps) {
+    row(m.Path, std::to_string(m.Target.x) + "," + std::to_string(m.Target.y), m.Summary);
   }
-  row(kAllMaps, ",", r.overall);
+  row(kAllMaps, ",", r.Overall);
   return text;
 }
 
 std::string JsonText(const BatchReport& r) {
   QJsonArray maps;
-  for (const MapReport& m : r.maps) {
-    QJsonObject o = FiguresJson(m.summary);
-    o["map"] = QString::fromStdString(m.path);
-    o["target"] = QJsonArray{m.target.x, m.target.y};
+  for (const MapReport& m : r.Maps) {
+    QJsonObject o = FiguresJson(m.Summary);
+    o["map"] = QString::fromStdString(m.Path);
+    o["target"] = QJsonArray{m.Target.x, m.Target.y};
     maps.append(o);
   }
   QJsonObject doc;
-  doc["start_mode"] = StartModeKey(r.startMode);
-  if (r.startMode == StartMode::Sample) {
+  doc["start_mode"] = StartModeKey(r.StartMode);
+  if (r.StartMode == StartMode::Sample) {
     // A number while every JSON reader holds it exactly (2^53), else the digits as a string.
     constexpr uint64_t kExactInDouble = uint64_t{1} << 53;
-    doc["seed"] = r.seed <= kExactInDouble ? QJsonValue(static_cast<qint64>(r.seed))
-                                           : QJsonValue(QString::number(r.seed));
+    doc["seed"] = r.Seed <= kExactInDouble ? QJsonValue(static_cast<qint64>(r.Seed))
+                                           : QJsonValue(QString::number(r.Seed));
   }
   doc["maps"] = maps;
-  QJsonObject summary = FiguresJson(r.overall);
-  summary["maps"] = static_cast<qint64>(r.maps.size());
+  QJsonObject summary = FiguresJson(r.Overall);
+  summary["maps"] = static_cast<qint64>(r.Maps.size());
   doc["summary"] = summary;
   return QJsonDocument(doc).toJson(QJsonDocument::Indented).toStdString();
 }

@@ -17,16 +17,16 @@ namespace contournav::eval {
 enum class StartMode { CellCentres, AllPixels, Sample };
 
 struct MapReport {
-  std::string path;
-  RouteStart target;
-  Summary summary;
+  std::string Path;
+  RouteStart Target;
+  eval::Summary Summary;
 };
 
 struct BatchReport {
-  StartMode startMode = StartMode::CellCentres;
-  uint64_t seed = 1;  // of StartMode::Sample
-  std::vector<MapReport> maps;
-  Summary overall;
+  eval::StartMode StartMode = eval::StartMode::CellCentres;
+  uint64_t Seed = 1;  // of eval::StartMode::Sample
+  std::vector<MapReport> Maps;
+  Summary Overall;
 };
 
 std::string TableText(const BatchReport& report);

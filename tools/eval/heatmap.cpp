@@ -43,10 +43,10 @@ std::vector<CellMark> MarkCells(std::span<const StartResult> results) {
   std::vector<CellMark> cells(MapSize * MapSize);
   for (const StartResult& r : results) {
     CellMark& c =
-        cells[static_cast<std::size_t>(r.start.x / CellPx * MapSize + r.start.y / CellPx)];
-    if (r.outcome == RouteOutcome::GaveUp) {
+        cells[static_cast<std::size_t>(r.Start.x / CellPx * MapSize + r.Start.y / CellPx)];
+    if (r.Outcome == RouteOutcome::GaveUp) {
       c.rank = 3;
-    } else if (r.outcome == RouteOutcome::Stopped) {
+    } else if (r.Outcome == RouteOutcome::Stopped) {
       c.rank = std::max(c.rank, 2);
     } else if (HasLengthRatio(r) && c.rank <= 1) {
       c.ratio = c.rank == 1 ? std::max(c.ratio, LengthRatio(r)) : LengthRatio(r);

@@ -31,13 +31,13 @@ std::string ReadProblemText(FileProblem problem) {
 }
 
 std::string WindowText(const SourceWindow& w) {
-  return std::to_string(w.x) + "," + std::to_string(w.y) + "," + std::to_string(w.width) + "," +
-         std::to_string(w.height);
+  return std::to_string(w.X) + "," + std::to_string(w.Y) + "," + std::to_string(w.Width) + "," +
+         std::to_string(w.Height);
 }
 
 std::string KeptTooLittleText(const ImportReport& p) {
-  return "only " + std::to_string(p.kept) + " of " + std::to_string(p.sampledFree) +
-         " free cells kept (" + std::to_string(p.repair.cutOff) +
+  return "only " + std::to_string(p.Kept) + " of " + std::to_string(p.SampledFree) +
+         " free cells kept (" + std::to_string(p.Repair.CutOff) +
          " cut off outside the largest piece), less than " + std::to_string(kMinKeptCells) +
          " cells or " + std::to_string(kMinKeptPercent) +
          " %; --allow-small writes it all the same";
@@ -46,13 +46,13 @@ std::string KeptTooLittleText(const ImportReport& p) {
 }  // namespace
 
 std::string MapTextErrorText(const MapTextResult& r) {
-  const std::string at = "line " + std::to_string(r.line) + ": ";
-  const std::string found = " (found '" + r.detail + "')";
-  switch (r.error) {
+  const std::string at = "line " + std::to_string(r.Line) + ": ";
+  const std::string found = " (found '" + r.Detail + "')";
+  switch (r.Error) {
     case MapTextError::None:
       return {};
     case MapTextError::Utf16Text:
-      return at + "the text is UTF-16 (byte-order mark " + r.detail +
+      return at + "the text is UTF-16 (byte-order mark " + r.Detail +
              "); save the map as ASCII or UTF-8";
     case MapTextError::NotMapFormat:
       return at + "not a map in the Moving AI format: the first line is not 'type octile'" + found;
@@ -62,10 +62,10 @@ std::string MapTextErrorText(const MapTextResult& r) {
     case MapTextError::TruncatedGrid:
       return at + "the grid ends early: fewer rows than the header's height";
     case MapTextError::WrongRowLength:
-      return at + "a row of " + std::to_string(r.rowLength) +
-             " characters, the header's width is " + std::to_string(r.width);
+      return at + "a row of " + std::to_string(r.RowLength) +
+             " characters, the header's width is " + std::to_string(r.Width);
     case MapTextError::UnknownCell:
-      return at + "'" + r.detail + "' is not a map cell (passable . G S, blocked @ O T W)";
+      return at + "'" + r.Detail + "' is not a map cell (passable . G S, blocked @ O T W)";
     case MapTextError::ExtraRows:
       return at + "more rows than the header's height" + found;
   }
@@ -73,30 +73,30 @@ std::string MapTextErrorText(const MapTextResult& r) {
 }
 
 std::string ImportFailureText(const ImportResult& r) {
-  const ImportFault& f = r.fault;
+  const ImportFault& f = r.Fault;
   const std::string side = std::to_string(kInteriorSide);
-  switch (r.error) {
+  switch (r.Error) {
     case ImportError::None:
       return {};
     case ImportError::NotOpened:
-      return "cannot be read: " + ReadProblemText(r.problem);
+      return "cannot be read: " + ReadProblemText(r.Problem);
     case ImportError::BadText:
-      return MapTextErrorText(f.text);
+      return MapTextErrorText(f.Text);
     case ImportError::WindowOutside:
-      return "the window " + WindowText(r.report.window) + " does not lie inside the map of " +
-             std::to_string(f.sourceWidth) + " x " + std::to_string(f.sourceHeight) + " cells";
+      return "the window " + WindowText(r.Report.Window) + " does not lie inside the map of " +
+             std::to_string(f.SourceWidth) + " x " + std::to_string(f.SourceHeight) + " cells";
     case ImportError::NothingPassable:
-      return "no passable cell in " + WindowText(r.report.window);
+      return "no passable cell in " + WindowText(r.Report.Window);
     case ImportError::DoesNotFit:
-      return "at this scale the map needs " + std::to_string(f.neededWidth) + " x " +
-             std::to_string(f.neededHeight) + " cells, more than the " + side + " x " + side +
+      return "at this scale the map needs " + std::to_string(f.NeededWidth) + " x " +
+             std::to_string(f.NeededHeight) + " cells, more than the " + side + " x " + side +
              " free interior; choose a larger --scale or a smaller --window";
     case ImportError::NothingFree:
       return "no cell is free after down-sampling; lower --free-fraction or --scale";
     case ImportError::KeptTooLittle:
-      return KeptTooLittleText(r.report);
+      return KeptTooLittleText(r.Report);
     case ImportError::BadTarget:
-      return "the target " + std::to_string(f.target.x) + "," + std::to_string(f.target.y) +
+      return "the target " + std::to_string(f.Target.x) + "," + std::to_string(f.Target.y) +
              " lies in a wall cell of the imported map";
     case ImportError::CheckFailed:
       break;
@@ -105,17 +105,17 @@ std::string ImportFailureText(const ImportResult& r) {
 }
 
 std::string ImportReportText(const ImportReport& report) {
-  const RepairCounts& c = report.repair;
+  const RepairCounts& c = report.Repair;
   std::ostringstream s;
-  s << "window " << WindowText(report.window) << ", " << (report.upsample ? "up" : "down")
-    << "-sampled by " << report.scale << " into " << report.width << " x " << report.height
-    << " cells at " << report.left << "," << report.top << "\n"
-    << "free cells after sampling " << report.sampledFree << "\n"
-    << "repaired crosswise contacts " << c.crosswiseToFree + c.crosswiseToWall << " ("
-    << c.crosswiseToFree << " walls freed, " << c.crosswiseToWall << " free cells walled)\n"
-    << "cut off " << c.cutOff << " free cells outside the largest piece\n"
-    << "filled " << c.filled << " island wall cells\n"
-    << "kept " << report.kept << " free cells\n";
+  s << "window " << WindowText(report.Window) << ", " << (report.Upsample ? "up" : "down")
+    << "-sampled by " << report.Scale << " into " << report.Width << " x " << report.Height
+    << " cells at " << report.Left << "," << report.Top << "\n"
+    << "free cells after sampling " << report.SampledFree << "\n"
+    << "repaired crosswise contacts " << c.CrosswiseToFree + c.CrosswiseToWall << " ("
+    << c.CrosswiseToFree << " walls freed, " << c.CrosswiseToWall << " free cells walled)\n"
+    << "cut off " << c.CutOff << " free cells outside the largest piece\n"
+    << "filled " << c.Filled << " island wall cells\n"
+    << "kept " << report.Kept << " free cells\n";
   return s.str();
 }
 

@@ -63,8 +63,8 @@ bool ParseScale(const QString& text, ImportOptions& options) {
   int32_t k = 0;
   const int32_t top = up ? kInteriorSide : kMaxSourceSide;
   if (!eval::ParseNumber<int32_t>(up ? s.substr(2) : s, 1, top, k)) return false;
-  options.scale = k;
-  options.upsample = up;
+  options.Scale = k;
+  options.Upsample = up;
   return true;
 }
 
@@ -98,37 +98,37 @@ struct Options {
 int Import(const QCommandLineParser& parser, const Options& o, const std::string& path) {
   ImportOptions options;
   if (parser.isSet(o.window)) {
-    options.window = ParseWindow(parser.value(o.window));
-    if (!options.window) return UsageError("--window needs X,Y,W,H (W and H at least 1)");
+    options.Window = ParseWindow(parser.value(o.window));
+    if (!options.Window) return UsageError("--window needs X,Y,W,H (W and H at least 1)");
   }
   if (parser.isSet(o.scale) && !ParseScale(parser.value(o.scale), options)) {
     return UsageError("--scale needs K or 1/K with K a whole number from 1");
   }
   if (parser.isSet(o.freeFraction)) {
     bool ok = false;
-    options.freeFraction = parser.value(o.freeFraction).toDouble(&ok);
-    if (!ok || !(options.freeFraction > 0 && options.freeFraction <= 1)) {
+    options.FreeFraction = parser.value(o.freeFraction).toDouble(&ok);
+    if (!ok || !(options.FreeFraction > 0 && options.FreeFraction <= 1)) {
       return UsageError("--free-fraction needs a number above 0 and at most 1");
     }
   }
-  options.allowSmall = parser.isSet(o.allowSmall);
+  options.AllowSmall = parser.isSet(o.allowSmall);
   if (parser.isSet(o.target)) {
     RouteStart t;
     if (!eval::ParseTarget(parser.value(o.target).toStdString(), t)) {
       return UsageError("--target needs X,Y with X and Y map pixels 0..543");
     }
-    options.target = t;
+    options.Target = t;
   }
   const std::string source = parser.value(o.from).toStdString();
   auto map = std::make_unique<GridMap>();
   const ImportResult r = ImportMovingAiFile(source, options, *map);
-  if (r.error != ImportError::None) {
+  if (r.Error != ImportError::None) {
     std::cerr << "contournav-makemap: " << source << ": " << eval::ImportFailureText(r) << "\n";
     return kExitBadInput;
   }
   if (!WriteMap(*map, path)) return kExitBadInput;
   std::cout << path << ": imported from " << source << "\n"
-            << eval::ImportReportText(r.report) << "target " << map->TargetX << "," << map->TargetY
+            << eval::ImportReportText(r.Report) << "target " << map->TargetX << "," << map->TargetY
             << ", contour " << map->ContourLength << " edges\n";
   return 0;
 }

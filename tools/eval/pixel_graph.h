@@ -36,8 +36,8 @@ constexpr int VertexY(uint32_t v) {
 }
 
 struct PixelEdge {
-  uint32_t source = 0;
-  uint32_t target = 0;
+  uint32_t Source = 0;
+  uint32_t Target = 0;
   friend bool operator==(const PixelEdge&, const PixelEdge&) = default;
 };
 
@@ -132,10 +132,10 @@ inline uint32_t out_degree(uint32_t v, const PixelGraph& g) {
 }
 
 inline uint32_t source(const PixelEdge& e, const PixelGraph&) {
-  return e.source;
+  return e.Source;
 }
 inline uint32_t target(const PixelEdge& e, const PixelGraph&) {
-  return e.target;
+  return e.Target;
 }
 
 inline std::pair<boost::counting_iterator<uint32_t>, boost::counting_iterator<uint32_t>> vertices(

@@ -99,12 +99,12 @@ std::vector<StartResult> EvaluateRoutes(const GridMap& map, std::span<const Rout
 }
 
 bool HasLengthRatio(const StartResult& r) {
-  return r.outcome == RouteOutcome::Arrived && r.shortest != kNoRoute;
+  return r.Outcome == RouteOutcome::Arrived && r.Shortest != kNoRoute;
 }
 
 double LengthRatio(const StartResult& r) {
-  if (r.shortest == 0) return 1.0;  // a start inside the arrival box walks 0 steps
-  return static_cast<double>(r.steps) / static_cast<double>(r.shortest);
+  if (r.Shortest == 0) return 1.0;  // a start inside the arrival box walks 0 steps
+  return static_cast<double>(r.Steps) / static_cast<double>(r.Shortest);
 }
 
 double NearestRank(std::span<const double> sorted, double q) {
@@ -115,28 +115,28 @@ double NearestRank(std::span<const double> sorted, double q) {
 
 Summary Summarise(std::span<const StartResult> results) {
   Summary s;
-  s.starts = results.size();
+  s.Starts = results.size();
   std::vector<double> ratios;
   for (const StartResult& r : results) {
-    switch (r.outcome) {
+    switch (r.Outcome) {
       case RouteOutcome::Arrived:
-        ++s.arrived;
+        ++s.Arrived;
         break;
       case RouteOutcome::GaveUp:
-        ++s.gaveUp;
+        ++s.GaveUp;
         break;
       case RouteOutcome::Stopped:
-        ++s.stopped;
+        ++s.Stopped;
         break;
     }
     if (HasLengthRatio(r)) ratios.push_back(LengthRatio(r));
   }
-  s.measured = ratios.size();
+  s.Measured = ratios.size();
   if (ratios.empty()) return s;
   std::sort(ratios.begin(), ratios.end());
-  s.median = NearestRank(ratios, 0.5);
-  s.p95 = NearestRank(ratios, 0.95);
-  s.max = ratios.back();
+  s.Median = NearestRank(ratios, 0.5);
+  s.P95 = NearestRank(ratios, 0.95);
+  s.Max = ratios.back();
   return s;
 }
 

@@ -32,10 +32,10 @@ std::vector<RouteStart> FreePixelStarts(const GridMap& map);
 std::vector<RouteStart> SampleStarts(const GridMap& map, std::size_t count, uint64_t seed);
 
 struct StartResult {
-  RouteStart start;
-  RouteOutcome outcome = RouteOutcome::Stopped;
-  int32_t steps = 0;            // the walk's step count
-  int32_t shortest = kNoRoute;  // fewest steps to the arrival box, or kNoRoute
+  RouteStart Start;
+  RouteOutcome Outcome = RouteOutcome::Stopped;
+  int32_t Steps = 0;            // the walk's step count
+  int32_t Shortest = kNoRoute;  // fewest steps to the arrival box, or kNoRoute
 };
 
 // Called on the calling thread about ten times a second while the walks run, and once at the end
@@ -56,15 +56,15 @@ double LengthRatio(const StartResult& r);
 bool HasLengthRatio(const StartResult& r);
 
 struct Summary {
-  std::size_t starts = 0;
-  std::size_t arrived = 0;
-  std::size_t gaveUp = 0;
-  std::size_t stopped = 0;
-  std::size_t measured = 0;  // arrived routes with a length ratio
+  std::size_t Starts = 0;
+  std::size_t Arrived = 0;
+  std::size_t GaveUp = 0;
+  std::size_t Stopped = 0;
+  std::size_t Measured = 0;  // arrived routes with a length ratio
   // Nearest-rank statistics of the length ratios of the measured routes; 0 when measured is 0.
-  double median = 0;
-  double p95 = 0;
-  double max = 0;
+  double Median = 0;
+  double P95 = 0;
+  double Max = 0;
 };
 
 Summary Summarise(std::span<const StartResult> results);
