@@ -1,7 +1,6 @@
 #include "session/editing_session.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "canvas/analysis_drawing.h"
@@ -147,114 +146,6 @@ void EditingSession::EnterDrawMode() {
   DrawCellOutline(unreached_, picture_.DrawOver(), MapOrigin, MapOrigin);
   floodMarks_ = FloodMarks::Outlined;
   picture_.NoteChanged({MapOrigin, MapOrigin, kMapEnd + 1, kMapEnd + 1});
-}
-
-std::filesystem::path EditingSession::DocumentName() const {
-  return file_ ? file_->filename() : suggestedName_;
-}
-
-bool EditingSession::HasUnsavedWork() const {
-  return saved_ != history_.State();
-}
-
-std::vector<uint8_t> EditingSession::SaveImage() {
-  MarkSaved();
-  return EncodeMapImage(*map_);
-}
-
-std::optional<LoadOutcome> EditingSession::Read(const std::filesystem::path& path) {
-  if (mode_ != Mode::Draw) return std::nullopt;
-  // Read aside first: a refused file ends no stroke and records no step.
-  GridMap& read = ReadAside();
-  const LoadOutcome result = LoadMapFile(read, path, fileBytes_);
-  if (result == LoadResult::Loaded) TakeFileContent(read);
-  return result;
-}
-
-GridMap& EditingSession::ReadAside() {
-  if (!readAside_) readAside_ = std::make_unique<GridMap>();
-  return *readAside_;
-}
-
-void EditingSession::TakeFileContent(const GridMap& map) {
-  EditMap([&map](GridMap& target) {
-    // What a map file holds; the contour length and the marks are no part of it.
-    target.TargetX = map.TargetX;
-    target.TargetY = map.TargetY;
-    std::memcpy(target.CellStates, map.CellStates, sizeof target.CellStates);
-    std::memcpy(target.CellSlices, map.CellSlices, sizeof target.CellSlices);
-    return true;
-  });
-}
-
-std::optional<LoadOutcome> EditingSession::Load() {
-  if (!file_) return std::nullopt;
-  const std::optional<LoadOutcome> result = Read(*file_);
-  if (result == LoadResult::Loaded) {
-    MarkSaved();
-    onDisk_ = NoteFileOnDisk(*file_, fileBytes_);  // the bytes just read
-  }
-  return result;
-}
-
-std::optional<LoadResult> EditingSession::LoadImage(std::span<const uint8_t> image,
-                                                    std::optional<std::filesystem::path> file) {
-  if (mode_ != Mode::Draw) return std::nullopt;
-  GridMap& read = ReadAside();
-  const LoadResult result = DecodeMapImage(image, read);
-  if (result != LoadResult::Loaded) return result;
-  TakeFileContent(read);
-  if (file) {
-    // Another file's map: its document starts here, as an opened file's does.
-    file_ = std::move(*file);
-    suggestedName_.clear();
-    history_.Clear();
-  }
-  MarkSaved();
-  return result;
-}
-
-std::optional<LoadResult> EditingSession::RestoreImage(std::span<const uint8_t> image,
-                                                       bool unsaved) {
-  const std::optional<LoadResult> result = LoadImage(image);
-  if (result != LoadResult::Loaded) return result;
-  // The kept map comes without the history that made it: nothing before it to go back to.
-  history_.Clear();
-  MarkSaved();
-  if (unsaved) saved_.reset();
-  return result;
-}
-
-std::optional<LoadOutcome> EditingSession::Open(std::filesystem::path path) {
-  const std::optional<LoadOutcome> result = Read(path);
-  if (!result) return std::nullopt;
-  const bool fileNotYet = *result == LoadOutcome{LoadResult::NotOpened, FileProblem::Missing};
-  if (*result != LoadResult::Loaded && !fileNotYet) return result;
-  if (fileNotYet) EndStroke();  // the history starts afresh from the map as it is
-  StartDocument(std::move(path), {});
-  MarkSaved();
-  if (fileNotYet) {
-    onDisk_ = FileOnDisk{};  // no file there yet: one made by another program is a change
-  } else {
-    onDisk_ = NoteFileOnDisk(*file_, fileBytes_);
-  }
-  return result;
-}
-
-std::optional<LoadResult> EditingSession::ReplaceMap(const GridMap& map) {
-  if (mode_ != Mode::Draw) return std::nullopt;
-  const LoadResult check = CheckMapState(map);
-  if (check == LoadResult::Loaded) TakeFileContent(map);
-  return check;
-}
-
-std::optional<LoadResult> EditingSession::ImportMap(const GridMap& map,
-                                                    std::filesystem::path suggestedName) {
-  const std::optional<LoadResult> result = ReplaceMap(map);
-  if (result != LoadResult::Loaded) return result;
-  StartDocument(std::nullopt, std::move(suggestedName));
-  saved_.reset();
-  return result;
 }
 
 bool EditingSession::Undo() {

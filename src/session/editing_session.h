@@ -58,9 +58,9 @@
 #include "precalc/connectivity.h"
 #include "session/client_area.h"
 #include "session/edit_history.h"
-#include "session/file_on_disk.h"
 #include "session/player_host.h"
 #include "session/route_player.h"
+#include "session/session_document.h"
 #include "session/session_picture.h"
 #include "session/stroke.h"
 
@@ -101,38 +101,6 @@ struct PressResult {
 struct MoveModeResult {
   Connectivity Check = Connectivity::Passes;  // Passes: move mode entered
   int32_t ContourLength = 0;                  // Passes only: boundary edges of the traced contour
-};
-
-// What Save and SaveAs do with a file in their way: the document's file changed on disk since the
-// session last read or wrote it (another window or program wrote it, or created it where there was
-// none), or a target that is there but holds no map (see IsForeignFile).
-enum class ChangedFile : uint8_t {
-  Keep,       // writes nothing and answers the question (SaveAnswer): the face asks the user
-  Overwrite,  // replaces it all the same: the user said so
-};
-
-// Why a save wrote nothing: the question the face asks before it may save with
-// ChangedFile::Overwrite.
-enum class SaveQuestion : uint8_t {
-  None,           // no question: the file was written or writing failed (SaveAnswer::Written)
-  ChangedOnDisk,  // the document's file changed on disk since the session last read or wrote it
-  NotAMap,        // the target would replace a file that is not a map (SaveAnswer::Found)
-};
-
-// What Save or SaveAs did: nothing, because the user is to be asked first (Question), or what
-// writing the file did (Written).
-struct SaveAnswer {
-  SaveQuestion Question = SaveQuestion::None;
-  SaveOutcome Written;  // Question None only
-  LoadOutcome Found;    // NotAMap only: what reading the target gave
-
-  bool operator==(const SaveAnswer&) const = default;
-  bool operator==(const SaveOutcome& written) const {
-    return Question == SaveQuestion::None && Written == written;
-  }
-  bool operator==(SaveResult result) const {
-    return Question == SaveQuestion::None && Written == result;
-  }
 };
 
 namespace testing {
@@ -194,7 +162,7 @@ class EditingSession {
   bool FloodMarksShown() const { return floodMarks_ != FloodMarks::None; }
 
   // The document's file, which Save and Load use; empty for an untitled document.
-  const std::optional<std::filesystem::path>& DocumentFile() const { return file_; }
+  const std::optional<std::filesystem::path>& DocumentFile() const { return document_.File(); }
   // The name to show: the file's name, or the name suggested for an untitled document (empty
   // when there is none).
   std::filesystem::path DocumentName() const;
@@ -309,11 +277,8 @@ class EditingSession {
   // history and nothing known of its file on disk.
   void StartDocument(std::optional<std::filesystem::path> file,
                      std::filesystem::path suggestedName);
-  // Writes the map to `path` and, once written, notes what the file holds.
+  // Writes the map to `path` and, once written, that is the saved state.
   SaveOutcome Write(const std::filesystem::path& path);
-  // The answer NotAMap when `path` is there but holds no map (other than the bytes this session
-  // last read or wrote there as the document's file), else nothing.
-  std::optional<SaveAnswer> AskBeforeReplacing(const std::filesystem::path& path);
   // In draw mode, reads the map file at `path` aside and, when it loads, takes its content as one
   // edit; a refused file changes nothing. Empty in move mode.
   std::optional<LoadOutcome> Read(const std::filesystem::path& path);
@@ -327,7 +292,7 @@ class EditingSession {
   // save by key during a drag) ends here, so that the saved state holds it, as the file does.
   void MarkSaved() {
     EndStroke();
-    saved_ = history_.State();
+    document_.MarkSaved(history_.State());
   }
   // Stamps the brush at every pixel of the line from the stroke's last position to client (x, y)
   // (see StrokeLine), which becomes its last position, then redraws once.
@@ -337,19 +302,11 @@ class EditingSession {
   // Undo or redo in draw mode, then the redraw.
   bool StepThroughHistory(bool (EditHistory::*step)(GridMap&));
 
-  // The map a file is read into before it is taken, and the bytes of the last file read or
-  // written: kept so that a file action allocates neither (226 KB each) once one has run.
-  GridMap& ReadAside();
-
   std::unique_ptr<GridMap> map_;
-  std::unique_ptr<GridMap> readAside_;
-  std::vector<uint8_t> fileBytes_;
   SessionPicture picture_;  // the retained image and the part of it drawn since last taken
-  std::optional<std::filesystem::path> file_ = std::filesystem::path(kMapFileName);
-  std::filesystem::path suggestedName_;  // untitled documents only
-  // What the document's file held when this session last read or wrote it.
-  std::optional<FileOnDisk> onDisk_;  // empty: never read or written (nothing to compare with)
-  std::optional<EditHistory::StateId> saved_;  // empty: never saved (untitled)
+  // The file or none, the saved point, what the file held on disk and the buffers files are read
+  // into aside.
+  SessionDocument document_;
   Mode mode_ = Mode::Draw;
   bool analyzeMode_ = false;
   bool showSlices_ = false;

@@ -24,8 +24,8 @@ class EditingSessionPeer {
   // The file that Save and Load use from now on; nothing is read, and nothing is known of what
   // it holds.
   static void SetMapFile(EditingSession& session, std::filesystem::path path) {
-    session.file_ = std::move(path);
-    session.onDisk_.reset();
+    session.document_.Rename(std::move(path));
+    session.document_.ForgetDisk();
   }
   static const EditHistory& History(const EditingSession& session) { return session.history_; }
   static int BrushSize(const EditingSession& session) { return session.stroke_.BrushSize(); }
