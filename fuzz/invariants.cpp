@@ -8,8 +8,12 @@
 
 #include "canvas/decision_overlay.h"
 #include "canvas/map_render.h"
+#include "canvas/raster_canvas.h"
 #include "canvas/trace_drawing.h"
 #include "nav/step_explanation.h"
+#include "session/client_area.h"
+#include "session/edit_history.h"
+#include "session/route_player.h"
 #include "support/session_peer.h"
 
 namespace contournav::fuzz {

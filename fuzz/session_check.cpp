@@ -7,11 +7,15 @@
 #include <memory>
 
 #include "canvas/map_render.h"
+#include "canvas/raster_canvas.h"
 #include "fuzz/invariants.h"
 #include "fuzz/session_files.h"
 #include "fuzz/session_input.h"
 #include "fuzz/session_player.h"
 #include "map/map_file.h"
+#include "session/client_area.h"
+#include "session/edit_history.h"
+#include "session/route_player.h"
 #include "support/session_peer.h"
 
 namespace contournav::fuzz {

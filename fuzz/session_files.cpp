@@ -13,6 +13,7 @@
 #include "fuzz/invariants.h"
 #include "fuzz/session_input.h"
 #include "map/map_file.h"
+#include "session/edit_history.h"
 #include "support/session_peer.h"
 #include "support/temp_dir.h"
 

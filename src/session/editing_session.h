@@ -40,6 +40,7 @@
 // walk loads that walk.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -49,20 +50,13 @@
 #include <string_view>
 #include <vector>
 
-#include "canvas/island_outline.h"
 #include "canvas/pixel_rect.h"
-#include "canvas/raster_canvas.h"
+#include "canvas/raster_canvas.h"  // Image(): the faces read its pixels
 #include "map/grid_map.h"
 #include "map/map_file.h"
 #include "nav/route.h"
 #include "precalc/connectivity.h"
-#include "session/client_area.h"
-#include "session/edit_history.h"
-#include "session/player_host.h"
-#include "session/route_player.h"
-#include "session/session_document.h"
-#include "session/session_picture.h"
-#include "session/stroke.h"
+#include "session/save_answer.h"
 
 namespace contournav {
 
@@ -103,16 +97,23 @@ struct MoveModeResult {
   int32_t ContourLength = 0;                  // Passes only: boundary edges of the traced contour
 };
 
+class EditHistory;
+class PlayerHost;
+class RoutePlayer;
+class SessionDocument;
+class SessionPicture;
+class Stroke;
+
 namespace testing {
 class EditingSessionPeer;
 }
 
 class EditingSession {
  public:
-  static constexpr int kClientWidth = 800;                     // [Units: px] the retained image
-  static constexpr int kClientHeight = 590;                    // [Units: px]
-  static constexpr int kMinBrushSize = Stroke::kMinBrushSize;  // [Units: cells]
-  static constexpr int kMaxBrushSize = Stroke::kMaxBrushSize;
+  static constexpr int kClientWidth = 800;   // [Units: px] the retained image
+  static constexpr int kClientHeight = 590;  // [Units: px]
+  static constexpr int kMinBrushSize = 1;    // [Units: cells]
+  static constexpr int kMaxBrushSize = 11;
 
   // A session in draw mode with a map of walls only, drawn on `background` (the window's colour).
   explicit EditingSession(TColor background);
@@ -121,13 +122,13 @@ class EditingSession {
   EditingSession& operator=(const EditingSession&) = delete;
 
   const GridMap& Map() const { return *map_; }
-  const RasterCanvas& Image() const { return picture_.Image(); }
+  const RasterCanvas& Image() const;
 
   bool DrawMode() const { return mode_ == Mode::Draw; }
   bool AnalyzeMode() const { return analyzeMode_; }
   bool ShowReport() const { return showReport_; }
   // A stroke is in progress (draw mode, left button held since a press inside the map).
-  bool Painting() const { return stroke_.InProgress(); }
+  bool Painting() const;
 
   // The brush of later stamps. [Limit: size 1..11, clamped]
   void SetBrush(int size, bool wall);
@@ -162,7 +163,7 @@ class EditingSession {
   bool FloodMarksShown() const { return floodMarks_ != FloodMarks::None; }
 
   // The document's file, which Save and Load use; empty for an untitled document.
-  const std::optional<std::filesystem::path>& DocumentFile() const { return document_.File(); }
+  const std::optional<std::filesystem::path>& DocumentFile() const;
   // The name to show: the file's name, or the name suggested for an untitled document (empty
   // when there is none).
   std::filesystem::path DocumentName() const;
@@ -230,20 +231,18 @@ class EditingSession {
   // nothing to redo; any new edit drops what could be redone.
   bool Redo();
   // Whether Undo or Redo would act now (a stroke in progress may be undone).
-  bool CanUndo() const {
-    return mode_ == Mode::Draw && (history_.CanUndo() || stroke_.InProgress());
-  }
-  bool CanRedo() const { return mode_ == Mode::Draw && history_.CanRedo(); }
+  bool CanUndo() const;
+  bool CanRedo() const;
 
   // The route player. While it is open, every walk loads into it and is played on the image;
   // every redraw of the map empties it.
-  bool PlayerOpen() const { return player_.IsOpen(); }
+  bool PlayerOpen() const;
   // Opening loads the last walk when there is one (the map is drawn again and the walk played
   // from its start); closing leaves the image as the whole walk draws it and empties the player.
   void SetPlayerOpen(bool open);
   // What the player shows: the walk, its step, speed and marks. The player is driven through the
   // calls below, each as the RoutePlayer function of its name does it.
-  const RoutePlayer& Player() const { return player_.Player(); }
+  const RoutePlayer& Player() const;
   bool PlayerSeekTo(int32_t step);
   bool PlayerStepBy(int32_t delta);
   bool PlayerSeekKindChange(int direction);
@@ -290,10 +289,7 @@ class EditingSession {
   void PlayLastWalk();
   // The document is saved: what the map holds now is the saved state. A stroke in progress (a
   // save by key during a drag) ends here, so that the saved state holds it, as the file does.
-  void MarkSaved() {
-    EndStroke();
-    document_.MarkSaved(history_.State());
-  }
+  void MarkSaved();
   // Stamps the brush at every pixel of the line from the stroke's last position to client (x, y)
   // (see StrokeLine), which becomes its last position, then redraws once.
   void Stamp(int x, int y);
@@ -303,19 +299,21 @@ class EditingSession {
   bool StepThroughHistory(bool (EditHistory::*step)(GridMap&));
 
   std::unique_ptr<GridMap> map_;
-  SessionPicture picture_;  // the retained image and the part of it drawn since last taken
+  std::unique_ptr<SessionPicture>
+      picture_;  // the retained image and the part of it drawn since last taken
   // The file or none, the saved point, what the file held on disk and the buffers files are read
   // into aside.
-  SessionDocument document_;
+  std::unique_ptr<SessionDocument> document_;
   Mode mode_ = Mode::Draw;
   bool analyzeMode_ = false;
   bool showSlices_ = false;
   bool showReport_ = true;
-  EditHistory history_;
-  Stroke stroke_;  // the stroke in progress (draw mode only) and the brush
+  std::unique_ptr<EditHistory> history_;
+  std::unique_ptr<Stroke> stroke_;  // the stroke in progress (draw mode only) and the brush
   FloodMarks floodMarks_ = FloodMarks::None;
-  CellSet unreached_;  // the cells the floods of the last refused check left unmarked
-  PlayerHost player_;  // the route player, open or closed, and the last walk
+  std::bitset<MapSize * MapSize>
+      unreached_;  // the cells the floods of the last refused check left unmarked
+  std::unique_ptr<PlayerHost> player_;  // the route player, open or closed, and the last walk
 };
 
 }  // namespace contournav

@@ -7,7 +7,11 @@
 #include <cstring>
 
 #include "maps/example_maps.h"
+#include "session/edit_history.h"
 #include "session/editing_session.h"
+#include "session/player_host.h"
+#include "session/session_document.h"
+#include "session/stroke.h"
 
 namespace contournav {
 namespace {
@@ -25,21 +29,21 @@ void MakeBlankMap(GridMap& map) {
 
 void EditingSession::Reset() {
   MakeBlankMap(*map_);
-  history_.Clear();
-  document_.ForgetDisk();
-  stroke_.Reset();
+  history_->Clear();
+  document_->ForgetDisk();
+  stroke_->Reset();
   mode_ = Mode::Draw;
   analyzeMode_ = false;
   showSlices_ = false;
   showReport_ = true;
-  player_.Reset();
+  player_->Reset();
   MarkSaved();
   Repaint();
 }
 
 bool EditingSession::NewDocument() {
   if (mode_ != Mode::Draw) return false;
-  stroke_.Drop();  // its cells go with the map
+  stroke_->Drop();  // its cells go with the map
   MakeBlankMap(*map_);
   StartDocument(std::nullopt, {});
   MarkSaved();
@@ -49,22 +53,22 @@ bool EditingSession::NewDocument() {
 
 void EditingSession::StartDocument(std::optional<std::filesystem::path> file,
                                    std::filesystem::path suggestedName) {
-  document_.Start(std::move(file), std::move(suggestedName));
-  history_.Clear();
+  document_->Start(std::move(file), std::move(suggestedName));
+  history_->Clear();
 }
 
 std::optional<SaveAnswer> EditingSession::Save(ChangedFile changed) {
   if (!DocumentFile()) return std::nullopt;
-  if (std::optional<SaveAnswer> asked = document_.AskBeforeSave(changed)) return asked;
+  if (std::optional<SaveAnswer> asked = document_->AskBeforeSave(changed)) return asked;
   return SaveAnswer{SaveQuestion::None, Write(*DocumentFile()), {}};
 }
 
 SaveAnswer EditingSession::SaveAs(std::filesystem::path path, ChangedFile changed) {
   if (changed == ChangedFile::Keep) {
-    if (std::optional<SaveAnswer> asked = document_.AskBeforeReplacing(path)) return *asked;
+    if (std::optional<SaveAnswer> asked = document_->AskBeforeReplacing(path)) return *asked;
   }
   const SaveOutcome result = Write(path);
-  if (result == SaveResult::Saved) document_.Rename(std::move(path));
+  if (result == SaveResult::Saved) document_->Rename(std::move(path));
   return SaveAnswer{SaveQuestion::None, result, {}};
 }
 
@@ -78,17 +82,21 @@ std::optional<LoadResult> EditingSession::OpenExample(std::string_view kind, uin
 }
 
 SaveOutcome EditingSession::Write(const std::filesystem::path& path) {
-  const SaveOutcome result = document_.Write(*map_, path);  // notes what the file holds now
+  const SaveOutcome result = document_->Write(*map_, path);  // notes what the file holds now
   if (result == SaveResult::Saved) MarkSaved();
   return result;
 }
 
+const std::optional<std::filesystem::path>& EditingSession::DocumentFile() const {
+  return document_->File();
+}
+
 std::filesystem::path EditingSession::DocumentName() const {
-  return document_.Name();
+  return document_->Name();
 }
 
 bool EditingSession::HasUnsavedWork() const {
-  return document_.Unsaved(history_.State());
+  return document_->Unsaved(history_->State());
 }
 
 std::vector<uint8_t> EditingSession::SaveImage() {
@@ -99,8 +107,8 @@ std::vector<uint8_t> EditingSession::SaveImage() {
 std::optional<LoadOutcome> EditingSession::Read(const std::filesystem::path& path) {
   if (mode_ != Mode::Draw) return std::nullopt;
   // Read aside first: a refused file ends no stroke and records no step.
-  const LoadOutcome result = document_.ReadFile(path);
-  if (result == LoadResult::Loaded) TakeFileContent(document_.ReadMap());
+  const LoadOutcome result = document_->ReadFile(path);
+  if (result == LoadResult::Loaded) TakeFileContent(document_->ReadMap());
   return result;
 }
 
@@ -120,7 +128,7 @@ std::optional<LoadOutcome> EditingSession::Load() {
   const std::optional<LoadOutcome> result = Read(*DocumentFile());
   if (result == LoadResult::Loaded) {
     MarkSaved();
-    document_.NoteBytesOnDisk(*DocumentFile());  // the bytes just read
+    document_->NoteBytesOnDisk(*DocumentFile());  // the bytes just read
   }
   return result;
 }
@@ -128,13 +136,13 @@ std::optional<LoadOutcome> EditingSession::Load() {
 std::optional<LoadResult> EditingSession::LoadImage(std::span<const uint8_t> image,
                                                     std::optional<std::filesystem::path> file) {
   if (mode_ != Mode::Draw) return std::nullopt;
-  const LoadResult result = document_.ReadImage(image);
+  const LoadResult result = document_->ReadImage(image);
   if (result != LoadResult::Loaded) return result;
-  TakeFileContent(document_.ReadMap());
+  TakeFileContent(document_->ReadMap());
   if (file) {
     // Another file's map: its document starts here, as an opened file's does.
-    document_.Rename(std::move(*file));
-    history_.Clear();
+    document_->Rename(std::move(*file));
+    history_->Clear();
   }
   MarkSaved();
   return result;
@@ -145,9 +153,9 @@ std::optional<LoadResult> EditingSession::RestoreImage(std::span<const uint8_t> 
   const std::optional<LoadResult> result = LoadImage(image);
   if (result != LoadResult::Loaded) return result;
   // The kept map comes without the history that made it: nothing before it to go back to.
-  history_.Clear();
+  history_->Clear();
   MarkSaved();
-  if (unsaved) document_.MarkUnsaved();
+  if (unsaved) document_->MarkUnsaved();
   return result;
 }
 
@@ -160,9 +168,9 @@ std::optional<LoadOutcome> EditingSession::Open(std::filesystem::path path) {
   StartDocument(std::move(path), {});
   MarkSaved();
   if (fileNotYet) {
-    document_.NoteNoFileOnDisk();
+    document_->NoteNoFileOnDisk();
   } else {
-    document_.NoteBytesOnDisk(*DocumentFile());
+    document_->NoteBytesOnDisk(*DocumentFile());
   }
   return result;
 }
@@ -179,7 +187,7 @@ std::optional<LoadResult> EditingSession::ImportMap(const GridMap& map,
   const std::optional<LoadResult> result = ReplaceMap(map);
   if (result != LoadResult::Loaded) return result;
   StartDocument(std::nullopt, std::move(suggestedName));
-  document_.MarkUnsaved();
+  document_->MarkUnsaved();
   return result;
 }
 

@@ -12,6 +12,8 @@
 #include "maps/map_kinds.h"
 #include "nav/fixtures/cycling_map.h"
 #include "precalc/precalc.h"
+#include "session/client_area.h"
+#include "session/route_player.h"
 #include "support/ascii_map.h"
 #include "support/session_peer.h"
 

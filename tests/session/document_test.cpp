@@ -16,6 +16,8 @@
 
 #include "map/map_file.h"
 #include "maps/example_maps.h"
+#include "session/client_area.h"
+#include "session/edit_history.h"
 #include "session/editing_session.h"
 #include "session_fixture.h"
 #include "support/ascii_map.h"

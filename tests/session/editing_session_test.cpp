@@ -1,6 +1,8 @@
 // The editing session without a window: strokes, move-mode presses, New map, the map file, and
 // what each redraw leaves in the image. The mode switches are in mode_switch_test.cpp.
 #include "session/editing_session.h"
+#include "canvas/raster_canvas.h"
+#include "session/client_area.h"
 
 #include <gtest/gtest.h>
 

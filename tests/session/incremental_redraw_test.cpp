@@ -8,9 +8,11 @@
 #include <string>
 
 #include "canvas/map_render.h"
+#include "canvas/raster_canvas.h"
 #include "maps/map_kinds.h"
 #include "maps/random_maps.h"
 #include "precalc/precalc.h"
+#include "session/client_area.h"
 #include "session/editing_session.h"
 #include "support/raster_compare.h"
 #include "support/session_peer.h"

@@ -9,7 +9,9 @@
 
 #include "canvas/island_outline.h"
 #include "canvas/map_render.h"
+#include "canvas/raster_canvas.h"
 #include "precalc/connectivity.h"
+#include "session/client_area.h"
 #include "session/editing_session.h"
 #include "session_fixture.h"
 #include "support/ascii_map.h"

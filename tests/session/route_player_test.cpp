@@ -1,4 +1,6 @@
 #include "session/route_player.h"
+#include "canvas/raster_canvas.h"
+#include "session/client_area.h"
 
 #include <gtest/gtest.h>
 

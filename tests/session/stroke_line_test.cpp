@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "session/client_area.h"
 #include "session/editing_session.h"
 #include "session_fixture.h"
 #include "support/ascii_map.h"

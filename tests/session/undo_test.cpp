@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "canvas/map_render.h"
+#include "canvas/raster_canvas.h"
 #include "map/map_file.h"
+#include "session/client_area.h"
+#include "session/edit_history.h"
 #include "session/editing_session.h"
 #include "session_fixture.h"
 #include "support/ascii_map.h"

@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <utility>
 
+#include "session/edit_history.h"
 #include "session/editing_session.h"
+#include "session/session_document.h"
+#include "session/stroke.h"
 
 namespace contournav::testing {
 
@@ -24,19 +27,19 @@ class EditingSessionPeer {
   // The file that Save and Load use from now on; nothing is read, and nothing is known of what
   // it holds.
   static void SetMapFile(EditingSession& session, std::filesystem::path path) {
-    session.document_.Rename(std::move(path));
-    session.document_.ForgetDisk();
+    session.document_->Rename(std::move(path));
+    session.document_->ForgetDisk();
   }
-  static const EditHistory& History(const EditingSession& session) { return session.history_; }
-  static int BrushSize(const EditingSession& session) { return session.stroke_.BrushSize(); }
+  static const EditHistory& History(const EditingSession& session) { return *session.history_; }
+  static int BrushSize(const EditingSession& session) { return session.stroke_->BrushSize(); }
   static bool BrushPaintsWall(const EditingSession& session) {
-    return session.stroke_.BrushPaintsWall();
+    return session.stroke_->BrushPaintsWall();
   }
   static bool ShowSlices(const EditingSession& session) { return session.showSlices_; }
   // Back to the state of a new window; the map file stays.
   static void Reset(EditingSession& session) { session.Reset(); }
   // Empties the undo history, and nothing else.
-  static void ClearHistory(EditingSession& session) { session.history_.Clear(); }
+  static void ClearHistory(EditingSession& session) { session.history_->Clear(); }
 };
 
 }  // namespace contournav::testing

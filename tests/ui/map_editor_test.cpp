@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/raster_canvas.h"
 #include "editor_fixture.h"
+#include "session/client_area.h"
 #include "support/ascii_map.h"
 #include "support/session_peer.h"
 

@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "canvas/map_render.h"
+#include "canvas/raster_canvas.h"
 #include "canvas/route_drawing.h"
 #include "editor_fixture.h"
 #include "nav/fixtures/cycling_map.h"
 #include "nav/route.h"
+#include "session/client_area.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
 #include "support/session_peer.h"
