@@ -14,7 +14,6 @@
 #include "fuzz/session_player.h"
 #include "map/map_file.h"
 #include "session/client_area.h"
-#include "session/edit_history.h"
 #include "session/route_player.h"
 #include "support/session_peer.h"
 
@@ -185,8 +184,7 @@ class Replay {
     session_.Release();
     std::string failure = RunFileAction(session_, action, operand);
     // An Open starts the history afresh from the map it leaves.
-    const EditHistory& history = testing::EditingSessionPeer::History(session_);
-    if (!history.CanUndo() && !history.CanRedo()) {
+    if (session_.UndoSteps() == 0 && session_.RedoSteps() == 0) {
       openedStart_ = CopyMap(session_.Map());
       historyStart_ = openedStart_.get();
     }
@@ -200,7 +198,7 @@ class Replay {
   // in move mode). Undoing every step restores the target and records each step kept; with no
   // step to undo, the map as it is now is what undoing everything must give back.
   void StartHereWithoutUndoSteps() {
-    if (testing::EditingSessionPeer::History(session_).CanUndo()) return;
+    if (session_.UndoSteps() > 0) return;
     openedStart_ = CopyMap(session_.Map());
     historyStart_ = openedStart_.get();
   }
@@ -300,7 +298,7 @@ class Replay {
     if (!drawMode || ++historyWalks_ > kMaxHistoryWalks) return {};
     session_.Release();
     const MapCopy last = CopyMap(session_.Map());
-    const std::size_t steps = testing::EditingSessionPeer::History(session_).UndoSteps();
+    const std::size_t steps = session_.UndoSteps();
     for (std::size_t i = 0; i < steps; ++i) {
       if (!session_.Undo()) return "fewer undo steps than the history holds";
     }

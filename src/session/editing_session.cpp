@@ -67,6 +67,14 @@ bool EditingSession::CanRedo() const {
   return mode_ == Mode::Draw && history_->CanRedo();
 }
 
+std::size_t EditingSession::UndoSteps() const {
+  return history_->UndoSteps();
+}
+
+std::size_t EditingSession::RedoSteps() const {
+  return history_->RedoSteps();
+}
+
 bool EditingSession::PlayerOpen() const {
   return player_->IsOpen();
 }
@@ -82,6 +90,14 @@ void EditingSession::MarkSaved() {
 
 void EditingSession::SetBrush(int size, bool wall) {
   stroke_->SetBrush(size, wall);
+}
+
+int EditingSession::BrushSize() const {
+  return stroke_->BrushSize();
+}
+
+bool EditingSession::BrushPaintsWall() const {
+  return stroke_->BrushPaintsWall();
 }
 
 PressResult EditingSession::Press(MouseButton button, int x, int y) {

@@ -41,6 +41,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -132,6 +133,10 @@ class EditingSession {
 
   // The brush of later stamps. [Limit: size 1..11, clamped]
   void SetBrush(int size, bool wall);
+  int BrushSize() const;
+  bool BrushPaintsWall() const;
+  // Whether a walk's drawing shows its slice lines.
+  bool ShowSlices() const { return showSlices_; }
   void SetAnalyzeMode(bool on) { analyzeMode_ = on; }
   void SetShowSlices(bool on) { showSlices_ = on; }
   void SetShowReport(bool on) { showReport_ = on; }
@@ -233,6 +238,10 @@ class EditingSession {
   // Whether Undo or Redo would act now (a stroke in progress may be undone).
   bool CanUndo() const;
   bool CanRedo() const;
+  // The recorded edits Undo and Redo would step through, in any mode (a stroke in progress
+  // counts once it has ended). [Limit: EditHistory::kMaxSteps each]
+  std::size_t UndoSteps() const;
+  std::size_t RedoSteps() const;
 
   // The route player. While it is open, every walk loads into it and is played on the image;
   // every redraw of the map empties it.

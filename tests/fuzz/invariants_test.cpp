@@ -138,10 +138,10 @@ TEST(FuzzInvariantsTest, ResetSessionRestoresTheStateOfANewWindow) {
   const EditingSession fresh(kWindowColour);
   EXPECT_TRUE(session.DrawMode());
   EXPECT_FALSE(session.Painting());
-  EXPECT_EQ(Peer::BrushSize(session), Peer::BrushSize(fresh));
-  EXPECT_EQ(Peer::BrushPaintsWall(session), Peer::BrushPaintsWall(fresh));
+  EXPECT_EQ(session.BrushSize(), fresh.BrushSize());
+  EXPECT_EQ(session.BrushPaintsWall(), fresh.BrushPaintsWall());
   EXPECT_EQ(session.AnalyzeMode(), fresh.AnalyzeMode());
-  EXPECT_EQ(Peer::ShowSlices(session), Peer::ShowSlices(fresh));
+  EXPECT_EQ(session.ShowSlices(), fresh.ShowSlices());
   EXPECT_EQ(session.ShowReport(), fresh.ShowReport());
   EXPECT_EQ(
       std::memcmp(session.Map().CellStates, fresh.Map().CellStates, sizeof fresh.Map().CellStates),
@@ -150,8 +150,8 @@ TEST(FuzzInvariantsTest, ResetSessionRestoresTheStateOfANewWindow) {
       std::memcmp(session.Map().CellSlices, fresh.Map().CellSlices, sizeof fresh.Map().CellSlices),
       0);
   EXPECT_EQ(session.Map().TargetX, -1);
-  EXPECT_FALSE(Peer::History(session).CanUndo());
-  EXPECT_FALSE(Peer::History(session).CanRedo());
+  EXPECT_EQ(session.UndoSteps(), 0u);
+  EXPECT_EQ(session.RedoSteps(), 0u);
   EXPECT_EQ(session.DocumentFile(), SessionMapFile());
   EXPECT_FALSE(session.PlayerOpen());
   EXPECT_TRUE(session.Image().Pixels() == fresh.Image().Pixels());

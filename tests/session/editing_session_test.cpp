@@ -140,7 +140,7 @@ TEST(EditingSessionTest, StartsInDrawModeWithWallsOnly) {
   auto session = NewSession();
   EXPECT_TRUE(session->DrawMode());
   EXPECT_FALSE(session->AnalyzeMode());
-  EXPECT_FALSE(EditingSessionPeer::ShowSlices(*session));
+  EXPECT_FALSE(session->ShowSlices());
   EXPECT_TRUE(session->ShowReport());
   EXPECT_EQ(session->Map().TargetX, -1);
   EXPECT_EQ(FreeCells(session->Map()), FreeCells(MapFromRows({})));

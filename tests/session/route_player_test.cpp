@@ -48,7 +48,7 @@ PressResult WalkFromStart(EditingSession& session) {
 RasterCanvas ExpectedAt(const EditingSession& session, const RasterCanvas& mapPicture, int32_t n) {
   const RouteTrace& trace = session.Player().Trace();
   RasterCanvas expected = mapPicture;
-  const RouteStyle style{MapOrigin, MapOrigin, testing::EditingSessionPeer::ShowSlices(session)};
+  const RouteStyle style{MapOrigin, MapOrigin, session.ShowSlices()};
   DrawTraceSteps(trace, expected, style, 0, std::min(n + 1, trace.DecisionCount()));
   const TracePoint p = trace.PositionAt(n);
   StepExplanation e;

@@ -51,7 +51,7 @@ TEST_P(UndoTest, UndoWalksBackAndRedoForward) {
   auto session = std::make_unique<EditingSession>(kBackground);
   std::vector<std::vector<uint8_t>> states = {State(*session)};
   GetParam().edits(*session, states, folder.Path());
-  ASSERT_EQ(EditingSessionPeer::History(*session).UndoSteps(), states.size() - 1);
+  ASSERT_EQ(session->UndoSteps(), states.size() - 1);
   const auto picture = [&](const std::string& what) {
     RasterCanvas full(EditingSession::kClientWidth, EditingSession::kClientHeight, kBackground);
     DrawMap(session->Map(), full, MapOrigin, MapOrigin);
@@ -153,7 +153,7 @@ TEST(UndoSessionTest, EditsThatChangeNothingAreNoSteps) {
   ASSERT_EQ(s.Load(), LoadResult::Loaded);  // the same map again
   EditingSessionPeer::SetMapFile(s, folder.Path() / "missing.dat");
   ASSERT_EQ(s.Load(), LoadResult::NotOpened);
-  EXPECT_EQ(EditingSessionPeer::History(s).UndoSteps(), 0u);
+  EXPECT_EQ(s.UndoSteps(), 0u);
   EXPECT_FALSE(s.Undo());
 }
 
@@ -162,7 +162,7 @@ TEST(UndoSessionTest, NewEditAfterUndoDropsTheRedoSteps) {
   Stroke(s, 10, 10);
   Stroke(s, 20, 20);
   ASSERT_TRUE(s.Undo());
-  ASSERT_TRUE(EditingSessionPeer::History(s).CanRedo());
+  ASSERT_GT(s.RedoSteps(), 0u);
   Stroke(s, 30, 30);
   EXPECT_FALSE(s.Redo());
   EXPECT_EQ(s.Map().CellStates[20][20], csWall);
@@ -185,7 +185,7 @@ TEST(UndoSessionTest, KeepsTheLastHundredSteps) {
   EditingSession s(kBackground);
   const int edits = static_cast<int>(EditHistory::kMaxSteps) + 5;
   for (int i = 0; i < edits; ++i) Stroke(s, 1 + i % 60, 1 + i / 60);
-  EXPECT_EQ(EditingSessionPeer::History(s).UndoSteps(), EditHistory::kMaxSteps);
+  EXPECT_EQ(s.UndoSteps(), EditHistory::kMaxSteps);
   int undone = 0;
   while (s.Undo()) ++undone;
   EXPECT_EQ(undone, static_cast<int>(EditHistory::kMaxSteps));
@@ -194,7 +194,7 @@ TEST(UndoSessionTest, KeepsTheLastHundredSteps) {
     EXPECT_EQ(s.Map().CellStates[1 + i % 60][1 + i / 60], i < 5 ? csSpace : csWall)
         << "stroke " << i;
   }
-  EXPECT_EQ(EditingSessionPeer::History(s).RedoSteps(), EditHistory::kMaxSteps);
+  EXPECT_EQ(s.RedoSteps(), EditHistory::kMaxSteps);
 }
 
 TEST(UndoSessionTest, NothingInMoveMode) {

@@ -1,7 +1,6 @@
 // What only tests, the fuzzer and the benchmarks need of an editing session, kept out of its
 // public interface: setting up a map without a file, choosing the map file without loading it,
-// reading the undo history, the brush and the slice-line switch, and putting a session back into
-// the state of a new window.
+// emptying the undo history, and putting a session back into the state of a new window.
 #pragma once
 
 #include <filesystem>
@@ -10,7 +9,6 @@
 #include "session/edit_history.h"
 #include "session/editing_session.h"
 #include "session/session_document.h"
-#include "session/stroke.h"
 
 namespace contournav::testing {
 
@@ -30,12 +28,6 @@ class EditingSessionPeer {
     session.document_->Rename(std::move(path));
     session.document_->ForgetDisk();
   }
-  static const EditHistory& History(const EditingSession& session) { return *session.history_; }
-  static int BrushSize(const EditingSession& session) { return session.stroke_->BrushSize(); }
-  static bool BrushPaintsWall(const EditingSession& session) {
-    return session.stroke_->BrushPaintsWall();
-  }
-  static bool ShowSlices(const EditingSession& session) { return session.showSlices_; }
   // Back to the state of a new window; the map file stays.
   static void Reset(EditingSession& session) { session.Reset(); }
   // Empties the undo history, and nothing else.

@@ -35,7 +35,7 @@ TEST_F(EditorTest, StartsWithAllWallsAndNoTarget) {
   EXPECT_TRUE(Editor().Session().DrawMode());
   EXPECT_FALSE(Editor().Session().Painting());
   EXPECT_FALSE(Editor().Session().AnalyzeMode());
-  EXPECT_FALSE(EditingSessionPeer::ShowSlices(Editor().Session()));
+  EXPECT_FALSE(Editor().Session().ShowSlices());
   EXPECT_TRUE(Editor().Session().ShowReport());
   EXPECT_TRUE(Editor().dialogs.messages.empty());
 }

@@ -138,7 +138,7 @@ TEST_F(EditorTest, ReportCheckBoxSilencesTheBox) {
 TEST_F(EditorTest, SlicesCheckBoxDrawsTheAimLines) {
   EnterMoveMode(RoomWithBlock());
   Find<QCheckBox>(Editor(), "showSlicesBox")->click();
-  EXPECT_TRUE(EditingSessionPeer::ShowSlices(Editor().Session()));
+  EXPECT_TRUE(Editor().Session().ShowSlices());
   Click(Qt::RightButton, 500, 300);
   Click(Qt::LeftButton, 60, 300);
   const RasterCanvas expected = ExpectedRoute(Editor(), 60, 300, true);
