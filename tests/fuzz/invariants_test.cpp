@@ -111,7 +111,7 @@ TEST(FuzzInvariantsTest, SwitchToMoveModeEntersOnlyNavigableMaps) {
   EditingSession session(kWindowColour);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(Peer::ReplaceMap(session, c.map));
+    ASSERT_EQ(session.ReplaceMap(c.map), LoadResult::Loaded);
     EXPECT_EQ(SwitchToMoveMode(session), "");
     EXPECT_EQ(session.DrawMode(), !c.enters);
     EXPECT_EQ(CheckNoMarks(session.Map()), "");
@@ -123,7 +123,7 @@ TEST(FuzzInvariantsTest, SwitchToMoveModeEntersOnlyNavigableMaps) {
 // the state of a new window.
 TEST(FuzzInvariantsTest, ResetSessionRestoresTheStateOfANewWindow) {
   EditingSession session(kWindowColour);
-  ASSERT_TRUE(Peer::ReplaceMap(session, maps::Comb()));
+  ASSERT_EQ(session.ReplaceMap(maps::Comb()), LoadResult::Loaded);
   session.SetBrush(7, true);
   session.SetAnalyzeMode(true);
   session.SetShowSlices(true);
@@ -180,7 +180,7 @@ TEST(FuzzInvariantsTest, DocumentChangesAreReported) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EditingSession session(kWindowColour);
-    ASSERT_TRUE(Peer::ReplaceMap(session, maps::Comb()));
+    ASSERT_EQ(session.ReplaceMap(maps::Comb()), LoadResult::Loaded);
     const DocumentState before(session);
     c.change(session);
     EXPECT_EQ(CheckDocumentUnchanged(before, session).empty(), std::string(c.name) == "nothing");
@@ -206,7 +206,7 @@ TEST(FuzzInvariantsTest, PlayerAtTheLastStepShowsTheWalk) {
     for (const Case& c : cases) {
       SCOPED_TRACE(::testing::Message() << c.name << ", slice lines " << slices);
       EditingSession session(kWindowColour);
-      ASSERT_TRUE(Peer::ReplaceMap(session, *c.map));
+      ASSERT_EQ(session.ReplaceMap(*c.map), LoadResult::Loaded);
       ASSERT_EQ(session.EnterMoveMode().Check, Connectivity::Passes);
       session.SetPlayerOpen(true);
       session.SetShowSlices(slices);
@@ -230,7 +230,7 @@ TEST(FuzzInvariantsTest, FileActionsOnEveryKindOfFilePassTheirChecks) {
         RestoreScratchFiles();
         EditingSession& session = ReplaySession();
         ResetSession(session);
-        ASSERT_TRUE(Peer::ReplaceMap(session, maps::Comb()));
+        ASSERT_EQ(session.ReplaceMap(maps::Comb()), LoadResult::Loaded);
         if (!drawMode) {
           ASSERT_EQ(session.EnterMoveMode().Check, Connectivity::Passes);
         }

@@ -169,7 +169,7 @@ TEST(EditingSessionTest, ReportOfAWalkComesFromItsStepCount) {
 // A session in move mode on the open interior.
 std::unique_ptr<EditingSession> MoveModeSession(const GridMap& map = OpenInterior()) {
   auto session = NewSession();
-  EXPECT_TRUE(EditingSessionPeer::ReplaceMap(*session, map));
+  EXPECT_EQ(session->ReplaceMap(map), LoadResult::Loaded);
   EXPECT_EQ(session->EnterMoveMode().Check, Connectivity::Passes);
   return session;
 }
@@ -262,7 +262,7 @@ TEST(EditingSessionFileTest, SaveThenLoadRestoresTheMap) {
 TEST(EditingSessionFileTest, MissingOrRefusedFilesChangeNothing) {
   ScopedTempDir dir;
   auto session = NewSession();
-  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, OpenInterior()));
+  ASSERT_EQ(session->ReplaceMap(OpenInterior()), LoadResult::Loaded);
   const std::vector<uint8_t> before = EncodeMapImage(session->Map());
 
   EditingSessionPeer::SetMapFile(*session, dir.Path() / "missing.dat");

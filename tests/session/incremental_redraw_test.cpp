@@ -55,7 +55,7 @@ std::unique_ptr<EditingSession> LoadedSession(GridMap map, int targetX, int targ
   map.TargetX = targetX;
   map.TargetY = targetY;
   auto session = std::make_unique<EditingSession>(kBackground);
-  EditingSessionPeer::ReplaceMap(*session, map);
+  session->ReplaceMap(map);
   return session;
 }
 

@@ -40,7 +40,7 @@ TEST(EditingSessionModeTest, RefusalsKeepDrawMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto session = NewSession();
-    ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, c.map));
+    ASSERT_EQ(session->ReplaceMap(c.map), LoadResult::Loaded);
     EXPECT_EQ(session->EnterMoveMode().Check, c.check);
     EXPECT_TRUE(session->DrawMode());
     // The map holds walls and free cells only; a refusal of a split map shows its marks until
@@ -65,7 +65,7 @@ TEST(EditingSessionModeTest, RefusalsKeepDrawMode) {
 
 TEST(EditingSessionModeTest, PassingMapEntersMoveModeWithItsContour) {
   auto session = NewSession();
-  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, OpenInterior()));
+  ASSERT_EQ(session->ReplaceMap(OpenInterior()), LoadResult::Loaded);
   const MoveModeResult result = session->EnterMoveMode();
   EXPECT_EQ(result.Check, Connectivity::Passes);
   EXPECT_EQ(result.ContourLength, 264);
@@ -81,14 +81,14 @@ TEST(EditingSessionModeTest, PassingMapEntersMoveModeWithItsContour) {
   session->Move(true, CellPixel(31), CellPixel(30));
   EXPECT_FALSE(session->NewMap());
   EXPECT_EQ(session->Load(), std::nullopt);
-  EXPECT_FALSE(EditingSessionPeer::ReplaceMap(*session, MapFromRows({})));
+  EXPECT_EQ(session->ReplaceMap(MapFromRows({})), std::nullopt);
   EXPECT_EQ(FreeCells(session->Map()), before);
   EXPECT_FALSE(session->Painting());
 }
 
 TEST(EditingSessionModeTest, LeavingAndEnteringAgainRecomputes) {
   auto session = NewSession();
-  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, OpenInterior()));
+  ASSERT_EQ(session->ReplaceMap(OpenInterior()), LoadResult::Loaded);
   session->EnterMoveMode();
   session->EnterDrawMode();
   EXPECT_TRUE(session->DrawMode());
@@ -96,7 +96,7 @@ TEST(EditingSessionModeTest, LeavingAndEnteringAgainRecomputes) {
   auto stale = std::make_unique<GridMap>(session->Map());
   stale->CellSlices[30][30].WallN = -1;
   stale->ContourLength = 7;
-  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, *stale));
+  ASSERT_EQ(session->ReplaceMap(*stale), LoadResult::Loaded);
   EXPECT_EQ(session->EnterMoveMode().ContourLength, 264);
   EXPECT_EQ(session->Map().CellSlices[30][30].WallN, 0);
 }
@@ -119,7 +119,7 @@ class ModeSwitchTest : public ::testing::TestWithParam<ModeCase> {};
 TEST_P(ModeSwitchTest, LeavesThisModeAndPicture) {
   const ModeCase& c = GetParam();
   auto session = NewSession();
-  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, c.map()));
+  ASSERT_EQ(session->ReplaceMap(c.map()), LoadResult::Loaded);
   const MoveModeResult result = c.calls(*session);
   EXPECT_EQ(result.Check, c.check);
   EXPECT_EQ(result.ContourLength, c.contourLength);
@@ -230,7 +230,7 @@ TEST(EditingSessionModeTest, RefusalMarksStayUntilTheNextEditOrSwitch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto session = NewSession();
-    ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, map));
+    ASSERT_EQ(session->ReplaceMap(map), LoadResult::Loaded);
     ASSERT_EQ(session->EnterMoveMode().Check, Connectivity::NotSimplyConnected);
     EXPECT_EQ(CompareRasters(session->Image(), RefusalPicture(map, false), "box_open"), "");
     session->TakeChangedRect();

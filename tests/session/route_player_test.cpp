@@ -30,7 +30,7 @@ constexpr TColor kBackground = 0xF0F0F0;
 std::unique_ptr<EditingSession> LoopingSession(bool playerOpen) {
   auto session = std::make_unique<EditingSession>(kBackground);
   auto map = testing::CyclingMap();
-  testing::EditingSessionPeer::ReplaceMap(*session, *map);
+  session->ReplaceMap(*map);
   EXPECT_EQ(session->EnterMoveMode().Check, Connectivity::Passes);
   session->Press(MouseButton::Right, MapOrigin + testing::kCyclingTargetX,
                  MapOrigin + testing::kCyclingTargetY);

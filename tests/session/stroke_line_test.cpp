@@ -117,7 +117,7 @@ TEST_P(StrokeLineTest, StampsEveryPixelOfTheLineBetweenPositions) {
   for (const auto& [size, wall] : brushes) {
     SCOPED_TRACE(::testing::Message() << "brush " << size << (wall ? " walls" : " space"));
     auto session = NewSession();
-    ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, wall ? OpenInterior() : MapFromRows({})));
+    ASSERT_EQ(session->ReplaceMap(wall ? OpenInterior() : MapFromRows({})), LoadResult::Loaded);
     auto expected = std::make_unique<GridMap>(session->Map());
     auto reported = std::make_unique<GridMap>(session->Map());
     session->SetBrush(size, wall);

@@ -94,7 +94,7 @@ const UndoCase kUndoCases[] = {
      }},
     {"NewMapBringsBackTheMapItsRecordsAndTarget",
      [](EditingSession& s, auto& states, const auto&) {
-       ASSERT_TRUE(EditingSessionPeer::ReplaceMap(s, *PrecalculatedOpenInterior()));
+       ASSERT_EQ(s.ReplaceMap(*PrecalculatedOpenInterior()), LoadResult::Loaded);
        states.push_back(State(s));
        ASSERT_EQ(s.EnterMoveMode().Check, Connectivity::Passes);
        s.Press(MouseButton::Right, 200, 300);  // a target, in move mode
@@ -108,7 +108,7 @@ const UndoCase kUndoCases[] = {
     {"LoadIsAStep",
      [](EditingSession& s, auto& states, const std::filesystem::path& folder) {
        EditingSessionPeer::SetMapFile(s, folder / "room.dat");
-       ASSERT_TRUE(EditingSessionPeer::ReplaceMap(s, *PrecalculatedOpenInterior()));
+       ASSERT_EQ(s.ReplaceMap(*PrecalculatedOpenInterior()), LoadResult::Loaded);
        states.push_back(State(s));
        ASSERT_EQ(s.Save(), SaveResult::Saved);
        ASSERT_TRUE(s.NewMap());
@@ -199,7 +199,7 @@ TEST(UndoSessionTest, KeepsTheLastHundredSteps) {
 
 TEST(UndoSessionTest, NothingInMoveMode) {
   EditingSession s(kBackground);
-  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(s, OpenInterior()));
+  ASSERT_EQ(s.ReplaceMap(OpenInterior()), LoadResult::Loaded);
   s.SetBrush(1, true);
   Stroke(s, 10, 10);  // a wall cell
   ASSERT_TRUE(s.Undo());

@@ -14,8 +14,11 @@ namespace contournav::testing {
 
 class EditingSessionPeer {
  public:
-  // Replaces the map as a successful load would: draw mode only (false otherwise), one undo step,
-  // redrawn.
+  // Replaces the whole map (records, contour length and marks too) through the session's one path
+  // of every edit of the whole map: draw mode only (false otherwise), one undo step, redrawn. It
+  // skips the check of the public ReplaceMap (CheckMapState): it is for maps that no check passes
+  // (a target off the map) and for the fuzzer and the benchmarks; a test of a map a file could
+  // hold uses the public ReplaceMap.
   static bool ReplaceMap(EditingSession& session, const GridMap& map) {
     return session.EditMap([&map](GridMap& target) {
       target = map;
