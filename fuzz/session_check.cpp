@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "canvas/map_render.h"
 #include "canvas/raster_canvas.h"
@@ -227,9 +228,10 @@ class Replay {
   // Load of a map file that holds `example`; the Load button works in draw mode only.
   std::string LoadExample(const GridMap& example) {
     const bool drawMode = session_.DrawMode();
-    if (testing::EditingSessionPeer::ReplaceMap(session_, example) != drawMode)
-      return "a load answered against the mode";
+    const std::optional<LoadResult> taken = session_.ReplaceMap(example);
+    if (taken.has_value() != drawMode) return "a load answered against the mode";
     if (!drawMode) return {};
+    if (taken != LoadResult::Loaded) return "the example map was refused";
     if (!SameMapAndTarget(session_.Map(), example)) return "the loaded map differs from the file";
     return CheckPicture(session_, false);
   }
