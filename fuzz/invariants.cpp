@@ -13,7 +13,6 @@
 #include "nav/step_explanation.h"
 #include "session/client_area.h"
 #include "session/route_player.h"
-#include "support/session_peer.h"
 
 namespace contournav::fuzz {
 namespace {

@@ -13,7 +13,6 @@
 #include "fuzz/invariants.h"
 #include "fuzz/session_input.h"
 #include "map/map_file.h"
-#include "support/session_peer.h"
 #include "support/temp_dir.h"
 
 namespace contournav::fuzz {

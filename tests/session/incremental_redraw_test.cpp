@@ -15,7 +15,6 @@
 #include "session/client_area.h"
 #include "session/editing_session.h"
 #include "support/raster_compare.h"
-#include "support/session_peer.h"
 
 namespace contournav::testing {
 namespace {

@@ -17,7 +17,6 @@
 #include "nav/shortest_route.h"
 #include "session/editing_session.h"
 #include "support/raster_compare.h"
-#include "support/session_peer.h"
 
 namespace contournav {
 namespace {

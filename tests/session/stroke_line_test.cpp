@@ -18,7 +18,6 @@
 #include "session_fixture.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
-#include "support/session_peer.h"
 
 namespace contournav::testing {
 namespace {

@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "recording_editor.h"
-#include "support/session_peer.h"
 #include "ui/map_view.h"
 
 namespace contournav::testing {

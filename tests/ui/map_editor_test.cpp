@@ -15,7 +15,6 @@
 #include "editor_fixture.h"
 #include "session/client_area.h"
 #include "support/ascii_map.h"
-#include "support/session_peer.h"
 
 namespace contournav::testing {
 namespace {

@@ -14,7 +14,6 @@
 #include "session/client_area.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
-#include "support/session_peer.h"
 
 namespace contournav::testing {
 namespace {
