@@ -22,6 +22,7 @@
 #include "canvas/color.h"
 #include "maps/map_kinds.h"
 #include "nav/fixtures/cycling_map.h"
+#include "session/client_area.h"
 #include "session/editing_session.h"
 #include "support/session_peer.h"
 #include "view_frame.h"

@@ -16,11 +16,13 @@
 #include <vector>
 
 #include "canvas/color.h"
+#include "canvas/raster_canvas.h"
 #include "maps/map_kinds.h"
 #include "nav/fixtures/cycling_map.h"
 #include "nav/route.h"
 #include "nav/route_trace.h"
 #include "precalc/precalc.h"
+#include "session/client_area.h"
 #include "session/editing_session.h"
 #include "session/route_player.h"
 #include "support/session_peer.h"

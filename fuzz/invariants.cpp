@@ -8,9 +8,11 @@
 
 #include "canvas/decision_overlay.h"
 #include "canvas/map_render.h"
+#include "canvas/raster_canvas.h"
 #include "canvas/trace_drawing.h"
 #include "nav/step_explanation.h"
-#include "support/session_peer.h"
+#include "session/client_area.h"
+#include "session/route_player.h"
 
 namespace contournav::fuzz {
 namespace {
@@ -251,8 +253,8 @@ DocumentState::DocumentState(const EditingSession& session)
     : File(session.DocumentFile()),
       Map(CopyMap(session.Map())),
       Unsaved(session.HasUnsavedWork()),
-      UndoSteps(testing::EditingSessionPeer::History(session).UndoSteps()),
-      RedoSteps(testing::EditingSessionPeer::History(session).RedoSteps()),
+      UndoSteps(session.UndoSteps()),
+      RedoSteps(session.RedoSteps()),
       DrawMode(session.DrawMode()) {}
 
 std::string CheckDocumentUnchanged(const DocumentState& before, const EditingSession& after) {
@@ -262,11 +264,10 @@ std::string CheckDocumentUnchanged(const DocumentState& before, const EditingSes
   }
   if (!SameState(*before.Map, after.Map())) return "the map changed";
   if (after.HasUnsavedWork() != before.Unsaved) return "the unsaved mark changed";
-  const EditHistory& history = testing::EditingSessionPeer::History(after);
-  if (history.UndoSteps() != before.UndoSteps || history.RedoSteps() != before.RedoSteps) {
+  if (after.UndoSteps() != before.UndoSteps || after.RedoSteps() != before.RedoSteps) {
     return "the undo history went from " + std::to_string(before.UndoSteps) + " + " +
-           std::to_string(before.RedoSteps) + " to " + std::to_string(history.UndoSteps()) + " + " +
-           std::to_string(history.RedoSteps()) + " steps";
+           std::to_string(before.RedoSteps) + " to " + std::to_string(after.UndoSteps()) + " + " +
+           std::to_string(after.RedoSteps()) + " steps";
   }
   if (after.DrawMode() != before.DrawMode) return "the mode changed";
   return {};

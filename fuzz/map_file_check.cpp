@@ -18,6 +18,7 @@
 #include "map/map_file.h"
 #include "maps/map_kinds.h"
 #include "precalc/precalc.h"
+#include "session/client_area.h"
 
 namespace contournav::fuzz {
 namespace {

@@ -5,13 +5,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "canvas/map_render.h"
+#include "canvas/raster_canvas.h"
 #include "fuzz/invariants.h"
 #include "fuzz/session_files.h"
 #include "fuzz/session_input.h"
 #include "fuzz/session_player.h"
 #include "map/map_file.h"
+#include "session/client_area.h"
+#include "session/route_player.h"
 #include "support/session_peer.h"
 
 namespace contournav::fuzz {
@@ -181,8 +185,7 @@ class Replay {
     session_.Release();
     std::string failure = RunFileAction(session_, action, operand);
     // An Open starts the history afresh from the map it leaves.
-    const EditHistory& history = testing::EditingSessionPeer::History(session_);
-    if (!history.CanUndo() && !history.CanRedo()) {
+    if (session_.UndoSteps() == 0 && session_.RedoSteps() == 0) {
       openedStart_ = CopyMap(session_.Map());
       historyStart_ = openedStart_.get();
     }
@@ -196,7 +199,7 @@ class Replay {
   // in move mode). Undoing every step restores the target and records each step kept; with no
   // step to undo, the map as it is now is what undoing everything must give back.
   void StartHereWithoutUndoSteps() {
-    if (testing::EditingSessionPeer::History(session_).CanUndo()) return;
+    if (session_.UndoSteps() > 0) return;
     openedStart_ = CopyMap(session_.Map());
     historyStart_ = openedStart_.get();
   }
@@ -225,9 +228,10 @@ class Replay {
   // Load of a map file that holds `example`; the Load button works in draw mode only.
   std::string LoadExample(const GridMap& example) {
     const bool drawMode = session_.DrawMode();
-    if (testing::EditingSessionPeer::ReplaceMap(session_, example) != drawMode)
-      return "a load answered against the mode";
+    const std::optional<LoadResult> taken = session_.ReplaceMap(example);
+    if (taken.has_value() != drawMode) return "a load answered against the mode";
     if (!drawMode) return {};
+    if (taken != LoadResult::Loaded) return "the example map was refused";
     if (!SameMapAndTarget(session_.Map(), example)) return "the loaded map differs from the file";
     return CheckPicture(session_, false);
   }
@@ -296,7 +300,7 @@ class Replay {
     if (!drawMode || ++historyWalks_ > kMaxHistoryWalks) return {};
     session_.Release();
     const MapCopy last = CopyMap(session_.Map());
-    const std::size_t steps = testing::EditingSessionPeer::History(session_).UndoSteps();
+    const std::size_t steps = session_.UndoSteps();
     for (std::size_t i = 0; i < steps; ++i) {
       if (!session_.Undo()) return "fewer undo steps than the history holds";
     }

@@ -13,7 +13,6 @@
 #include "fuzz/invariants.h"
 #include "fuzz/session_input.h"
 #include "map/map_file.h"
-#include "support/session_peer.h"
 #include "support/temp_dir.h"
 
 namespace contournav::fuzz {
@@ -129,7 +128,7 @@ std::string CheckOpen(EditingSession& session, const fs::path& file) {
   const std::optional<LoadOutcome> result = session.Open(file);
   if (result && *result == LoadResult::Loaded) {
     if (session.DocumentFile() != file) return "Open: the map file is not the opened one";
-    if (testing::EditingSessionPeer::History(session).CanUndo()) {
+    if (session.UndoSteps() > 0) {
       return "Open: the history does not start from the opened map";
     }
     NoteSavedMap(session.Map());
@@ -268,9 +267,8 @@ std::string CheckSave(EditingSession& session, const fs::path* asFile) {
     if (painting) {
       // A save during a stroke ends it: the stroke is one more undo step, in the saved state.
       if (session.Painting()) return what + " left the stroke in progress";
-      const EditHistory& history = testing::EditingSessionPeer::History(session);
-      before.UndoSteps = history.UndoSteps();
-      before.RedoSteps = history.RedoSteps();
+      before.UndoSteps = session.UndoSteps();
+      before.RedoSteps = session.RedoSteps();
     }
     NoteSaved(*before.File);
     NoteSavedMap(session.Map());
@@ -300,7 +298,7 @@ std::string CheckImport(EditingSession& session, const GridMap& map) {
   }
   ForgetFileSeen();
   if (session.DocumentFile()) return "Import left the document a file";
-  if (testing::EditingSessionPeer::History(session).CanUndo()) {
+  if (session.UndoSteps() > 0) {
     return "Import: the history does not start from the imported map";
   }
   if (session.DocumentName() != kImportedName) return "Import: not the suggested name";
@@ -329,8 +327,7 @@ std::string CheckRestoreImage(EditingSession& session, const fs::path& file, boo
   if (session.DocumentFile() != before.File) return "RestoreImage switched the map file";
   if (!SameMapAndTarget(*decoded, session.Map())) return "RestoreImage: not the image's map";
   if (session.HasUnsavedWork() != unsaved) return "RestoreImage: the unsaved mark is not as kept";
-  const EditHistory& history = testing::EditingSessionPeer::History(session);
-  if (history.CanUndo() || history.CanRedo()) {
+  if (session.UndoSteps() > 0 || session.RedoSteps() > 0) {
     return "RestoreImage: the history does not start from the restored map";
   }
   if (!unsaved) NoteSavedMap(session.Map());
@@ -378,10 +375,10 @@ std::string CheckNewDocument(EditingSession& session) {
     return {};
   }
   ForgetFileSeen();
-  const EditHistory& history = testing::EditingSessionPeer::History(session);
   if (session.DocumentFile() || !session.DocumentName().empty()) return "New document has a name";
   if (session.HasUnsavedWork() || session.Painting()) return "New document has unsaved work";
-  if (history.CanUndo() || history.CanRedo()) return "New document kept the undo history";
+  if (session.UndoSteps() > 0 || session.RedoSteps() > 0)
+    return "New document kept the undo history";
   const GridMap& map = session.Map();
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fuzz/invariants.h"
+#include "session/route_player.h"
 
 namespace contournav::fuzz {
 namespace {

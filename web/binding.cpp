@@ -26,6 +26,7 @@
 #include "phrase_json.h"
 #include "phrases/player_words.h"
 #include "session/editing_session.h"
+#include "session/route_player.h"
 
 using namespace contournav;
 

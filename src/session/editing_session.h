@@ -40,6 +40,8 @@
 // walk loads that walk.
 #pragma once
 
+#include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -49,20 +51,13 @@
 #include <string_view>
 #include <vector>
 
-#include "canvas/island_outline.h"
 #include "canvas/pixel_rect.h"
-#include "canvas/raster_canvas.h"
+#include "canvas/raster_canvas.h"  // Image(): the faces read its pixels
 #include "map/grid_map.h"
 #include "map/map_file.h"
 #include "nav/route.h"
 #include "precalc/connectivity.h"
-#include "session/client_area.h"
-#include "session/edit_history.h"
-#include "session/file_on_disk.h"
-#include "session/player_host.h"
-#include "session/route_player.h"
-#include "session/session_picture.h"
-#include "session/stroke.h"
+#include "session/save_answer.h"
 
 namespace contournav {
 
@@ -103,37 +98,12 @@ struct MoveModeResult {
   int32_t ContourLength = 0;                  // Passes only: boundary edges of the traced contour
 };
 
-// What Save and SaveAs do with a file in their way: the document's file changed on disk since the
-// session last read or wrote it (another window or program wrote it, or created it where there was
-// none), or a target that is there but holds no map (see IsForeignFile).
-enum class ChangedFile : uint8_t {
-  Keep,       // writes nothing and answers the question (SaveAnswer): the face asks the user
-  Overwrite,  // replaces it all the same: the user said so
-};
-
-// Why a save wrote nothing: the question the face asks before it may save with
-// ChangedFile::Overwrite.
-enum class SaveQuestion : uint8_t {
-  None,           // no question: the file was written or writing failed (SaveAnswer::Written)
-  ChangedOnDisk,  // the document's file changed on disk since the session last read or wrote it
-  NotAMap,        // the target would replace a file that is not a map (SaveAnswer::Found)
-};
-
-// What Save or SaveAs did: nothing, because the user is to be asked first (Question), or what
-// writing the file did (Written).
-struct SaveAnswer {
-  SaveQuestion Question = SaveQuestion::None;
-  SaveOutcome Written;  // Question None only
-  LoadOutcome Found;    // NotAMap only: what reading the target gave
-
-  bool operator==(const SaveAnswer&) const = default;
-  bool operator==(const SaveOutcome& written) const {
-    return Question == SaveQuestion::None && Written == written;
-  }
-  bool operator==(SaveResult result) const {
-    return Question == SaveQuestion::None && Written == result;
-  }
-};
+class EditHistory;
+class PlayerHost;
+class RoutePlayer;
+class SessionDocument;
+class SessionPicture;
+class Stroke;
 
 namespace testing {
 class EditingSessionPeer;
@@ -141,10 +111,10 @@ class EditingSessionPeer;
 
 class EditingSession {
  public:
-  static constexpr int kClientWidth = 800;                     // [Units: px] the retained image
-  static constexpr int kClientHeight = 590;                    // [Units: px]
-  static constexpr int kMinBrushSize = Stroke::kMinBrushSize;  // [Units: cells]
-  static constexpr int kMaxBrushSize = Stroke::kMaxBrushSize;
+  static constexpr int kClientWidth = 800;   // [Units: px] the retained image
+  static constexpr int kClientHeight = 590;  // [Units: px]
+  static constexpr int kMinBrushSize = 1;    // [Units: cells]
+  static constexpr int kMaxBrushSize = 11;
 
   // A session in draw mode with a map of walls only, drawn on `background` (the window's colour).
   explicit EditingSession(TColor background);
@@ -153,16 +123,20 @@ class EditingSession {
   EditingSession& operator=(const EditingSession&) = delete;
 
   const GridMap& Map() const { return *map_; }
-  const RasterCanvas& Image() const { return picture_.Image(); }
+  const RasterCanvas& Image() const;
 
   bool DrawMode() const { return mode_ == Mode::Draw; }
   bool AnalyzeMode() const { return analyzeMode_; }
   bool ShowReport() const { return showReport_; }
   // A stroke is in progress (draw mode, left button held since a press inside the map).
-  bool Painting() const { return stroke_.InProgress(); }
+  bool Painting() const;
 
   // The brush of later stamps. [Limit: size 1..11, clamped]
   void SetBrush(int size, bool wall);
+  int BrushSize() const;
+  bool BrushPaintsWall() const;
+  // Whether a walk's drawing shows its slice lines.
+  bool ShowSlices() const { return showSlices_; }
   void SetAnalyzeMode(bool on) { analyzeMode_ = on; }
   void SetShowSlices(bool on) { showSlices_ = on; }
   void SetShowReport(bool on) { showReport_ = on; }
@@ -194,7 +168,7 @@ class EditingSession {
   bool FloodMarksShown() const { return floodMarks_ != FloodMarks::None; }
 
   // The document's file, which Save and Load use; empty for an untitled document.
-  const std::optional<std::filesystem::path>& DocumentFile() const { return file_; }
+  const std::optional<std::filesystem::path>& DocumentFile() const;
   // The name to show: the file's name, or the name suggested for an untitled document (empty
   // when there is none).
   std::filesystem::path DocumentName() const;
@@ -262,20 +236,22 @@ class EditingSession {
   // nothing to redo; any new edit drops what could be redone.
   bool Redo();
   // Whether Undo or Redo would act now (a stroke in progress may be undone).
-  bool CanUndo() const {
-    return mode_ == Mode::Draw && (history_.CanUndo() || stroke_.InProgress());
-  }
-  bool CanRedo() const { return mode_ == Mode::Draw && history_.CanRedo(); }
+  bool CanUndo() const;
+  bool CanRedo() const;
+  // The recorded edits Undo and Redo would step through, in any mode (a stroke in progress
+  // counts once it has ended). [Limit: EditHistory::kMaxSteps each]
+  std::size_t UndoSteps() const;
+  std::size_t RedoSteps() const;
 
   // The route player. While it is open, every walk loads into it and is played on the image;
   // every redraw of the map empties it.
-  bool PlayerOpen() const { return player_.IsOpen(); }
+  bool PlayerOpen() const;
   // Opening loads the last walk when there is one (the map is drawn again and the walk played
   // from its start); closing leaves the image as the whole walk draws it and empties the player.
   void SetPlayerOpen(bool open);
   // What the player shows: the walk, its step, speed and marks. The player is driven through the
   // calls below, each as the RoutePlayer function of its name does it.
-  const RoutePlayer& Player() const { return player_.Player(); }
+  const RoutePlayer& Player() const;
   bool PlayerSeekTo(int32_t step);
   bool PlayerStepBy(int32_t delta);
   bool PlayerSeekKindChange(int direction);
@@ -309,11 +285,8 @@ class EditingSession {
   // history and nothing known of its file on disk.
   void StartDocument(std::optional<std::filesystem::path> file,
                      std::filesystem::path suggestedName);
-  // Writes the map to `path` and, once written, notes what the file holds.
+  // Writes the map to `path` and, once written, that is the saved state.
   SaveOutcome Write(const std::filesystem::path& path);
-  // The answer NotAMap when `path` is there but holds no map (other than the bytes this session
-  // last read or wrote there as the document's file), else nothing.
-  std::optional<SaveAnswer> AskBeforeReplacing(const std::filesystem::path& path);
   // In draw mode, reads the map file at `path` aside and, when it loads, takes its content as one
   // edit; a refused file changes nothing. Empty in move mode.
   std::optional<LoadOutcome> Read(const std::filesystem::path& path);
@@ -325,10 +298,7 @@ class EditingSession {
   void PlayLastWalk();
   // The document is saved: what the map holds now is the saved state. A stroke in progress (a
   // save by key during a drag) ends here, so that the saved state holds it, as the file does.
-  void MarkSaved() {
-    EndStroke();
-    saved_ = history_.State();
-  }
+  void MarkSaved();
   // Stamps the brush at every pixel of the line from the stroke's last position to client (x, y)
   // (see StrokeLine), which becomes its last position, then redraws once.
   void Stamp(int x, int y);
@@ -337,28 +307,22 @@ class EditingSession {
   // Undo or redo in draw mode, then the redraw.
   bool StepThroughHistory(bool (EditHistory::*step)(GridMap&));
 
-  // The map a file is read into before it is taken, and the bytes of the last file read or
-  // written: kept so that a file action allocates neither (226 KB each) once one has run.
-  GridMap& ReadAside();
-
   std::unique_ptr<GridMap> map_;
-  std::unique_ptr<GridMap> readAside_;
-  std::vector<uint8_t> fileBytes_;
-  SessionPicture picture_;  // the retained image and the part of it drawn since last taken
-  std::optional<std::filesystem::path> file_ = std::filesystem::path(kMapFileName);
-  std::filesystem::path suggestedName_;  // untitled documents only
-  // What the document's file held when this session last read or wrote it.
-  std::optional<FileOnDisk> onDisk_;  // empty: never read or written (nothing to compare with)
-  std::optional<EditHistory::StateId> saved_;  // empty: never saved (untitled)
+  std::unique_ptr<SessionPicture>
+      picture_;  // the retained image and the part of it drawn since last taken
+  // The file or none, the saved point, what the file held on disk and the buffers files are read
+  // into aside.
+  std::unique_ptr<SessionDocument> document_;
   Mode mode_ = Mode::Draw;
   bool analyzeMode_ = false;
   bool showSlices_ = false;
   bool showReport_ = true;
-  EditHistory history_;
-  Stroke stroke_;  // the stroke in progress (draw mode only) and the brush
+  std::unique_ptr<EditHistory> history_;
+  std::unique_ptr<Stroke> stroke_;  // the stroke in progress (draw mode only) and the brush
   FloodMarks floodMarks_ = FloodMarks::None;
-  CellSet unreached_;  // the cells the floods of the last refused check left unmarked
-  PlayerHost player_;  // the route player, open or closed, and the last walk
+  std::bitset<MapSize * MapSize>
+      unreached_;  // the cells the floods of the last refused check left unmarked
+  std::unique_ptr<PlayerHost> player_;  // the route player, open or closed, and the last walk
 };
 
 }  // namespace contournav

@@ -22,6 +22,7 @@
 #include "maps/example_maps.h"
 #include "qt_image/picture_file.h"
 #include "qt_image/raster_image.h"
+#include "session/client_area.h"
 #include "ui/dialogs.h"
 #include "ui/document_commands.h"
 #include "ui/file_names.h"

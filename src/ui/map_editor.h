@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "canvas/raster_canvas.h"
+#include "session/client_area.h"
 #include "session/editing_session.h"
 
 class QAction;

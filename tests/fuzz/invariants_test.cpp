@@ -12,6 +12,8 @@
 #include "maps/map_kinds.h"
 #include "nav/fixtures/cycling_map.h"
 #include "precalc/precalc.h"
+#include "session/client_area.h"
+#include "session/route_player.h"
 #include "support/ascii_map.h"
 #include "support/session_peer.h"
 
@@ -109,7 +111,7 @@ TEST(FuzzInvariantsTest, SwitchToMoveModeEntersOnlyNavigableMaps) {
   EditingSession session(kWindowColour);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(Peer::ReplaceMap(session, c.map));
+    ASSERT_EQ(session.ReplaceMap(c.map), LoadResult::Loaded);
     EXPECT_EQ(SwitchToMoveMode(session), "");
     EXPECT_EQ(session.DrawMode(), !c.enters);
     EXPECT_EQ(CheckNoMarks(session.Map()), "");
@@ -121,7 +123,7 @@ TEST(FuzzInvariantsTest, SwitchToMoveModeEntersOnlyNavigableMaps) {
 // the state of a new window.
 TEST(FuzzInvariantsTest, ResetSessionRestoresTheStateOfANewWindow) {
   EditingSession session(kWindowColour);
-  ASSERT_TRUE(Peer::ReplaceMap(session, maps::Comb()));
+  ASSERT_EQ(session.ReplaceMap(maps::Comb()), LoadResult::Loaded);
   session.SetBrush(7, true);
   session.SetAnalyzeMode(true);
   session.SetShowSlices(true);
@@ -136,10 +138,10 @@ TEST(FuzzInvariantsTest, ResetSessionRestoresTheStateOfANewWindow) {
   const EditingSession fresh(kWindowColour);
   EXPECT_TRUE(session.DrawMode());
   EXPECT_FALSE(session.Painting());
-  EXPECT_EQ(Peer::BrushSize(session), Peer::BrushSize(fresh));
-  EXPECT_EQ(Peer::BrushPaintsWall(session), Peer::BrushPaintsWall(fresh));
+  EXPECT_EQ(session.BrushSize(), fresh.BrushSize());
+  EXPECT_EQ(session.BrushPaintsWall(), fresh.BrushPaintsWall());
   EXPECT_EQ(session.AnalyzeMode(), fresh.AnalyzeMode());
-  EXPECT_EQ(Peer::ShowSlices(session), Peer::ShowSlices(fresh));
+  EXPECT_EQ(session.ShowSlices(), fresh.ShowSlices());
   EXPECT_EQ(session.ShowReport(), fresh.ShowReport());
   EXPECT_EQ(
       std::memcmp(session.Map().CellStates, fresh.Map().CellStates, sizeof fresh.Map().CellStates),
@@ -148,8 +150,8 @@ TEST(FuzzInvariantsTest, ResetSessionRestoresTheStateOfANewWindow) {
       std::memcmp(session.Map().CellSlices, fresh.Map().CellSlices, sizeof fresh.Map().CellSlices),
       0);
   EXPECT_EQ(session.Map().TargetX, -1);
-  EXPECT_FALSE(Peer::History(session).CanUndo());
-  EXPECT_FALSE(Peer::History(session).CanRedo());
+  EXPECT_EQ(session.UndoSteps(), 0u);
+  EXPECT_EQ(session.RedoSteps(), 0u);
   EXPECT_EQ(session.DocumentFile(), SessionMapFile());
   EXPECT_FALSE(session.PlayerOpen());
   EXPECT_TRUE(session.Image().Pixels() == fresh.Image().Pixels());
@@ -178,7 +180,7 @@ TEST(FuzzInvariantsTest, DocumentChangesAreReported) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EditingSession session(kWindowColour);
-    ASSERT_TRUE(Peer::ReplaceMap(session, maps::Comb()));
+    ASSERT_EQ(session.ReplaceMap(maps::Comb()), LoadResult::Loaded);
     const DocumentState before(session);
     c.change(session);
     EXPECT_EQ(CheckDocumentUnchanged(before, session).empty(), std::string(c.name) == "nothing");
@@ -204,7 +206,7 @@ TEST(FuzzInvariantsTest, PlayerAtTheLastStepShowsTheWalk) {
     for (const Case& c : cases) {
       SCOPED_TRACE(::testing::Message() << c.name << ", slice lines " << slices);
       EditingSession session(kWindowColour);
-      ASSERT_TRUE(Peer::ReplaceMap(session, *c.map));
+      ASSERT_EQ(session.ReplaceMap(*c.map), LoadResult::Loaded);
       ASSERT_EQ(session.EnterMoveMode().Check, Connectivity::Passes);
       session.SetPlayerOpen(true);
       session.SetShowSlices(slices);
@@ -228,7 +230,7 @@ TEST(FuzzInvariantsTest, FileActionsOnEveryKindOfFilePassTheirChecks) {
         RestoreScratchFiles();
         EditingSession& session = ReplaySession();
         ResetSession(session);
-        ASSERT_TRUE(Peer::ReplaceMap(session, maps::Comb()));
+        ASSERT_EQ(session.ReplaceMap(maps::Comb()), LoadResult::Loaded);
         if (!drawMode) {
           ASSERT_EQ(session.EnterMoveMode().Check, Connectivity::Passes);
         }

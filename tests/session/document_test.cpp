@@ -16,6 +16,8 @@
 
 #include "map/map_file.h"
 #include "maps/example_maps.h"
+#include "session/client_area.h"
+#include "session/edit_history.h"
 #include "session/editing_session.h"
 #include "session_fixture.h"
 #include "support/ascii_map.h"
@@ -182,7 +184,7 @@ class DocumentTest : public ::testing::TestWithParam<DocumentCase> {
     EXPECT_EQ(session_->DocumentName().string(), e.name);
     EXPECT_EQ(session_->HasUnsavedWork(), e.unsaved);
     EXPECT_EQ(MapBytes(session_->Map()), MapBytes(Maps().at(e.map))) << MapToText(session_->Map());
-    EXPECT_EQ(EditingSessionPeer::History(*session_).UndoSteps(), e.undo);
+    EXPECT_EQ(session_->UndoSteps(), e.undo);
     EXPECT_EQ(session_->DrawMode(), e.drawMode);
     EXPECT_EQ(FileBytes(In("room.dat")), e.disk == "short"
                                              ? std::vector<uint8_t>(kShort.begin(), kShort.end())

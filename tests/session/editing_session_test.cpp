@@ -1,6 +1,8 @@
 // The editing session without a window: strokes, move-mode presses, New map, the map file, and
 // what each redraw leaves in the image. The mode switches are in mode_switch_test.cpp.
 #include "session/editing_session.h"
+#include "canvas/raster_canvas.h"
+#include "session/client_area.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +140,7 @@ TEST(EditingSessionTest, StartsInDrawModeWithWallsOnly) {
   auto session = NewSession();
   EXPECT_TRUE(session->DrawMode());
   EXPECT_FALSE(session->AnalyzeMode());
-  EXPECT_FALSE(EditingSessionPeer::ShowSlices(*session));
+  EXPECT_FALSE(session->ShowSlices());
   EXPECT_TRUE(session->ShowReport());
   EXPECT_EQ(session->Map().TargetX, -1);
   EXPECT_EQ(FreeCells(session->Map()), FreeCells(MapFromRows({})));
@@ -167,7 +169,7 @@ TEST(EditingSessionTest, ReportOfAWalkComesFromItsStepCount) {
 // A session in move mode on the open interior.
 std::unique_ptr<EditingSession> MoveModeSession(const GridMap& map = OpenInterior()) {
   auto session = NewSession();
-  EXPECT_TRUE(EditingSessionPeer::ReplaceMap(*session, map));
+  EXPECT_EQ(session->ReplaceMap(map), LoadResult::Loaded);
   EXPECT_EQ(session->EnterMoveMode().Check, Connectivity::Passes);
   return session;
 }
@@ -260,7 +262,7 @@ TEST(EditingSessionFileTest, SaveThenLoadRestoresTheMap) {
 TEST(EditingSessionFileTest, MissingOrRefusedFilesChangeNothing) {
   ScopedTempDir dir;
   auto session = NewSession();
-  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, OpenInterior()));
+  ASSERT_EQ(session->ReplaceMap(OpenInterior()), LoadResult::Loaded);
   const std::vector<uint8_t> before = EncodeMapImage(session->Map());
 
   EditingSessionPeer::SetMapFile(*session, dir.Path() / "missing.dat");

@@ -8,12 +8,13 @@
 #include <string>
 
 #include "canvas/map_render.h"
+#include "canvas/raster_canvas.h"
 #include "maps/map_kinds.h"
 #include "maps/random_maps.h"
 #include "precalc/precalc.h"
+#include "session/client_area.h"
 #include "session/editing_session.h"
 #include "support/raster_compare.h"
-#include "support/session_peer.h"
 
 namespace contournav::testing {
 namespace {
@@ -53,7 +54,7 @@ std::unique_ptr<EditingSession> LoadedSession(GridMap map, int targetX, int targ
   map.TargetX = targetX;
   map.TargetY = targetY;
   auto session = std::make_unique<EditingSession>(kBackground);
-  EditingSessionPeer::ReplaceMap(*session, map);
+  session->ReplaceMap(map);
   return session;
 }
 

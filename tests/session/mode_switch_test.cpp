@@ -9,12 +9,13 @@
 
 #include "canvas/island_outline.h"
 #include "canvas/map_render.h"
+#include "canvas/raster_canvas.h"
 #include "precalc/connectivity.h"
+#include "session/client_area.h"
 #include "session/editing_session.h"
 #include "session_fixture.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
-#include "support/session_peer.h"
 
 namespace contournav::testing {
 namespace {
@@ -38,7 +39,7 @@ TEST(EditingSessionModeTest, RefusalsKeepDrawMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto session = NewSession();
-    ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, c.map));
+    ASSERT_EQ(session->ReplaceMap(c.map), LoadResult::Loaded);
     EXPECT_EQ(session->EnterMoveMode().Check, c.check);
     EXPECT_TRUE(session->DrawMode());
     // The map holds walls and free cells only; a refusal of a split map shows its marks until
@@ -63,7 +64,7 @@ TEST(EditingSessionModeTest, RefusalsKeepDrawMode) {
 
 TEST(EditingSessionModeTest, PassingMapEntersMoveModeWithItsContour) {
   auto session = NewSession();
-  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, OpenInterior()));
+  ASSERT_EQ(session->ReplaceMap(OpenInterior()), LoadResult::Loaded);
   const MoveModeResult result = session->EnterMoveMode();
   EXPECT_EQ(result.Check, Connectivity::Passes);
   EXPECT_EQ(result.ContourLength, 264);
@@ -79,14 +80,14 @@ TEST(EditingSessionModeTest, PassingMapEntersMoveModeWithItsContour) {
   session->Move(true, CellPixel(31), CellPixel(30));
   EXPECT_FALSE(session->NewMap());
   EXPECT_EQ(session->Load(), std::nullopt);
-  EXPECT_FALSE(EditingSessionPeer::ReplaceMap(*session, MapFromRows({})));
+  EXPECT_EQ(session->ReplaceMap(MapFromRows({})), std::nullopt);
   EXPECT_EQ(FreeCells(session->Map()), before);
   EXPECT_FALSE(session->Painting());
 }
 
 TEST(EditingSessionModeTest, LeavingAndEnteringAgainRecomputes) {
   auto session = NewSession();
-  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, OpenInterior()));
+  ASSERT_EQ(session->ReplaceMap(OpenInterior()), LoadResult::Loaded);
   session->EnterMoveMode();
   session->EnterDrawMode();
   EXPECT_TRUE(session->DrawMode());
@@ -94,7 +95,7 @@ TEST(EditingSessionModeTest, LeavingAndEnteringAgainRecomputes) {
   auto stale = std::make_unique<GridMap>(session->Map());
   stale->CellSlices[30][30].WallN = -1;
   stale->ContourLength = 7;
-  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, *stale));
+  ASSERT_EQ(session->ReplaceMap(*stale), LoadResult::Loaded);
   EXPECT_EQ(session->EnterMoveMode().ContourLength, 264);
   EXPECT_EQ(session->Map().CellSlices[30][30].WallN, 0);
 }
@@ -117,7 +118,7 @@ class ModeSwitchTest : public ::testing::TestWithParam<ModeCase> {};
 TEST_P(ModeSwitchTest, LeavesThisModeAndPicture) {
   const ModeCase& c = GetParam();
   auto session = NewSession();
-  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, c.map()));
+  ASSERT_EQ(session->ReplaceMap(c.map()), LoadResult::Loaded);
   const MoveModeResult result = c.calls(*session);
   EXPECT_EQ(result.Check, c.check);
   EXPECT_EQ(result.ContourLength, c.contourLength);
@@ -228,7 +229,7 @@ TEST(EditingSessionModeTest, RefusalMarksStayUntilTheNextEditOrSwitch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto session = NewSession();
-    ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, map));
+    ASSERT_EQ(session->ReplaceMap(map), LoadResult::Loaded);
     ASSERT_EQ(session->EnterMoveMode().Check, Connectivity::NotSimplyConnected);
     EXPECT_EQ(CompareRasters(session->Image(), RefusalPicture(map, false), "box_open"), "");
     session->TakeChangedRect();

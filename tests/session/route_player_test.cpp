@@ -1,4 +1,6 @@
 #include "session/route_player.h"
+#include "canvas/raster_canvas.h"
+#include "session/client_area.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,6 @@
 #include "nav/shortest_route.h"
 #include "session/editing_session.h"
 #include "support/raster_compare.h"
-#include "support/session_peer.h"
 
 namespace contournav {
 namespace {
@@ -28,7 +29,7 @@ constexpr TColor kBackground = 0xF0F0F0;
 std::unique_ptr<EditingSession> LoopingSession(bool playerOpen) {
   auto session = std::make_unique<EditingSession>(kBackground);
   auto map = testing::CyclingMap();
-  testing::EditingSessionPeer::ReplaceMap(*session, *map);
+  session->ReplaceMap(*map);
   EXPECT_EQ(session->EnterMoveMode().Check, Connectivity::Passes);
   session->Press(MouseButton::Right, MapOrigin + testing::kCyclingTargetX,
                  MapOrigin + testing::kCyclingTargetY);
@@ -46,7 +47,7 @@ PressResult WalkFromStart(EditingSession& session) {
 RasterCanvas ExpectedAt(const EditingSession& session, const RasterCanvas& mapPicture, int32_t n) {
   const RouteTrace& trace = session.Player().Trace();
   RasterCanvas expected = mapPicture;
-  const RouteStyle style{MapOrigin, MapOrigin, testing::EditingSessionPeer::ShowSlices(session)};
+  const RouteStyle style{MapOrigin, MapOrigin, session.ShowSlices()};
   DrawTraceSteps(trace, expected, style, 0, std::min(n + 1, trace.DecisionCount()));
   const TracePoint p = trace.PositionAt(n);
   StepExplanation e;

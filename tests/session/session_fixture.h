@@ -6,6 +6,8 @@
 #include <string>
 
 #include "canvas/map_render.h"
+#include "canvas/raster_canvas.h"
+#include "session/client_area.h"
 #include "session/editing_session.h"
 #include "support/ascii_map.h"
 

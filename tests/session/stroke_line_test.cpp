@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "session/client_area.h"
 #include "session/editing_session.h"
 #include "session_fixture.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
-#include "support/session_peer.h"
 
 namespace contournav::testing {
 namespace {
@@ -116,7 +116,7 @@ TEST_P(StrokeLineTest, StampsEveryPixelOfTheLineBetweenPositions) {
   for (const auto& [size, wall] : brushes) {
     SCOPED_TRACE(::testing::Message() << "brush " << size << (wall ? " walls" : " space"));
     auto session = NewSession();
-    ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, wall ? OpenInterior() : MapFromRows({})));
+    ASSERT_EQ(session->ReplaceMap(wall ? OpenInterior() : MapFromRows({})), LoadResult::Loaded);
     auto expected = std::make_unique<GridMap>(session->Map());
     auto reported = std::make_unique<GridMap>(session->Map());
     session->SetBrush(size, wall);

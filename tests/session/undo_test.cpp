@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "canvas/map_render.h"
+#include "canvas/raster_canvas.h"
 #include "map/map_file.h"
+#include "session/client_area.h"
+#include "session/edit_history.h"
 #include "session/editing_session.h"
 #include "session_fixture.h"
 #include "support/ascii_map.h"
@@ -48,7 +51,7 @@ TEST_P(UndoTest, UndoWalksBackAndRedoForward) {
   auto session = std::make_unique<EditingSession>(kBackground);
   std::vector<std::vector<uint8_t>> states = {State(*session)};
   GetParam().edits(*session, states, folder.Path());
-  ASSERT_EQ(EditingSessionPeer::History(*session).UndoSteps(), states.size() - 1);
+  ASSERT_EQ(session->UndoSteps(), states.size() - 1);
   const auto picture = [&](const std::string& what) {
     RasterCanvas full(EditingSession::kClientWidth, EditingSession::kClientHeight, kBackground);
     DrawMap(session->Map(), full, MapOrigin, MapOrigin);
@@ -91,7 +94,7 @@ const UndoCase kUndoCases[] = {
      }},
     {"NewMapBringsBackTheMapItsRecordsAndTarget",
      [](EditingSession& s, auto& states, const auto&) {
-       ASSERT_TRUE(EditingSessionPeer::ReplaceMap(s, *PrecalculatedOpenInterior()));
+       ASSERT_EQ(s.ReplaceMap(*PrecalculatedOpenInterior()), LoadResult::Loaded);
        states.push_back(State(s));
        ASSERT_EQ(s.EnterMoveMode().Check, Connectivity::Passes);
        s.Press(MouseButton::Right, 200, 300);  // a target, in move mode
@@ -105,7 +108,7 @@ const UndoCase kUndoCases[] = {
     {"LoadIsAStep",
      [](EditingSession& s, auto& states, const std::filesystem::path& folder) {
        EditingSessionPeer::SetMapFile(s, folder / "room.dat");
-       ASSERT_TRUE(EditingSessionPeer::ReplaceMap(s, *PrecalculatedOpenInterior()));
+       ASSERT_EQ(s.ReplaceMap(*PrecalculatedOpenInterior()), LoadResult::Loaded);
        states.push_back(State(s));
        ASSERT_EQ(s.Save(), SaveResult::Saved);
        ASSERT_TRUE(s.NewMap());
@@ -150,7 +153,7 @@ TEST(UndoSessionTest, EditsThatChangeNothingAreNoSteps) {
   ASSERT_EQ(s.Load(), LoadResult::Loaded);  // the same map again
   EditingSessionPeer::SetMapFile(s, folder.Path() / "missing.dat");
   ASSERT_EQ(s.Load(), LoadResult::NotOpened);
-  EXPECT_EQ(EditingSessionPeer::History(s).UndoSteps(), 0u);
+  EXPECT_EQ(s.UndoSteps(), 0u);
   EXPECT_FALSE(s.Undo());
 }
 
@@ -159,7 +162,7 @@ TEST(UndoSessionTest, NewEditAfterUndoDropsTheRedoSteps) {
   Stroke(s, 10, 10);
   Stroke(s, 20, 20);
   ASSERT_TRUE(s.Undo());
-  ASSERT_TRUE(EditingSessionPeer::History(s).CanRedo());
+  ASSERT_GT(s.RedoSteps(), 0u);
   Stroke(s, 30, 30);
   EXPECT_FALSE(s.Redo());
   EXPECT_EQ(s.Map().CellStates[20][20], csWall);
@@ -182,7 +185,7 @@ TEST(UndoSessionTest, KeepsTheLastHundredSteps) {
   EditingSession s(kBackground);
   const int edits = static_cast<int>(EditHistory::kMaxSteps) + 5;
   for (int i = 0; i < edits; ++i) Stroke(s, 1 + i % 60, 1 + i / 60);
-  EXPECT_EQ(EditingSessionPeer::History(s).UndoSteps(), EditHistory::kMaxSteps);
+  EXPECT_EQ(s.UndoSteps(), EditHistory::kMaxSteps);
   int undone = 0;
   while (s.Undo()) ++undone;
   EXPECT_EQ(undone, static_cast<int>(EditHistory::kMaxSteps));
@@ -191,12 +194,12 @@ TEST(UndoSessionTest, KeepsTheLastHundredSteps) {
     EXPECT_EQ(s.Map().CellStates[1 + i % 60][1 + i / 60], i < 5 ? csSpace : csWall)
         << "stroke " << i;
   }
-  EXPECT_EQ(EditingSessionPeer::History(s).RedoSteps(), EditHistory::kMaxSteps);
+  EXPECT_EQ(s.RedoSteps(), EditHistory::kMaxSteps);
 }
 
 TEST(UndoSessionTest, NothingInMoveMode) {
   EditingSession s(kBackground);
-  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(s, OpenInterior()));
+  ASSERT_EQ(s.ReplaceMap(OpenInterior()), LoadResult::Loaded);
   s.SetBrush(1, true);
   Stroke(s, 10, 10);  // a wall cell
   ASSERT_TRUE(s.Undo());

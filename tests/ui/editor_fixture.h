@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "recording_editor.h"
-#include "support/session_peer.h"
 #include "ui/map_view.h"
 
 namespace contournav::testing {
@@ -32,7 +31,7 @@ class EditorTest : public ::testing::Test {
 
   // Replaces the map and redraws it, as a load would (draw mode).
   void SetMap(const GridMap& map) {
-    ASSERT_TRUE(EditingSessionPeer::ReplaceMap(Session(), map));
+    ASSERT_EQ(Session().ReplaceMap(map), LoadResult::Loaded);
     View()->update();
   }
   // Sets the target of the map in draw mode and redraws.

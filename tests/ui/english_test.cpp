@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "phrases/legend.h"
+#include "session/route_player.h"
 #include "ui/dialogs.h"
 #include "ui/language.h"
 #include "ui/legend_view.h"

@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "editor_fixture.h"
+#include "session/client_area.h"
 
 namespace contournav::testing {
 namespace {

@@ -11,9 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/raster_canvas.h"
 #include "editor_fixture.h"
+#include "session/client_area.h"
 #include "support/ascii_map.h"
-#include "support/session_peer.h"
 
 namespace contournav::testing {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(EditorTest, StartsWithAllWallsAndNoTarget) {
   EXPECT_TRUE(Editor().Session().DrawMode());
   EXPECT_FALSE(Editor().Session().Painting());
   EXPECT_FALSE(Editor().Session().AnalyzeMode());
-  EXPECT_FALSE(EditingSessionPeer::ShowSlices(Editor().Session()));
+  EXPECT_FALSE(Editor().Session().ShowSlices());
   EXPECT_TRUE(Editor().Session().ShowReport());
   EXPECT_TRUE(Editor().dialogs.messages.empty());
 }

@@ -11,6 +11,7 @@
 
 #include "editor_fixture.h"
 #include "map/map_file.h"
+#include "session/client_area.h"
 #include "support/ascii_map.h"
 
 namespace contournav::testing {

@@ -7,6 +7,7 @@
 
 #include "canvas/island_outline.h"
 #include "editor_fixture.h"
+#include "session/client_area.h"
 #include "support/ascii_map.h"
 
 namespace contournav::testing {

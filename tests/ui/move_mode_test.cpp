@@ -6,13 +6,14 @@
 #include <memory>
 
 #include "canvas/map_render.h"
+#include "canvas/raster_canvas.h"
 #include "canvas/route_drawing.h"
 #include "editor_fixture.h"
 #include "nav/fixtures/cycling_map.h"
 #include "nav/route.h"
+#include "session/client_area.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
-#include "support/session_peer.h"
 
 namespace contournav::testing {
 namespace {
@@ -136,7 +137,7 @@ TEST_F(EditorTest, ReportCheckBoxSilencesTheBox) {
 TEST_F(EditorTest, SlicesCheckBoxDrawsTheAimLines) {
   EnterMoveMode(RoomWithBlock());
   Find<QCheckBox>(Editor(), "showSlicesBox")->click();
-  EXPECT_TRUE(EditingSessionPeer::ShowSlices(Editor().Session()));
+  EXPECT_TRUE(Editor().Session().ShowSlices());
   Click(Qt::RightButton, 500, 300);
   Click(Qt::LeftButton, 60, 300);
   const RasterCanvas expected = ExpectedRoute(Editor(), 60, 300, true);

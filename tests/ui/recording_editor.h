@@ -13,6 +13,7 @@
 #include "canvas/raster_canvas.h"
 #include "map/grid_map.h"
 #include "scripted_dialogs.h"
+#include "session/client_area.h"
 #include "ui/document_commands.h"
 #include "ui/map_editor.h"
 

@@ -14,8 +14,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "canvas/raster_canvas.h"
 #include "editor_fixture.h"
 #include "nav/fixtures/cycling_map.h"
+#include "session/client_area.h"
+#include "session/route_player.h"
 #include "support/raster_compare.h"
 #include "ui/document_commands.h"
 #include "ui/language.h"

@@ -72,7 +72,7 @@ TEST_F(UndoKeysTest, KeysActOnTheMapWhileTheBrushSizeHasTheFocus) {
   QTest::keyClick(size, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(size, QStringLiteral("5"));
   ASSERT_EQ(size->value(), 5);
-  ASSERT_EQ(EditingSessionPeer::BrushSize(Session()), 5);
+  ASSERT_EQ(Session().BrushSize(), 5);
   const struct {
     const char* keys;
     int key;
@@ -90,7 +90,7 @@ TEST_F(UndoKeysTest, KeysActOnTheMapWhileTheBrushSizeHasTheFocus) {
     EXPECT_EQ(Cell(11, 10), s.cell);
     EXPECT_EQ(size->value(), 5);
     EXPECT_EQ(size->text(), QStringLiteral("5"));
-    EXPECT_EQ(EditingSessionPeer::BrushSize(Session()), 5);
+    EXPECT_EQ(Session().BrushSize(), 5);
     EXPECT_TRUE(size->hasFocus());
   }
 }
