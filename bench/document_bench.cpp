@@ -24,7 +24,7 @@
 #include "nav/fixtures/cycling_map.h"
 #include "session/client_area.h"
 #include "session/editing_session.h"
-#include "support/session_peer.h"
+#include "support/session_seam.h"
 #include "view_frame.h"
 
 namespace {
@@ -85,10 +85,10 @@ Walk MoveModeSession(bool looping) {
   std::pair<int, int> start{testing::kCyclingStartX, testing::kCyclingStartY};
   std::pair<int, int> target{testing::kCyclingTargetX, testing::kCyclingTargetY};
   if (looping) {
-    testing::EditingSessionPeer::ReplaceMap(*walk.session, *testing::CyclingMap());
+    testing::SessionSeam::ReplaceMap(*walk.session, *testing::CyclingMap());
   } else {
     const GridMap maze = maps::Maze(7);
-    testing::EditingSessionPeer::ReplaceMap(*walk.session, maze);
+    testing::SessionSeam::ReplaceMap(*walk.session, maze);
     start = FreeCellCentre(maze, false);
     target = FreeCellCentre(maze, true);
   }
@@ -124,7 +124,7 @@ BENCHMARK(BM_Walk)
 // After a stroke on the maze: the answer comes from the edit history's state numbers.
 void BM_HasUnsavedWork(benchmark::State& state) {
   EditingSession session(kBackground);
-  testing::EditingSessionPeer::ReplaceMap(session, maps::Maze(7));
+  testing::SessionSeam::ReplaceMap(session, maps::Maze(7));
   session.Press(MouseButton::Left, MapOrigin + 100, MapOrigin + 100);
   session.Release();
   for (auto _ : state) benchmark::DoNotOptimize(session.HasUnsavedWork());

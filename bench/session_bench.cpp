@@ -25,7 +25,7 @@
 #include "session/client_area.h"
 #include "session/editing_session.h"
 #include "session/route_player.h"
-#include "support/session_peer.h"
+#include "support/session_seam.h"
 #include "view_frame.h"
 
 namespace contournav {
@@ -44,7 +44,7 @@ std::unique_ptr<EditingSession> LoadedSession() {
   map->TargetX = 271;
   map->TargetY = 300;
   auto session = std::make_unique<EditingSession>(0xF0F0F0);
-  testing::EditingSessionPeer::ReplaceMap(*session, *map);
+  testing::SessionSeam::ReplaceMap(*session, *map);
   return session;
 }
 
@@ -118,7 +118,7 @@ BENCHMARK(BM_PaintDragAcrossTheIntRange)->Unit(benchmark::kMicrosecond);
 // A session in move mode on the looping fixture, the player open and the walk loaded into it.
 std::unique_ptr<EditingSession> PlayingSession() {
   auto session = std::make_unique<EditingSession>(0xF0F0F0);
-  testing::EditingSessionPeer::ReplaceMap(*session, *testing::CyclingMap());
+  testing::SessionSeam::ReplaceMap(*session, *testing::CyclingMap());
   session->EnterMoveMode();
   session->Press(MouseButton::Right, MapOrigin + testing::kCyclingTargetX,
                  MapOrigin + testing::kCyclingTargetY);

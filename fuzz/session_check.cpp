@@ -16,7 +16,7 @@
 #include "map/map_file.h"
 #include "session/client_area.h"
 #include "session/route_player.h"
-#include "support/session_peer.h"
+#include "support/session_seam.h"
 
 namespace contournav::fuzz {
 namespace {
@@ -398,15 +398,15 @@ std::string CheckPrecalculation(const CellStateCopy& before, const GridMap& map,
 EditingSession& ReplaySession() {
   static const std::unique_ptr<EditingSession> session = [] {
     auto s = std::make_unique<EditingSession>(kBackground);
-    testing::EditingSessionPeer::SetMapFile(*s, SessionMapFile());
+    testing::SessionSeam::SetMapFile(*s, SessionMapFile());
     return s;
   }();
   return *session;
 }
 
 void ResetSession(EditingSession& session) {
-  testing::EditingSessionPeer::Reset(session);
-  testing::EditingSessionPeer::SetMapFile(session, SessionMapFile());
+  testing::SessionSeam::Reset(session);
+  testing::SessionSeam::SetMapFile(session, SessionMapFile());
   NoteSavedMap(session.Map());
   ForgetFileSeen();
 }
@@ -441,7 +441,7 @@ std::string RunSession(std::span<const uint8_t> data) {
   // allocated for them within the run: libFuzzer runs an input again (and then under
   // LeakSanitizer) whenever it leaves more allocations than it freed. The next replay's reset
   // redraws; this one need not.
-  testing::EditingSessionPeer::ClearHistory(session);
+  testing::SessionSeam::ClearHistory(session);
   session.SetPlayerOpen(false);
   RestoreScratchFiles();
   return failure;

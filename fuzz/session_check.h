@@ -28,7 +28,7 @@ inline constexpr int kMaxFileActions = 3;     // each reads or writes a 226584-b
 // each replay. Its map file is a private temporary file, removed at exit.
 EditingSession& ReplaySession();
 
-// Puts the session back into the state of a new window (EditingSessionPeer::Reset): draw mode, no
+// Puts the session back into the state of a new window (SessionSeam::Reset): draw mode, no
 // stroke, the check boxes and the brush as the window starts them, the very map a new window has
 // (every record field as a fresh map holds it, contour length 0) and an empty undo history, the
 // player closed, and the session's own map file (SessionMapFile). Redraws the whole image.

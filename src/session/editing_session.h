@@ -106,7 +106,7 @@ class SessionPicture;
 class Stroke;
 
 namespace testing {
-class EditingSessionPeer;
+class SessionSeam;
 }
 
 class EditingSession {
@@ -267,7 +267,9 @@ class EditingSession {
   PixelRect TakeChangedRect();
 
  private:
-  friend class testing::EditingSessionPeer;
+  // The one test seam (tests/support/session_seam.h): the tests', the fuzzer's and the
+  // benchmarks' way to the private paths below, each call documented there.
+  friend class testing::SessionSeam;
 
   enum class Mode : uint8_t { Draw, Move };
   // The flood marks of a refused check on the image: being told, then outlined.

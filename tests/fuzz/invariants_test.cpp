@@ -15,12 +15,12 @@
 #include "session/client_area.h"
 #include "session/route_player.h"
 #include "support/ascii_map.h"
-#include "support/session_peer.h"
+#include "support/session_seam.h"
 
 namespace contournav::fuzz {
 namespace {
 
-using Peer = testing::EditingSessionPeer;
+using Seam = testing::SessionSeam;
 
 constexpr TColor kWindowColour = 0xF0F0F0;
 
@@ -132,7 +132,7 @@ TEST(FuzzInvariantsTest, ResetSessionRestoresTheStateOfANewWindow) {
   ASSERT_FALSE(session.DrawMode());
   session.Press(MouseButton::Right, 100, 100);
   session.SetPlayerOpen(true);
-  Peer::SetMapFile(session, "elsewhere.map");
+  Seam::SetMapFile(session, "elsewhere.map");
 
   ResetSession(session);
   const EditingSession fresh(kWindowColour);
@@ -167,7 +167,7 @@ TEST(FuzzInvariantsTest, DocumentChangesAreReported) {
   };
   const Case cases[] = {
       {"nothing", [](EditingSession&) {}},
-      {"map file", [](EditingSession& s) { Peer::SetMapFile(s, "other.map"); }},
+      {"map file", [](EditingSession& s) { Seam::SetMapFile(s, "other.map"); }},
       {"map",
        [](EditingSession& s) {
          s.SetBrush(3, s.Map().CellStates[10][10] == csSpace);

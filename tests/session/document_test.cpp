@@ -21,7 +21,7 @@
 #include "session/editing_session.h"
 #include "session_fixture.h"
 #include "support/ascii_map.h"
-#include "support/session_peer.h"
+#include "support/session_seam.h"
 #include "support/temp_dir.h"
 
 namespace contournav::testing {
@@ -133,7 +133,7 @@ class DocumentTest : public ::testing::TestWithParam<DocumentCase> {
     } else if (verb == "newdoc") {
       session_->NewDocument();
     } else if (verb == "start") {  // the window's start: `arg` is the document's file, not read
-      EditingSessionPeer::SetMapFile(*session_, In(arg));
+      SessionSeam::SetMapFile(*session_, In(arg));
     } else if (verb == "stroke") {
       session_->Press(MouseButton::Left, CellPixel(14), CellPixel(10));
       session_->Release();
@@ -443,7 +443,7 @@ TEST(DocumentNotAMapTest, SaveAndSaveAsAskBeforeReplacingAFileThatIsNoMap) {
       }
       const std::vector<uint8_t> there = WholeFile(file);
       const std::unique_ptr<EditingSession> session = NewSession();
-      if (!saveAs) EditingSessionPeer::SetMapFile(*session, file);  // the window's start
+      if (!saveAs) SessionSeam::SetMapFile(*session, file);  // the window's start
       session->Press(MouseButton::Left, CellPixel(14), CellPixel(10));
       session->Release();
 
@@ -474,7 +474,7 @@ TEST(DocumentNotAMapTest, ItsOwnFileAsksNothing) {
   auto map = std::make_unique<GridMap>(Maps().at("room"));
   map->TargetX = 10'000;  // [Units: map px] off the map
   const std::unique_ptr<EditingSession> session = NewSession();
-  ASSERT_TRUE(EditingSessionPeer::ReplaceMap(*session, *map));
+  ASSERT_EQ(SessionSeam::ReplaceMap(*session, *map), LoadResult::Loaded);
   ASSERT_EQ(session->SaveAs(file), SaveResult::Saved);
   const auto read = std::make_unique<GridMap>();
   ASSERT_EQ(LoadMapFile(*read, file), LoadResult::BadTarget);

@@ -19,7 +19,7 @@
 #include "session_fixture.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
-#include "support/session_peer.h"
+#include "support/session_seam.h"
 #include "support/temp_dir.h"
 
 namespace contournav::testing {
@@ -244,7 +244,7 @@ TEST(EditingSessionRedrawTest, NothingStaleSurvivesOutsideTheMap) {
 TEST(EditingSessionFileTest, SaveThenLoadRestoresTheMap) {
   ScopedTempDir dir;
   auto session = MoveModeSession();
-  EditingSessionPeer::SetMapFile(*session, dir.Path() / "room.dat");
+  SessionSeam::SetMapFile(*session, dir.Path() / "room.dat");
   session->Press(MouseButton::Right, 200, 210);
   const auto saved = std::make_unique<GridMap>(session->Map());
   ASSERT_EQ(session->Save(), SaveResult::Saved);
@@ -265,14 +265,15 @@ TEST(EditingSessionFileTest, MissingOrRefusedFilesChangeNothing) {
   ASSERT_EQ(session->ReplaceMap(OpenInterior()), LoadResult::Loaded);
   const std::vector<uint8_t> before = EncodeMapImage(session->Map());
 
-  EditingSessionPeer::SetMapFile(*session, dir.Path() / "missing.dat");
+  ASSERT_EQ(session->Open(dir.Path() / "missing.dat"),
+            (LoadOutcome{LoadResult::NotOpened, FileProblem::Missing}));
   EXPECT_EQ(session->Load(), LoadResult::NotOpened);
   // A folder cannot be replaced or read as a map file.
-  EditingSessionPeer::SetMapFile(*session, dir.Path());
+  SessionSeam::SetMapFile(*session, dir.Path());
   EXPECT_EQ(session->Save(), (SaveOutcome{SaveResult::NotOpened, FileProblem::IsFolder}));
   EXPECT_EQ(session->Load(), (LoadOutcome{LoadResult::NotOpened, FileProblem::IsFolder}));
   { std::ofstream(dir.Path() / "short.dat") << "too short"; }
-  EditingSessionPeer::SetMapFile(*session, dir.Path() / "short.dat");
+  SessionSeam::SetMapFile(*session, dir.Path() / "short.dat");
   EXPECT_EQ(session->Load(), LoadResult::WrongSize);
   EXPECT_EQ(EncodeMapImage(session->Map()), before);
   EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "refused_file"), "");

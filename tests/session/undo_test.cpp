@@ -16,7 +16,7 @@
 #include "session_fixture.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
-#include "support/session_peer.h"
+#include "support/session_seam.h"
 #include "support/temp_dir.h"
 
 namespace contournav::testing {
@@ -107,7 +107,9 @@ const UndoCase kUndoCases[] = {
      }},
     {"LoadIsAStep",
      [](EditingSession& s, auto& states, const std::filesystem::path& folder) {
-       EditingSessionPeer::SetMapFile(s, folder / "room.dat");
+       // A file not there yet becomes the document's file; the first Save makes it.
+       ASSERT_EQ(s.Open(folder / "room.dat"),
+                 (LoadOutcome{LoadResult::NotOpened, FileProblem::Missing}));
        ASSERT_EQ(s.ReplaceMap(*PrecalculatedOpenInterior()), LoadResult::Loaded);
        states.push_back(State(s));
        ASSERT_EQ(s.Save(), SaveResult::Saved);
@@ -148,10 +150,10 @@ TEST(UndoSessionTest, EditsThatChangeNothingAreNoSteps) {
   s.SetBrush(1, true);
   Stroke(s, 10, 10, 3);  // wall over wall
   s.NewMap();            // a new map over a new map
-  EditingSessionPeer::SetMapFile(s, folder.Path() / "walls.dat");
+  SessionSeam::SetMapFile(s, folder.Path() / "walls.dat");
   ASSERT_EQ(s.Save(), SaveResult::Saved);
   ASSERT_EQ(s.Load(), LoadResult::Loaded);  // the same map again
-  EditingSessionPeer::SetMapFile(s, folder.Path() / "missing.dat");
+  SessionSeam::SetMapFile(s, folder.Path() / "missing.dat");
   ASSERT_EQ(s.Load(), LoadResult::NotOpened);
   EXPECT_EQ(s.UndoSteps(), 0u);
   EXPECT_FALSE(s.Undo());
