@@ -173,7 +173,6 @@ BENCHMARK(BM_PlayerSeekEveryStepKept)->Unit(benchmark::kMicrosecond);
 // One second of playback at 1,000 steps a second, as 60 timer ticks each handed to the view.
 void BM_PlayerOneSecondAt1000(benchmark::State& state) {
   const auto session = PlayingSession();
-  const RoutePlayer& player = session->Player();
   std::vector<uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
   session->SetPlayerSpeed(1000.0);
   for (auto _ : state) {
