@@ -66,13 +66,13 @@ void BM_WalkVsAStar(benchmark::State& state, const std::string& kind) {
       ShortestStepsToArrival(*m.map, m.map->TargetX, m.map->TargetY);
   std::vector<double> lengthRatios;
   for (const RouteStart& s : m.starts) {
-    if (astar.Search(s.x, s.y) != shortest[PixelIndex(s.x, s.y)]) {
+    if (astar.Search(s.X, s.Y) != shortest[PixelIndex(s.X, s.Y)]) {
       state.SkipWithError("A* length differs from the breadth-first search");
       return;
     }
-    const RouteResult w = WalkRoute(*m.map, s.x, s.y);
+    const RouteResult w = WalkRoute(*m.map, s.X, s.Y);
     if (w.Outcome == RouteOutcome::Arrived) {
-      lengthRatios.push_back(LengthRatio({s, w.Outcome, w.Steps, shortest[PixelIndex(s.x, s.y)]}));
+      lengthRatios.push_back(LengthRatio({s, w.Outcome, w.Steps, shortest[PixelIndex(s.X, s.Y)]}));
     }
   }
 
@@ -83,9 +83,9 @@ void BM_WalkVsAStar(benchmark::State& state, const std::string& kind) {
   for (auto _ : state) {
     for (const RouteStart& s : m.starts) {
       const double t0 = ThreadCpuNs();
-      const RouteResult w = WalkRoute(*m.map, s.x, s.y);
+      const RouteResult w = WalkRoute(*m.map, s.X, s.Y);
       const double t1 = ThreadCpuNs();
-      const int32_t steps = astar.Search(s.x, s.y);
+      const int32_t steps = astar.Search(s.X, s.Y);
       const double t2 = ThreadCpuNs();
       benchmark::DoNotOptimize(w);
       benchmark::DoNotOptimize(steps);

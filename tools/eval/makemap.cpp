@@ -147,9 +147,9 @@ int Example(const QCommandLineParser& parser, const Options& o, const std::strin
   auto map = std::make_unique<GridMap>();
   if (!contournav::maps::MakeExampleMap(kind, seed, *map))
     return UsageError("unknown kind '" + kind + "'");
-  if (target.x >= 0) {
-    map->TargetX = target.x;
-    map->TargetY = target.y;
+  if (target.X >= 0) {
+    map->TargetX = target.X;
+    map->TargetY = target.Y;
   }
   if (!WriteMap(*map, path)) return kExitBadInput;
   std::cout << path << ": " << kind << ", target " << map->TargetX << "," << map->TargetY
