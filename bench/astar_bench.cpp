@@ -46,8 +46,8 @@ double ThreadCpuNs() {
 }
 
 struct BenchMap {
-  std::unique_ptr<GridMap> map = std::make_unique<GridMap>();
-  std::vector<RouteStart> starts;
+  std::unique_ptr<GridMap> Map = std::make_unique<GridMap>();
+  std::vector<RouteStart> Starts;
 };
 
 std::map<std::string, BenchMap>& Maps() {
@@ -61,18 +61,18 @@ const BenchMap& GetMap(const std::string& name) {
 
 void BM_WalkVsAStar(benchmark::State& state, const std::string& kind) {
   const BenchMap& m = GetMap(kind);
-  AStarToBox astar(*m.map);
+  AStarToBox astar(*m.Map);
   const std::vector<int32_t> shortest =
-      ShortestStepsToArrival(*m.map, m.map->TargetX, m.map->TargetY);
+      ShortestStepsToArrival(*m.Map, m.Map->TargetX, m.Map->TargetY);
   std::vector<double> lengthRatios;
-  for (const RouteStart& s : m.starts) {
-    if (astar.Search(s.x, s.y) != shortest[PixelIndex(s.x, s.y)]) {
+  for (const RouteStart& s : m.Starts) {
+    if (astar.Search(s.X, s.Y) != shortest[PixelIndex(s.X, s.Y)]) {
       state.SkipWithError("A* length differs from the breadth-first search");
       return;
     }
-    const RouteResult w = WalkRoute(*m.map, s.x, s.y);
+    const RouteResult w = WalkRoute(*m.Map, s.X, s.Y);
     if (w.Outcome == RouteOutcome::Arrived) {
-      lengthRatios.push_back(LengthRatio({s, w.Outcome, w.Steps, shortest[PixelIndex(s.x, s.y)]}));
+      lengthRatios.push_back(LengthRatio({s, w.Outcome, w.Steps, shortest[PixelIndex(s.X, s.Y)]}));
     }
   }
 
@@ -81,11 +81,11 @@ void BM_WalkVsAStar(benchmark::State& state, const std::string& kind) {
   double walkArrivedNs = 0;
   double astarArrivedNs = 0;
   for (auto _ : state) {
-    for (const RouteStart& s : m.starts) {
+    for (const RouteStart& s : m.Starts) {
       const double t0 = ThreadCpuNs();
-      const RouteResult w = WalkRoute(*m.map, s.x, s.y);
+      const RouteResult w = WalkRoute(*m.Map, s.X, s.Y);
       const double t1 = ThreadCpuNs();
-      const int32_t steps = astar.Search(s.x, s.y);
+      const int32_t steps = astar.Search(s.X, s.Y);
       const double t2 = ThreadCpuNs();
       benchmark::DoNotOptimize(w);
       benchmark::DoNotOptimize(steps);
@@ -100,16 +100,16 @@ void BM_WalkVsAStar(benchmark::State& state, const std::string& kind) {
     }
   }
   const double searches =
-      static_cast<double>(state.iterations()) * static_cast<double>(m.starts.size());
+      static_cast<double>(state.iterations()) * static_cast<double>(m.Starts.size());
   std::sort(lengthRatios.begin(), lengthRatios.end());
   state.counters["walk_us"] = walkNs / searches / 1000.0;
   state.counters["astar_us"] = astarNs / searches / 1000.0;
   state.counters["walk/astar"] = walkNs / astarNs;
   state.counters["walk/astar_arrived"] = astarArrivedNs > 0 ? walkArrivedNs / astarArrivedNs : 0;
   state.counters["arrived"] =
-      static_cast<double>(lengthRatios.size()) / static_cast<double>(m.starts.size());
+      static_cast<double>(lengthRatios.size()) / static_cast<double>(m.Starts.size());
   state.counters["len_ratio_med"] = lengthRatios.empty() ? 0 : NearestRank(lengthRatios, 0.5);
-  state.counters["pairs"] = static_cast<double>(m.starts.size());
+  state.counters["pairs"] = static_cast<double>(m.Starts.size());
 }
 
 void Register(const std::string& name) {
@@ -122,8 +122,8 @@ void Register(const std::string& name) {
 void AddExampleMaps() {
   for (const char* kind : {"open", "comb", "maze", "spiral", "pillars", "random"}) {
     BenchMap& m = Maps()[kind];
-    maps::MakeExampleMap(kind, 1, *m.map);
-    m.starts = SampleStarts(*m.map, kPairs, kStartSeed);
+    maps::MakeExampleMap(kind, 1, *m.Map);
+    m.Starts = SampleStarts(*m.Map, kPairs, kStartSeed);
     Register(kind);
   }
 }
@@ -136,11 +136,11 @@ bool AddMapFile(const std::string& path) {
     return false;
   }
   BenchMap& m = Maps()[name];
-  if (const std::string error = PrepareMap(EvalOptions{}, path, *m.map); !error.empty()) {
+  if (const std::string error = PrepareMap(EvalOptions{}, path, *m.Map); !error.empty()) {
     std::cerr << "astar_bench: " << error << "\n";
     return false;
   }
-  m.starts = CellCentreStarts(*m.map);
+  m.Starts = CellCentreStarts(*m.Map);
   Register(name);
   return true;
 }

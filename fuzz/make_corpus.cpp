@@ -134,37 +134,37 @@ std::pair<std::pair<int, int>, std::pair<int, int>> FirstAndLastFree(const GridM
 // After the map is in place: enter move mode, set a target, walk, analyse, walk again, come back,
 // save and load, drag a stroke far outside the map and try move mode once more.
 void AppendMoveModeSession(const GridMap& map, SessionWriter& out) {
-  out.Event(kModeMove);
+  out.Event(SessionEvent::ModeMove);
   const auto [first, last] = FirstAndLastFree(map);
   if (first.first >= 0) {
-    out.Click(kRightClick, last.first, last.second);
-    out.Click(kLeftClick, first.first, first.second, kFlagShowSlices);
-    out.Click(kLeftClick, (first.first + last.first) / 2, (first.second + last.second) / 2,
-              kFlagAnalyse);
-    out.Click(kLeftClick, first.first, first.second);
-    out.RawClick(kLeftClick, kOffMapPixelBase, static_cast<uint16_t>(first.second));
+    out.Click(SessionEvent::RightClick, last.first, last.second);
+    out.Click(SessionEvent::LeftClick, first.first, first.second, kFlagShowSlices);
+    out.Click(SessionEvent::LeftClick, (first.first + last.first) / 2,
+              (first.second + last.second) / 2, kFlagAnalyse);
+    out.Click(SessionEvent::LeftClick, first.first, first.second);
+    out.RawClick(SessionEvent::LeftClick, kOffMapPixelBase, static_cast<uint16_t>(first.second));
   }
-  out.Event(kModeDraw);
-  out.Event(kRepaint, kFlagSaveLoad);
+  out.Event(SessionEvent::ModeDraw);
+  out.Event(SessionEvent::Repaint, kFlagSaveLoad);
   // Take back and do again what was painted or loaded, one step and all steps.
-  out.Event(kRepaint, kFlagUndo);
-  out.Event(kRepaint, kFlagRedo);
-  out.Event(kRepaint, kFlagUndo | kFlagRedo);
+  out.Event(SessionEvent::Repaint, kFlagUndo);
+  out.Event(SessionEvent::Repaint, kFlagRedo);
+  out.Event(SessionEvent::Repaint, kFlagUndo | kFlagRedo);
   // A stroke that starts inside the map and is dragged far outside it, ended by a move without
   // the left button.
   out.Stamp(33, 33, 1, true);
   out.Stamp(-1000, 20, 3, false);
   out.Stamp(70, 100000, 11, true);
-  out.Event(kRepaint, kFlagHover);
-  out.Event(kModeMove);
-  out.Event(kRepaint);
+  out.Event(SessionEvent::Repaint, kFlagHover);
+  out.Event(SessionEvent::ModeMove);
+  out.Event(SessionEvent::Repaint);
 }
 
 // Paints the map in one stroke, then goes on in move mode.
 std::vector<uint8_t> PaintedSession(const GridMap& map) {
   SessionWriter out;
   PaintStamps(map, out);
-  out.Event(kRepaint, kFlagRelease);
+  out.Event(SessionEvent::Repaint, kFlagRelease);
   AppendMoveModeSession(map, out);
   return out.Bytes();
 }
@@ -172,7 +172,7 @@ std::vector<uint8_t> PaintedSession(const GridMap& map) {
 // Loads example map k, then goes on in move mode.
 std::vector<uint8_t> ExampleSession(int k) {
   SessionWriter out;
-  out.Event(kNewMap, static_cast<uint8_t>(k + 1));
+  out.Event(SessionEvent::NewMap, static_cast<uint8_t>(k + 1));
   AppendMoveModeSession(ExampleMap(k), out);
   return out.Bytes();
 }
@@ -199,12 +199,12 @@ uint8_t FileByte(FileKind kind, int example = 0) {
 // player open, then the player's every action.
 std::vector<uint8_t> PlayerSession(int k) {
   SessionWriter out;
-  out.Event(kNewMap, static_cast<uint8_t>(k + 1));
-  out.Event(kModeMove);
+  out.Event(SessionEvent::NewMap, static_cast<uint8_t>(k + 1));
+  out.Event(SessionEvent::ModeMove);
   const auto [first, last] = FirstAndLastFree(ExampleMap(k));
-  out.Click(kRightClick, last.first, last.second);
+  out.Click(SessionEvent::RightClick, last.first, last.second);
   out.Panel(PlayerFlags(PlayerAction::Open));
-  out.Click(kLeftClick, first.first, first.second, k % 2 == 0 ? kFlagShowSlices : 0);
+  out.Click(SessionEvent::LeftClick, first.first, first.second, k % 2 == 0 ? kFlagShowSlices : 0);
   out.Panel(PlayerFlags(PlayerAction::SeekToEnd));
   out.Panel(PlayerFlags(PlayerAction::StepBy), {0xFD});  // 3 back
   out.Panel(PlayerFlags(PlayerAction::NextChange));
@@ -223,8 +223,8 @@ std::vector<uint8_t> PlayerSession(int k) {
 // or move mode, and a Load of whatever the map file is then.
 std::vector<uint8_t> FileSession(int k, FileAction action, FileKind kind, bool moveMode) {
   SessionWriter out;
-  out.Event(kNewMap, static_cast<uint8_t>(k + 1));
-  if (moveMode) out.Event(kModeMove);
+  out.Event(SessionEvent::NewMap, static_cast<uint8_t>(k + 1));
+  if (moveMode) out.Event(SessionEvent::ModeMove);
   uint8_t operand = FileByte(kind, k);
   if (action == FileAction::RestoreImage) {
     operand = static_cast<uint8_t>(kRestoreBit | FileByte(kind, k % 4) | (k % 2 ? kUnsavedBit : 0));

@@ -93,9 +93,9 @@ class Replay {
       const auto flags = static_cast<uint8_t>(op >> 3);
       bool complete = true;
       std::string failure;
-      if (event == kStampNear || event == kStampFar) {
+      if (event == SessionEvent::StampNear || event == SessionEvent::StampFar) {
         failure = StampEvent(in, event, flags, complete);
-      } else if (event == kModeDraw && flags != 0) {
+      } else if (event == SessionEvent::ModeDraw && flags != 0) {
         failure = PanelEvent(in, flags, complete);
       } else {
         failure = HeavyEvent(in, event, flags, complete);
@@ -113,7 +113,7 @@ class Replay {
   // nothing but walls and free cells.
   std::string StampEvent(SessionReader& in, SessionEvent event, uint8_t flags, bool& complete) {
     int64_t cellX = 0, cellY = 0;
-    if (event == kStampNear) {
+    if (event == SessionEvent::StampNear) {
       uint8_t x = 0, y = 0;
       complete = in.ReadU8(x) && in.ReadU8(y);
       cellX = x % kNearCellRange - kNearCellOffset;
@@ -139,26 +139,28 @@ class Replay {
   // Every event but a stamp, then the ring and the states.
   std::string HeavyEvent(SessionReader& in, SessionEvent event, uint8_t flags, bool& complete) {
     uint16_t px = 0, py = 0;
-    if (event == kRightClick || event == kLeftClick) complete = in.ReadU16(px) && in.ReadU16(py);
+    if (event == SessionEvent::RightClick || event == SessionEvent::LeftClick) {
+      complete = in.ReadU16(px) && in.ReadU16(py);
+    }
     if (!complete || ++heavy_ > kMaxHeavyEvents) return {};
     std::string failure;
     switch (event) {
-      case kModeMove:
+      case SessionEvent::ModeMove:
         failure = SwitchToMoveMode(session_);
         // No step keeps the records the pre-calculation wrote over an opened map: from now on
         // they are the start's.
         if (!session_.DrawMode()) StartHereWithoutUndoSteps();
         break;
-      case kModeDraw:
+      case SessionEvent::ModeDraw:
         failure = ModeDraw();
         break;
-      case kNewMap:
+      case SessionEvent::NewMap:
         failure = flags == 0 ? NewMap() : LoadExample(ExampleMap((flags - 1) % kExampleMaps));
         break;
-      case kRightClick:
+      case SessionEvent::RightClick:
         failure = RightClick(DecodePixel(px), DecodePixel(py));
         break;
-      case kLeftClick:
+      case SessionEvent::LeftClick:
         failure = LeftClick(DecodePixel(px), DecodePixel(py), flags);
         break;
       default:

@@ -2,7 +2,7 @@
 // import, the page's restore of its kept map) and the files they name: all in a private scratch
 // folder of the process, never in the source tree.
 //
-// A file action is one kModeDraw event with flags 16..31 (see session_input.h). Flags 16..30
+// A file action is one ModeDraw event with flags 16..31 (see session_input.h). Flags 16..30
 // but 28 and 29: action (flags - 16) % kPathActions; Open, LoadImage and Save As read one operand
 // byte b that names the file: kind b % kFileKinds, and for an example map file example b /
 // kFileKinds % kExampleMaps. Flags 31 read an operand byte b: with bit 7 clear an import of the map

@@ -87,11 +87,11 @@ SessionWriter& SessionWriter::Stamp(int32_t x, int32_t y, int size, bool space) 
     return v >= -kNearCellOffset && v < kNearCellRange - kNearCellOffset;
   };
   if (near(x) && near(y)) {
-    bytes_.push_back(static_cast<uint8_t>(kStampNear | flags << 3));
+    Event(SessionEvent::StampNear, flags);
     bytes_.push_back(static_cast<uint8_t>(x + kNearCellOffset));
     bytes_.push_back(static_cast<uint8_t>(y + kNearCellOffset));
   } else {
-    bytes_.push_back(static_cast<uint8_t>(kStampFar | flags << 3));
+    Event(SessionEvent::StampFar, flags);
     PutI32(x);
     PutI32(y);
   }
@@ -99,7 +99,7 @@ SessionWriter& SessionWriter::Stamp(int32_t x, int32_t y, int size, bool space) 
 }
 
 SessionWriter& SessionWriter::Event(SessionEvent event, uint8_t flags) {
-  bytes_.push_back(static_cast<uint8_t>(event | flags << 3));
+  bytes_.push_back(static_cast<uint8_t>(static_cast<uint8_t>(event) | flags << 3));
   return *this;
 }
 
@@ -118,7 +118,7 @@ SessionWriter& SessionWriter::RawClick(SessionEvent event, uint16_t px, uint16_t
 
 SessionWriter& SessionWriter::Panel(uint8_t flags, std::initializer_list<uint8_t> operands) {
   assert(flags > 0 && flags < 32);
-  Event(kModeDraw, flags);
+  Event(SessionEvent::ModeDraw, flags);
   bytes_.insert(bytes_.end(), operands.begin(), operands.end());
   return *this;
 }

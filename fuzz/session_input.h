@@ -2,20 +2,20 @@
 // operands, all integers little-endian. A trailing event whose operands are cut off is dropped.
 //
 // Opcode byte b: event = b & 7, flags = b >> 3 (0..31).
-//   0 kStampNear  x, y: one byte each, cell = byte % 88 - 10 (-10..77). The mouse at that cell
+//   0 StampNear   x, y: one byte each, cell = byte % 88 - 10 (-10..77). The mouse at that cell
 //                 with the left button down: a press when no stroke is in progress, else a drag.
 //                 Brush from the flags.
-//   1 kStampFar   x, y: int32 each, any cell (its client pixel clamped to int). As kStampNear.
-//   2 kModeMove   "Ходим" checked: the pre-calculation; a refusal puts "Рисуем" back.
-//   3 kModeDraw   flags 0: "Рисуем" checked. Flags 1..15: a route player action with its
+//   1 StampFar    x, y: int32 each, any cell (its client pixel clamped to int). As StampNear.
+//   2 ModeMove    "Ходим" checked: the pre-calculation; a refusal puts "Рисуем" back.
+//   3 ModeDraw    flags 0: "Рисуем" checked. Flags 1..15: a route player action with its
 //                 operands (session_player.h); 16..31: a file action with its operand, or a
 //                 change of the document's file behind the session's back (session_files.h).
-//   4 kNewMap     flags 0: the New map button. Flags k > 0: the map file holds example map
+//   4 NewMap      flags 0: the New map button. Flags k > 0: the map file holds example map
 //                 (k - 1) % kExampleMaps (see ExampleMap) and is loaded: a whole maze in one event.
-//   5 kRightClick px, py: uint16 each, decoded by DecodePixel; a right press at that map pixel.
-//   6 kLeftClick  px, py as above; a left press. Flag 1 checks "Анализ?", flag 2 "Показ. срезы"
+//   5 RightClick  px, py: uint16 each, decoded by DecodePixel; a right press at that map pixel.
+//   6 LeftClick   px, py as above; a left press. Flag 1 checks "Анализ?", flag 2 "Показ. срезы"
 //                 (each unchecks it when clear).
-//   7 kRepaint    flags 0: a paint request. Flag 8 alone: Ctrl+Z; flag 16 alone: Ctrl+Y; both:
+//   7 Repaint     flags 0: a paint request. Flag 8 alone: Ctrl+Z; flag 16 alone: Ctrl+Y; both:
 //                 undo every step, then redo every step (the other flags unused). Otherwise each
 //                 set flag in turn: 4 the mouse moves without the left button, 2 the left button
 //                 is released, 1 Save, then New map and Load in draw mode.
@@ -33,29 +33,29 @@
 
 namespace contournav::fuzz {
 
-enum SessionEvent : uint8_t {
-  kStampNear = 0,
-  kStampFar = 1,
-  kModeMove = 2,
-  kModeDraw = 3,
-  kNewMap = 4,
-  kRightClick = 5,
-  kLeftClick = 6,
-  kRepaint = 7,
+enum class SessionEvent : uint8_t {
+  StampNear = 0,
+  StampFar = 1,
+  ModeMove = 2,
+  ModeDraw = 3,
+  NewMap = 4,
+  RightClick = 5,
+  LeftClick = 6,
+  Repaint = 7,
 };
 
-inline constexpr uint8_t kFlagAnalyse = 1;     // kLeftClick
-inline constexpr uint8_t kFlagShowSlices = 2;  // kLeftClick
-inline constexpr uint8_t kFlagSaveLoad = 1;    // kRepaint
-inline constexpr uint8_t kFlagRelease = 2;     // kRepaint
-inline constexpr uint8_t kFlagHover = 4;       // kRepaint: a move without the left button
-inline constexpr uint8_t kFlagUndo = 8;        // kRepaint: undo; with kFlagRedo undo all, redo all
-inline constexpr uint8_t kFlagRedo = 16;       // kRepaint: redo
+inline constexpr uint8_t kFlagAnalyse = 1;     // LeftClick
+inline constexpr uint8_t kFlagShowSlices = 2;  // LeftClick
+inline constexpr uint8_t kFlagSaveLoad = 1;    // Repaint
+inline constexpr uint8_t kFlagRelease = 2;     // Repaint
+inline constexpr uint8_t kFlagHover = 4;       // Repaint: a move without the left button
+inline constexpr uint8_t kFlagUndo = 8;        // Repaint: undo; with kFlagRedo undo all, redo all
+inline constexpr uint8_t kFlagRedo = 16;       // Repaint: redo
 inline constexpr uint8_t kFlagBrushWall = 16;  // stamps
-inline constexpr uint8_t kFirstFileActionFlag = 16;  // kModeDraw: flags 1..15 player, 16..31 files
-inline constexpr int kNearCellOffset = 10;           // kStampNear: cell = byte % 88 - 10
+inline constexpr uint8_t kFirstFileActionFlag = 16;  // ModeDraw: flags 1..15 player, 16..31 files
+inline constexpr int kNearCellOffset = 10;           // StampNear: cell = byte % 88 - 10
 inline constexpr int kNearCellRange = 88;
-inline constexpr int kExampleMaps = 10;               // kNewMap with flags
+inline constexpr int kExampleMaps = 10;               // NewMap with flags
 inline constexpr uint16_t kOffMapPixelBase = 0xF000;  // DecodePixel: from here on, off the map
 
 // The map pixel an operand stands for: values below kOffMapPixelBase give v % 544 (a pixel the
@@ -84,14 +84,14 @@ class SessionReader {
 // Builds session inputs for seed corpora and fixtures.
 class SessionWriter {
  public:
-  // A stamp at cell (x, y); size 1..11. Uses kStampNear when the cell fits its range.
+  // A stamp at cell (x, y); size 1..11. Uses StampNear when the cell fits its range.
   SessionWriter& Stamp(int32_t x, int32_t y, int size, bool space);
   SessionWriter& Event(SessionEvent event, uint8_t flags = 0);
-  // kRightClick or kLeftClick at map pixel (px, py) in 0..543.
+  // RightClick or LeftClick at map pixel (px, py) in 0..543.
   SessionWriter& Click(SessionEvent event, int32_t px, int32_t py, uint8_t flags = 0);
-  // kRightClick or kLeftClick with raw operands (see DecodePixel).
+  // RightClick or LeftClick with raw operands (see DecodePixel).
   SessionWriter& RawClick(SessionEvent event, uint16_t px, uint16_t py, uint8_t flags = 0);
-  // A route player action or a file action (kModeDraw with flags), its operand bytes after it.
+  // A route player action or a file action (ModeDraw with flags), its operand bytes after it.
   SessionWriter& Panel(uint8_t flags, std::initializer_list<uint8_t> operands = {});
   const std::vector<uint8_t>& Bytes() const { return bytes_; }
 

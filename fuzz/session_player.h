@@ -1,4 +1,4 @@
-// The route player's actions in a fuzzed session: a kModeDraw event with flags 1..15 (see
+// The route player's actions in a fuzzed session: a ModeDraw event with flags 1..15 (see
 // session_input.h) is action (flags - 1) % kPlayerActions, with the operands listed below, all
 // little-endian, read whether or not a walk is loaded.
 #pragma once

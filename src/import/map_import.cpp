@@ -134,14 +134,14 @@ ImportResult ImportMovingAiMap(std::string_view text, const ImportOptions& optio
     return Fail(ImportError::CheckFailed, r);
   }
   const RouteStart target = options.Target.value_or(CentreTarget(*grid));
-  if (!IsFree(*grid, target.x / CellPx, target.y / CellPx)) {
+  if (!IsFree(*grid, target.X / CellPx, target.Y / CellPx)) {
     r.Fault.Target = target;
     return Fail(ImportError::BadTarget, r);
   }
   // The pre-calculation as on entering move mode; it passes, as the copy showed.
   Precalculate(*grid);
-  grid->TargetX = target.x;
-  grid->TargetY = target.y;
+  grid->TargetX = target.X;
+  grid->TargetY = target.Y;
   map = *grid;
   return r;
 }

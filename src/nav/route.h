@@ -31,8 +31,8 @@ enum class RouteOutcome : uint8_t {
 
 // A map pixel where a walk starts or a target lies.
 struct RouteStart {
-  int32_t x = 0;  // [Units: map px]
-  int32_t y = 0;
+  int32_t X = 0;  // [Units: map px]
+  int32_t Y = 0;
   friend bool operator==(const RouteStart&, const RouteStart&) = default;
 };
 
@@ -77,7 +77,7 @@ RouteResult WalkRoute(const GridMap& map, int32_t px, int32_t py, Visitor& visit
   const TProbeResult target = ProbePlace(map, map.TargetX, map.TargetY);
   int32_t count = 0;
   struct Position {
-    int32_t x, y;
+    int32_t X, Y;
     bool operator==(const Position&) const = default;
   };
   CycleFinder<Position> loop({px, py});

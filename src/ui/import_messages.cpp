@@ -113,8 +113,8 @@ QString ImportFailureWords(const ImportResult& r) {
       return KeptTooLittleWords(r.Report);
     case ImportError::BadTarget:
       return ImportMessages::tr("цель %1,%2 лежит в стене импортированной карты")
-          .arg(f.Target.x)
-          .arg(f.Target.y);
+          .arg(f.Target.X)
+          .arg(f.Target.Y);
     case ImportError::CheckFailed:
       break;
   }

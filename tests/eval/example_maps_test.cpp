@@ -22,7 +22,7 @@ TEST(ExampleMapsTest, EveryKindIsReadyToEvaluate) {
     EXPECT_EQ(map->TargetX % CellPx, 4);
     // Records are computed: a free cell sees its four axis walls.
     const RouteStart s = CellCentreStarts(*map).front();
-    EXPECT_NE(map->CellSlices[s.x / CellPx][s.y / CellPx].WallW, -1);
+    EXPECT_NE(map->CellSlices[s.X / CellPx][s.Y / CellPx].WallW, -1);
   }
 }
 
@@ -47,7 +47,7 @@ TEST(ExampleMapsTest, MenuExamplesShowArrivalsAndGivingUp) {
     const std::vector<RouteStart> starts = CellCentreStarts(*map);
     for (const RouteStart& s : starts) {
       NoRouteVisitor visitor;
-      const RouteOutcome outcome = WalkRoute(*map, s.x, s.y, visitor).Outcome;
+      const RouteOutcome outcome = WalkRoute(*map, s.X, s.Y, visitor).Outcome;
       arrived += outcome == RouteOutcome::Arrived ? 1 : 0;
       gaveUp += outcome == RouteOutcome::GaveUp ? 1 : 0;
     }

@@ -48,8 +48,8 @@ TEST(WalkTest, OpenRoomEveryStartArrives) {
   EXPECT_EQ(s.GaveUp + s.Stopped, 0u);
   EXPECT_EQ(s.Measured, 30u);
   for (const StartResult& r : results) {
-    SCOPED_TRACE(std::to_string(r.Start.x) + "," + std::to_string(r.Start.y));
-    EXPECT_EQ(r.Steps, DrawnWalk(*map, r.Start.x, r.Start.y));
+    SCOPED_TRACE(std::to_string(r.Start.X) + "," + std::to_string(r.Start.Y));
+    EXPECT_EQ(r.Steps, DrawnWalk(*map, r.Start.X, r.Start.Y));
     EXPECT_GE(r.Steps, r.Shortest);
   }
 }
@@ -107,22 +107,22 @@ TEST(WalkTest, SkippedLapsGiveTheResultAndPictureOfTheFullWalk) {
     ASSERT_NE(map, nullptr);
     if (c.tx == 0) {
       const RouteStart t = CellCentreStarts(*map)[0];
-      map->TargetX = t.x;
-      map->TargetY = t.y;
+      map->TargetX = t.X;
+      map->TargetY = t.Y;
     }
     int gaveUp = 0;
     for (const RouteStart& s : SampleStarts(*map, 40, 5)) {
-      SCOPED_TRACE(std::to_string(s.x) + "," + std::to_string(s.y));
-      const RouteResult plain = WalkRoute(*map, s.x, s.y, /*skipLaps=*/false);
-      const RouteResult fast = WalkRoute(*map, s.x, s.y);
+      SCOPED_TRACE(std::to_string(s.X) + "," + std::to_string(s.Y));
+      const RouteResult plain = WalkRoute(*map, s.X, s.Y, /*skipLaps=*/false);
+      const RouteResult fast = WalkRoute(*map, s.X, s.Y);
       EXPECT_EQ(fast, plain);
       gaveUp += plain.Outcome == RouteOutcome::GaveUp;
       if (plain.Outcome != RouteOutcome::GaveUp || gaveUp <= 3) {
         RasterCanvas full(kMapPx + 2 * MapOrigin, kMapPx + 2 * MapOrigin);
         RasterCanvas skipped(kMapPx + 2 * MapOrigin, kMapPx + 2 * MapOrigin);
-        EXPECT_EQ(DrawRoute(*map, s.x, s.y, full, RouteStyle{MapOrigin, MapOrigin, true}, false),
+        EXPECT_EQ(DrawRoute(*map, s.X, s.Y, full, RouteStyle{MapOrigin, MapOrigin, true}, false),
                   plain);
-        EXPECT_EQ(DrawRoute(*map, s.x, s.y, skipped, RouteStyle{MapOrigin, MapOrigin, true}),
+        EXPECT_EQ(DrawRoute(*map, s.X, s.Y, skipped, RouteStyle{MapOrigin, MapOrigin, true}),
                   plain);
         EXPECT_TRUE(full.Pixels() == skipped.Pixels());
       }
@@ -173,7 +173,7 @@ TEST(ShortestTest, GraphSearchMatchesAPlainQueueOnRandomMaps) {
     ASSERT_NE(map, nullptr);
     const std::vector<RouteStart> cells = CellCentreStarts(*map);
     const RouteStart t = cells[cells.size() / 2];
-    EXPECT_EQ(ShortestStepsToArrival(*map, t.x, t.y), ReferenceDistances(*map, t.x, t.y));
+    EXPECT_EQ(ShortestStepsToArrival(*map, t.X, t.Y), ReferenceDistances(*map, t.X, t.Y));
   }
 }
 
@@ -190,15 +190,15 @@ TEST(ShortestTest, BreadthFirstSearchAgreesWithAStarOnRandomMaps) {
     ASSERT_NE(map, nullptr);
     const RouteStart target = i < 3 ? SampleStarts(*map, 1, 100 + static_cast<uint64_t>(i))[0]
                                     : RouteStart{pixel(rng), pixel(rng)};
-    map->TargetX = target.x;
-    map->TargetY = target.y;
+    map->TargetX = target.X;
+    map->TargetY = target.Y;
     AStarToBox astar(*map);
     const std::vector<int32_t> field = ShortestStepsToArrival(*map, map->TargetX, map->TargetY);
     for (const RouteStart& s : SampleStarts(*map, 15, static_cast<uint64_t>(i))) {
-      SCOPED_TRACE(std::to_string(s.x) + "," + std::to_string(s.y));
-      const int32_t expected = astar.Search(s.x, s.y);
-      EXPECT_EQ(field[PixelIndex(s.x, s.y)], expected);
-      EXPECT_EQ(FindShortestRoute(*map, s.x, s.y).Steps, expected);
+      SCOPED_TRACE(std::to_string(s.X) + "," + std::to_string(s.Y));
+      const int32_t expected = astar.Search(s.X, s.Y);
+      EXPECT_EQ(field[PixelIndex(s.X, s.Y)], expected);
+      EXPECT_EQ(FindShortestRoute(*map, s.X, s.Y).Steps, expected);
       routes += expected != kNoRoute ? 1 : 0;
     }
   }
@@ -214,7 +214,7 @@ TEST(StartsTest, CellCentresAndFreePixels) {
   EXPECT_EQ(centres.back(), (RouteStart{52, 44}));
   const std::vector<RouteStart> pixels = FreePixelStarts(*map);
   EXPECT_EQ(pixels.size(), 30u * 64u);
-  for (const RouteStart& p : pixels) ASSERT_TRUE(StepMayEnter(*map, p.x, p.y));
+  for (const RouteStart& p : pixels) ASSERT_TRUE(StepMayEnter(*map, p.X, p.Y));
 }
 
 TEST(StartsTest, SampleIsSeededDistinctAndFree) {
@@ -226,8 +226,8 @@ TEST(StartsTest, SampleIsSeededDistinctAndFree) {
   EXPECT_NE(SampleStarts(*map, 100, 8), a);
   std::set<std::pair<int, int>> seen;
   for (const RouteStart& s : a) {
-    EXPECT_TRUE(StepMayEnter(*map, s.x, s.y));
-    seen.emplace(s.x, s.y);
+    EXPECT_TRUE(StepMayEnter(*map, s.X, s.Y));
+    seen.emplace(s.X, s.Y);
   }
   EXPECT_EQ(seen.size(), a.size());
   EXPECT_EQ(SampleStarts(*map, 30 * 64, 1).size(), 30u * 64u);

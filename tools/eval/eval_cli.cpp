@@ -25,8 +25,8 @@ constexpr unsigned kMaxThreads = 256;
 bool ParseTarget(std::string_view text, RouteStart& target) {
   const std::size_t comma = text.find(',');
   if (comma == std::string_view::npos) return false;
-  return ParseNumber<int32_t>(text.substr(0, comma), 0, kMapPx - 1, target.x) &&
-         ParseNumber<int32_t>(text.substr(comma + 1), 0, kMapPx - 1, target.y);
+  return ParseNumber<int32_t>(text.substr(0, comma), 0, kMapPx - 1, target.X) &&
+         ParseNumber<int32_t>(text.substr(comma + 1), 0, kMapPx - 1, target.Y);
 }
 
 namespace {
@@ -243,12 +243,12 @@ std::string PrepareMap(const EvalOptions& options, const std::string& path, Grid
   const LoadOutcome loaded = LoadMapFile(map, path);
   if (loaded != LoadResult::Loaded) return LoadErrorText(loaded, path);
   if (options.Target) {
-    map.TargetX = options.Target->x;
-    map.TargetY = options.Target->y;
+    map.TargetX = options.Target->X;
+    map.TargetY = options.Target->Y;
   }
-  if (const RouteStart centre = CentreTarget(map); options.CentreTarget && centre.x >= 0) {
-    map.TargetX = centre.x;
-    map.TargetY = centre.y;
+  if (const RouteStart centre = CentreTarget(map); options.CentreTarget && centre.X >= 0) {
+    map.TargetX = centre.X;
+    map.TargetY = centre.Y;
   }
   if (map.TargetX == -1) return path + ": no target set; give one with --target X,Y";
   switch (Precalculate(map)) {

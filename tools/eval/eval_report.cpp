@@ -60,7 +60,7 @@ std::string SingleMapTable(const BatchReport& r) {
     out << name << Fixed(Percent(count, s.Starts), 2) << " %  (" << count << ")\n";
   };
   out << "map          " << m.Path << "\n"
-      << "target       " << m.Target.x << "," << m.Target.y << "\n"
+      << "target       " << m.Target.X << "," << m.Target.Y << "\n"
       << "starts       " << s.Starts << " (" << StartModeText(r, s.Starts) << ")\n";
   row("arrived      ", s.Arrived);
   row("gave up      ", s.GaveUp);
@@ -129,7 +129,7 @@ std::string TableText(const BatchReport& r) {
       TableRow({"map", "target", "starts", "arrived", "gave up", "stopped", "median", "p95", "max"},
                mapWidth);
   for (const MapReport& m : r.Maps) {
-    const std::string target = std::to_string(m.Target.x) + "," + std::to_string(m.Target.y);
+    const std::string target = std::to_string(m.Target.X) + "," + std::to_string(m.Target.Y);
     text += TableRow(FigureCells(m.Path, target, m.Summary), mapWidth);
   }
   text += TableRow(FigureCells(kAllMaps, "", r.Overall), mapWidth);
@@ -159,7 +159,7 @@ std::string CsvText(const BatchReport& r) {
             ratio(s.Max) + "\n";
   };
   for (const MapReport& m : r.Maps) {
-    row(m.Path, std::to_string(m.Target.x) + "," + std::to_string(m.Target.y), m.Summary);
+    row(m.Path, std::to_string(m.Target.X) + "," + std::to_string(m.Target.Y), m.Summary);
   }
   row(kAllMaps, ",", r.Overall);
   return text;
@@ -170,7 +170,7 @@ std::string JsonText(const BatchReport& r) {
   for (const MapReport& m : r.Maps) {
     QJsonObject o = FiguresJson(m.Summary);
     o["map"] = QString::fromStdString(m.Path);
-    o["target"] = QJsonArray{m.Target.x, m.Target.y};
+    o["target"] = QJsonArray{m.Target.X, m.Target.Y};
     maps.append(o);
   }
   QJsonObject doc;

@@ -43,7 +43,7 @@ std::vector<CellMark> MarkCells(std::span<const StartResult> results) {
   std::vector<CellMark> cells(MapSize * MapSize);
   for (const StartResult& r : results) {
     CellMark& c =
-        cells[static_cast<std::size_t>(r.Start.x / CellPx * MapSize + r.Start.y / CellPx)];
+        cells[static_cast<std::size_t>(r.Start.X / CellPx * MapSize + r.Start.Y / CellPx)];
     if (r.Outcome == RouteOutcome::GaveUp) {
       c.rank = 3;
     } else if (r.Outcome == RouteOutcome::Stopped) {

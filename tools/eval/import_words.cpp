@@ -96,7 +96,7 @@ std::string ImportFailureText(const ImportResult& r) {
     case ImportError::KeptTooLittle:
       return KeptTooLittleText(r.Report);
     case ImportError::BadTarget:
-      return "the target " + std::to_string(f.Target.x) + "," + std::to_string(f.Target.y) +
+      return "the target " + std::to_string(f.Target.X) + "," + std::to_string(f.Target.Y) +
              " lies in a wall cell of the imported map";
     case ImportError::CheckFailed:
       break;

@@ -78,48 +78,48 @@ bool WriteMap(const GridMap& map, const std::string& path) {
 }
 
 struct Options {
-  QCommandLineOption from{"from", "Import the Moving AI map SOURCE instead of a KIND.", "SOURCE"};
-  QCommandLineOption window{"window", "With --from: use source cells X..X+W-1, Y..Y+H-1.",
+  QCommandLineOption From{"from", "Import the Moving AI map SOURCE instead of a KIND.", "SOURCE"};
+  QCommandLineOption Window{"window", "With --from: use source cells X..X+W-1, Y..Y+H-1.",
                             "X,Y,W,H"};
-  QCommandLineOption scale{"scale",
+  QCommandLineOption Scale{"scale",
                            "With --from: down-sample by K, or up-sample by K with 1/K "
                            "(default: the smallest K that fits 66 x 66 cells).",
                            "K"};
-  QCommandLineOption freeFraction{
+  QCommandLineOption FreeFraction{
       "free-fraction", "With --from: a block is free when this share is passable (default 0.5).",
       "F"};
-  QCommandLineOption allowSmall{
+  QCommandLineOption AllowSmall{
       "allow-small",
       "With --from: write the map even when it keeps almost nothing of the source's free area."};
-  QCommandLineOption seed{"seed", "Seed of the maze and random kinds (default 1).", "S"};
-  QCommandLineOption target{"target", "Target in map pixels 0..543.", "X,Y"};
+  QCommandLineOption Seed{"seed", "Seed of the maze and random kinds (default 1).", "S"};
+  QCommandLineOption Target{"target", "Target in map pixels 0..543.", "X,Y"};
 };
 
 int Import(const QCommandLineParser& parser, const Options& o, const std::string& path) {
   ImportOptions options;
-  if (parser.isSet(o.window)) {
-    options.Window = ParseWindow(parser.value(o.window));
+  if (parser.isSet(o.Window)) {
+    options.Window = ParseWindow(parser.value(o.Window));
     if (!options.Window) return UsageError("--window needs X,Y,W,H (W and H at least 1)");
   }
-  if (parser.isSet(o.scale) && !ParseScale(parser.value(o.scale), options)) {
+  if (parser.isSet(o.Scale) && !ParseScale(parser.value(o.Scale), options)) {
     return UsageError("--scale needs K or 1/K with K a whole number from 1");
   }
-  if (parser.isSet(o.freeFraction)) {
+  if (parser.isSet(o.FreeFraction)) {
     bool ok = false;
-    options.FreeFraction = parser.value(o.freeFraction).toDouble(&ok);
+    options.FreeFraction = parser.value(o.FreeFraction).toDouble(&ok);
     if (!ok || !(options.FreeFraction > 0 && options.FreeFraction <= 1)) {
       return UsageError("--free-fraction needs a number above 0 and at most 1");
     }
   }
-  options.AllowSmall = parser.isSet(o.allowSmall);
-  if (parser.isSet(o.target)) {
+  options.AllowSmall = parser.isSet(o.AllowSmall);
+  if (parser.isSet(o.Target)) {
     RouteStart t;
-    if (!eval::ParseTarget(parser.value(o.target).toStdString(), t)) {
+    if (!eval::ParseTarget(parser.value(o.Target).toStdString(), t)) {
       return UsageError("--target needs X,Y with X and Y map pixels 0..543");
     }
     options.Target = t;
   }
-  const std::string source = parser.value(o.from).toStdString();
+  const std::string source = parser.value(o.From).toStdString();
   auto map = std::make_unique<GridMap>();
   const ImportResult r = ImportMovingAiFile(source, options, *map);
   if (r.Error != ImportError::None) {
@@ -136,20 +136,20 @@ int Import(const QCommandLineParser& parser, const Options& o, const std::string
 int Example(const QCommandLineParser& parser, const Options& o, const std::string& kind,
             const std::string& path) {
   uint32_t seed = 1;
-  if (parser.isSet(o.seed) &&
-      !eval::ParseNumber<uint32_t>(parser.value(o.seed).toStdString(), 0, UINT32_MAX, seed)) {
+  if (parser.isSet(o.Seed) &&
+      !eval::ParseNumber<uint32_t>(parser.value(o.Seed).toStdString(), 0, UINT32_MAX, seed)) {
     return UsageError("--seed needs a whole number 0..4294967295");
   }
   RouteStart target{-1, -1};
-  if (parser.isSet(o.target) && !eval::ParseTarget(parser.value(o.target).toStdString(), target)) {
+  if (parser.isSet(o.Target) && !eval::ParseTarget(parser.value(o.Target).toStdString(), target)) {
     return UsageError("--target needs X,Y with X and Y map pixels 0..543");
   }
   auto map = std::make_unique<GridMap>();
   if (!contournav::maps::MakeExampleMap(kind, seed, *map))
     return UsageError("unknown kind '" + kind + "'");
-  if (target.x >= 0) {
-    map->TargetX = target.x;
-    map->TargetY = target.y;
+  if (target.X >= 0) {
+    map->TargetX = target.X;
+    map->TargetY = target.Y;
   }
   if (!WriteMap(*map, path)) return kExitBadInput;
   std::cout << path << ": " << kind << ", target " << map->TargetX << "," << map->TargetY
@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   const Options o;
-  parser.addOptions({o.from, o.window, o.scale, o.freeFraction, o.allowSmall, o.seed, o.target});
+  parser.addOptions({o.From, o.Window, o.Scale, o.FreeFraction, o.AllowSmall, o.Seed, o.Target});
   if (!parser.parse(QCoreApplication::arguments())) {
     return UsageError(parser.errorText().toStdString());
   }
@@ -181,12 +181,12 @@ int main(int argc, char** argv) {
   if (parser.isSet(version)) parser.showVersion();
 
   const QStringList args = parser.positionalArguments();
-  if (parser.isSet(o.from)) {
+  if (parser.isSet(o.From)) {
     if (args.size() != 1) return UsageError("--from needs exactly one FILE to write, and no KIND");
-    if (parser.isSet(o.seed)) return UsageError("--seed applies to the example kinds only");
+    if (parser.isSet(o.Seed)) return UsageError("--seed applies to the example kinds only");
     return Import(parser, o, args[0].toStdString());
   }
-  for (const QCommandLineOption* only : {&o.window, &o.scale, &o.freeFraction, &o.allowSmall}) {
+  for (const QCommandLineOption* only : {&o.Window, &o.Scale, &o.FreeFraction, &o.AllowSmall}) {
     if (parser.isSet(*only)) {
       return UsageError("--" + only->names().front().toStdString() + " needs --from");
     }

@@ -76,8 +76,8 @@ std::vector<StartResult> EvaluateRoutes(const GridMap& map, std::span<const Rout
       const std::size_t end = std::min(total, begin + kChunk);
       for (std::size_t i = begin; i < end; ++i) {
         const RouteStart s = starts[i];
-        const RouteResult walk = WalkRoute(map, s.x, s.y);
-        results[i] = {s, walk.Outcome, walk.Steps, shortest[PixelIndex(s.x, s.y)]};
+        const RouteResult walk = WalkRoute(map, s.X, s.Y);
+        results[i] = {s, walk.Outcome, walk.Steps, shortest[PixelIndex(s.X, s.Y)]};
       }
       done.fetch_add(end - begin);
     }
