@@ -39,11 +39,16 @@ void ConvertRasterPart(const RasterCanvas& raster, const QRect& part, QImage& im
   if (image.size() != size || image.format() != QImage::Format_RGB32) {
     image = QImage(size, QImage::Format_RGB32);
   }
+  ConvertRasterPartTo(raster, part, image, part.topLeft());
+}
+
+void ConvertRasterPartTo(const RasterCanvas& raster, const QRect& part, QImage& image,
+                         const QPoint& at) {
   const TColor* source = raster.Pixels().data();
-  const auto width = static_cast<std::ptrdiff_t>(size.width());
+  const auto width = static_cast<std::ptrdiff_t>(raster.Width());
   for (int y = part.top(); y <= part.bottom(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    ConvertRow(source + static_cast<std::ptrdiff_t>(y) * width + part.left(), line + part.left(),
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(at.y() + y - part.top()));
+    ConvertRow(source + static_cast<std::ptrdiff_t>(y) * width + part.left(), line + at.x(),
                part.width());
   }
 }
