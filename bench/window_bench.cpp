@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "bench_clock.h"
+#include "drag_path.h"
 #include "maps/map_kinds.h"
 #include "nav/fixtures/cycling_map.h"
 #include "precalc/precalc.h"
@@ -40,6 +41,7 @@ namespace contournav {
 namespace {
 
 using bench::CpuSplit;
+using bench::DragPath;
 
 constexpr TColor kBackground = 0xF0F0F0;
 
@@ -124,27 +126,6 @@ void LoadedMaze(EditingSession& session) {
   testing::SessionSeam::ReplaceMap(session, maze);
 }
 
-// The drag of the session benchmark: rows of positions 11 cells apart, so every event paints
-// cells the brush has not covered yet; the brush turns from space to wall at the path's end.
-class DragPath {
- public:
-  int X() const { return MapOrigin + CellPx * cellX_ + 3; }
-  int Y() const { return MapOrigin + CellPx * cellY_ + 3; }
-  bool Advance() {
-    cellX_ += 11;
-    if (cellX_ <= 66) return false;
-    cellX_ = 1;
-    cellY_ += 11;
-    if (cellY_ <= 66) return false;
-    cellY_ = 6;
-    return true;
-  }
-
- private:
-  int cellX_ = 1;
-  int cellY_ = 6;
-};
-
 void BM_WindowDragEvent(benchmark::State& state) {
   const auto editor = ShownEditor();
   EditingSession& shown = editor->Session();
@@ -156,7 +137,7 @@ void BM_WindowDragEvent(benchmark::State& state) {
   bool wall = false;
   session.SetBrush(EditingSession::kMaxBrushSize, wall);
   shown.SetBrush(EditingSession::kMaxBrushSize, wall);
-  DragPath path;
+  DragPath path(11);  // every event on cells the brush has not covered yet
   session.Press(MouseButton::Left, path.X(), path.Y());
   SendMouse(editor->View(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, path.X(),
             path.Y());
