@@ -19,6 +19,7 @@ void RouteCheckpoints::Build(const RouteTrace& trace, const RouteStyle& style, i
                              int height) {
   pictures_.clear();
   palette_.clear();
+  built_ = true;
   if (static_cast<int32_t>(trace.Kept().size()) <= kInterval) return;
   RasterCanvas scratch(width, height, kUntouched);
   PixelRect bounds;

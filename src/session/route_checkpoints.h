@@ -9,8 +9,9 @@
 // that drawing those decisions there gives. Memory: one byte per pixel of the route's rectangle
 // per picture, at most 65535 / kInterval pictures of the map's square (545 x 545 px, 297 KB):
 // under 19 MB for the longest walk spread over the whole map, a few KB for one that stays in a
-// corner. Building them draws the walk once. A walk that keeps at most kInterval decisions (laps
-// skipped) replays them all at least as fast and keeps none.
+// corner. Building them draws the walk once, on a scratch raster of the picture's size. A walk that
+// keeps at most kInterval decisions (laps skipped) replays them all at least as fast and keeps
+// none.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +32,12 @@ class RouteCheckpoints {
   // Keeps the pictures of `trace` drawn with `style` on a canvas of `width` x `height` [Units:
   // px], every kInterval decisions; none when the trace keeps few decisions.
   void Build(const RouteTrace& trace, const RouteStyle& style, int width, int height);
-  void Clear() { pictures_.clear(); }
+  // Whether Build ran since the last Clear (it may have kept none).
+  bool Built() const { return built_; }
+  void Clear() {
+    pictures_.clear();
+    built_ = false;
+  }
 
   // The decisions of the last picture kept of at most `decisions` decisions (0: none, draw from
   // the start).
@@ -55,6 +61,7 @@ class RouteCheckpoints {
 
   std::vector<TColor> palette_;
   std::vector<Picture> pictures_;  // by Decisions, ascending
+  bool built_ = false;
 };
 
 }  // namespace contournav

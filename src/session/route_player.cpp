@@ -21,7 +21,7 @@ void RoutePlayer::Load(const GridMap& map, RasterCanvas& picture, TColor backgro
   target_ = ProbePlace(map, map.TargetX, map.TargetY);
   trace_ = std::move(trace);
   style_ = style;
-  checkpoints_.Build(trace_, style_, picture.Width(), picture.Height());
+  checkpoints_.Clear();  // kept once a move first has many decisions to replay
   routeBounds_ = {};
   overlay_ = {};
   loaded_ = true;
@@ -73,13 +73,21 @@ PixelRect RoutePlayer::Restore(const PixelRect& part) {
   return part;
 }
 
+void RoutePlayer::KeepCheckpointsFor(int32_t from, int32_t to) {
+  if (checkpoints_.Built()) return;
+  if (to - std::max(from, checkpoints_.Before(to)) <= RouteCheckpoints::kInterval) return;
+  checkpoints_.Build(trace_, style_, picture_->Width(), picture_->Height());
+}
+
 void RoutePlayer::DrawRouteFromScratch(int32_t to) {
+  KeepCheckpointsFor(0, to);
   const int32_t kept = checkpoints_.Before(to);
   if (kept > 0) checkpoints_.LayOver(kept, *picture_, picture_->Clip());
   DrawTraceSteps(trace_, *picture_, style_, kept, to);
 }
 
 PixelRect RoutePlayer::DrawForward(int32_t to) {
+  KeepCheckpointsFor(drawn_, to);
   PixelRect drawn;
   const int32_t kept = checkpoints_.Before(to);
   if (kept > drawn_) {

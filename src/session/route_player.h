@@ -109,6 +109,10 @@ class RoutePlayer {
   PixelRect Restore(const PixelRect& part);
   // The decisions the route picture holds at cursor n: 0..n, or all when the last has none.
   int32_t DrawnTo(int32_t n) const;
+  // Keeps the route's pictures, once per walk, when drawing decisions from..to-1 would replay more
+  // than RouteCheckpoints::kInterval of them: a walk played a little, or one that keeps few
+  // decisions, never pays for them.
+  void KeepCheckpointsFor(int32_t from, int32_t to);
   // Draws decisions 0..to-1 inside the clip over a picture that holds none of them there: the
   // last picture kept before `to`, then the decisions after it.
   void DrawRouteFromScratch(int32_t to);
@@ -123,7 +127,7 @@ class RoutePlayer {
   TProbeResult target_{};
   RouteTrace trace_;
   RouteStyle style_;
-  RouteCheckpoints checkpoints_;  // the route's picture every few thousand decisions
+  RouteCheckpoints checkpoints_;  // the route's picture every kInterval decisions, once needed
   int32_t drawn_ = 0;             // decisions drawn: steps 0..drawn_ - 1
   PixelRect routeBounds_;     // everything the route drew over the map picture since it was drawn
   PixelRect overlay_;         // where the overlay lies

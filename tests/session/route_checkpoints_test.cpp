@@ -66,6 +66,8 @@ TEST_P(RouteCheckpointsTest, SeeksAroundEveryKeptPictureGiveThePictureDrawnFromS
   player.SetShowShortest(c.shortest);
   player.Load(*map, picture, kBackground, trace, style);
   const int32_t last = player.LastStep();
+  EXPECT_FALSE(player.Checkpoints().Built());  // nothing asked for them yet
+  player.SeekTo(last);
   ASSERT_EQ(player.Checkpoints().Count(),
             static_cast<std::size_t>(trace.DecisionCount() / RouteCheckpoints::kInterval));
 
