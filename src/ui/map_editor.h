@@ -165,9 +165,9 @@ class MapEditor : public QWidget {
   QPushButton* loadButton_ = nullptr;
   // The name on the Save and Load buttons as last fitted to each one's width and font.
   struct FittedName {
-    QString name;
-    int width = -1;
-    QFont font;
+    QString Name;
+    int Width = -1;
+    QFont Font;
   };
   FittedName fittedNames_[2];
   QRadioButton* moveModeButton_ = nullptr;

@@ -29,7 +29,7 @@ void MapEditor::ShowDocument() {
                                      std::pair{loadButton_, QStringLiteral("Load")}}) {
     // Fitting a name lays its text out: only a new name, width or font is fitted again.
     FittedName& last = *fitted++;
-    if (last.name == name && last.width == button->width() && last.font == button->font()) {
+    if (last.Name == name && last.Width == button->width() && last.Font == button->font()) {
       continue;
     }
     last = {name, button->width(), button->font()};

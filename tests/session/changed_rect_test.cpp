@@ -100,14 +100,14 @@ void Walk(EditingSession& session, int cellX, int cellY) {
 }
 
 struct ActionCase {
-  std::string name;
-  bool playerOpen;
-  std::function<void(EditingSession&)> before;  // brings the session to the state acted on
-  std::function<void(EditingSession&)> act;
+  std::string Name;
+  bool PlayerOpen;
+  std::function<void(EditingSession&)> Before;  // brings the session to the state acted on
+  std::function<void(EditingSession&)> Act;
   // The action changes the map's own picture beyond a few cells: the map's square (and the
   // target cross around it) may be reported.
-  bool mapSquare = false;
-  bool changesPixels = true;  // false: the picture after is the one before
+  bool MapSquare = false;
+  bool ChangesPixels = true;  // false: the picture after is the one before
 };
 
 std::vector<ActionCase> Cases() {
@@ -163,18 +163,18 @@ std::vector<ActionCase> Cases() {
 // map's picture changed) plus the margin.
 TEST(ChangedRectTest, EachActionReportsWhatItChangedAndLittleMore) {
   for (const ActionCase& c : Cases()) {
-    SCOPED_TRACE(c.name);
-    auto session = RoomSession(c.playerOpen);
-    c.before(*session);
+    SCOPED_TRACE(c.Name);
+    auto session = RoomSession(c.PlayerOpen);
+    c.Before(*session);
     session->TakeChangedRect();
     const RasterCanvas before = session->Image();
     const RasterCanvas mapBefore = MapPicture(session->Map());
-    c.act(*session);
+    c.Act(*session);
     const PixelRect changed = session->TakeChangedRect();
     const RasterCanvas& after = session->Image();
 
     const PixelRect differing = Differing(before, after);
-    EXPECT_EQ(!differing.Empty(), c.changesPixels);
+    EXPECT_EQ(!differing.Empty(), c.ChangesPixels);
     EXPECT_TRUE(Inside(differing, changed))
         << "changed " << Describe(differing) << ", reported " << Describe(changed);
 
@@ -182,7 +182,7 @@ TEST(ChangedRectTest, EachActionReportsWhatItChangedAndLittleMore) {
     PixelRect allowed = BoundingUnion(Differing(before, mapBefore), Differing(after, mapAfter));
     allowed = BoundingUnion(allowed, Differing(mapBefore, mapAfter));
     allowed = Grown(allowed, kMargin);
-    if (c.mapSquare) {
+    if (c.MapSquare) {
       allowed = BoundingUnion(allowed, {MapOrigin - 8, MapOrigin - 8, kMapEnd + 9, kMapEnd + 9});
     }
     EXPECT_TRUE(Inside(changed, allowed))

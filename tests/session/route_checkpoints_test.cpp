@@ -32,9 +32,9 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 590;
 
 struct SeekCase {
-  std::string name;
-  bool slices;
-  bool shortest;
+  std::string Name;
+  bool Slices;
+  bool Shortest;
 };
 
 class RouteCheckpointsTest : public ::testing::TestWithParam<SeekCase> {};
@@ -43,7 +43,7 @@ TEST_P(RouteCheckpointsTest, SeeksAroundEveryKeptPictureGiveThePictureDrawnFromS
   const SeekCase& c = GetParam();
   const auto map = testing::CyclingMap();
   ASSERT_EQ(Precalculate(*map), Connectivity::Passes);
-  const RouteStyle style{MapOrigin, MapOrigin, c.slices};
+  const RouteStyle style{MapOrigin, MapOrigin, c.Slices};
   TraceRecorder recorder;
   const RouteResult result = WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY,
                                        recorder, /*skipLaps=*/false);
@@ -52,7 +52,7 @@ TEST_P(RouteCheckpointsTest, SeeksAroundEveryKeptPictureGiveThePictureDrawnFromS
 
   RasterCanvas mapPicture(kWidth, kHeight, kBackground);
   DrawMap(*map, mapPicture, MapOrigin, MapOrigin);
-  if (c.shortest) {
+  if (c.Shortest) {
     const ShortestRoute shortest =
         FindShortestRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY);
     DrawShortestRoute(mapPicture, MapOrigin, MapOrigin, shortest.Positions);
@@ -63,7 +63,7 @@ TEST_P(RouteCheckpointsTest, SeeksAroundEveryKeptPictureGiveThePictureDrawnFromS
 
   RasterCanvas picture = mapPicture;
   RoutePlayer player;
-  player.SetShowShortest(c.shortest);
+  player.SetShowShortest(c.Shortest);
   player.Load(*map, picture, kBackground, trace, style);
   const int32_t last = player.LastStep();
   EXPECT_FALSE(player.Checkpoints().Built());  // nothing asked for them yet
@@ -103,7 +103,7 @@ TEST_P(RouteCheckpointsTest, SeeksAroundEveryKeptPictureGiveThePictureDrawnFromS
 INSTANTIATE_TEST_SUITE_P(Styles, RouteCheckpointsTest,
                          ::testing::Values(SeekCase{"SliceLines", true, false},
                                            SeekCase{"UnderTheShortestRoute", false, true}),
-                         [](const auto& testCase) { return testCase.param.name; });
+                         [](const auto& testCase) { return testCase.param.Name; });
 
 }  // namespace
 }  // namespace contournav

@@ -55,8 +55,8 @@ class MapViewPaintTest : public EditorTest {
 };
 
 struct PaintCase {
-  std::string name;
-  std::function<void(MapViewPaintTest&)> act;
+  std::string Name;
+  std::function<void(MapViewPaintTest&)> Act;
 };
 
 TEST_F(MapViewPaintTest, TheScreenShowsTheImageAfterEveryAction) {
@@ -88,8 +88,8 @@ TEST_F(MapViewPaintTest, TheScreenShowsTheImageAfterEveryAction) {
   };
   ASSERT_EQ(ScreenMismatch(), "");
   for (const PaintCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.act(*this);
+    SCOPED_TRACE(c.Name);
+    c.Act(*this);
     ASSERT_EQ(ScreenMismatch(), "");
   }
 }

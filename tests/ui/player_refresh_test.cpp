@@ -71,8 +71,8 @@ TEST_F(PlayerRefreshTest, TextsFollowAtMostFourTimesASecond) {
 }
 
 struct StopCase {
-  std::string name;
-  std::function<void(RoutePlayerPanel&)> act;
+  std::string Name;
+  std::function<void(RoutePlayerPanel&)> Act;
 };
 
 TEST_F(PlayerRefreshTest, APauseOrAMoveByHandShowsTheExactStepAtOnce) {
@@ -83,13 +83,13 @@ TEST_F(PlayerRefreshTest, APauseOrAMoveByHandShowsTheExactStepAtOnce) {
       {"ToTheEnd", [](RoutePlayerPanel& p) { QTest::keyClick(&p, Qt::Key_End); }},
   };
   for (const StopCase& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     if (!Session().Player().Playing()) QTest::keyClick(&Panel(), Qt::Key_Space);
     now_ += RoutePlayerPanel::kTextsIntervalUs;
     Tick();  // the texts are due
     for (int tick = 0; tick < 5; ++tick) Tick();
     ASSERT_FALSE(SaysTheStep()) << "the texts were not held back while playing";
-    c.act(Panel());
+    c.Act(Panel());
     EXPECT_TRUE(SaysTheStep()) << Panel().StepLabel()->text().toStdString();
   }
 }
