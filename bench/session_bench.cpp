@@ -17,6 +17,7 @@
 
 #include "canvas/color.h"
 #include "canvas/raster_canvas.h"
+#include "drag_path.h"
 #include "maps/map_kinds.h"
 #include "nav/fixtures/cycling_map.h"
 #include "nav/route.h"
@@ -31,6 +32,7 @@
 namespace contournav {
 namespace {
 
+using bench::DragPath;
 using bench::HandToView;
 
 constexpr int kWidth = EditingSession::kClientWidth;
@@ -47,31 +49,6 @@ std::unique_ptr<EditingSession> LoadedSession() {
   testing::SessionSeam::ReplaceMap(*session, *map);
   return session;
 }
-
-// The mouse path: rows of positions `stepCells` cells apart across the map, one row of cells
-// below the other 11 cells apart; at the end of the path the brush turns from space to wall or
-// back, so that every event paints over cells that change.
-class DragPath {
- public:
-  explicit DragPath(int stepCells) : step_(stepCells) {}
-  int X() const { return MapOrigin + CellPx * cellX_ + 3; }
-  int Y() const { return MapOrigin + CellPx * cellY_ + 3; }
-  // Moves on; true when the path starts again.
-  bool Advance() {
-    cellX_ += step_;
-    if (cellX_ <= 66) return false;
-    cellX_ = 1;
-    cellY_ += 11;
-    if (cellY_ <= 66) return false;
-    cellY_ = 6;
-    return true;
-  }
-
- private:
-  int step_;
-  int cellX_ = 1;
-  int cellY_ = 6;
-};
 
 // Argument: cells between successive mouse positions (1: a slow drag, 11: a fast one, every
 // event on cells the brush has not covered yet).
@@ -145,9 +122,10 @@ void BM_PlayerSeek(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerSeek)->Unit(benchmark::kMicrosecond);
 
-// The worst case for a seek backward: the same walk recorded with every lap kept, so that drawing
-// the route up to a step replays every decision before it (a walk of 65535 steps that never
-// loops would cost the same).
+// The worst case for a seek: the same walk recorded with every lap kept (as a walk of 65535 steps
+// that never loops is), so that drawing the route up to a step starts from the route's picture
+// kept last before it and replays at most RouteCheckpoints::kInterval decisions. Goal: at most
+// 0.3 ms a seek; the counter checkpoint_bytes is what the kept pictures hold.
 void BM_PlayerSeekEveryStepKept(benchmark::State& state) {
   const auto session = PlayingSession();
   TraceRecorder recorder;
@@ -167,6 +145,7 @@ void BM_PlayerSeekEveryStepKept(benchmark::State& state) {
     HandToView(picture, player.TakeChangedRect(), frame);
     benchmark::ClobberMemory();
   }
+  state.counters["checkpoint_bytes"] = static_cast<double>(player.Checkpoints().Bytes());
 }
 BENCHMARK(BM_PlayerSeekEveryStepKept)->Unit(benchmark::kMicrosecond);
 

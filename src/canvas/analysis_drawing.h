@@ -2,6 +2,7 @@
 #pragma once
 
 #include "canvas/canvas.h"
+#include "canvas/pixel_rect.h"
 #include "nav/analysis.h"
 
 namespace contournav {
@@ -14,5 +15,8 @@ inline constexpr TColor kNearestDotColor = 0x004000;   // dark green
 // nearest boundary point, then the trail's positions in magenta. The pen is left teal, or red when
 // the place sees no boundary.
 void DrawPlaceAnalysis(const PlaceAnalysis& analysis, Canvas& canvas, int originX, int originY);
+
+// The client pixels DrawPlaceAnalysis may touch (not clipped to any canvas).
+PixelRect PlaceAnalysisBounds(const PlaceAnalysis& analysis, int originX, int originY);
 
 }  // namespace contournav

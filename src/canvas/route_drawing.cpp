@@ -1,27 +1,34 @@
 #include "canvas/route_drawing.h"
 
+#include <algorithm>
+
 namespace contournav {
 namespace {
 
 // The walk's visitor that draws each decision on a canvas of static type CanvasType, so that a
-// raster gets the direct overload.
-template <typename CanvasType>
+// raster gets the direct overload; with Bounded, it also collects the pixels the decisions touch.
+template <typename CanvasType, bool Bounded>
 class RoutePainter {
  public:
   RoutePainter(CanvasType& canvas, const RouteStyle& style) : canvas_(canvas), style_(style) {}
-  void OnDecision(const RouteDecision& d) { DrawDecision(canvas_, style_, d); }
+  void OnDecision(const RouteDecision& d) {
+    DrawDecision(canvas_, style_, d);
+    if constexpr (Bounded) touched_ = BoundingUnion(touched_, DecisionBounds(style_, d));
+  }
   void OnLoop(const RouteLoop&) {}
+  const PixelRect& Touched() const { return touched_; }
 
  private:
   CanvasType& canvas_;
   RouteStyle style_;
+  PixelRect touched_;
 };
 
 template <typename CanvasType>
 RouteResult WalkAndDraw(const GridMap& map, int32_t px, int32_t py, CanvasType& canvas,
                         const RouteStyle& style, bool skipLaps) {
   canvas.SetPenColor(clYellow);
-  RoutePainter<CanvasType> painter(canvas, style);
+  RoutePainter<CanvasType, false> painter(canvas, style);
   return WalkRoute(map, px, py, painter, skipLaps);
 }
 
@@ -30,6 +37,19 @@ bool DrawsSliceLine(const RouteStyle& style, const RouteDecision& d) {
 }
 
 }  // namespace
+
+PixelRect DecisionBounds(const RouteStyle& style, const RouteDecision& d) {
+  const int x = style.OriginX + d.X;
+  const int y = style.OriginY + d.Y;
+  PixelRect r{x - 1, y - 1, x + 2, y + 2};
+  if (DrawsSliceLine(style, d)) {
+    const int ax = style.OriginX + d.Step.AimX;
+    const int ay = style.OriginY + d.Step.AimY;
+    r = BoundingUnion(r,
+                      {std::min(x, ax), std::min(y, ay), std::max(x, ax) + 1, std::max(y, ay) + 1});
+  }
+  return r;
+}
 
 TColor StepKindColor(StepKind kind) {
   switch (kind) {
@@ -88,6 +108,15 @@ RouteResult DrawRoute(const GridMap& map, int32_t px, int32_t py, Canvas& canvas
 RouteResult DrawRoute(const GridMap& map, int32_t px, int32_t py, RasterCanvas& canvas,
                       const RouteStyle& style, bool skipLaps) {
   return WalkAndDraw(map, px, py, canvas, style, skipLaps);
+}
+
+RouteResult DrawRoute(const GridMap& map, int32_t px, int32_t py, RasterCanvas& canvas,
+                      const RouteStyle& style, PixelRect& touched, bool skipLaps) {
+  canvas.SetPenColor(clYellow);
+  RoutePainter<RasterCanvas, true> painter(canvas, style);
+  const RouteResult result = WalkRoute(map, px, py, painter, skipLaps);
+  touched = BoundingUnion(touched, Intersection(painter.Touched(), canvas.Bounds()));
+  return result;
 }
 
 }  // namespace contournav

@@ -41,6 +41,10 @@ PixelRect DrawShortestRoute(RasterCanvas& canvas, int originX, int originY,
 void DrawDecision(Canvas& canvas, const RouteStyle& style, const RouteDecision& decision);
 void DrawDecision(RasterCanvas& canvas, const RouteStyle& style, const RouteDecision& decision);
 
+// Client pixels a decision at (origin + position) may touch: its dot and, with slice lines, the
+// line to its aim point. Not clipped to any canvas.
+PixelRect DecisionBounds(const RouteStyle& style, const RouteDecision& decision);
+
 // Walks from map pixel (px, py) toward the map's target (WalkRoute) and draws every decision as it
 // is made, slice lines in yellow; the pen is left yellow. Skipped laps draw nothing: the full walk
 // would draw the same pixels again in the same order.
@@ -48,5 +52,8 @@ RouteResult DrawRoute(const GridMap& map, int32_t px, int32_t py, Canvas& canvas
                       const RouteStyle& style, bool skipLaps = true);
 RouteResult DrawRoute(const GridMap& map, int32_t px, int32_t py, RasterCanvas& canvas,
                       const RouteStyle& style, bool skipLaps = true);
+// The same, adding the rectangle of client pixels it drew (clipped to the canvas) to `touched`.
+RouteResult DrawRoute(const GridMap& map, int32_t px, int32_t py, RasterCanvas& canvas,
+                      const RouteStyle& style, PixelRect& touched, bool skipLaps = true);
 
 }  // namespace contournav

@@ -3,24 +3,6 @@
 #include <algorithm>
 
 namespace contournav {
-namespace {
-
-// Client pixels a decision at (x, y) may touch: its dot and, with slice lines, the line to its
-// aim point.
-PixelRect DecisionRect(const RouteStyle& style, const RouteDecision& d) {
-  const int x = style.OriginX + d.X;
-  const int y = style.OriginY + d.Y;
-  PixelRect r{x - 1, y - 1, x + 2, y + 2};
-  if (style.ShowSlices && d.Step.Kind == skCandidate) {
-    const int ax = style.OriginX + d.Step.AimX;
-    const int ay = style.OriginY + d.Step.AimY;
-    r = BoundingUnion(r,
-                      {std::min(x, ax), std::min(y, ay), std::max(x, ax) + 1, std::max(y, ay) + 1});
-  }
-  return r;
-}
-
-}  // namespace
 
 PixelRect DrawTraceSteps(const RouteTrace& trace, RasterCanvas& canvas, const RouteStyle& style,
                          int32_t from, int32_t to) {
@@ -38,7 +20,7 @@ PixelRect DrawTraceSteps(const RouteTrace& trace, RasterCanvas& canvas, const Ro
     }
     const RouteDecision d{p.X, p.Y, trace.DecisionAt(n)};
     DrawDecision(canvas, style, d);
-    touched = BoundingUnion(touched, DecisionRect(style, d));
+    touched = BoundingUnion(touched, DecisionBounds(style, d));
     p.X += d.Step.StepX;
     p.Y += d.Step.StepY;
     ++n;

@@ -1,5 +1,7 @@
 #include "nav/route_trace.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace contournav {
@@ -17,7 +19,14 @@ int32_t RouteTrace::KeptIndex(int32_t n) const {
 
 TracePoint RouteTrace::KeptPosition(int32_t i) const {
   TracePoint p = start_;
-  for (int32_t k = 0; k < i; ++k) {
+  int32_t k = 0;
+  if (!marks_.empty()) {
+    const auto mark =
+        std::min<std::size_t>(static_cast<std::size_t>(i / kMarkStride), marks_.size() - 1);
+    p = marks_[mark];
+    k = static_cast<int32_t>(mark) * kMarkStride;
+  }
+  for (; k < i; ++k) {
     p.X += KeptAt(k).StepX;
     p.Y += KeptAt(k).StepY;
   }
@@ -51,6 +60,16 @@ void TraceRecorder::OnLoop(const RouteLoop& loop) {
 
 RouteTrace TraceRecorder::Finish(const RouteResult& result) {
   trace_.result_ = result;
+  RouteTrace& t = trace_;
+  t.marks_.clear();
+  TracePoint p = t.start_;
+  const auto kept = static_cast<int32_t>(t.kept_.size());
+  for (int32_t i = 0; i <= kept; ++i) {
+    if (i % RouteTrace::kMarkStride == 0) t.marks_.push_back(p);
+    if (i == kept) break;
+    p.X += t.KeptAt(i).StepX;
+    p.Y += t.KeptAt(i).StepY;
+  }
   return std::move(trace_);
 }
 

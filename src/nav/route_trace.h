@@ -50,7 +50,8 @@ class RouteTrace {
 
   // The decision at step n of the full walk. [Limit: 0 <= n < DecisionCount()]
   const StepDecision& DecisionAt(int32_t n) const { return KeptAt(KeptIndex(n)); }
-  // The position at step n. [Limit: 0 <= n <= Steps()] Cost: O(n) additions.
+  // The position at step n. [Limit: 0 <= n <= Steps()] Cost: at most kMarkStride additions
+  // once the trace is finished.
   TracePoint PositionAt(int32_t n) const;
 
   // Where step n of the full walk is kept: n itself before the skipped laps, its place in the
@@ -58,7 +59,8 @@ class RouteTrace {
   int32_t KeptIndex(int32_t n) const;
   // The kept decisions in walk order, the skipped laps left out.
   const std::vector<StepDecision>& Kept() const { return kept_; }
-  // The position at kept index i: the start plus the kept steps before i. [Limit: 0..Kept size]
+  // The position at kept index i: the start plus the kept steps before i, counted from the
+  // nearest mark at or before i. [Limit: 0..Kept size]
   TracePoint KeptPosition(int32_t i) const;
   // Where the laps were skipped: kept decisions [SkipAt - LapLength, SkipAt) are one lap, and the
   // full walk goes round it LapsSkipped more times after kept index SkipAt. LapLength 0: none.
@@ -74,6 +76,9 @@ class RouteTrace {
 
   const StepDecision& KeptAt(int32_t i) const { return kept_[static_cast<std::size_t>(i)]; }
 
+  // Kept indices between two marks of the position.
+  static constexpr int32_t kMarkStride = 256;
+
   TracePoint start_;
   RouteResult result_;
   std::vector<StepDecision> kept_;
@@ -81,6 +86,9 @@ class RouteTrace {
   int32_t lapLength_ = 0;
   int32_t lapsSkipped_ = 0;
   std::optional<LoopReport> loop_;
+  // The positions at kept indices 0, kMarkStride, 2 kMarkStride, ..., made when the trace is
+  // finished (8 bytes per kMarkStride decisions).
+  std::vector<TracePoint> marks_;
 };
 
 // The walk's visitor that records a trace; call Finish with the walk's result.

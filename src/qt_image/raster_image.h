@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 
 #include "canvas/raster_canvas.h"
@@ -15,6 +16,12 @@ namespace contournav {
 // Converts the pixels of `part` [Units: raster px, inside the raster] into the same pixels of
 // `image`, which is made a Format_RGB32 image of the raster's size first when it is not one.
 void ConvertRasterPart(const RasterCanvas& raster, const QRect& part, QImage& image);
+
+// Converts the pixels of `part` [Units: raster px, inside the raster] into `image` with the part's
+// top-left at `at`, which must leave the part inside the image; `image` is a 32-bit image whose
+// opaque pixels read 0xffRRGGBB (Format_RGB32, Format_ARGB32 or Format_ARGB32_Premultiplied).
+void ConvertRasterPartTo(const RasterCanvas& raster, const QRect& part, QImage& image,
+                         const QPoint& at);
 
 // The whole raster as a Format_RGB32 image.
 QImage RasterImage(const RasterCanvas& raster);

@@ -116,16 +116,18 @@ PressResult EditingSession::Press(MouseButton button, int x, int y) {
     map_->TargetX = px;
     map_->TargetY = py;
     history_->Renumber();  // the saved map had another target, or none
-    Repaint();
+    Redraw();
     result.What = PressResult::Kind::TargetSet;
     return result;
   }
   if (button != MouseButton::Left) return result;
-  Repaint();  // the previous route or analysis vanishes first
+  Redraw();  // the previous route or analysis vanishes first
   if (analyzeMode_) {
     result.What = PressResult::Kind::Analysed;
     const PlaceAnalysis analysis = AnalysePlace(*map_, px, py);
     DrawPlaceAnalysis(analysis, picture_->DrawOver(), MapOrigin, MapOrigin);
+    picture_->NoteChanged(Intersection(PlaceAnalysisBounds(analysis, MapOrigin, MapOrigin),
+                                       picture_->Image().Bounds()));
     result.Angle = analysis.Angle;
     return result;
   }
@@ -158,7 +160,7 @@ void EditingSession::Stamp(int x, int y) {
   if (picture_->Plain()) {
     picture_->PaintCells(*map_, changed);
   } else {
-    Repaint();
+    Redraw();
   }
 }
 
@@ -168,7 +170,7 @@ bool EditingSession::EditMap(const std::function<bool(GridMap&)>& change) {
   EditHistory::Snapshot before = history_->Take(*map_, /*withRecords=*/true);
   const bool redraw = change(*map_);
   history_->Record(std::move(before), *map_);  // an unchanged map records no step
-  if (redraw) Repaint();
+  if (redraw) Redraw();
   return true;
 }
 
@@ -186,7 +188,7 @@ MoveModeResult EditingSession::EnterMoveMode() {
   const Connectivity check = Precalculate(*map_);
   if (check == Connectivity::Passes) mode_ = Mode::Move;
   // A pass shows the boundary; a split map its flood marks, which last until the next redraw.
-  if (check != Connectivity::AllWalls) Repaint();
+  if (check != Connectivity::AllWalls) Redraw();
   if (check == Connectivity::NotSimplyConnected) {
     for (int x = 0; x < MapSize; ++x) {
       for (int y = 0; y < MapSize; ++y)
@@ -202,7 +204,7 @@ void EditingSession::EnterDrawMode() {
   EndStroke();
   mode_ = Mode::Draw;
   if (floodMarks_ != FloodMarks::Shown) {
-    Repaint();
+    Redraw();
     return;
   }
   // The refusal has been told: the marks stay, and what kept the map from passing is outlined.
@@ -223,7 +225,7 @@ bool EditingSession::StepThroughHistory(bool (EditHistory::*step)(GridMap&)) {
   if (mode_ != Mode::Draw) return false;
   EndStroke();
   if (!((*history_).*step)(*map_)) return false;
-  Repaint();
+  Redraw();
   return true;
 }
 
@@ -232,7 +234,9 @@ void EditingSession::SetPlayerOpen(bool open) {
 }
 
 void EditingSession::PlayLastWalk() {
-  PaintMap();
+  picture_->NoteChanged(player_->TakeChangedRect());
+  picture_->PaintMapChanges(*map_);
+  floodMarks_ = FloodMarks::None;
   player_->PlayLastWalk(*map_, picture_->DrawOver(), picture_->Background());
 }
 
@@ -278,8 +282,17 @@ void EditingSession::PaintMap() {
   floodMarks_ = FloodMarks::None;
 }
 
+void EditingSession::Redraw() {
+  player_->Forget();
+  // What the player or a walk drew lies over the map's picture and is painted away.
+  picture_->NoteChanged(player_->TakeChangedRect());
+  picture_->PaintMapChanges(*map_);
+  floodMarks_ = FloodMarks::None;
+}
+
 PixelRect EditingSession::TakeChangedRect() {
-  return BoundingUnion(picture_->TakeChangedRect(), player_->TakeChangedRect());
+  picture_->NoteChanged(player_->TakeChangedRect());
+  return picture_->TakeChangedRect();
 }
 
 }  // namespace contournav

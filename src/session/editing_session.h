@@ -14,11 +14,13 @@
 // free area is empty or not simply connected. EnterDrawMode switches back. In move mode the map is
 // fixed: a right press sets the target, a left press walks a route or, in analysis mode, analyses
 // the place. Every edit of the whole map (New map, a load, undo and redo) works in draw mode only.
-// Every redraw repaints the whole image from the window's background, so route and analysis
-// drawings last exactly until the next redraw. A stamp redraws only the cells it changed, with
-// their grid lines, when the image holds nothing but the map's picture (no route, analysis or
-// flood marks), which gives the same pixels as a whole redraw. The session collects the part of
-// the image that changed until the window takes it to show.
+// Every redraw gives the picture of a whole repaint from the window's background, so route and
+// analysis drawings last exactly until the next redraw; it repaints only what was drawn over the
+// map since its last paint, and the map's square when the map changed, so a walk changes the
+// rectangles of the route it takes away and of the one it draws. A stamp redraws only the cells
+// it changed, with their grid lines, when the image holds nothing but the map's picture (no
+// route, analysis or flood marks), which gives the same pixels as a whole redraw. The session
+// collects the part of the image that changed until the window takes it to show.
 //
 // Undo and redo (draw mode only) step through the edits of the map: a whole stroke (press to the
 // end of the stroke), a New map, or a load that changed the map; see EditHistory for what is kept.
@@ -296,6 +298,9 @@ class EditingSession {
   void TakeFileContent(const GridMap& map);
   // The redraw of Repaint, keeping the player's walk and the last walk.
   void PaintMap();
+  // Repaint's picture drawn only where it may differ from the image (PaintMapChanges): what was
+  // drawn over the map since it was last painted, and its square when the map changed.
+  void Redraw();
   // Loads the last walk into the player, on the image freshly drawn.
   void PlayLastWalk();
   // The document is saved: what the map holds now is the saved state. A stroke in progress (a

@@ -7,7 +7,7 @@ namespace contournav {
 RouteResult PlayerHost::Walk(const GridMap& map, int32_t x, int32_t y, const RouteStyle& style,
                              RasterCanvas& image, TColor background) {
   lastWalk_ = LastWalk{x, y, style};
-  if (!open_) return DrawRoute(map, x, y, image, style);
+  if (!open_) return DrawRoute(map, x, y, image, style, drawn_);
   player_.Load(map, image, background, RecordRoute(map, x, y), style);
   return player_.Trace().Result();
 }

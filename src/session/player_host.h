@@ -41,8 +41,13 @@ class PlayerHost {
   void Forget();
   // Closed and empty, as in a new session.
   void Reset();
-  // The part of the image the player drew since the last call [Units: client px].
-  PixelRect TakeChangedRect() { return player_.TakeChangedRect(); }
+  // The part of the image the player, or a walk drawn whole, drew since the last call [Units:
+  // client px].
+  PixelRect TakeChangedRect() {
+    const PixelRect drawn = BoundingUnion(drawn_, player_.TakeChangedRect());
+    drawn_ = {};
+    return drawn;
+  }
 
  private:
   struct LastWalk {
@@ -54,6 +59,7 @@ class PlayerHost {
   bool open_ = false;
   RoutePlayer player_;
   std::optional<LastWalk> lastWalk_;
+  PixelRect drawn_;  // drawn by walks with the player closed, since the last TakeChangedRect
 };
 
 }  // namespace contournav

@@ -21,6 +21,7 @@ void RoutePlayer::Load(const GridMap& map, RasterCanvas& picture, TColor backgro
   target_ = ProbePlace(map, map.TargetX, map.TargetY);
   trace_ = std::move(trace);
   style_ = style;
+  checkpoints_.Clear();  // kept once a move first has many decisions to replay
   routeBounds_ = {};
   overlay_ = {};
   loaded_ = true;
@@ -36,9 +37,7 @@ void RoutePlayer::Load(const GridMap& map, RasterCanvas& picture, TColor backgro
 
 void RoutePlayer::Finish() {
   if (!loaded_) return;
-  changed_ = BoundingUnion(
-      changed_, DrawTraceSteps(trace_, *picture_, style_, drawn_, trace_.DecisionCount()));
-  drawn_ = trace_.DecisionCount();
+  changed_ = BoundingUnion(changed_, DrawForward(trace_.DecisionCount()));
   // The overlay and the shortest route go: what lay under them is drawn again without them.
   const PixelRect under = BoundingUnion(overlay_, shortestBounds_);
   shortestBounds_ = {};
@@ -54,6 +53,7 @@ void RoutePlayer::Unload() {
   shortest_.reset();
   shortestBounds_ = {};
   trace_ = {};
+  checkpoints_.Clear();
   map_ = nullptr;
   picture_ = nullptr;
 }
@@ -68,9 +68,36 @@ PixelRect RoutePlayer::Restore(const PixelRect& part) {
   if (!shortestBounds_.Empty()) {
     DrawShortestRoute(*picture_, style_.OriginX, style_.OriginY, shortest_->Positions);
   }
-  DrawTraceSteps(trace_, *picture_, style_, 0, drawn_);
+  DrawRouteFromScratch(drawn_);
   picture_->SetClip(clip);
   return part;
+}
+
+void RoutePlayer::KeepCheckpointsFor(int32_t from, int32_t to) {
+  if (checkpoints_.Built()) return;
+  if (to - std::max(from, checkpoints_.Before(to)) <= RouteCheckpoints::kInterval) return;
+  checkpoints_.Build(trace_, style_, picture_->Width(), picture_->Height());
+}
+
+void RoutePlayer::DrawRouteFromScratch(int32_t to) {
+  KeepCheckpointsFor(0, to);
+  const int32_t kept = checkpoints_.Before(to);
+  if (kept > 0) checkpoints_.LayOver(kept, *picture_, picture_->Clip());
+  DrawTraceSteps(trace_, *picture_, style_, kept, to);
+}
+
+PixelRect RoutePlayer::DrawForward(int32_t to) {
+  KeepCheckpointsFor(drawn_, to);
+  PixelRect drawn;
+  const int32_t kept = checkpoints_.Before(to);
+  if (kept > drawn_) {
+    // The kept picture holds every pixel the decisions up to it set, those drawn already too.
+    drawn = checkpoints_.LayOver(kept, *picture_, picture_->Bounds());
+    drawn_ = kept;
+  }
+  drawn = BoundingUnion(drawn, DrawTraceSteps(trace_, *picture_, style_, drawn_, to));
+  drawn_ = to;
+  return drawn;
 }
 
 int32_t RoutePlayer::DrawnTo(int32_t n) const {
@@ -97,7 +124,7 @@ void RoutePlayer::DrawShortest() {
       DrawShortestRoute(*picture_, style_.OriginX, style_.OriginY, shortest_->Positions);
   const PixelRect clip = picture_->Clip();
   picture_->SetClip(shortestBounds_);
-  DrawTraceSteps(trace_, *picture_, style_, 0, drawn_);
+  DrawRouteFromScratch(drawn_);
   picture_->SetClip(clip);
   changed_ = BoundingUnion(changed_, shortestBounds_);
 }
@@ -124,10 +151,9 @@ void RoutePlayer::Show() {
   PixelRect changed = Restore(overlay_);  // the old overlay goes
   overlay_ = {};
   if (drawnNow >= drawn_) {
-    const PixelRect steps = DrawTraceSteps(trace_, *picture_, style_, drawn_, drawnNow);
+    const PixelRect steps = DrawForward(drawnNow);
     routeBounds_ = BoundingUnion(routeBounds_, steps);
     changed = BoundingUnion(changed, steps);
-    drawn_ = drawnNow;
   } else {
     // Whatever the later steps had drawn goes: the route's rectangle is drawn again up to the
     // cursor. It still holds everything drawn over the map picture.

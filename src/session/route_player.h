@@ -9,10 +9,11 @@
 // with the cursor's decision drawn over it (DrawDecisionOverlay). A move takes the overlay away by
 // drawing the map and the route again inside the overlay's rectangle only; forward it then draws
 // the new steps, backward it draws the route again from the map picture (a looping walk costs its
-// kept decisions, not its laps). Finish leaves the picture as the whole walk draws it. The part
-// of the picture that changed is collected until the session takes it. On request it finds the
-// shortest route from the walk's start and draws it under the walk, in its own colour, until the
-// walk is finished or the request is taken back.
+// kept decisions, not its laps; a walk that keeps many decisions, from pictures of its route kept
+// every RouteCheckpoints::kInterval decisions, so a move replays at most that many). Finish leaves
+// the picture as the whole walk draws it. The part of the picture that changed is collected until
+// the session takes it. On request it finds the shortest route from the walk's start and draws it
+// under the walk, in its own colour, until the walk is finished or the request is taken back.
 //
 // Playback runs on a clock the caller supplies: Advance(elapsed) moves the cursor by the steps
 // due at the current speed, carrying the fraction of a step over to the next call, so tests can
@@ -30,6 +31,7 @@
 #include "nav/route_trace.h"
 #include "nav/shortest_route.h"
 #include "nav/step_explanation.h"
+#include "session/route_checkpoints.h"
 
 namespace contournav {
 
@@ -94,6 +96,8 @@ class RoutePlayer {
 
   // The part of the picture [Units: client px] that the player changed since the last call.
   PixelRect TakeChangedRect();
+  // The pictures of the route kept for seeking in a long walk, and the bytes they hold.
+  const RouteCheckpoints& Checkpoints() const { return checkpoints_; }
 
  private:
   // Brings the route up to the cursor and draws the cursor's overlay.
@@ -105,6 +109,16 @@ class RoutePlayer {
   PixelRect Restore(const PixelRect& part);
   // The decisions the route picture holds at cursor n: 0..n, or all when the last has none.
   int32_t DrawnTo(int32_t n) const;
+  // Keeps the route's pictures, once per walk, when drawing decisions from..to-1 would replay more
+  // than RouteCheckpoints::kInterval of them: a walk played a little, or one that keeps few
+  // decisions, never pays for them.
+  void KeepCheckpointsFor(int32_t from, int32_t to);
+  // Draws decisions 0..to-1 inside the clip over a picture that holds none of them there: the
+  // last picture kept before `to`, then the decisions after it.
+  void DrawRouteFromScratch(int32_t to);
+  // Brings the route drawn up to decision `to` [Limit: drawn_..DecisionCount()], laying a kept
+  // picture over it when one lies between; returns the rectangle drawn.
+  PixelRect DrawForward(int32_t to);
 
   bool loaded_ = false;
   const GridMap* map_ = nullptr;
@@ -113,7 +127,8 @@ class RoutePlayer {
   TProbeResult target_{};
   RouteTrace trace_;
   RouteStyle style_;
-  int32_t drawn_ = 0;         // decisions drawn: steps 0..drawn_ - 1
+  RouteCheckpoints checkpoints_;  // the route's picture every kInterval decisions, once needed
+  int32_t drawn_ = 0;             // decisions drawn: steps 0..drawn_ - 1
   PixelRect routeBounds_;     // everything the route drew over the map picture since it was drawn
   PixelRect overlay_;         // where the overlay lies
   PixelRect shortestBounds_;  // where the shortest route lies, while it is drawn

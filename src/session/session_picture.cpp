@@ -1,12 +1,41 @@
 #include "session/session_picture.h"
 
+#include <cstring>
+
 #include "canvas/map_render.h"
 #include "session/client_area.h"
 
 namespace contournav {
 
+struct SessionPicture::PaintedMap {
+  uint8_t CellStates[MapSize][MapSize];
+  TCellSlices CellSlices[MapSize][MapSize];
+  int32_t TargetX;
+  int32_t TargetY;
+
+  bool Same(const GridMap& map) const {
+    return TargetX == map.TargetX && TargetY == map.TargetY &&
+           std::memcmp(CellStates, map.CellStates, sizeof CellStates) == 0 &&
+           std::memcmp(CellSlices, map.CellSlices, sizeof CellSlices) == 0;
+  }
+};
+
+namespace {
+
+// The target cross reaches 8 pixels past its map pixel, so past the map's square into the frame.
+constexpr int kCrossReach = 8;
+
+// Every pixel a picture of a map may draw: its square with the last grid line, and the cross
+// around any target.
+constexpr PixelRect kMapReach = {MapOrigin - kCrossReach, MapOrigin - kCrossReach,
+                                 kMapEnd + 1 + kCrossReach, kMapEnd + 1 + kCrossReach};
+
+}  // namespace
+
 SessionPicture::SessionPicture(int width, int height, TColor background)
     : background_(background), image_(width, height, background) {}
+
+SessionPicture::~SessionPicture() = default;
 
 void SessionPicture::PaintMap(const GridMap& map) {
   // The frame around the map: overlays (the target cross, dots at the map's edge) may reach into
@@ -20,6 +49,35 @@ void SessionPicture::PaintMap(const GridMap& map) {
   DrawMap(map, image_, MapOrigin, MapOrigin);
   plain_ = !map.MarksPending;  // marks are shown once, then cleared from the map
   changed_ = image_.Bounds();
+  over_ = {};
+  KeepPainted(map);
+}
+
+void SessionPicture::PaintMapChanges(const GridMap& map) {
+  PixelRect part = over_;
+  if (!paintedKept_ || !painted_->Same(map)) part = BoundingUnion(part, kMapReach);
+  part = Intersection(part, image_.Bounds());
+  Restore(part, map);
+  plain_ = !map.MarksPending;
+  changed_ = BoundingUnion(changed_, part);
+  over_ = {};
+  KeepPainted(map);
+}
+
+void SessionPicture::Restore(const PixelRect& part, const GridMap& map) {
+  if (part.Empty()) return;
+  image_.SetBrushColor(background_);
+  image_.FillRect(part.Left, part.Top, part.Right, part.Bottom);
+  DrawMapRegion(map, image_, MapOrigin, MapOrigin, part);
+}
+
+void SessionPicture::KeepPainted(const GridMap& map) {
+  if (!painted_) painted_ = std::make_unique<PaintedMap>();
+  std::memcpy(painted_->CellStates, map.CellStates, sizeof map.CellStates);
+  std::memcpy(painted_->CellSlices, map.CellSlices, sizeof map.CellSlices);
+  painted_->TargetX = map.TargetX;
+  painted_->TargetY = map.TargetY;
+  paintedKept_ = true;
 }
 
 // A cell's state shows in its 7 x 7 inside and decides the lines on its four grid segments, all
@@ -32,7 +90,10 @@ void SessionPicture::PaintCells(const GridMap& map, const CellBox& box) {
                             MapOrigin + CellPx * box.X1 + CellPx + 1,
                             MapOrigin + CellPx * box.Y1 + CellPx + 1};
   DrawMapRegion(map, image_, MapOrigin, MapOrigin, region);
-  NoteChanged(region);
+  changed_ = BoundingUnion(changed_, region);
+  // The map painted is no longer the one kept; the cells stay in step with the picture, so the
+  // next PaintMapChanges repaints the map's square.
+  paintedKept_ = false;
 }
 
 PixelRect SessionPicture::TakeChangedRect() {

@@ -12,6 +12,7 @@
 // (map_editor_document.cpp).
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -162,6 +163,13 @@ class MapEditor : public QWidget {
   QPushButton* newMapButton_ = nullptr;
   QPushButton* saveButton_ = nullptr;
   QPushButton* loadButton_ = nullptr;
+  // The name on the Save and Load buttons as last fitted to each one's width and font.
+  struct FittedName {
+    QString Name;
+    int Width = -1;
+    QFont Font;
+  };
+  FittedName fittedNames_[2];
   QRadioButton* moveModeButton_ = nullptr;
   QLabel* targetHintLabel_ = nullptr;
   QLabel* startHintLabel_ = nullptr;

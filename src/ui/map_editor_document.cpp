@@ -24,8 +24,15 @@ QString MapEditor::DocumentName() const {
 void MapEditor::ShowDocument() {
   // "Save (name)" and "Load (name)", the name shortened in the middle to fit its button.
   const QString name = DocumentName();
+  FittedName* fitted = fittedNames_;
   for (const auto& [button, verb] : {std::pair{saveButton_, QStringLiteral("Save")},
                                      std::pair{loadButton_, QStringLiteral("Load")}}) {
+    // Fitting a name lays its text out: only a new name, width or font is fitted again.
+    FittedName& last = *fitted++;
+    if (last.Name == name && last.Width == button->width() && last.Font == button->font()) {
+      continue;
+    }
+    last = {name, button->width(), button->font()};
     const QFontMetrics metrics(button->font());
     const int room = button->width() - kButtonTextMargin -
                      metrics.horizontalAdvance(QStringLiteral("%1 ()").arg(verb));

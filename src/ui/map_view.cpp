@@ -1,8 +1,11 @@
 #include "ui/map_view.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QTransform>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -16,6 +19,27 @@ namespace {
 // A logical position [Units: px, fractional] as the client pixel that contains it.
 int ClientPixel(qreal v) {
   return static_cast<int>(std::floor(v));
+}
+
+// The image a raster painter draws into, when pixels written there land one-to-one at the
+// widget's pixels moved by `offset`: a 32-bit image read as 0xffRRGGBB at device pixel ratio 1,
+// and no transformation but a whole-pixel move. Null otherwise.
+QImage* OneToOneTarget(QPainter& painter, QPoint& offset) {
+  QPaintEngine* engine = painter.paintEngine();
+  if (engine == nullptr || engine->type() != QPaintEngine::Raster) return nullptr;
+  QPaintDevice* device = engine->paintDevice();
+  if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+      format != QImage::Format_ARGB32_Premultiplied) {
+    return nullptr;
+  }
+  const QTransform t = painter.deviceTransform();
+  if (image->devicePixelRatio() != 1.0 || t.type() > QTransform::TxTranslate) return nullptr;
+  offset = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+  if (QPointF(offset) != QPointF(t.dx(), t.dy())) return nullptr;
+  return image;
 }
 
 }  // namespace
@@ -43,6 +67,17 @@ void MapView::paintEvent(QPaintEvent* event) {
   // Only the part to paint is converted and drawn, so showing a stroke costs its own rectangle.
   const QRect part = dirty.intersected(imageRect);
   if (part.isEmpty()) return;
+  QPoint offset;
+  if (QImage* target = OneToOneTarget(painter, offset)) {
+    // The pixels go straight into the window's image, inside the part of it this paint owns.
+    QRegion area = event->region().intersected(imageRect).translated(offset);
+    const QRegion clip = painter.paintEngine()->systemClip();
+    if (!clip.isEmpty()) area &= clip;
+    area &= QRect(QPoint(0, 0), target->size());
+    for (const QRect& r : area)
+      ConvertRasterPartTo(*raster_, r.translated(-offset), *target, r.topLeft());
+    return;
+  }
   ConvertRasterPart(*raster_, part, shown_);
   painter.drawImage(part, shown_, part);
 }

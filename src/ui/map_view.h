@@ -1,8 +1,10 @@
 // The window's client surface: shows the retained image and reports the mouse in client pixels.
 //
 // The view owns no state of the program. It shows a RasterCanvas (TColor pixels, 0x00BBGGRR)
-// one-to-one in logical pixels. A paint converts to Qt's 0xffRRGGBB and draws only the part it is
-// asked to paint, so showing a change costs the changed rectangle, not the window. The image is
+// one-to-one in logical pixels. A paint converts to Qt's 0xffRRGGBB only the part it is asked to
+// paint, so showing a change costs the changed rectangle, not the window: straight into the
+// window's image where that image takes the pixels one-to-one (a 32-bit image at device pixel
+// ratio 1), else into a copy of its own that it then draws. The image is
 // scaled by the device pixel ratio with nearest-neighbour sampling, so every map cell stays crisp
 // on a high-DPI screen. Mouse positions are turned back into whole logical pixels (the program's
 // client pixels) and handed to the callbacks; mouse tracking is on, so a move with no button held
@@ -44,7 +46,9 @@ class MapView : public QWidget {
   ButtonHandler down_;
   MoveHandler move_;
   ButtonHandler up_;
-  QImage shown_;  // Format_RGB32 copy of the raster, brought up to date where a paint shows it
+  // Format_RGB32 copy of the raster, brought up to date where a paint draws it (when the window's
+  // image does not take the pixels directly)
+  QImage shown_;
 };
 
 }  // namespace contournav

@@ -40,6 +40,11 @@ QPushButton* Button(const QString& text, const QString& tip, const char* name, Q
   return button;
 }
 
+// A label's text is laid out again whenever it is set: only a new text is.
+void SetLabelText(QLabel* label, const QString& text) {
+  if (label->text() != text) label->setText(text);
+}
+
 QLabel* WrappedLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
@@ -215,8 +220,11 @@ void RoutePlayerPanel::Tick() {
   const int64_t elapsed = now - lastTick_;
   lastTick_ = now;
   const bool moved = session_.PlayerAdvance(elapsed);
-  if (!session_.Player().Playing()) timer_->stop();
-  if (moved || !session_.Player().Playing()) Moved();
+  const bool playing = session_.Player().Playing();
+  if (!playing) timer_->stop();
+  if (!moved && playing) return;
+  Refresh(!playing || now - lastTexts_ >= kTextsIntervalUs);
+  if (changed_) changed_();
 }
 
 void RoutePlayerPanel::Seek(int32_t step) {
@@ -229,6 +237,10 @@ void RoutePlayerPanel::Moved() {
 }
 
 void RoutePlayerPanel::Refresh() {
+  Refresh(true);
+}
+
+void RoutePlayerPanel::Refresh(bool withTexts) {
   const bool loaded = session_.Player().Loaded();
   for (QWidget* w :
        std::initializer_list<QWidget*>{first_, previous_, play_, next_, last_, previousChange_,
@@ -246,19 +258,21 @@ void RoutePlayerPanel::Refresh() {
     scrubber_->setRange(0, loaded ? session_.Player().LastStep() : 0);
     scrubber_->setValue(loaded ? session_.Player().Step() : 0);
   }
+  if (!withTexts) return;
+  lastTexts_ = clock_();
   if (!loaded) {
-    stepLabel_->setText(tr("Пройдите дорогу: она появится здесь шаг за шагом."));
+    SetLabelText(stepLabel_, tr("Пройдите дорогу: она появится здесь шаг за шагом."));
     for (QLabel* label : {shortestLabel_, decisionLabel_, loopLabel_}) label->clear();
     shortestLabel_->setVisible(false);
     loopButton_->setVisible(false);
     return;
   }
   const PlayerWords words = WordsAt(session_.Player());
-  stepLabel_->setText(PhraseText(words.Step));
+  SetLabelText(stepLabel_, PhraseText(words.Step));
   shortestLabel_->setVisible(words.Shortest.has_value());
-  shortestLabel_->setText(words.Shortest ? PhraseText(*words.Shortest) : QString());
-  decisionLabel_->setText(PhraseText(words.Decision));
-  loopLabel_->setText(words.Loop ? PhraseText(*words.Loop) : QString());
+  SetLabelText(shortestLabel_, words.Shortest ? PhraseText(*words.Shortest) : QString());
+  SetLabelText(decisionLabel_, PhraseText(words.Decision));
+  SetLabelText(loopLabel_, words.Loop ? PhraseText(*words.Loop) : QString());
   loopButton_->setVisible(words.Loop.has_value());
 }
 

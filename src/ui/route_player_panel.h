@@ -14,7 +14,10 @@
 // nor a language widens the window or squeezes the map.
 //
 // Playback runs on a timer; each tick asks the clock how much time passed and advances the
-// player by it. The clock is a function, so tests replace it and call Tick themselves.
+// player by it. The clock is a function, so tests replace it and call Tick themselves. While it
+// plays, the picture and the scrubber follow every tick and the texts at most every
+// kTextsIntervalUs (laying out the texts costs far more than drawing the steps); a pause, the end
+// of the walk or a move by hand shows the exact step at once.
 #pragma once
 
 #include <QWidget>
@@ -39,8 +42,9 @@ class RoutePlayerPanel : public QWidget {
  public:
   // [Units: us] a monotonic time.
   using Clock = std::function<int64_t()>;
-  static constexpr int kSpeedSliderMax = 400;  // 100 slider steps per tenfold speed
-  static constexpr int kTickMs = 16;           // the playback timer, about 60 Hz
+  static constexpr int kSpeedSliderMax = 400;           // 100 slider steps per tenfold speed
+  static constexpr int kTickMs = 16;                    // the playback timer, about 60 Hz
+  static constexpr int64_t kTextsIntervalUs = 250'000;  // [Units: us] texts while playing
   // [Units: px] The panel's fixed width: beside the 800 px client area and the window's frame, at
   // the window's first place (x 192), it still fits a screen 1280 px wide.
   static constexpr int kWidth = 272;
@@ -90,6 +94,8 @@ class RoutePlayerPanel : public QWidget {
   void ConnectControls();
   // After the player moved: the texts, the scrubber, and the window's picture.
   void Moved();
+  // Refresh, the texts left as they are unless `withTexts`.
+  void Refresh(bool withTexts);
   void SetPlaying(bool play);
   void Seek(int32_t step);
   void ShowSpeed();
@@ -98,6 +104,7 @@ class RoutePlayerPanel : public QWidget {
   std::function<void()> changed_;
   Clock clock_;
   int64_t lastTick_ = 0;
+  int64_t lastTexts_ = 0;  // [Units: us] when the texts were last brought up to date
   QTimer* timer_ = nullptr;
 
   QPushButton* first_ = nullptr;
