@@ -12,7 +12,7 @@ namespace {
 void Flood(GridMap& map, int32_t x, int32_t y, uint8_t from, uint8_t to) {
   if (!InGrid(x, y) || map.CellStates[x][y] != from) return;
   struct CellRef {
-    int8_t x, y;
+    int8_t X, Y;
   };
   std::array<CellRef, MapSize * MapSize> stack;
   std::size_t top = 0;
@@ -24,8 +24,8 @@ void Flood(GridMap& map, int32_t x, int32_t y, uint8_t from, uint8_t to) {
     static constexpr int kDx[4] = {-1, 0, 1, 0};
     static constexpr int kDy[4] = {0, -1, 0, 1};
     for (int d = 0; d < 4; ++d) {
-      const int nx = c.x + kDx[d];
-      const int ny = c.y + kDy[d];
+      const int nx = c.X + kDx[d];
+      const int ny = c.Y + kDy[d];
       if (!InGrid(nx, ny) || map.CellStates[nx][ny] != from) continue;
       map.CellStates[nx][ny] = to;
       assert(top < stack.size());

@@ -11,37 +11,37 @@ namespace {
 constexpr int32_t kMaxContourSteps = 2 * MapSize * (MapSize - 1);
 
 struct Walker {
-  int32_t x;
-  int32_t y;
-  int32_t row;
+  int32_t X;
+  int32_t Y;
+  int32_t Row;
 };
 
 // Applies the step rule once. When `cast` is set, casts the axis slice of edge c before the step
 // and the corner fan of a convex corner before turning at it; angles use the contour length L.
 void StepWalker(GridMap& map, Walker& w, bool cast, int32_t c, int32_t length) {
-  const TContourDir& d = ContourDirs[w.row];
+  const TContourDir& d = ContourDirs[w.Row];
   const int32_t angleFrom = cast ? c * 65535 / length : 0;
   const int32_t angleTo = cast ? (c + 1) * 65535 / length : 0;
   if (cast) {
-    CastAxisSlice(map, w.x + d.InX, w.y + d.InY, w.x, w.y, angleFrom, angleTo, d.AxisKind);
+    CastAxisSlice(map, w.X + d.InX, w.Y + d.InY, w.X, w.Y, angleFrom, angleTo, d.AxisKind);
   }
-  const int32_t aheadX = w.x + d.StepX;
-  const int32_t aheadY = w.y + d.StepY;
+  const int32_t aheadX = w.X + d.StepX;
+  const int32_t aheadY = w.Y + d.StepY;
   if (IsFree(map, aheadX, aheadY)) {
     // Convex wall corner at the vertex of (x, y) in the direction Step + In: turn on the spot.
     if (cast) {
-      CastCornerSlice(map, w.x + d.InX + d.StepX, w.y + d.InY + d.StepY, w.x, w.y, angleTo,
+      CastCornerSlice(map, w.X + d.InX + d.StepX, w.Y + d.InY + d.StepY, w.X, w.Y, angleTo,
                       d.CornerKind);
     }
-    w.row = TurnCcw(w.row);
+    w.Row = TurnCcw(w.Row);
   } else if (!IsFree(map, aheadX + d.InX, aheadY + d.InY)) {
     // Inner corner: pass over the cell ahead onto the wall beyond it.
-    w.row = TurnCw(w.row);
-    w.x = aheadX + d.InX;
-    w.y = aheadY + d.InY;
+    w.Row = TurnCw(w.Row);
+    w.X = aheadX + d.InX;
+    w.Y = aheadY + d.InY;
   } else {
-    w.x = aheadX;
-    w.y = aheadY;
+    w.X = aheadX;
+    w.Y = aheadY;
   }
 }
 
@@ -53,7 +53,7 @@ int32_t Walk(GridMap& map, const Walker& start, bool cast, int32_t length, int32
   do {
     StepWalker(map, w, cast, steps, length);
     ++steps;
-  } while (steps < limit && !(w.x == start.x && w.y == start.y && w.row == 0));
+  } while (steps < limit && !(w.X == start.X && w.Y == start.Y && w.Row == 0));
   return steps;
 }
 
