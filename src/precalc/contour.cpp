@@ -1,5 +1,8 @@
 #include "precalc/contour.h"
 
+#include <vector>
+
+#include "precalc/corner_fans.h"
 #include "precalc/slices.h"
 
 namespace contournav {
@@ -16,9 +19,11 @@ struct Walker {
   int32_t Row;
 };
 
-// Applies the step rule once. When `cast` is set, casts the axis slice of edge c before the step
-// and the corner fan of a convex corner before turning at it; angles use the contour length L.
-void StepWalker(GridMap& map, Walker& w, bool cast, int32_t c, int32_t length) {
+// Applies the step rule once. When `fans` is given, casts the axis slice of edge c before the step
+// and lists the corner fan of a convex corner before turning at it; angles use the contour length
+// L.
+void StepWalker(GridMap& map, Walker& w, std::vector<CornerFan>* fans, int32_t c, int32_t length) {
+  const bool cast = fans != nullptr;
   const TContourDir& d = ContourDirs[w.Row];
   const int32_t angleFrom = cast ? c * 65535 / length : 0;
   const int32_t angleTo = cast ? (c + 1) * 65535 / length : 0;
@@ -30,8 +35,8 @@ void StepWalker(GridMap& map, Walker& w, bool cast, int32_t c, int32_t length) {
   if (IsFree(map, aheadX, aheadY)) {
     // Convex wall corner at the vertex of (x, y) in the direction Step + In: turn on the spot.
     if (cast) {
-      CastCornerSlice(map, w.X + d.InX + d.StepX, w.Y + d.InY + d.StepY, w.X, w.Y, angleTo,
-                      d.CornerKind);
+      fans->push_back(
+          {w.X + d.InX + d.StepX, w.Y + d.InY + d.StepY, w.X, w.Y, angleTo, d.CornerKind});
     }
     w.Row = TurnCcw(w.Row);
   } else if (!IsFree(map, aheadX + d.InX, aheadY + d.InY)) {
@@ -47,11 +52,12 @@ void StepWalker(GridMap& map, Walker& w, bool cast, int32_t c, int32_t length) {
 
 // Walks from the start until the walker is back on the start cell with row 0, or `limit` steps.
 // Returns the number of steps.
-int32_t Walk(GridMap& map, const Walker& start, bool cast, int32_t length, int32_t limit) {
+int32_t Walk(GridMap& map, const Walker& start, std::vector<CornerFan>* fans, int32_t length,
+             int32_t limit) {
   Walker w = start;
   int32_t steps = 0;
   do {
-    StepWalker(map, w, cast, steps, length);
+    StepWalker(map, w, fans, steps, length);
     ++steps;
   } while (steps < limit && !(w.X == start.X && w.Y == start.Y && w.Row == 0));
   return steps;
@@ -67,9 +73,13 @@ void TraceContour(GridMap& map) {
     for (int32_t x = 0; x < MapSize; ++x) {
       if (map.CellStates[x][y] == csWall) continue;
       const Walker start{x - 1, y, 0};
-      const int32_t length = Walk(map, start, false, 1, kMaxContourSteps);
+      const int32_t length = Walk(map, start, nullptr, 1, kMaxContourSteps);
       map.ContourLength = length;
-      Walk(map, start, true, length, length);
+      // The fans are cast together after the walk: they write only the corner slots, which no
+      // axis slice touches, and CastCornerFans keeps the walk order's result.
+      std::vector<CornerFan> fans;
+      Walk(map, start, &fans, length, length);
+      CastCornerFans(map, fans);
       return;
     }
   }
