@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <climits>
+#include <cstdlib>
 #include <optional>
 
 #include "precalc/slices.h"
@@ -22,6 +23,8 @@ constexpr int32_t kTilesV = (kHeight + kTile - 1) / kTile;
 constexpr int32_t kStride = kTilesU * kTile;
 constexpr int32_t kRows = kTilesV * kTile;
 constexpr int32_t kNone = INT32_MAX;  // no fan
+// Above this many offers per cell a direction's fans are resolved by their keys rather than cast.
+constexpr int32_t kKeyedFrom = 4;
 // Keys are below 4 * 1024 for grids up to 1024 cells a side, so 16 bits hold them.
 constexpr int16_t kTakesAny = INT16_MIN / 2;  // the keys of a slot that reads as empty
 constexpr int16_t kNoKey = INT16_MAX;         // the keys of a cell no fan covers
@@ -113,16 +116,23 @@ class FanDirection {
       return;
     }
     runs_ = &runs();
+    int32_t offers = 0;  // what casting the fans one by one offers
     for (FrameFan& f : fans_) {
       for (int32_t d = 0; d < f.Diagonal; ++d) {
-        f.EndU = std::max(f.EndU, f.A + d + RunOnU(f.A + d, f.B + d) - 1);
-        f.EndV = std::max(f.EndV, f.B + d + RunOnV(f.A + d, f.B + d) - 1);
+        const int32_t alongU = RunOnU(f.A + d, f.B + d), alongV = RunOnV(f.A + d, f.B + d);
+        f.EndU = std::max(f.EndU, f.A + d + alongU - 1);
+        f.EndV = std::max(f.EndV, f.B + d + alongV - 1);
+        offers += alongU + alongV - 1;
       }
     }
     owner_.assign(static_cast<std::size_t>(kStride * kRows), kNone);
-    SweepFirstOwners();
-    InitKeys();
-    for (int32_t i = 0; i < static_cast<int32_t>(fans_.size()); ++i) Offer(i);
+    if (offers <= kKeyedFrom * kWidth * kHeight) {
+      CastInFrame();
+    } else {
+      SweepFirstOwners();
+      InitKeys();
+      for (int32_t i = 0; i < static_cast<int32_t>(fans_.size()); ++i) Offer(i);
+    }
     Write(map);
   }
 
@@ -138,6 +148,34 @@ class FanDirection {
   int32_t RunBackV(int32_t u, int32_t v) const { return runs_->At(Dy > 0 ? 3 : 2, X(u), Y(v)); }
   int32_t RunOnU(int32_t u, int32_t v) const { return runs_->At(Dx > 0 ? 0 : 1, X(u), Y(v)); }
   int32_t RunOnV(int32_t u, int32_t v) const { return runs_->At(Dy > 0 ? 2 : 3, X(u), Y(v)); }
+
+  // The fans one by one as CastCornerSlice casts them, on the frame's compact arrays: the rows
+  // lie along the horizontal sub-rays, and the stored wall of a slot that reads as empty is so
+  // far away that every offer takes it.
+  void CastInFrame() {
+    constexpr int16_t kFarWall = -16000;
+    std::vector<int16_t> wallU(owner_.size(), kFarWall), wallV(owner_.size(), kFarWall);
+    for (int32_t i = 0; i < static_cast<int32_t>(fans_.size()); ++i) {
+      const FrameFan& f = FanAt(i);
+      const auto storeU = static_cast<int16_t>(f.ReadsEmpty ? kFarWall : f.WallU);
+      const auto storeV = static_cast<int16_t>(f.ReadsEmpty ? kFarWall : f.WallV);
+      const auto offer = [&](std::size_t cell, int32_t cellDist) {
+        const int32_t stored = std::abs(wallU[cell] - f.A) + std::abs(wallV[cell] - f.B);
+        const bool take = stored > cellDist;
+        wallU[cell] = take ? storeU : wallU[cell];
+        wallV[cell] = take ? storeV : wallV[cell];
+        owner_[cell] = take ? i : owner_[cell];
+      };
+      for (int32_t d = 0; d < f.Diagonal; ++d) {
+        const std::size_t first = Cell(f.A + d, f.B + d);
+        const int32_t alongU = RunOnU(f.A + d, f.B + d), alongV = RunOnV(f.A + d, f.B + d);
+        for (int32_t j = 0; j < alongU; ++j) offer(first + static_cast<std::size_t>(j), 2 * d + j);
+        for (int32_t j = 1; j < alongV; ++j) {
+          offer(first + static_cast<std::size_t>(j * kStride), 2 * d + j);
+        }
+      }
+    }
+  }
 
   // Step 1: the least fan index covering each cell, from the cell's diagonal (Dg), from along
   // its row (Hs: the fans below the cell's diagonal) and from along its column (Vs).
