@@ -6,20 +6,18 @@
 namespace contournav {
 namespace {
 
-struct AxisKind {
-  int32_t Dx, Dy;
-  int16_t TCellSlices::*Wall;     // coordinate field
-  uint16_t TCellSlices::*Angle1;  // where the contour enters the wall side
-  uint16_t TCellSlices::*Angle2;  // where it leaves it
-  bool StoresY;                   // the field holds the wall's y (rays north and south)
-};
-
-constexpr AxisKind kAxisKinds[4] = {
-    {0, -1, &TCellSlices::WallS, &TCellSlices::WallSAngleE, &TCellSlices::WallSAngleW, true},
-    {1, 0, &TCellSlices::WallW, &TCellSlices::WallWAngleS, &TCellSlices::WallWAngleN, false},
-    {0, 1, &TCellSlices::WallN, &TCellSlices::WallNAngleW, &TCellSlices::WallNAngleE, true},
-    {-1, 0, &TCellSlices::WallE, &TCellSlices::WallEAngleN, &TCellSlices::WallEAngleS, false},
-};
+// An axis ray of one kind: direction (Dx, Dy), the coordinate field and the two angle fields it
+// writes, fixed at compile time so that the loop writes straight into the records.
+template <int32_t Dx, int32_t Dy, int16_t TCellSlices::*Wall, uint16_t TCellSlices::*Angle1,
+          uint16_t TCellSlices::*Angle2>
+void CastRay(GridMap& map, int32_t x, int32_t y, int16_t wall, uint16_t angle1, uint16_t angle2) {
+  for (; IsFree(map, x, y); x += Dx, y += Dy) {
+    TCellSlices& c = map.CellSlices[x][y];
+    c.*Wall = wall;
+    c.*Angle1 = angle1;
+    c.*Angle2 = angle2;
+  }
+}
 
 struct CornerKind {
   int32_t Dx, Dy;
@@ -62,16 +60,25 @@ void Offer(GridMap& map, const Fan& fan, int32_t cx, int32_t cy) {
 void CastAxisSlice(GridMap& map, int32_t x, int32_t y, int32_t wallX, int32_t wallY, int32_t angle1,
                    int32_t angle2, int32_t kind) {
   assert(kind >= 0 && kind < 4);
-  if (kind < 0 || kind >= 4) return;
-  const AxisKind& k = kAxisKinds[kind];
-  const auto wall = static_cast<int16_t>(k.StoresY ? wallY : wallX);
   const auto a1 = static_cast<uint16_t>(angle1);
   const auto a2 = static_cast<uint16_t>(angle2);
-  for (int32_t cx = x, cy = y; IsFree(map, cx, cy); cx += k.Dx, cy += k.Dy) {
-    TCellSlices& c = map.CellSlices[cx][cy];
-    c.*k.Wall = wall;
-    c.*k.Angle1 = a1;
-    c.*k.Angle2 = a2;
+  const auto wx = static_cast<int16_t>(wallX);
+  const auto wy = static_cast<int16_t>(wallY);
+  switch (kind) {
+    case 0:
+      return CastRay<0, -1, &TCellSlices::WallS, &TCellSlices::WallSAngleE,
+                     &TCellSlices::WallSAngleW>(map, x, y, wy, a1, a2);
+    case 1:
+      return CastRay<1, 0, &TCellSlices::WallW, &TCellSlices::WallWAngleS,
+                     &TCellSlices::WallWAngleN>(map, x, y, wx, a1, a2);
+    case 2:
+      return CastRay<0, 1, &TCellSlices::WallN, &TCellSlices::WallNAngleW,
+                     &TCellSlices::WallNAngleE>(map, x, y, wy, a1, a2);
+    case 3:
+      return CastRay<-1, 0, &TCellSlices::WallE, &TCellSlices::WallEAngleN,
+                     &TCellSlices::WallEAngleS>(map, x, y, wx, a1, a2);
+    default:
+      return;
   }
 }
 
