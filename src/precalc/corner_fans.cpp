@@ -24,7 +24,7 @@ constexpr int32_t kStride = kTilesU * kTile;
 constexpr int32_t kRows = kTilesV * kTile;
 constexpr int32_t kNone = INT32_MAX;  // no fan
 // Above this many offers per cell a direction's fans are resolved by their keys rather than cast.
-constexpr int32_t kKeyedFrom = 4;
+constexpr int32_t kKeyedFrom = 12;
 // Keys are below 4 * 1024 for grids up to 1024 cells a side, so 16 bits hold them.
 constexpr int16_t kTakesAny = INT16_MIN / 2;  // the keys of a slot that reads as empty
 constexpr int16_t kNoKey = INT16_MAX;         // the keys of a cell no fan covers
