@@ -44,30 +44,24 @@ class EdgeAngles {
   int32_t quotient_ = 0, remainder_ = 0;
 };
 
-// What the second walk casts: the axis slices at once, the corner fans listed for CastCornerFans.
-struct Casting {
-  std::vector<CornerFan> Fans;
-  EdgeAngles Angles;
+// One step of the walk as the first walk takes it: the wall cell the walker stands on, its row,
+// and whether the wall turns away there in a convex corner.
+struct WalkStep {
+  int16_t X, Y;
+  int8_t Row;
+  bool Convex;
 };
 
-// Applies the step rule once. When `cast` is given, casts the axis slice of the current edge
-// before the step and lists the corner fan of a convex corner before turning at it.
-void StepWalker(GridMap& map, Walker& w, Casting* cast) {
+// Applies the step rule once and records the step.
+void StepWalker(const GridMap& map, Walker& w, std::vector<WalkStep>& steps) {
   const TContourDir& d = ContourDirs[w.Row];
-  const int32_t angleTo = cast ? cast->Angles.To() : 0;
-  if (cast) {
-    CastAxisSlice(map, w.X + d.InX, w.Y + d.InY, w.X, w.Y, cast->Angles.From(), angleTo,
-                  d.AxisKind);
-    cast->Angles.Advance();
-  }
   const int32_t aheadX = w.X + d.StepX;
   const int32_t aheadY = w.Y + d.StepY;
-  if (IsFree(map, aheadX, aheadY)) {
+  const bool convex = IsFree(map, aheadX, aheadY);
+  steps.push_back(
+      {static_cast<int16_t>(w.X), static_cast<int16_t>(w.Y), static_cast<int8_t>(w.Row), convex});
+  if (convex) {
     // Convex wall corner at the vertex of (x, y) in the direction Step + In: turn on the spot.
-    if (cast) {
-      cast->Fans.push_back(
-          {w.X + d.InX + d.StepX, w.Y + d.InY + d.StepY, w.X, w.Y, angleTo, d.CornerKind});
-    }
     w.Row = TurnCcw(w.Row);
   } else if (!IsFree(map, aheadX + d.InX, aheadY + d.InY)) {
     // Inner corner: pass over the cell ahead onto the wall beyond it.
@@ -80,16 +74,37 @@ void StepWalker(GridMap& map, Walker& w, Casting* cast) {
   }
 }
 
-// Walks from the start until the walker is back on the start cell with row 0, or `limit` steps.
-// Returns the number of steps.
-int32_t Walk(GridMap& map, const Walker& start, Casting* cast, int32_t limit) {
+// Walks from the start until the walker is back on the start cell with row 0, or `limit` steps,
+// and returns the steps taken.
+std::vector<WalkStep> Walk(const GridMap& map, const Walker& start, int32_t limit) {
+  std::vector<WalkStep> steps;
+  steps.reserve(static_cast<std::size_t>(limit));
   Walker w = start;
-  int32_t steps = 0;
   do {
-    StepWalker(map, w, cast);
-    ++steps;
-  } while (steps < limit && !(w.X == start.X && w.Y == start.Y && w.Row == 0));
+    StepWalker(map, w, steps);
+  } while (static_cast<int32_t>(steps.size()) < limit &&
+           !(w.X == start.X && w.Y == start.Y && w.Row == 0));
   return steps;
+}
+
+// The second walk, replayed from the first one's steps: the axis slice of every edge at once, the
+// corner fans listed in walk order for CastCornerFans. They write only the corner slots, which no
+// axis slice touches, and CastCornerFans keeps the walk order's result.
+void CastSlices(GridMap& map, const std::vector<WalkStep>& steps) {
+  EdgeAngles angles(static_cast<int32_t>(steps.size()));
+  std::vector<CornerFan> fans;
+  for (const WalkStep& step : steps) {
+    const TContourDir& d = ContourDirs[step.Row];
+    const int32_t angleTo = angles.To();
+    CastAxisSlice(map, step.X + d.InX, step.Y + d.InY, step.X, step.Y, angles.From(), angleTo,
+                  d.AxisKind);
+    angles.Advance();
+    if (step.Convex) {
+      fans.push_back({step.X + d.InX + d.StepX, step.Y + d.InY + d.StepY, step.X, step.Y, angleTo,
+                      d.CornerKind});
+    }
+  }
+  CastCornerFans(map, fans);
 }
 
 }  // namespace
@@ -102,13 +117,9 @@ void TraceContour(GridMap& map) {
     for (int32_t x = 0; x < MapSize; ++x) {
       if (map.CellStates[x][y] == csWall) continue;
       const Walker start{x - 1, y, 0};
-      const int32_t length = Walk(map, start, nullptr, kMaxContourSteps);
-      map.ContourLength = length;
-      // The fans are cast together after the walk: they write only the corner slots, which no
-      // axis slice touches, and CastCornerFans keeps the walk order's result.
-      Casting cast{{}, EdgeAngles(length)};
-      Walk(map, start, &cast, length);
-      CastCornerFans(map, cast.Fans);
+      const std::vector<WalkStep> steps = Walk(map, start, kMaxContourSteps);
+      map.ContourLength = static_cast<int32_t>(steps.size());
+      CastSlices(map, steps);
       return;
     }
   }
