@@ -13,11 +13,11 @@ namespace {
 void Flood(GridMap& map, int32_t x, int32_t y, uint8_t from, uint8_t to) {
   if (!InGrid(x, y) || map.CellStates[x][y] != from) return;
   struct CellRef {
-    int8_t X, Y;
+    int16_t X, Y;
   };
   std::array<CellRef, 2 * MapSize * MapSize> stack;
   std::size_t top = 0;
-  stack[top++] = {static_cast<int8_t>(x), static_cast<int8_t>(y)};
+  stack[top++] = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
   while (top > 0) {
     const CellRef c = stack[--top];
     uint8_t* column = map.CellStates[c.X];
@@ -32,7 +32,7 @@ void Flood(GridMap& map, int32_t x, int32_t y, uint8_t from, uint8_t to) {
       for (int cy = y0; cy <= y1; ++cy) {
         if (next[cy] != from || (cy > y0 && next[cy - 1] == from)) continue;
         assert(top < stack.size());
-        stack[top++] = {static_cast<int8_t>(nx), static_cast<int8_t>(cy)};
+        stack[top++] = {static_cast<int16_t>(nx), static_cast<int16_t>(cy)};
       }
     }
   }

@@ -129,8 +129,9 @@ class FanDirection {
     if (offers <= kKeyedFrom * kWidth * kHeight) {
       CastInFrame();
     } else {
+      for (auto* k : {&k1_, &k2_, &k3_}) k->assign(owner_.size(), kNoKey);
       SweepFirstOwners();
-      InitKeys();
+      for (int32_t t = 0; t < kTilesU * kTilesV; ++t) UpdateTile(t % kTilesU, t / kTilesU);
       for (int32_t i = 0; i < static_cast<int32_t>(fans_.size()); ++i) Offer(i);
     }
     Write(map);
@@ -177,8 +178,9 @@ class FanDirection {
     }
   }
 
-  // Step 1: the least fan index covering each cell, from the cell's diagonal (Dg), from along
-  // its row (Hs: the fans below the cell's diagonal) and from along its column (Vs).
+  // Step 1, which also sets each covered cell's keys: the least fan index covering each cell, from
+  // the cell's diagonal (Dg), from along its row (Hs: the fans below the cell's diagonal) and from
+  // along its column (Vs).
   void SweepFirstOwners() {
     std::vector<int32_t> start(static_cast<std::size_t>(kStride * kRows), kNone);
     int32_t minA = kWidth, minB = kHeight;
@@ -201,7 +203,9 @@ class FanDirection {
           dg = std::min(dgAbove[at], start[Cell(u, v)]);    // Dg of (u - 1, v - 1)
           vs = std::min(vsAbove[at + 1], dgAbove[at + 1]);  // Vs and Dg of (u, v - 1)
           h = hs;
-          owner_[Cell(u, v)] = std::min({dg, vs, h});
+          const int32_t first = std::min({dg, vs, h});
+          owner_[Cell(u, v)] = first;
+          SetKeys(Cell(u, v), KeysOf(first, u, v));
         }
         hs = std::min(h, dg);
         dgRow[static_cast<std::size_t>(u) + 1] = dg;
@@ -235,14 +239,6 @@ class FanDirection {
     k3_[cell] = k.K3;
   }
 
-  void InitKeys() {
-    for (auto* k : {&k1_, &k2_, &k3_}) k->assign(owner_.size(), kNoKey);
-    for (int32_t v = 0; v < kHeight; ++v) {
-      for (int32_t u = 0; u < kWidth; ++u) SetKeys(Cell(u, v), KeysOf(owner_[Cell(u, v)], u, v));
-    }
-    for (int32_t t = 0; t < kTilesU * kTilesV; ++t) UpdateTile(t % kTilesU, t / kTilesU);
-  }
-
   // The exact least keys of a tile.
   void UpdateTile(int32_t tu, int32_t tv) {
     int16_t m1 = kNoKey, m2 = kNoKey, m3 = kNoKey;
@@ -271,27 +267,34 @@ class FanDirection {
     const int32_t t1 = 2 * (f.A + f.B), t2 = 2 * f.A, t3 = 2 * f.B;
     for (int32_t tv = f.B / kTile; tv <= f.EndV / kTile; ++tv) {
       for (int32_t tu = f.A / kTile; tu <= f.EndU / kTile; ++tu) {
-        const Keys& least = tiles_[static_cast<std::size_t>(tv * kTilesU + tu)];
+        Keys& least = tiles_[static_cast<std::size_t>(tv * kTilesU + tu)];
         if (least.K1 >= t1 && least.K2 >= t2 && least.K3 >= t3) continue;
-        bool taken = false;
+        bool admitted = false;
+        const int32_t v0 = std::max(f.B, tv * kTile);
         const int32_t v1 = std::min(f.EndV, tv * kTile + kTile - 1);
-        for (int32_t v = std::max(f.B, tv * kTile); v <= v1; ++v) {
+        for (int32_t v = v0; v <= v1; ++v) {
           const std::size_t row = Cell(tu * kTile, v);
-          bool any = false;
+          int32_t any = 0;  // without branches, so that the row's test vectorises
           for (std::size_t j = 0; j < kTile; ++j) {
-            any |= (k1_[row + j] < t1) | (k2_[row + j] < t2) | (k3_[row + j] < t3);
+            any |= static_cast<int32_t>(k1_[row + j] < t1) |
+                   static_cast<int32_t>(k2_[row + j] < t2) |
+                   static_cast<int32_t>(k3_[row + j] < t3);
           }
-          if (!any) continue;
+          if (any == 0) continue;
+          admitted = true;
           for (int32_t j = 0; j < kTile; ++j) {
             const std::size_t cell = row + static_cast<std::size_t>(j);
             if (k1_[cell] >= t1 && k2_[cell] >= t2 && k3_[cell] >= t3) continue;
             if (!Covers(f, tu * kTile + j, v)) continue;
             owner_[cell] = i;
-            SetKeys(cell, KeysOf(i, tu * kTile + j, v));
-            taken = true;
+            const Keys k = KeysOf(i, tu * kTile + j, v);
+            SetKeys(cell, k);
+            least = {std::min(least.K1, k.K1), std::min(least.K2, k.K2), std::min(least.K3, k.K3)};
           }
         }
-        if (taken) UpdateTile(tu, tv);
+        // The tile's least keys stay a lower bound as cells change hands; once a look at every
+        // row finds none under the thresholds, the bound is too low and is made exact again.
+        if (!admitted && v0 == tv * kTile && v1 == tv * kTile + kTile - 1) UpdateTile(tu, tv);
       }
     }
   }
@@ -321,7 +324,7 @@ class FanDirection {
   int32_t reach_ = 0;           // the sum of the squared diagonals
   std::vector<int32_t> owner_;  // [v * kStride + u] fan index, kNone when no fan covers the cell
   std::vector<int16_t> k1_, k2_, k3_;            // [v * kStride + u] the keys of cell and owner
-  std::array<Keys, kTilesU * kTilesV> tiles_{};  // the least keys of each tile
+  std::array<Keys, kTilesU * kTilesV> tiles_{};  // lower bounds of each tile's keys
 };
 
 // The key rule needs each fan's wall cell one step behind its first cell; the walk always passes
