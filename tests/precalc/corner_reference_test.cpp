@@ -197,6 +197,28 @@ TEST(CornerReferenceTest, EveryExampleAndPillarFieldAgrees) {
   for (const ReferenceCase& c : cases) ExpectSameCorners(c);
 }
 
+// Pillars of random lengths 1..3 on all four sides of the ring, every other cell, clear of the
+// corners: hundreds of fans over a large open middle, the busiest maps for the fans.
+GridMap RandomPillars(std::mt19937& rng) {
+  GridMap map = maps::OpenRoom();
+  std::uniform_int_distribution<int> length(0, 3);
+  for (int p = 5; p <= 62; p += 2) {
+    const int n = length(rng), s = length(rng), w = length(rng), e = length(rng);
+    if (n > 0) testing::FillCells(map, p, 1, p, n, csWall);
+    if (s > 0) testing::FillCells(map, p, 67 - s, p, 66, csWall);
+    if (w > 0) testing::FillCells(map, 1, p, w, p, csWall);
+    if (e > 0) testing::FillCells(map, 67 - e, p, 66, p, csWall);
+  }
+  return map;
+}
+
+TEST(CornerReferenceTest, RandomPillarFieldsAgree) {
+  std::mt19937 rng(33);
+  for (int i = 0; i < 12; ++i) {
+    ExpectSameCorners(Case("RandomPillars" + std::to_string(i), RandomPillars(rng)));
+  }
+}
+
 TEST(CornerReferenceTest, RandomSimplyConnectedMapsAgree) {
   std::mt19937 rng(20261219);
   std::uniform_int_distribution<int> stamps(1, 600);
