@@ -44,7 +44,7 @@ class EdgeAngles {
   int32_t quotient_ = 0, remainder_ = 0;
 };
 
-// One step of the walk as the first walk takes it: the wall cell the walker stands on, its row,
+// One step of the walk: the wall cell the walker stands on, its row,
 // and whether the wall turns away there in a convex corner.
 struct WalkStep {
   int16_t X, Y;
@@ -87,7 +87,7 @@ std::vector<WalkStep> Walk(const GridMap& map, const Walker& start, int32_t limi
   return steps;
 }
 
-// The second walk, replayed from the first one's steps: the axis slice of every edge at once, the
+// The casts, replayed from the walk's steps: the axis slice of every edge at once, the
 // corner fans listed in walk order for CastCornerFans. They write only the corner slots, which no
 // axis slice touches, and CastCornerFans keeps the walk order's result.
 void CastSlices(GridMap& map, const std::vector<WalkStep>& steps) {

@@ -16,7 +16,10 @@
 //     Tiles of 8 x 8 cells keep the least of each key, so a fan looks only into tiles where it can
 //     take a cell, and checks coverage only there, in constant time from the free runs.
 // Cost: O(cells) per direction for the runs, the sweep and the write, plus per fan its diagonal
-// and the tiles of its covered box, plus 64 cells per tile in which it may take a cell.
+// and the tiles of its covered box, plus a tile row of 8 cells per row in which it may take a cell.
+// Where the fans offer few cells that is more than casting them: a direction whose diagonals are
+// short is cast one by one on the records, and one that offers at most a dozen times its cells
+// is cast one by one on the frame's compact arrays.
 #pragma once
 
 #include <cstdint>
