@@ -4,7 +4,8 @@
 // The walker stands on wall cells with the free area on its right (ContourDirs). The walk records
 // its L steps; then edge c gets the angles c*65535/L .. (c+1)*65535/L and, per edge, an axis slice
 // from the free cell beside it, and every convex wall corner a corner fan; the fans are cast
-// together with the result of casting them in walk order (corner_fans.h). Cost: one walk of L <= 9112 steps plus the rays and fans.
+// together with the result of casting them in walk order (corner_fans.h). Cost: one walk of
+// L <= 9112 steps plus the rays and fans.
 #pragma once
 
 #include <cstdint>
