@@ -1,12 +1,17 @@
 // The pre-calculation of the mode switch (connectivity check, then contour tracing with all rays
 // and fans) on maps of several kinds. Goals: under 1 ms on the open interior and under 16 ms on
-// the worst map for the corner fans.
+// the worst map for the corner fans; on every map kind at most 20 times its floor, one pass that
+// writes every record (BM_PrecalcVsFloor).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <memory>
+#include <random>
 
+#include "bench_clock.h"
+#include "maps/example_maps.h"
 #include "maps/map_kinds.h"
+#include "maps/random_maps.h"
 #include "precalc/contour.h"
 #include "precalc/precalc.h"
 
@@ -82,6 +87,64 @@ BENCHMARK(BM_PillarFieldShapes)
     ->ArgNames({"length", "spacing"})
     ->ArgsProduct({{1, 2, 4, 8, 16}, {2, 3, 4}})
     ->Unit(benchmark::kMicrosecond);
+
+// The floor of the pre-calculation: one pass over the records that writes every field of every
+// record (the coordinate fields -1, the angles 0).
+void WriteEveryRecord(GridMap& map) {
+  TCellSlices empty{};
+  empty.WallN = empty.WallS = empty.WallW = empty.WallE = -1;
+  empty.CornerSE = empty.CornerSW = empty.CornerNE = empty.CornerNW = CornerCell{-1, -1};
+  const TCellSlices kEmpty = empty;
+  for (auto& column : map.CellSlices) {
+    for (TCellSlices& c : column) c = kEmpty;
+  }
+}
+
+GridMap PillarsExample() {
+  GridMap map;
+  maps::MakeExampleMap("pillars", 1, map);
+  return map;
+}
+GridMap OneCellPillars() {
+  return maps::PillarField(1, 2);
+}
+GridMap Spiral() {
+  return maps::Spiral();
+}
+GridMap RandomMap() {
+  std::mt19937 rng(1);
+  return maps::RandomSimplyConnectedMap(rng, 400);
+}
+
+// The whole pre-calculation and its floor in one loop, alternating, each timed on the thread's
+// CPU clock; counters floor_us, precalc_us and their ratio per_floor. The cell states are restored
+// between iterations outside both timings.
+template <GridMap (*Build)()>
+void BM_PrecalcVsFloor(benchmark::State& state) {
+  static const auto built = std::make_unique<GridMap>(Build());
+  auto map = std::make_unique<GridMap>(*built);
+  if (Precalculate(*map) != Connectivity::Passes) {
+    state.SkipWithError("map is not simply connected");
+    return;
+  }
+  bench::CpuSplit split;
+  for (auto _ : state) {
+    split.Run(0, [&] { WriteEveryRecord(*map); });
+    benchmark::ClobberMemory();
+    std::memcpy(map->CellStates, built->CellStates, sizeof map->CellStates);
+    split.Run(1, [&] { benchmark::DoNotOptimize(Precalculate(*map)); });
+    benchmark::ClobberMemory();
+  }
+  split.Report(state, "floor_us", "precalc_us", "per_floor");
+}
+BENCHMARK(BM_PrecalcVsFloor<OpenRoom>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrecalcVsFloor<Comb>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrecalcVsFloor<Serpentine>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrecalcVsFloor<Maze>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrecalcVsFloor<Spiral>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrecalcVsFloor<RandomMap>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrecalcVsFloor<PillarsExample>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrecalcVsFloor<OneCellPillars>)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace contournav

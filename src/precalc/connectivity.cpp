@@ -6,30 +6,34 @@
 namespace contournav {
 namespace {
 
-// Marks the 4-connected component of cell (x, y) whose cells hold `from` with `to`. A cell is
-// marked when it is pushed, so each cell enters the stack at most once and the stack never holds
-// more than all the cells of the grid.
+// Marks the 4-connected component of cell (x, y) whose cells hold `from` with `to`, a run of a
+// column at a time: the run through a seed is marked whole, and each run of `from` cells beside it
+// in the next columns becomes a seed. The runs of one column are disjoint, so a cell is a seed at
+// most twice (from the column on each side) and the stack never holds more than twice the cells.
 void Flood(GridMap& map, int32_t x, int32_t y, uint8_t from, uint8_t to) {
   if (!InGrid(x, y) || map.CellStates[x][y] != from) return;
   struct CellRef {
-    int8_t x, y;
+    int16_t X, Y;
   };
-  std::array<CellRef, MapSize * MapSize> stack;
+  std::array<CellRef, 2 * MapSize * MapSize> stack;
   std::size_t top = 0;
-  map.CellStates[x][y] = to;
-  stack[top++] = {static_cast<int8_t>(x), static_cast<int8_t>(y)};
+  stack[top++] = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
   while (top > 0) {
     const CellRef c = stack[--top];
-    // West, north, east, south: the order of the neighbour tests.
-    static constexpr int kDx[4] = {-1, 0, 1, 0};
-    static constexpr int kDy[4] = {0, -1, 0, 1};
-    for (int d = 0; d < 4; ++d) {
-      const int nx = c.x + kDx[d];
-      const int ny = c.y + kDy[d];
-      if (!InGrid(nx, ny) || map.CellStates[nx][ny] != from) continue;
-      map.CellStates[nx][ny] = to;
-      assert(top < stack.size());
-      stack[top++] = {static_cast<int8_t>(nx), static_cast<int8_t>(ny)};
+    uint8_t* column = map.CellStates[c.X];
+    if (column[c.Y] != from) continue;
+    int y0 = c.Y, y1 = c.Y;
+    while (y0 > 0 && column[y0 - 1] == from) --y0;
+    while (y1 + 1 < MapSize && column[y1 + 1] == from) ++y1;
+    for (int cy = y0; cy <= y1; ++cy) column[cy] = to;
+    for (const int nx : {c.X - 1, c.X + 1}) {
+      if (nx < 0 || nx >= MapSize) continue;
+      const uint8_t* next = map.CellStates[nx];
+      for (int cy = y0; cy <= y1; ++cy) {
+        if (next[cy] != from || (cy > y0 && next[cy - 1] == from)) continue;
+        assert(top < stack.size());
+        stack[top++] = {static_cast<int16_t>(nx), static_cast<int16_t>(cy)};
+      }
     }
   }
 }

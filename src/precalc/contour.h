@@ -1,10 +1,11 @@
-// Contour tracing: walks the boundary of the free area twice and gives every boundary edge its
+// Contour tracing: walks the boundary of the free area once and gives every boundary edge its
 // range of the angle ring 0..65535.
 //
-// The walker stands on wall cells with the free area on its right (ContourDirs). The first walk
-// counts the L edges; the second gives edge c the angles c*65535/L .. (c+1)*65535/L and casts, per
-// edge, an axis slice from the free cell beside it and, at every convex wall corner, a corner fan.
-// Cost: two walks of L <= 9112 steps plus the rays and fans (see slices.h).
+// The walker stands on wall cells with the free area on its right (ContourDirs). The walk records
+// its L steps; then edge c gets the angles c*65535/L .. (c+1)*65535/L and, per edge, an axis slice
+// from the free cell beside it, and every convex wall corner a corner fan; the fans are cast
+// together with the result of casting them in walk order (corner_fans.h). Cost: one walk of
+// L <= 9112 steps plus the rays and fans.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,237 @@
+// The corner slots of the pre-calculation against a plain reference: a contour walk of its own
+// that lists the convex corners in walk order, and for each corner the literal loop of the offer
+// rule (the diagonal, from each diagonal cell a horizontal and a vertical sub-ray, the stored
+// distance against the cell distance). The pre-calculation must leave every corner field of every
+// record exactly as the reference does, on random simply connected maps, every example map and
+// the pillar fields.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "maps/example_maps.h"
+#include "maps/map_kinds.h"
+#include "maps/random_maps.h"
+#include "precalc/precalc.h"
+#include "support/ascii_map.h"
+
+namespace contournav {
+namespace {
+
+bool FreeCell(const GridMap& map, int x, int y) {
+  return x >= 0 && x < MapSize && y >= 0 && y < MapSize && map.CellStates[x][y] != csWall;
+}
+
+// One convex corner as the walk meets it: the fan's first diagonal cell, the wall cell that owns
+// the vertex, the vertex's angle and the fan's direction.
+struct Corner {
+  int FirstX, FirstY;
+  int WallX, WallY;
+  int Angle;
+  int Dx, Dy;
+};
+
+// The walk: on wall cells, the free area on the right, rows north, east, south, west.
+std::vector<Corner> CornersInWalkOrder(const GridMap& map) {
+  const int stepX[4] = {0, 1, 0, -1};
+  const int stepY[4] = {-1, 0, 1, 0};
+  const int inX[4] = {1, 0, -1, 0};
+  const int inY[4] = {0, 1, 0, -1};
+  bool found = false;
+  int startX = 0, startY = 0;
+  for (int y = 0; y < MapSize && !found; ++y) {
+    for (int x = 0; x < MapSize && !found; ++x) {
+      found = FreeCell(map, x, y);
+      startX = x - 1;
+      startY = y;
+    }
+  }
+  std::vector<Corner> corners;
+  if (!found) return corners;
+  for (int pass = 0, length = 0; pass < 2; ++pass) {
+    int x = startX, y = startY, row = 0, c = 0;
+    do {
+      const int aheadX = x + stepX[row], aheadY = y + stepY[row];
+      if (FreeCell(map, aheadX, aheadY)) {
+        if (pass == 1) {
+          corners.push_back({x + inX[row] + stepX[row], y + inY[row] + stepY[row], x, y,
+                             (c + 1) * 65535 / length, inX[row] + stepX[row],
+                             inY[row] + stepY[row]});
+        }
+        row = (row + 3) % 4;
+      } else if (!FreeCell(map, aheadX + inX[row], aheadY + inY[row])) {
+        x = aheadX + inX[row];
+        y = aheadY + inY[row];
+        row = (row + 1) % 4;
+      } else {
+        x = aheadX;
+        y = aheadY;
+      }
+      ++c;
+    } while (!(x == startX && y == startY && row == 0) && c <= 2 * MapSize * MapSize);
+    length = c;
+  }
+  return corners;
+}
+
+// The slot a fan of direction (dx, dy) fills, named for the way back to the corner.
+CornerCell& SlotOf(TCellSlices& c, int dx, int dy) {
+  if (dx > 0) return dy < 0 ? c.CornerSW : c.CornerNW;
+  return dy > 0 ? c.CornerNE : c.CornerSE;
+}
+
+uint16_t& AngleOf(TCellSlices& c, int dx, int dy) {
+  if (dx > 0) return dy < 0 ? c.CornerSWAngle : c.CornerNWAngle;
+  return dy > 0 ? c.CornerNEAngle : c.CornerSEAngle;
+}
+
+void Offer(GridMap& map, const Corner& k, int x, int y) {
+  CornerCell& slot = SlotOf(map.CellSlices[x][y], k.Dx, k.Dy);
+  if (slot.X != -1) {
+    const int stored = std::abs(slot.X - k.FirstX) + std::abs(slot.Y - k.FirstY);
+    const int cell = std::abs(x - k.FirstX) + std::abs(y - k.FirstY);
+    if (stored <= cell) return;
+  }
+  slot = CornerCell{static_cast<int16_t>(k.WallX), static_cast<int16_t>(k.WallY)};
+  AngleOf(map.CellSlices[x][y], k.Dx, k.Dy) = static_cast<uint16_t>(k.Angle);
+}
+
+// Empties the corner slots, then casts every fan of the walk in its order.
+void ReferenceCorners(GridMap& map) {
+  for (auto& column : map.CellSlices) {
+    for (TCellSlices& c : column) c.CornerSE = c.CornerSW = c.CornerNE = c.CornerNW = {-1, -1};
+  }
+  for (const Corner& k : CornersInWalkOrder(map)) {
+    for (int dX = k.FirstX, dY = k.FirstY; FreeCell(map, dX, dY); dX += k.Dx, dY += k.Dy) {
+      for (int x = dX; FreeCell(map, x, dY); x += k.Dx) Offer(map, k, x, dY);
+      for (int y = dY + k.Dy; FreeCell(map, dX, y); y += k.Dy) Offer(map, k, dX, y);
+    }
+  }
+}
+
+// The first cell whose corner fields differ, with both records' corner fields; empty when none.
+std::string CornerDifference(const GridMap& fast, const GridMap& reference) {
+  auto fields = [](const TCellSlices& c) {
+    std::ostringstream s;
+    s << "SE(" << c.CornerSE.X << "," << c.CornerSE.Y << ")@" << c.CornerSEAngle << " SW("
+      << c.CornerSW.X << "," << c.CornerSW.Y << ")@" << c.CornerSWAngle << " NE(" << c.CornerNE.X
+      << "," << c.CornerNE.Y << ")@" << c.CornerNEAngle << " NW(" << c.CornerNW.X << ","
+      << c.CornerNW.Y << ")@" << c.CornerNWAngle;
+    return s.str();
+  };
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      const std::string a = fields(fast.CellSlices[x][y]);
+      const std::string b = fields(reference.CellSlices[x][y]);
+      if (a != b) {
+        std::ostringstream s;
+        s << "cell (" << x << ", " << y << "): pre-calculation " << a << ", reference " << b;
+        return s.str();
+      }
+    }
+  }
+  return {};
+}
+
+struct ReferenceCase {
+  std::string Name;
+  std::unique_ptr<GridMap> Map;
+};
+
+void ExpectSameCorners(const ReferenceCase& c) {
+  SCOPED_TRACE(c.Name);
+  auto fast = std::make_unique<GridMap>(*c.Map);
+  ASSERT_EQ(Precalculate(*fast), Connectivity::Passes) << testing::MapToText(*c.Map);
+  // The same map with the same leftover angle fields, so that slots no fan fills compare too.
+  auto reference = std::make_unique<GridMap>(*c.Map);
+  ReferenceCorners(*reference);
+  EXPECT_EQ(CornerDifference(*fast, *reference), "") << testing::MapToText(*c.Map);
+}
+
+ReferenceCase Case(std::string name, const GridMap& map) {
+  return {std::move(name), std::make_unique<GridMap>(map)};
+}
+
+// Leftovers of an earlier pre-calculation in every angle field, as a map edited after one has.
+GridMap WithStaleAngles(GridMap map, uint16_t seed) {
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      TCellSlices& c = map.CellSlices[x][y];
+      c.CornerSEAngle = static_cast<uint16_t>(seed + x);
+      c.CornerSWAngle = static_cast<uint16_t>(seed + y);
+      c.CornerNEAngle = static_cast<uint16_t>(seed * 3 + x * y);
+      c.CornerNWAngle = static_cast<uint16_t>(seed ^ (x << 8));
+    }
+  }
+  return map;
+}
+
+TEST(CornerReferenceTest, EveryExampleAndPillarFieldAgrees) {
+  std::vector<ReferenceCase> cases;
+  for (std::string_view kind : maps::kExampleKinds) {
+    for (uint32_t seed : {1u, 2u, 7u}) {
+      auto map = std::make_unique<GridMap>();
+      ASSERT_TRUE(maps::MakeExampleMap(kind, seed, *map));
+      cases.push_back({std::string(kind) + std::to_string(seed), std::move(map)});
+    }
+  }
+  for (int length : {1, 2, 3, 8, 16, 30}) {
+    for (int spacing : {2, 3, 6, 33}) {
+      cases.push_back(Case("Pillars" + std::to_string(length) + "x" + std::to_string(spacing),
+                           maps::PillarField(length, spacing)));
+    }
+  }
+  cases.push_back(Case("PillarsStaleAngles", WithStaleAngles(maps::PillarField(1, 2), 101)));
+  cases.push_back(Case("Serpentine", maps::Serpentine()));
+  cases.push_back(Case("Comb", maps::Comb(5, 3)));
+  cases.push_back(Case("Spiral", maps::Spiral()));
+  cases.push_back(Case("SingleCell", maps::SingleCell(40, 7)));
+  GridMap columns = maps::OpenRoom();
+  testing::FillCells(columns, 20, 1, 20, 30, csWall);
+  testing::FillCells(columns, 40, 1, 40, 10, csWall);
+  cases.push_back(Case("TwoHangingColumns", columns));
+  for (const ReferenceCase& c : cases) ExpectSameCorners(c);
+}
+
+// Pillars of random lengths 1..3 on all four sides of the ring, every other cell, clear of the
+// corners: hundreds of fans over a large open middle, the busiest maps for the fans.
+GridMap RandomPillars(std::mt19937& rng) {
+  GridMap map = maps::OpenRoom();
+  std::uniform_int_distribution<int> length(0, 3);
+  for (int p = 5; p <= 62; p += 2) {
+    const int n = length(rng), s = length(rng), w = length(rng), e = length(rng);
+    if (n > 0) testing::FillCells(map, p, 1, p, n, csWall);
+    if (s > 0) testing::FillCells(map, p, 67 - s, p, 66, csWall);
+    if (w > 0) testing::FillCells(map, 1, p, w, p, csWall);
+    if (e > 0) testing::FillCells(map, 67 - e, p, 66, p, csWall);
+  }
+  return map;
+}
+
+TEST(CornerReferenceTest, RandomPillarFieldsAgree) {
+  std::mt19937 rng(33);
+  for (int i = 0; i < 12; ++i) {
+    ExpectSameCorners(Case("RandomPillars" + std::to_string(i), RandomPillars(rng)));
+  }
+}
+
+TEST(CornerReferenceTest, RandomSimplyConnectedMapsAgree) {
+  std::mt19937 rng(20261219);
+  std::uniform_int_distribution<int> stamps(1, 600);
+  std::uniform_int_distribution<int> brush(1, 8);
+  for (int i = 0; i < 120; ++i) {
+    const int n = stamps(rng);
+    const int b = brush(rng);
+    GridMap map = maps::RandomSimplyConnectedMap(rng, n, b);
+    if (i % 4 == 0) map = WithStaleAngles(map, static_cast<uint16_t>(i));
+    ExpectSameCorners(Case(
+        "Random" + std::to_string(i) + "_" + std::to_string(n) + "x" + std::to_string(b), map));
+  }
+}
+
+}  // namespace
+}  // namespace contournav
