@@ -29,6 +29,7 @@
 #include "ui/legend_view.h"
 #include "ui/main_window.h"
 #include "ui/map_editor.h"
+#include "ui/map_view.h"
 #include "ui/recent_files.h"
 #include "ui/settings_keys.h"
 
@@ -91,7 +92,12 @@ bool MainWindow::ExportPicture(PictureArea area, const QString& path) {
     }
   } else {
     // What the client area shows, the tool panel's controls included, at the screen's scale.
+    // The keyboard's cursor is the view's, not the picture's: it stays out.
+    MapView* view = editor_->View();
+    const bool cursorShown = view->CursorShown();
+    view->SetCursorShown(false);
     image = editor_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    view->SetCursorShown(cursorShown);
   }
   // Through the safe writer: a full disk leaves the earlier picture whole, a device or a pipe of
   // that name is refused.

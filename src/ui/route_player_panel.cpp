@@ -29,12 +29,13 @@ int64_t SteadyMicroseconds() {
       .count();
 }
 
-// A button that never takes the focus, so the panel keeps the keys.
+// A button that Tab reaches but a click leaves the focus where it was; the keys it does not take
+// (the arrows, Home, End, Page Up and Page Down) go on to the panel, the player's.
 QPushButton* Button(const QString& text, const QString& tip, const char* name, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   button->setToolTip(tip);
   button->setObjectName(QString::fromLatin1(name));
-  button->setFocusPolicy(Qt::NoFocus);
+  button->setFocusPolicy(Qt::TabFocus);
   // The row of buttons shares the panel's width, however narrow.
   button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   return button;
@@ -75,16 +76,17 @@ void RoutePlayerPanel::CreateControls() {
 
   scrubber_ = new QSlider(Qt::Horizontal, this);
   scrubber_->setObjectName(QStringLiteral("PlayerScrubber"));
-  scrubber_->setFocusPolicy(Qt::NoFocus);
+  // The sliders and the check box keep their own keys while they have the focus.
+  scrubber_->setFocusPolicy(Qt::StrongFocus);
   speed_ = new QSlider(Qt::Horizontal, this);
   speed_->setObjectName(QStringLiteral("PlayerSpeed"));
-  speed_->setFocusPolicy(Qt::NoFocus);
+  speed_->setFocusPolicy(Qt::StrongFocus);
   speed_->setRange(0, kSpeedSliderMax);
   speed_->setValue(200);  // 100 steps a second
   speedLabel_ = new QLabel(this);
   shortestBox_ = new QCheckBox(tr("Кратчайшая дорога"), this);
   shortestBox_->setObjectName(QStringLiteral("PlayerShortest"));
-  shortestBox_->setFocusPolicy(Qt::NoFocus);
+  shortestBox_->setFocusPolicy(Qt::StrongFocus);
   shortestBox_->setToolTip(tr("Показать под дорогой кратчайшую дорогу от её старта"));
   loopButton_ =
       Button(tr("К началу петли"), tr("Перейти к первому шагу петли"), "PlayerLoopStart", this);
@@ -108,6 +110,21 @@ void RoutePlayerPanel::CreateControls() {
 
   timer_ = new QTimer(this);
   timer_->setInterval(kTickMs);
+  for (QPushButton* b :
+       {first_, previous_, play_, next_, last_, previousChange_, nextChange_, loopButton_}) {
+    b->installEventFilter(this);
+  }
+}
+
+bool RoutePlayerPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched) != nullptr) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() != Qt::Key_Space && modifiers == Qt::NoModifier && HandleKey(key->key())) {
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QWidget* RoutePlayerPanel::CreateTexts() {

@@ -80,6 +80,8 @@ class RoutePlayerPanel : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // A focused button keeps Space (it clicks) and hands the player's other keys to the panel.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();

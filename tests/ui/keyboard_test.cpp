@@ -1,0 +1,199 @@
+// The window by keyboard alone: Tab to the map, paint a wall with the cursor, enter move mode,
+// set the target, walk, open the player, step and close it; at every stage the same picture, byte
+// for byte, and the same words as the same scenario by mouse. And the player's panel: a focused
+// slider keeps its own keys.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+#include "session/map_cursor.h"
+#include "session/route_player.h"
+#include "support/ascii_map.h"
+#include "ui/route_player_panel.h"
+#include "window_fixture.h"
+
+namespace contournav::testing {
+namespace {
+
+class KeyboardTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    frame_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+    ASSERT_EQ(editor_->Session().ReplaceMap(OpenInterior()), LoadResult::Loaded);
+  }
+
+  // A key pressed and released where the keyboard focus is, as the window system delivers it.
+  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, modifiers);
+  }
+  static void KeyDown(Qt::Key key) { QTest::keyPress(QApplication::focusWidget(), key); }
+  static void KeyUp(Qt::Key key) { QTest::keyRelease(QApplication::focusWidget(), key); }
+  // Tab until `target` has the focus; fails when Tab never reaches it.
+  static void TabTo(QWidget* target) {
+    for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), target);
+  }
+  void TabTo(const char* name) { TabTo(Find<QWidget>(*editor_, name)); }
+  void TabToMap() { TabTo(editor_->View()); }
+  // Move mode by a click on "Ходим", the target set by a right click.
+  void ClickMoveMode() {
+    auto* move = Find<QRadioButton>(*editor_, "moveModeButton");
+    QTest::mouseClick(move, Qt::LeftButton, Qt::NoModifier, QPoint(6, move->height() / 2));
+    ASSERT_FALSE(editor_->Session().DrawMode());
+    QTest::mouseClick(editor_->View(), Qt::RightButton, Qt::NoModifier,
+                      QPoint(CellCentre(50), CellCentre(20)));
+  }
+  // What the user sees at a stage: the picture and every message so far.
+  std::vector<TColor> Picture() const { return editor_->Raster().Pixels(); }
+  QStringList Messages() const {
+    QStringList texts;
+    for (const auto& m : editor_->dialogs.messages) texts << m.caption + QLatin1Char('|') + m.text;
+    return texts;
+  }
+};
+
+// The cells of the scenario: a wall from the outer ring along row 30, the target and the start.
+constexpr int kWallRow = 30;
+constexpr int kWallEnd = 12;
+constexpr int kTargetX = 50, kTargetY = 20;
+constexpr int kStartX = 10, kStartY = 50;
+
+struct Stages {
+  std::vector<std::vector<TColor>> pictures;
+  QStringList messages;
+  int playerStep = -1;
+};
+
+TEST_F(KeyboardTest, KeyboardAloneGivesTheMouseScenariosPictures) {
+  Stages byKeys;
+  auto keep = [&] { byKeys.pictures.push_back(Picture()); };
+  TabTo("wallsButton");
+  Key(Qt::Key_Space);
+  ASSERT_TRUE(Find<QRadioButton>(*editor_, "wallsButton")->isChecked());
+  TabToMap();
+  EXPECT_TRUE(editor_->View()->CursorShown());
+  // The cursor starts in the middle: to the start of the wall, then paint with Space held.
+  for (int i = MapCursor::kStartCell; i > 0; --i) Key(Qt::Key_Left);
+  for (int i = MapCursor::kStartCell; i > kWallRow; --i) Key(Qt::Key_Up);
+  KeyDown(Qt::Key_Space);
+  for (int i = 0; i < kWallEnd; ++i) Key(Qt::Key_Right);
+  KeyUp(Qt::Key_Space);
+  Key(Qt::Key_Right);  // released: no more paint
+  keep();
+  // Tab stops at the checked one of the two mode buttons; an arrow checks the other.
+  TabTo("drawModeButton");
+  Key(Qt::Key_Down);
+  ASSERT_FALSE(editor_->Session().DrawMode());
+  TabToMap();
+  for (int i = kWallEnd + 1; i < kTargetX; ++i) Key(Qt::Key_Right);
+  for (int i = kWallRow; i > kTargetY; --i) Key(Qt::Key_Up);
+  Key(Qt::Key_Return, Qt::ShiftModifier);
+  keep();
+  for (int i = kTargetX; i > kStartX; --i) Key(Qt::Key_Left);
+  for (int i = kTargetY; i < kStartY; ++i) Key(Qt::Key_Down);
+  Key(Qt::Key_Return);
+  keep();
+  Key(Qt::Key_F6);
+  ASSERT_TRUE(editor_->Session().PlayerOpen());
+  ASSERT_TRUE(editor_->Session().Player().Loaded());
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Right);
+  byKeys.playerStep = editor_->Session().Player().Step();
+  keep();
+  Key(Qt::Key_F6);
+  ASSERT_FALSE(editor_->Session().PlayerOpen());
+  keep();
+  byKeys.messages = Messages();
+
+  // The same by mouse in a new window.
+  NewWindow();
+  ASSERT_EQ(editor_->Session().ReplaceMap(OpenInterior()), LoadResult::Loaded);
+  Stages byMouse;
+  auto keepMouse = [&] { byMouse.pictures.push_back(Picture()); };
+  QWidget* view = editor_->View();
+  auto* walls = Find<QRadioButton>(*editor_, "wallsButton");
+  QTest::mouseClick(walls, Qt::LeftButton, Qt::NoModifier, QPoint(6, walls->height() / 2));
+  QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(CellCentre(0), CellCentre(kWallRow)));
+  for (int x = 1; x <= kWallEnd; ++x) {
+    QTest::mouseMove(view, QPoint(CellCentre(x), CellCentre(kWallRow)));
+  }
+  QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(CellCentre(kWallEnd), CellCentre(kWallRow)));
+  keepMouse();
+  auto* move = Find<QRadioButton>(*editor_, "moveModeButton");
+  QTest::mouseClick(move, Qt::LeftButton, Qt::NoModifier, QPoint(6, move->height() / 2));
+  QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier,
+                    QPoint(CellCentre(kTargetX), CellCentre(kTargetY)));
+  keepMouse();
+  QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(CellCentre(kStartX), CellCentre(kStartY)));
+  keepMouse();
+  editor_->PlayerAction()->trigger();
+  auto* next = Find<QWidget>(*editor_->PlayerPanel(), "PlayerNext");
+  QTest::mouseClick(next, Qt::LeftButton);
+  QTest::mouseClick(next, Qt::LeftButton);
+  byMouse.playerStep = editor_->Session().Player().Step();
+  keepMouse();
+  editor_->PlayerAction()->trigger();
+  keepMouse();
+  byMouse.messages = Messages();
+
+  EXPECT_EQ(byKeys.playerStep, 2);
+  EXPECT_EQ(byKeys.playerStep, byMouse.playerStep);
+  EXPECT_EQ(byKeys.messages, byMouse.messages);
+  ASSERT_EQ(byKeys.pictures.size(), byMouse.pictures.size());
+  for (std::size_t i = 0; i < byKeys.pictures.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(byKeys.pictures[i] == byMouse.pictures[i]);
+  }
+  EXPECT_FALSE(byKeys.pictures[0] == byKeys.pictures[1]);
+}
+
+// Keys pressed on a focused control of the player's panel: a slider takes its own keys, the
+// buttons leave the player's keys to the panel.
+struct PanelKeyCase {
+  const char* name;
+  const char* control;
+  Qt::Key key;
+  int playerStep;    // after the key
+  bool sliderMoved;  // the speed slider's value changed
+};
+
+TEST_F(KeyboardTest, FocusedPlayerControlsKeepTheirKeys) {
+  const PanelKeyCase cases[] = {
+      {"SpeedSliderTakesRight", "PlayerSpeed", Qt::Key_Right, 0, true},
+      {"SpeedSliderTakesEnd", "PlayerSpeed", Qt::Key_End, 0, true},
+      {"ScrubberTakesRightAsAStep", "PlayerScrubber", Qt::Key_Right, 1, false},
+      {"AButtonLeavesRightToThePlayer", "PlayerFirst", Qt::Key_Right, 1, false},
+  };
+  ASSERT_NO_FATAL_FAILURE(ClickMoveMode());
+  editor_->PlayerAction()->trigger();
+  for (const PanelKeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTest::mouseClick(editor_->View(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(CellCentre(10), CellCentre(50)));
+    ASSERT_TRUE(editor_->Session().Player().Loaded());
+    QSlider* speed = editor_->PlayerPanel()->SpeedSlider();
+    const int speedBefore = speed->value();
+    auto* control = Find<QWidget>(*editor_->PlayerPanel(), c.control);
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    Key(c.key);
+    EXPECT_EQ(editor_->Session().Player().Step(), c.playerStep);
+    EXPECT_EQ(speed->value() != speedBefore, c.sliderMoved);
+  }
+}
+
+}  // namespace
+}  // namespace contournav::testing
