@@ -495,15 +495,15 @@
     </message>
     <message>
         <source>Открыть…</source>
-        <translation>Open…</translation>
+        <translation type="vanished">Open…</translation>
     </message>
     <message>
         <source>Недавние файлы</source>
-        <translation>Open Recent</translation>
+        <translation type="vanished">Open Recent</translation>
     </message>
     <message>
         <source>Очистить список</source>
-        <translation>Clear</translation>
+        <translation type="vanished">Clear</translation>
     </message>
     <message>
         <source>Сохранить</source>
@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>Импорт карты бенчмарка…</source>
-        <translation>Import benchmark map…</translation>
+        <translation type="vanished">Import benchmark map…</translation>
     </message>
     <message>
         <source>Экспорт картинки</source>
@@ -523,15 +523,15 @@
     </message>
     <message>
         <source>Карта…</source>
-        <translation>Map…</translation>
+        <translation type="vanished">Map…</translation>
     </message>
     <message>
         <source>Всё окно…</source>
-        <translation>Whole client area…</translation>
+        <translation type="vanished">Whole client area…</translation>
     </message>
     <message>
         <source>Выход</source>
-        <translation>Quit</translation>
+        <translation type="vanished">Quit</translation>
     </message>
     <message>
         <source>&amp;Правка</source>
@@ -623,7 +623,7 @@
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Проигрыватель дороги&lt;/b&gt; (F6): пока он открыт, в него попадает каждая пройденная дорога. Пробел — пуск и пауза; ← и → — шаг назад и вперёд; Home и End — первый и последний шаг; Page Up и Page Down («« смена» и «смена »») — начало предыдущего и следующего отрезка с одним видом решения. Клавиши действуют и над картой. Ползунок ведёт к любому шагу, второй задаёт скорость; «Кратчайшая дорога» рисует под дорогой кратчайшую дорогу от её старта.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Route player&lt;/b&gt; (F6): while it is open, every walk goes into it. Space plays and pauses; ← and → step back and on; Home and End go to the first and last step; Page Up and Page Down (“« change” and “change »”) go to the start of the previous and next run of one kind of decision. The keys work over the map too. The scrubber reaches every step, the second slider sets the speed; “Shortest route” draws the shortest route from the walk&apos;s start under the walk.&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p&gt;&lt;b&gt;Route player&lt;/b&gt; (F6): while it is open, every walk goes into it. Space plays and pauses; ← and → step back and on; Home and End go to the first and last step; Page Up and Page Down (“« change” and “change »”) go to the start of the previous and next run of one kind of decision. The keys work over the map too. The scrubber reaches every step, the second slider sets the speed; “Shortest route” draws the shortest route from the walk&apos;s start under the walk.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Цвета дороги и отметки проигрывателя&lt;/b&gt;:</source>
@@ -631,11 +631,79 @@
     </message>
     <message>
         <source>Создать</source>
-        <translation>New</translation>
+        <translation type="vanished">New</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Клавиши&lt;/b&gt;: Ctrl+Z отменяет штрих, «Новую карту» или загрузку; Ctrl+Shift+Z или Ctrl+Y повторяет. Ctrl+N начинает новую карту без имени, Ctrl+O открывает карту, Ctrl+S сохраняет, Ctrl+Shift+S сохраняет под другим именем, Ctrl+Q закрывает окно. F6 открывает и закрывает проигрыватель дороги.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Keys&lt;/b&gt;: Ctrl+Z takes back a stroke, a “New map” or a load; Ctrl+Shift+Z or Ctrl+Y does it again. Ctrl+N starts a new untitled map, Ctrl+O opens a map, Ctrl+S saves, Ctrl+Shift+S saves under another name, Ctrl+Q closes the window. F6 opens and closes the route player.&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p&gt;&lt;b&gt;Keys&lt;/b&gt;: Ctrl+Z takes back a stroke, a “New map” or a load; Ctrl+Shift+Z or Ctrl+Y does it again. Ctrl+N starts a new untitled map, Ctrl+O opens a map, Ctrl+S saves, Ctrl+Shift+S saves under another name, Ctrl+Q closes the window. F6 opens and closes the route player.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Создать</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Недавние файлы</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>&amp;Очистить список</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <source>Со&amp;хранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;как…</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>&amp;Импорт карты бенчмарка…</source>
+        <translation>&amp;Import benchmark map…</translation>
+    </message>
+    <message>
+        <source>&amp;Примеры</source>
+        <translation>E&amp;xamples</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт картинки</source>
+        <translation>&amp;Export picture</translation>
+    </message>
+    <message>
+        <source>&amp;Карта…</source>
+        <translation>&amp;Map…</translation>
+    </message>
+    <message>
+        <source>&amp;Всё окно…</source>
+        <translation>&amp;Whole client area…</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Язык</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Мышь и клавиши</source>
+        <translation>&amp;Mouse and keys</translation>
+    </message>
+    <message>
+        <source>&amp;О программе ContourNav</source>
+        <translation>&amp;About ContourNav</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Клавиши&lt;/b&gt;: Ctrl+Z отменяет штрих, «Новую карту» или загрузку; Ctrl+Shift+Z или Ctrl+Y повторяет. Ctrl+N начинает новую карту без имени, Ctrl+O открывает карту, Ctrl+S сохраняет, Ctrl+Shift+S сохраняет под другим именем, Ctrl+Q закрывает окно. F6 открывает и закрывает проигрыватель дороги, F1 показывает эту справку. В меню буква с подчёркиванием вместе с Alt выбирает пункт; недавние файлы выбираются цифрами 1…9 и 0.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Keys&lt;/b&gt;: Ctrl+Z takes back a stroke, a “New map” or a load; Ctrl+Shift+Z or Ctrl+Y does it again. Ctrl+N starts a new untitled map, Ctrl+O opens a map, Ctrl+S saves, Ctrl+Shift+S saves under another name, Ctrl+Q closes the window. F6 opens and closes the route player, F1 shows this help. In the menus the underlined letter with Alt picks an entry; the recent files are picked by the digits 1…9 and 0.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Проигрыватель дороги&lt;/b&gt; (F6): пока он открыт, в него попадает каждая пройденная дорога. Пробел — пуск и пауза; ← и → — шаг назад и вперёд; Home и End — первый и последний шаг; Page Up и Page Down («« смена» и «смена »») — начало предыдущего и следующего отрезка с одним видом решения. Клавиши действуют и над картой; ползунок, флажок или кнопка с фокусом оставляют себе свои клавиши. Ползунок ведёт к любому шагу, второй задаёт скорость; «Кратчайшая дорога» рисует под дорогой кратчайшую дорогу от её старта.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Route player&lt;/b&gt; (F6): while it is open, every walk goes into it. Space plays and pauses; ← and → step back and on; Home and End go to the first and last step; Page Up and Page Down (“« change” and “change »”) go to the start of the previous and next run of one kind of decision. The keys work over the map too; a slider, check box or button that has the focus keeps its own keys. The scrubber reaches every step, the second slider sets the speed; “Shortest route” draws the shortest route from the walk&apos;s start under the walk.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -779,6 +847,53 @@
     <message>
         <source>Каждая стена должна касаться внешнего кольца стен, а пустое пространство должно быть одним куском. Стена, стоящая отдельно посреди пустого пространства, — это остров. Клетки, до которых не дошла заливка, обведены на карте: соедините их с остальными или сотрите.</source>
         <translation>Every wall must touch the outer ring of walls, and the free space must be one piece. A wall standing alone in the free space is an island. The cells the flood did not reach are outlined on the map: join them to the rest or erase them.</translation>
+    </message>
+</context>
+<context>
+    <name>contournav::MapKeys</name>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>доходит до карты; на ней появляется курсор — рамка клетки</source>
+        <translation>reaches the map; the cursor, a frame around a cell, appears on it</translation>
+    </message>
+    <message>
+        <source>← → ↑ ↓</source>
+        <translation>← → ↑ ↓</translation>
+    </message>
+    <message>
+        <source>двигают курсор на клетку; пока проигрыватель держит дорогу, ← и → — его шаги, а курсор двигают Shift и стрелка</source>
+        <translation>move the cursor by a cell; while the route player holds a walk, ← and → are its steps and Shift with an arrow moves the cursor</translation>
+    </message>
+    <message>
+        <source>Пробел</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>в режиме «Рисуем» рисует кистью в клетке курсора; пока его держат, кисть рисует вслед за курсором</source>
+        <translation>in draw mode paints with the brush at the cursor&apos;s cell; while it is held, the brush paints after the cursor</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>в режиме «Ходим» — старт из клетки курсора, как ЛКМ (с «Анализ?» — анализ места)</source>
+        <translation>in move mode walks from the cursor&apos;s cell, as the left button does (with “Analyse?”, analyses the place)</translation>
+    </message>
+    <message>
+        <source>Shift+Enter</source>
+        <translation>Shift+Enter</translation>
+    </message>
+    <message>
+        <source>в режиме «Ходим» ставит цель в клетку курсора, как ПКМ</source>
+        <translation>in move mode sets the target at the cursor&apos;s cell, as the right button does</translation>
+    </message>
+    <message>
+        <source>Карта с клавиатуры</source>
+        <translation>The map by keyboard</translation>
     </message>
 </context>
 <context>

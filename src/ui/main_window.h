@@ -73,6 +73,8 @@ class MainWindow : public QMainWindow {
   // The menu entries that are the frame's own.
   void ExportClick(PictureArea area);
   void MouseAndKeysClick();
+  // The map's keys (phrases/map_keys.h) as a paragraph of the Help.
+  static QString MapKeysRichText();
   void AboutClick();
   // "ru" or "en": installs the language now and keeps it in the settings.
   void LanguageClick(const QString& language);

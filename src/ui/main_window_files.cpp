@@ -14,12 +14,14 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "canvas/color.h"
 #include "import/map_import.h"
 #include "map/grid_map.h"
 #include "maps/example_maps.h"
+#include "phrases/map_keys.h"
 #include "qt_image/picture_file.h"
 #include "qt_image/raster_image.h"
 #include "session/client_area.h"
@@ -30,6 +32,7 @@
 #include "ui/main_window.h"
 #include "ui/map_editor.h"
 #include "ui/map_view.h"
+#include "ui/phrase_text.h"
 #include "ui/recent_files.h"
 #include "ui/settings_keys.h"
 
@@ -47,7 +50,7 @@ void MainWindow::UpdateRecentMenu() {
   const QStringList labels = recent.Labels();
   for (qsizetype i = 0; i < labels.size(); ++i) {
     const QString path = recent.Paths()[i];
-    QAction* action = recentMenu_->addAction(labels[i]);
+    QAction* action = recentMenu_->addAction(RecentFiles::MenuText(static_cast<int>(i), labels[i]));
     action->setToolTip(path);
     action->setData(path);
     connect(action, &QAction::triggered, this, [this, path] { commands_->OpenRecent(path); });
@@ -131,6 +134,18 @@ void MainWindow::dropEvent(QDropEvent* event) {
   commands_->Drop(*event->mimeData());
 }
 
+QString MainWindow::MapKeysRichText() {
+  QString text = QStringLiteral("<p><b>%1</b>:").arg(OutcomeWords(MapKeysTitle()));
+  const std::span<const MapKeyHelp> keys = MapKeys();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    text += QStringLiteral(" <b>%1</b> %2%3")
+                .arg(OutcomeWords(keys[i].Keys).toHtmlEscaped(),
+                     OutcomeWords(keys[i].Action).toHtmlEscaped(),
+                     i + 1 < keys.size() ? QStringLiteral(";") : QStringLiteral("."));
+  }
+  return text + QStringLiteral("</p>");
+}
+
 void MainWindow::MouseAndKeysClick() {
   const QString text =
       tr("<p><b>Рисуем</b>: левая кнопка мыши над картой рисует кистью, пока её держат. "
@@ -140,6 +155,7 @@ void MainWindow::MouseAndKeysClick() {
          "цель, ЛКМ (левая кнопка) — старт: маршрут рисуется точками и его длина сообщается. "
          "«Комментарий» включает сообщение о маршруте, «Показ. срезы» рисует срезы, к которым "
          "идёт маршрут. С «Анализ?» ЛКМ никуда не ходит, а показывает, что видит место.</p>") +
+      MapKeysRichText() +
       tr("<p><b>Save</b> и <b>Load</b> сохраняют карту в файл, имя которого на кнопках, и "
          "читают её оттуда. Файл карты (.dat) или карту бенчмарка (.map) можно перетащить в "
          "окно.</p>") +
@@ -147,12 +163,14 @@ void MainWindow::MouseAndKeysClick() {
          "или Ctrl+Y повторяет. Ctrl+N начинает новую карту без имени, Ctrl+O открывает карту, "
          "Ctrl+S сохраняет, Ctrl+Shift+S сохраняет под другим именем, Ctrl+Q закрывает окно. F6 "
          "открывает и закрывает "
-         "проигрыватель дороги.</p>") +
+         "проигрыватель дороги, F1 показывает эту справку. В меню буква с подчёркиванием "
+         "вместе с Alt выбирает пункт; недавние файлы выбираются цифрами 1…9 и 0.</p>") +
       tr("<p><b>Проигрыватель дороги</b> (F6): пока он открыт, в него попадает каждая "
          "пройденная дорога. Пробел — пуск и пауза; ← и → — шаг назад и вперёд; Home и End — "
          "первый и последний шаг; Page Up и Page Down («« смена» и «смена »») — начало "
          "предыдущего и следующего отрезка с одним видом решения. Клавиши действуют и над "
-         "картой. Ползунок ведёт к любому шагу, второй задаёт скорость; «Кратчайшая дорога» "
+         "картой; ползунок, флажок или кнопка с фокусом оставляют себе свои клавиши. Ползунок "
+         "ведёт к любому шагу, второй задаёт скорость; «Кратчайшая дорога» "
          "рисует под дорогой кратчайшую дорогу от её старта.</p>") +
       tr("<p><b>Цвета дороги и отметки проигрывателя</b>:") + LegendRichText() +
       QStringLiteral("</p>");

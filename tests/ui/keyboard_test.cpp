@@ -195,5 +195,29 @@ TEST_F(KeyboardTest, FocusedPlayerControlsKeepTheirKeys) {
   }
 }
 
+// The menus' keys: New, Help and the numbered recent files, "&" in a name kept as itself.
+TEST_F(KeyboardTest, MenuKeys) {
+  EXPECT_EQ(Action("NewAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+  EXPECT_EQ(Action("MouseAndKeysAction")->shortcut(), QKeySequence(Qt::Key_F1));
+  Key(Qt::Key_F1);
+  ASSERT_FALSE(Dialogs().shown.empty());
+  EXPECT_EQ(Dialogs().shown.back().kind, QStringLiteral("inform"));
+  EXPECT_TRUE(Dialogs().shown.back().text.contains(QStringLiteral("Shift+Enter")));
+  const struct {
+    int index;
+    const char* label;
+    const char* shown;
+  } entries[] = {
+      {0, "room.dat", "&1 room.dat"},
+      {8, "a.dat", "&9 a.dat"},
+      {9, "b.dat", "1&0 b.dat"},
+      {1, "R&D.dat", "&2 R&&D.dat"},
+  };
+  for (const auto& e : entries) {
+    EXPECT_EQ(RecentFiles::MenuText(e.index, QString::fromUtf8(e.label)),
+              QString::fromUtf8(e.shown));
+  }
+}
+
 }  // namespace
 }  // namespace contournav::testing
