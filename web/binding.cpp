@@ -26,6 +26,7 @@
 #include "phrase_json.h"
 #include "phrases/player_words.h"
 #include "session/editing_session.h"
+#include "session/map_cursor.h"
 #include "session/route_player.h"
 
 using namespace contournav;
@@ -33,6 +34,7 @@ using namespace contournav;
 namespace {
 
 std::unique_ptr<EditingSession> session;
+std::unique_ptr<MapCursor> cursor;  // the map's keyboard cursor, on session
 PressResult lastPress;
 MoveModeResult lastMoveMode;
 PixelRect lastChanged;
@@ -53,6 +55,7 @@ extern "C" {
 // Starts the page's session on `background` (0x00BBGGRR); a second call starts afresh.
 EMSCRIPTEN_KEEPALIVE void cn_start(uint32_t background) {
   session = std::make_unique<EditingSession>(background);
+  cursor = std::make_unique<MapCursor>(*session);
   canvasPixels.assign(session->Image().Pixels().size(), 0);
 }
 
@@ -122,6 +125,40 @@ EMSCRIPTEN_KEEPALIVE int cn_route_steps() {
 // The last analysis: the angle 0..65535, or -1 when the place sees no boundary.
 EMSCRIPTEN_KEEPALIVE int cn_angle() {
   return lastPress.Angle.value_or(-1);
+}
+
+// The map's keyboard cursor: its cell [Units: cells, 0..67], its moves (true when it moved; a
+// stroke in progress follows it) and its presses, which return PressResult::Kind as cn_press does
+// and are read with the same getters.
+EMSCRIPTEN_KEEPALIVE int cn_cursor_x() {
+  return cursor->CellX();
+}
+EMSCRIPTEN_KEEPALIVE int cn_cursor_y() {
+  return cursor->CellY();
+}
+EMSCRIPTEN_KEEPALIVE int cn_cursor_move(int dx, int dy) {
+  return cursor->MoveBy(dx, dy);
+}
+EMSCRIPTEN_KEEPALIVE void cn_cursor_move_to(int cellX, int cellY) {
+  cursor->MoveTo(cellX, cellY);
+}
+EMSCRIPTEN_KEEPALIVE int cn_cursor_painting() {
+  return cursor->Painting();
+}
+EMSCRIPTEN_KEEPALIVE int cn_cursor_paint_down() {
+  lastPress = cursor->PaintDown();
+  return static_cast<int>(lastPress.What);
+}
+EMSCRIPTEN_KEEPALIVE void cn_cursor_paint_up() {
+  cursor->PaintUp();
+}
+EMSCRIPTEN_KEEPALIVE int cn_cursor_set_target() {
+  lastPress = cursor->SetTarget();
+  return static_cast<int>(lastPress.What);
+}
+EMSCRIPTEN_KEEPALIVE int cn_cursor_walk() {
+  lastPress = cursor->Walk();
+  return static_cast<int>(lastPress.What);
 }
 
 EMSCRIPTEN_KEEPALIVE void cn_move(int leftHeld, int x, int y) {

@@ -4,9 +4,10 @@
 // Controls: first, previous decision, play/pause, next decision, last; the starts of the previous
 // and next run of one decision kind ("« смена", "смена »"); a scrubber over all steps; the speed,
 // 1 to 10,000 steps a second on a logarithmic slider; the shortest route from the walk's start.
-// Keys, while the panel is open and no text is being typed: Space play/pause, Left and Right one
-// step, Home and End the first and last step, Page Up and Page Down the previous and next run;
-// F6 opens and closes the panel. Below: the step and position, the walk against the shortest
+// Keys, while the panel is open, on the page, on the map while the panel holds a walk, or in the
+// panel (a focused slider or check box keeps its own keys, a focused button its Space): Space
+// play/pause, Left and Right one step, Home and End the first and last step, Page Up and Page
+// Down the previous and next run; F6 opens and closes the panel. Below: the step and position, the walk against the shortest
 // route, the decision in plain words, the loop's sentence with a jump to its start, and the
 // legend. Every sentence is composed by the module and said here through the dictionary made
 // from the window's translation file, so it reads as the window's word for word.
@@ -284,8 +285,22 @@ export class RoutePlayerPanel {
     this.moved();
   }
 
+  // Whether a key pressed where the focus is now is the player's: on the page itself, on the
+  // map while the player holds a walk (else the map's cursor takes it), or in the panel, except
+  // what a focused control keeps: a slider, a check box or an edit all its keys, a button Space.
+  ownsKey(e) {
+    const target = e.target instanceof Element ? e.target : null;
+    if (target === null || target === document.body || target === document.documentElement) {
+      return true;
+    }
+    if (target.id === 'MapView') return this.session.playerLoaded;
+    if (!this.panel.contains(target)) return false;
+    if (target.matches('input, select, textarea')) return false;
+    return !(e.key === ' ' && target.matches('button'));
+  }
+
   // The player's keys, and F6 for the panel; true when the key was the player's. Nothing while a
-  // box is open or a text is being typed.
+  // box is open, and not the keys a focused control keeps (ownsKey).
   keyDown(e) {
     if (e.ctrlKey || e.metaKey || e.altKey || e.shiftKey || messageBoxOpen()) return false;
     if (e.key === 'F6') {
@@ -293,8 +308,7 @@ export class RoutePlayerPanel {
       this.setOpen(!this.session.playerOpen);
       return true;
     }
-    const typing = e.target instanceof HTMLElement && e.target.matches('input[type=number], input[type=text], select');
-    if (!this.session.playerOpen || typing) return false;
+    if (!this.session.playerOpen || !this.ownsKey(e)) return false;
     const player = this.session;
     const actions = {
       ' ': () => player.playerLoaded && this.setPlaying(!player.playerPlaying),

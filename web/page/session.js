@@ -42,7 +42,9 @@ export class Session {
   // A press in client pixels: {kind, report, steps} for a walk, {kind, angle} for an analysis
   // (angle null when the place sees no boundary).
   press(button, x, y) {
-    const kind = this.m._cn_press(button, x, y);
+    return this.pressResult(this.m._cn_press(button, x, y));
+  }
+  pressResult(kind) {
     if (kind === PressKind.Walked) {
       return { kind, report: this.m._cn_route_report(), steps: this.m._cn_route_steps() };
     }
@@ -54,6 +56,18 @@ export class Session {
   }
 
   move(leftHeld, x, y) { this.m._cn_move(leftHeld ? 1 : 0, x, y); }
+
+  // The map's keyboard cursor (the session's MapCursor): its cell [Units: cells], its moves
+  // (whether it moved; a stroke in progress follows) and its presses, as press() reports them.
+  get cursorX() { return this.m._cn_cursor_x(); }
+  get cursorY() { return this.m._cn_cursor_y(); }
+  get cursorPainting() { return this.m._cn_cursor_painting() !== 0; }
+  cursorMove(dx, dy) { return this.m._cn_cursor_move(dx, dy) !== 0; }
+  cursorMoveTo(cellX, cellY) { this.m._cn_cursor_move_to(cellX, cellY); }
+  cursorPaintDown() { return this.pressResult(this.m._cn_cursor_paint_down()); }
+  cursorPaintUp() { this.m._cn_cursor_paint_up(); }
+  cursorSetTarget() { return this.pressResult(this.m._cn_cursor_set_target()); }
+  cursorWalk() { return this.pressResult(this.m._cn_cursor_walk()); }
   release() { this.m._cn_release(); }
   newMap() { return this.m._cn_new_map() !== 0; }
   undo() { return this.m._cn_undo() !== 0; }
