@@ -392,6 +392,18 @@
         <source>Сохранить как…</source>
         <translation>Save As…</translation>
     </message>
+    <message>
+        <source>Карта сохранена.</source>
+        <translation>Saved OK</translation>
+    </message>
+    <message>
+        <source>Сохранение</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>contournav::ImportDialog</name>

@@ -18,6 +18,7 @@
 #include "phrases/outcome_texts.h"
 #include "session/map_cursor.h"
 #include "ui/dialogs.h"
+#include "ui/file_messages.h"
 #include "ui/map_view.h"
 #include "ui/phrase_text.h"
 
@@ -339,7 +340,7 @@ void MapEditor::MoveModeClick() {
                      result.Check == Connectivity::AllWalls
                          ? said
                          : said + QStringLiteral("\n\n") + OutcomeWords(NotSimplyConnectedHelp()),
-                     QStringLiteral("Error"));
+                     FileErrorCaption());
       // Back to draw mode without raising this handler again; the steps below finish the run.
       const QSignalBlocker blockDraw(drawModeButton_);
       const QSignalBlocker blockMove(moveModeButton_);

@@ -100,11 +100,11 @@ TEST_F(MapFileFailuresTest, EveryBadPathIsToldAndNothingIsLost) {
     for (const auto& m : editor->dialogs.messages) boxes << m.text;
     QStringList expected;
     if (*c.startBox) expected << QString::fromUtf8(c.startBox);
-    expected << QStringLiteral("Saved OK");
+    expected << QStringLiteral("Карта сохранена.");
     EXPECT_EQ(boxes, expected);
     for (const auto& m : editor->dialogs.messages) {
-      EXPECT_EQ(m.caption, m.text == QStringLiteral("Saved OK") ? QStringLiteral("Save")
-                                                                : QStringLiteral("Error"));
+      EXPECT_EQ(m.caption, m.text == QStringLiteral("Карта сохранена.") ? QStringLiteral("Сохранение")
+                                                                : QStringLiteral("Ошибка"));
     }
     EXPECT_EQ(editor->dialogs.questions.size(), 0u);
     switch (c.after) {
@@ -137,9 +137,9 @@ TEST_F(MapFileFailuresTest, FileThatIsNoMapIsReplacedWhenTheUserSaysSo) {
             QStringLiteral("Файл notes.dat уже есть, но это не карта (его размер не 226584 "
                            "байт). Заменить его картой? Всё, что в нём было, пропадёт.\n"
                            "Заменить/Не сохранять"));
-  EXPECT_EQ(editor->dialogs.questions[0].caption, QStringLiteral("Save"));
+  EXPECT_EQ(editor->dialogs.questions[0].caption, QStringLiteral("Сохранение"));
   ASSERT_EQ(editor->dialogs.messages.size(), 1u);
-  EXPECT_EQ(editor->dialogs.messages[0].text, QStringLiteral("Saved OK"));
+  EXPECT_EQ(editor->dialogs.messages[0].text, QStringLiteral("Карта сохранена."));
   EXPECT_EQ(ReadBytes("notes.dat"), ImageOf(editor->Map()));
 
   // Now a map: the next Save asks nothing.
@@ -168,7 +168,7 @@ TEST_F(MapFileFailuresTest, FileTheUserMayNotReadIsToldAndKept) {
     if (answerYes && !root) {
       // An ordinary user's own write-only file: replaced, as they said.
       ASSERT_EQ(editor->dialogs.messages.size(), 1u);
-      EXPECT_EQ(editor->dialogs.messages[0].text, QStringLiteral("Saved OK"));
+      EXPECT_EQ(editor->dialogs.messages[0].text, QStringLiteral("Карта сохранена."));
     } else if (answerYes) {
       ASSERT_EQ(editor->dialogs.messages.size(), 1u);
       EXPECT_EQ(editor->dialogs.messages[0].text,

@@ -40,7 +40,7 @@ TEST_F(EditorTest, AllWallsRefusalKeepsDrawMode) {
   ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
   EXPECT_EQ(Editor().dialogs.messages[0].text,
             QStringLiteral("Сплошные стены, нет пустого пространства!"));
-  EXPECT_EQ(Editor().dialogs.messages[0].caption, QStringLiteral("Error"));
+  EXPECT_EQ(Editor().dialogs.messages[0].caption, QStringLiteral("Ошибка"));
   ExpectMode(Editor(), true);
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) ASSERT_EQ(Map().CellStates[x][y], csWall) << x << "," << y;
@@ -61,7 +61,7 @@ TEST_F(EditorTest, NotSimplyConnectedRefusalExplainsAndKeepsTheMarks) {
             QStringLiteral("Пустое пространство не односвязно!"));
   EXPECT_TRUE(box.text.contains(QStringLiteral("внешнего кольца стен"))) << box.text.toStdString();
   EXPECT_TRUE(box.text.contains(QStringLiteral("это остров"))) << box.text.toStdString();
-  EXPECT_EQ(box.caption, QStringLiteral("Error"));
+  EXPECT_EQ(box.caption, QStringLiteral("Ошибка"));
   const int width = Editor().Raster().Width();
   EXPECT_EQ(CellColourIn(box.raster, width, 0, 0), clGreen);     // reached wall
   EXPECT_EQ(CellColourIn(box.raster, width, 2, 2), clLime);      // reached space
