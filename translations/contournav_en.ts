@@ -163,6 +163,10 @@
         <source>Шагов: кратчайшая %1; дорога остановилась после %2, не дойдя до цели.</source>
         <translation>Steps: shortest %1; the walk stopped after %2 without arriving.</translation>
     </message>
+    <message>
+        <source>Старт (%1, %2) в стене: из стены дорога не начинается. Поставьте старт на свободное место.</source>
+        <translation>The start (%1, %2) is inside a wall: no walk starts from a wall. Put the start on free space.</translation>
+    </message>
 </context>
 <context>
     <name>Legend</name>

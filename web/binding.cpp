@@ -298,6 +298,9 @@ EMSCRIPTEN_KEEPALIVE void cn_player_set_open(int open) {
 EMSCRIPTEN_KEEPALIVE int cn_player_loaded() {
   return session->Player().Loaded();
 }
+EMSCRIPTEN_KEEPALIVE int cn_player_starts_in_wall() {
+  return session->Player().StartsInWall();
+}
 EMSCRIPTEN_KEEPALIVE int cn_player_step() {
   return session->Player().Step();
 }

@@ -20,6 +20,13 @@ Phrase StepPhrase(int32_t step, int32_t lastStep, const TracePoint& position) {
              {NumberArg(step), NumberArg(lastStep), NumberArg(position.X), NumberArg(position.Y)});
 }
 
+Phrase StartInWallPhrase(const TracePoint& start) {
+  return Say(QT_TRANSLATE_NOOP("DecisionText",
+                               "Старт (%1, %2) в стене: из стены дорога не начинается. Поставьте "
+                               "старт на свободное место."),
+             {NumberArg(start.X), NumberArg(start.Y)});
+}
+
 Phrase CutPhrase() {
   return Say(
       QT_TRANSLATE_NOOP("DecisionText", "Здесь дорогу оборвал предел в 65535 шагов: решения нет."));

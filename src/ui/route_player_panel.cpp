@@ -247,10 +247,12 @@ void RoutePlayerPanel::Moved() {
 
 void RoutePlayerPanel::Refresh() {
   const bool loaded = session_.Player().Loaded();
+  // A walk that starts inside a wall has nothing to play.
+  const bool playable = loaded && !session_.Player().StartsInWall();
   for (QWidget* w :
        std::initializer_list<QWidget*>{first_, previous_, play_, next_, last_, previousChange_,
                                        nextChange_, scrubber_, shortestBox_}) {
-    w->setEnabled(loaded);
+    w->setEnabled(playable);
   }
   if (!loaded && timer_->isActive()) timer_->stop();
   play_->setText(session_.Player().Playing() ? QStringLiteral("❚❚") : QStringLiteral("▶"));

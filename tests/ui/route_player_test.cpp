@@ -234,5 +234,35 @@ TEST(RoutePlayerDockTest, KeepsItsWidthWhateverItSays) {
   InstallLanguage(kRussian);
 }
 
+// A walk from inside a wall has nothing to play: the panel says where the start is, in place of
+// "step 0 of 0" and a blind decision, and its controls stay disabled; a walk from free space
+// plays.
+TEST_F(RoutePlayerEditorTest, StartInsideAWallIsSaidAndDisablesTheControls) {
+  const struct {
+    const char* name;
+    int x;  // [Units: client px]
+    int y;
+    bool playable;
+    const char* stepText;
+  } cases[] = {
+      {"OuterRing", MapOrigin + 2, MapOrigin + 2, false,
+       "Старт (2, 2) в стене: из стены дорога не начинается. Поставьте старт на свободное место."},
+      {"FreeSpace", MapOrigin + kCyclingStartX, MapOrigin + kCyclingStartY, true, "Шаг 0 из "},
+  };
+  Editor().SetPlayerOpen(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Click(Qt::LeftButton, c.x, c.y);
+    ASSERT_TRUE(Player().Loaded());
+    EXPECT_EQ(Player().StartsInWall(), !c.playable);
+    EXPECT_TRUE(Panel().StepLabel()->text().startsWith(QString::fromUtf8(c.stepText)))
+        << Panel().StepLabel()->text().toStdString();
+    EXPECT_EQ(Panel().PlayButton()->isEnabled(), c.playable);
+    EXPECT_EQ(Panel().Scrubber()->isEnabled(), c.playable);
+    EXPECT_EQ(Panel().ShortestBox()->isEnabled(), c.playable);
+    EXPECT_EQ(Panel().DecisionLabel()->text().isEmpty(), !c.playable);
+  }
+}
+
 }  // namespace
 }  // namespace contournav::testing

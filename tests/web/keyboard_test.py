@@ -3,7 +3,8 @@
 cursor, enter move mode, set the target, walk, open the route player, step and close it; then the
 same scenario by mouse in a fresh browser. At every stage both show the same picture, byte for
 byte, and the same boxes. Also: a focused check box keeps Space while the player is open, and a
-focused slider its arrows.
+focused slider its arrows; a walk from inside a wall is said as such, the player's controls
+disabled.
 
 Usage: keyboard_test.py PAGE_DIR
 Needs Debian's chromium, chromium-driver and python3-selenium (run it with /usr/bin/python3).
@@ -157,6 +158,20 @@ def check_focused_controls_keep_keys(page):
             raise Failure(f"the key on {selector} moved the player")
 
 
+def check_start_in_wall(page):
+    """A walk from inside a wall, with the player open: the panel says where the start is and
+    its controls are disabled."""
+    page.pointer([("move", 18, 18), ("down", "left"), ("up", "left")])  # the outer ring
+    if page.box_open():
+        page.dismiss_box()
+    text = page.element("#PlayerStep").text
+    if not text.startswith("Старт (") or "в стене" not in text:
+        raise Failure(f"a start in a wall says {text!r}")
+    for selector in ("#PlayerPlay", "#PlayerNext", "#PlayerScrubber"):
+        if page.element(selector).is_enabled():
+            raise Failure(f"{selector} is enabled for a start in a wall")
+
+
 def main():
     page_dir = pathlib.Path(sys.argv[1])
     results = []
@@ -170,6 +185,7 @@ def main():
                     results.append(scenario(page))
                     if scenario is by_mouse:
                         check_focused_controls_keep_keys(page)
+                        check_start_in_wall(page)
                     check_no_page_errors(driver)
                 finally:
                     driver.quit()

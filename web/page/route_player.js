@@ -182,8 +182,10 @@ export class RoutePlayerPanel {
   refresh() {
     const player = this.session;
     const loaded = player.playerLoaded;
+    // A walk that starts inside a wall has nothing to play.
+    const playable = loaded && !player.playerStartsInWall;
     for (const control of [...Object.values(this.buttons), this.scrubber, this.shortest]) {
-      control.disabled = !loaded;
+      control.disabled = !playable;
     }
     this.buttons.play.textContent = player.playerPlaying ? '❚❚' : '▶';
     this.shortest.checked = player.playerShowShortest;

@@ -150,6 +150,8 @@ export class Session {
   get playerOpen() { return this.m._cn_player_open() !== 0; }
   setPlayerOpen(open) { this.m._cn_player_set_open(open ? 1 : 0); }
   get playerLoaded() { return this.m._cn_player_loaded() !== 0; }
+  // The loaded walk starts inside a wall: nothing to play.
+  get playerStartsInWall() { return this.m._cn_player_starts_in_wall() !== 0; }
   get playerStep() { return this.m._cn_player_step(); }
   get playerLastStep() { return this.m._cn_player_last_step(); }
   // Moves return whether the cursor moved.
