@@ -721,6 +721,38 @@
         <source>&lt;p&gt;&lt;b&gt;Проигрыватель дороги&lt;/b&gt; (F6): пока он открыт, в него попадает каждая пройденная дорога. Пробел — пуск и пауза; ← и → — шаг назад и вперёд; Home и End — первый и последний шаг; Page Up и Page Down («« смена» и «смена »») — начало предыдущего и следующего отрезка с одним видом решения. Клавиши действуют и над картой; ползунок, флажок или кнопка с фокусом оставляют себе свои клавиши. Ползунок ведёт к любому шагу, второй задаёт скорость; «Кратчайшая дорога» рисует под дорогой кратчайшую дорогу от её старта.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Route player&lt;/b&gt; (F6): while it is open, every walk goes into it. Space plays and pauses; ← and → step back and on; Home and End go to the first and last step; Page Up and Page Down (“« change” and “change »”) go to the start of the previous and next run of one kind of decision. The keys work over the map too; a slider, check box or button that has the focus keeps its own keys. The scrubber reaches every step, the second slider sets the speed; “Shortest route” draws the shortest route from the walk&apos;s start under the walk.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&amp;Первые шаги</source>
+        <translation>&amp;First steps</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Карта — это клетки: стены (чёрные) и свободное пространство. Ходить можно только по свободному.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The map is cells: walls (black) and free space. Walks go through free space only.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;ol&gt;&lt;li&gt;В режиме «Рисуем» держите левую кнопку мыши над картой и нарисуйте свободное пространство («Пространство» уже выбрано; с клавиатуры — Tab до карты, стрелки и пробел).&lt;/li&gt;</source>
+        <translation>&lt;ol&gt;&lt;li&gt;In draw mode, hold the left mouse button over the map and paint free space (“Space” is already chosen; by keyboard: Tab to the map, the arrows and Space).&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Выберите «Ходим»: карта проверяется, и программа говорит длину контура.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;Choose “Move”: the map is checked and the program tells the contour&apos;s length.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Правая кнопка мыши (или Shift+Enter) ставит цель.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;The right mouse button (or Shift+Enter) sets the target.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Левая кнопка мыши (или Enter) — старт: дорога рисуется точками к цели. F6 открывает проигрыватель, который объясняет каждый шаг.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>&lt;li&gt;The left mouse button (or Enter) is the start: the walk is drawn dot by dot towards the target. F6 opens the player, which explains every step.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Эти шаги можно снова открыть: Справка → Первые шаги. Всё о мыши и клавишах: F1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;These steps open again from Help → First steps. All about the mouse and keys: F1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Первые шаги</source>
+        <translation>First steps</translation>
+    </message>
 </context>
 <context>
     <name>contournav::MapEditor</name>

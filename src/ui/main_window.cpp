@@ -117,6 +117,9 @@ void MainWindow::CreateViewAndHelpMenus() {
   mouseAndKeysAction_->setObjectName(QStringLiteral("MouseAndKeysAction"));
   mouseAndKeysAction_->setShortcut(QKeySequence::HelpContents);  // F1
   connect(mouseAndKeysAction_, &QAction::triggered, this, &MainWindow::MouseAndKeysClick);
+  firstStepsAction_ = helpMenu_->addAction(QString());
+  firstStepsAction_->setObjectName(QStringLiteral("FirstStepsAction"));
+  connect(firstStepsAction_, &QAction::triggered, this, &MainWindow::FirstStepsClick);
   aboutAction_ = helpMenu_->addAction(QString());
   aboutAction_->setObjectName(QStringLiteral("AboutAction"));
   aboutAction_->setMenuRole(QAction::AboutRole);
@@ -151,6 +154,7 @@ void MainWindow::SetTexts() {
   russianAction_->setText(QStringLiteral("Русский"));  // each language in its own words
   englishAction_->setText(QStringLiteral("English"));
   helpMenu_->setTitle(tr("&Справка"));
+  firstStepsAction_->setText(tr("&Первые шаги"));
   mouseAndKeysAction_->setText(tr("&Мышь и клавиши"));
   aboutAction_->setText(tr("&О программе ContourNav"));
   if (auto* player = findChild<QDockWidget*>(QStringLiteral("PlayerDock"))) {

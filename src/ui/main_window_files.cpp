@@ -177,6 +177,27 @@ void MainWindow::MouseAndKeysClick() {
   editor_->UserDialogs().Inform(this, text, tr("Мышь и клавиши"));
 }
 
+void MainWindow::ShowFirstStepsOnFirstStart() {
+  if (settings_->value(kFirstStepsShownKey).toBool()) return;
+  settings_->setValue(kFirstStepsShownKey, true);
+  FirstStepsClick();
+}
+
+void MainWindow::FirstStepsClick() {
+  const QString text =
+      tr("<p>Карта — это клетки: стены (чёрные) и свободное пространство. Ходить можно только по "
+         "свободному.</p>") +
+      tr("<ol><li>В режиме «Рисуем» держите левую кнопку мыши над картой и нарисуйте "
+         "свободное пространство («Пространство» уже выбрано; с клавиатуры — Tab до карты, "
+         "стрелки и пробел).</li>") +
+      tr("<li>Выберите «Ходим»: карта проверяется, и программа говорит длину контура.</li>") +
+      tr("<li>Правая кнопка мыши (или Shift+Enter) ставит цель.</li>") +
+      tr("<li>Левая кнопка мыши (или Enter) — старт: дорога рисуется точками к цели. F6 "
+         "открывает проигрыватель, который объясняет каждый шаг.</li></ol>") +
+      tr("<p>Эти шаги можно снова открыть: Справка → Первые шаги. Всё о мыши и клавишах: F1.</p>");
+  editor_->UserDialogs().Inform(this, text, tr("Первые шаги"));
+}
+
 void MainWindow::AboutClick() {
   editor_->UserDialogs().Inform(
       this,

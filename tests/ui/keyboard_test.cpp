@@ -219,5 +219,35 @@ TEST_F(KeyboardTest, MenuKeys) {
   }
 }
 
+// The first steps: shown through the dialogs on the first start only, remembered in the settings,
+// and again from Help, in either language.
+TEST_F(KeyboardTest, FirstStepsOnTheFirstStartAndFromHelp) {
+  const struct {
+    const char* action;  // a language action triggered first, or nullptr
+    const char* caption;
+    const char* step;  // a word of the steps
+  } languages[] = {{nullptr, "Первые шаги", "Ходим"}, {"EnglishAction", "First steps", "Move"}};
+  for (const auto& language : languages) {
+    SCOPED_TRACE(language.caption);
+    OpenSettings()->remove(kFirstStepsShownKey);
+    if (language.action != nullptr) Action(language.action)->trigger();
+    Dialogs().shown.clear();
+    frame_->ShowFirstStepsOnFirstStart();
+    ASSERT_EQ(Dialogs().shown.size(), 1u);
+    EXPECT_EQ(Dialogs().shown[0].kind, QStringLiteral("inform"));
+    EXPECT_EQ(Dialogs().shown[0].caption, QString::fromUtf8(language.caption));
+    EXPECT_TRUE(Dialogs().shown[0].text.contains(QString::fromUtf8(language.step)));
+    EXPECT_EQ(Dialogs().shown[0].text.count(QStringLiteral("<li>")), 4);
+    // Remembered: the next start shows nothing; Help shows them again.
+    NewWindow();
+    frame_->ShowFirstStepsOnFirstStart();
+    EXPECT_TRUE(Dialogs().shown.empty());
+    Action("FirstStepsAction")->trigger();
+    ASSERT_EQ(Dialogs().shown.size(), 1u);
+    EXPECT_EQ(Dialogs().shown[0].caption, QString::fromUtf8(language.caption));
+  }
+  Action("RussianAction")->trigger();
+}
+
 }  // namespace
 }  // namespace contournav::testing
