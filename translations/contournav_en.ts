@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Шагов: дорога %1, кратчайшая %2, × %3.</source>
-        <translation>Steps: walk %1, shortest %2, × %3.</translation>
+        <translation type="vanished">Steps: walk %1, shortest %2, × %3.</translation>
     </message>
     <message>
         <source>Шагов: кратчайшая %1; дорога не дошла — её оборвал предел в 65535 шагов.</source>
@@ -166,6 +166,14 @@
     <message>
         <source>Старт (%1, %2) в стене: из стены дорога не начинается. Поставьте старт на свободное место.</source>
         <translation>The start (%1, %2) is inside a wall: no walk starts from a wall. Put the start on free space.</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Шагов: дорога %1, кратчайшая %2, ×&#xa0;%3.</source>
+        <translation>Steps: walk %1, shortest %2, ×&#xa0;%3.</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,8 @@ Phrase ShortestRoutePhrase(const RouteResult& walk, int32_t shortestSteps) {
       const double ratio =
           shortestSteps == 0 ? 1.0
                              : static_cast<double>(walk.Steps) / static_cast<double>(shortestSteps);
-      return Say(QT_TRANSLATE_NOOP("DecisionText", "Шагов: дорога %1, кратчайшая %2, × %3."),
+      // A no-break space after the sign keeps it on the line of its number.
+      return Say(QT_TRANSLATE_NOOP("DecisionText", "Шагов: дорога %1, кратчайшая %2, × %3."),
                  {NumberArg(walk.Steps), NumberArg(shortestSteps), DecimalArg(ratio, 2)});
     }
     case RouteOutcome::GaveUp:
