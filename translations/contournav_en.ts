@@ -416,6 +416,14 @@
         <source>Ошибка</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Файл %1 не открыт: карту можно заменить только в режиме «Рисуем». Выберите «Рисуем» и перетащите файл снова.</source>
+        <translation>The file %1 was not opened: the map can be replaced in draw mode only. Choose “Draw” and drop the file again.</translation>
+    </message>
+    <message>
+        <source>Файл не открыт</source>
+        <translation>File not opened</translation>
+    </message>
 </context>
 <context>
     <name>contournav::ImportDialog</name>

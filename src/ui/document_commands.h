@@ -85,8 +85,8 @@ class DocumentCommands : public QObject {
   // False in move mode or when the map is refused (told).
   bool ReplaceMap(const GridMap& map);
 
-  // A dropped file: whether the drop carries one map file (.dat) or benchmark map (.map) and may
-  // replace the map now (draw mode), and then opening or importing it.
+  // A dropped file: whether the drop carries one map file (.dat) or benchmark map (.map), and
+  // then opening or importing it in draw mode, or telling that it opens nothing in move mode.
   bool AcceptsDrop(const QMimeData& data) const;
   void Drop(const QMimeData& data);
 

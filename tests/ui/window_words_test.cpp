@@ -1,0 +1,57 @@
+// What the window says, in Russian and in English: a file dropped in move mode is told, not
+// ignored; dropped in draw mode it opens.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QRadioButton>
+
+#include "support/ascii_map.h"
+#include "window_fixture.h"
+
+namespace contournav::testing {
+namespace {
+
+class WindowWordsTest : public MainWindowTest {};
+
+TEST_F(WindowWordsTest, DropInMoveModeIsTold) {
+  const struct {
+    const char* name;
+    const char* language;  // the language action
+    bool moveMode;
+    const char* caption;  // of the box told, or empty: none, the file opened
+    const char* text;     // a part of its text, after the file's path
+  } cases[] = {
+      {"DrawModeOpens", "RussianAction", false, "", ""},
+      {"MoveModeRussian", "RussianAction", true, "Файл не открыт",
+       "room.dat не открыт: карту можно заменить только в режиме «Рисуем»"},
+      {"MoveModeEnglish", "EnglishAction", true, "File not opened",
+       "room.dat was not opened: the map can be replaced in draw mode only"},
+  };
+  const QString room = WriteMap("room.dat", 20);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewWindow();
+    Action(c.language)->trigger();
+    ASSERT_TRUE(frame_->Commands().ReplaceMap(OpenInterior()));
+    if (c.moveMode) {
+      Find<QRadioButton>(*frame_, "moveModeButton")->click();
+      ASSERT_FALSE(editor_->Session().DrawMode());
+    }
+    Dialogs().messages.clear();
+    Drop(room);
+    const bool opened = editor_->Map().CellStates[12][30] == csWall;  // the room's row 20 only
+    EXPECT_EQ(opened, !c.moveMode);
+    if (*c.caption == '\0') {
+      EXPECT_TRUE(Dialogs().messages.empty());
+      continue;
+    }
+    ASSERT_EQ(Dialogs().messages.size(), 1u);
+    EXPECT_EQ(Dialogs().messages[0].caption, QString::fromUtf8(c.caption));
+    EXPECT_TRUE(Dialogs().messages[0].text.contains(QString::fromUtf8(c.text)))
+        << Dialogs().messages[0].text.toStdString();
+  }
+  Action("RussianAction")->trigger();
+}
+
+}  // namespace
+}  // namespace contournav::testing
