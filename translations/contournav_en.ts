@@ -1088,5 +1088,9 @@
             <numerusform>Speed: %n steps/s</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Шаги крупно: пиксель — не больше двух шагов</source>
+        <translation>Steps up close: a pixel is at most two steps</translation>
+    </message>
 </context>
 </TS>

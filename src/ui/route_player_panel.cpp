@@ -19,6 +19,7 @@
 #include "phrases/player_words.h"
 #include "ui/legend_view.h"
 #include "ui/phrase_text.h"
+#include "ui/zoom_scrubber.h"
 
 namespace contournav {
 namespace {
@@ -78,6 +79,8 @@ void RoutePlayerPanel::CreateControls() {
   scrubber_->setObjectName(QStringLiteral("PlayerScrubber"));
   // The sliders and the check box keep their own keys while they have the focus.
   scrubber_->setFocusPolicy(Qt::StrongFocus);
+  zoom_ = new ZoomScrubber(this);
+  zoom_->setToolTip(tr("Шаги крупно: пиксель — не больше двух шагов"));
   speed_ = new QSlider(Qt::Horizontal, this);
   speed_->setObjectName(QStringLiteral("PlayerSpeed"));
   speed_->setFocusPolicy(Qt::StrongFocus);
@@ -101,6 +104,7 @@ void RoutePlayerPanel::CreateControls() {
   layout->addLayout(buttons);
   layout->addLayout(changes);
   layout->addWidget(scrubber_);
+  layout->addWidget(zoom_);
   layout->addWidget(speedLabel_);
   layout->addWidget(speed_);
   layout->addWidget(shortestBox_);
@@ -162,6 +166,7 @@ void RoutePlayerPanel::ConnectControls() {
     if (session_.PlayerSeekKindChange(+1)) Moved();
   });
   connect(scrubber_, &QSlider::valueChanged, this, [this](int value) { Seek(value); });
+  connect(zoom_, &QSlider::valueChanged, this, [this](int value) { Seek(value); });
   connect(speed_, &QSlider::valueChanged, this, [this](int value) {
     session_.SetPlayerSpeed(SpeedAt(value));
     ShowSpeed();
@@ -199,6 +204,7 @@ void RoutePlayerPanel::SetTexts() {
   nextChange_->setToolTip(tr("Следующая смена решения (Page Down)"));
   loopButton_->setText(tr("К началу петли"));
   loopButton_->setToolTip(tr("Перейти к первому шагу петли"));
+  zoom_->setToolTip(tr("Шаги крупно: пиксель — не больше двух шагов"));
   shortestBox_->setText(tr("Кратчайшая дорога"));
   shortestBox_->setToolTip(tr("Показать под дорогой кратчайшую дорогу от её старта"));
   ShowSpeed();
@@ -251,7 +257,7 @@ void RoutePlayerPanel::Refresh() {
   const bool playable = loaded && !session_.Player().StartsInWall();
   for (QWidget* w :
        std::initializer_list<QWidget*>{first_, previous_, play_, next_, last_, previousChange_,
-                                       nextChange_, scrubber_, shortestBox_}) {
+                                       nextChange_, scrubber_, zoom_, shortestBox_}) {
     w->setEnabled(playable);
   }
   if (!loaded && timer_->isActive()) timer_->stop();
@@ -265,6 +271,7 @@ void RoutePlayerPanel::Refresh() {
     scrubber_->setRange(0, loaded ? session_.Player().LastStep() : 0);
     scrubber_->setValue(loaded ? session_.Player().Step() : 0);
   }
+  zoom_->ShowStep(loaded ? session_.Player().Step() : 0, loaded ? session_.Player().LastStep() : 0);
   if (!loaded) {
     stepLabel_->setText(tr("Пройдите дорогу: она появится здесь шаг за шагом."));
     for (QLabel* label : {shortestLabel_, decisionLabel_, loopLabel_}) label->clear();

@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QTest>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "canvas/raster_canvas.h"
@@ -24,6 +25,7 @@
 #include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/route_player_panel.h"
+#include "ui/zoom_scrubber.h"
 
 namespace contournav::testing {
 namespace {
@@ -261,6 +263,39 @@ TEST_F(RoutePlayerEditorTest, StartInsideAWallIsSaidAndDisablesTheControls) {
     EXPECT_EQ(Panel().Scrubber()->isEnabled(), c.playable);
     EXPECT_EQ(Panel().ShortestBox()->isEnabled(), c.playable);
     EXPECT_EQ(Panel().DecisionLabel()->text().isEmpty(), !c.playable);
+  }
+}
+
+// The zoomed scrubber: on the longest walk one of its pixels is at most two steps, its handle is
+// the player's step, it moves the player one step at a time and follows a jump of the full one.
+TEST_F(RoutePlayerEditorTest, ZoomedScrubberIsAFewStepsAPixel) {
+  Editor().SetPlayerOpen(true);
+  Walk();
+  ASSERT_EQ(Player().LastStep(), kRouteStepLimit);
+  ZoomScrubber& zoom = *Panel().Zoom();
+  ASSERT_GT(zoom.width(), 0);
+  const struct {
+    const char* name;
+    std::function<void()> move;
+    int32_t step;
+  } cases[] = {
+      {"Start", [] {}, 0},
+      {"FullScrubberJump", [&] { Panel().Scrubber()->setValue(40000); }, 40000},
+      {"ZoomOneStepOn", [&] { zoom.setValue(zoom.value() + 1); }, 40001},
+      {"ZoomKeyBack", [&] { QTest::keyClick(&zoom, Qt::Key_Left); }, 40000},
+      {"ZoomToItsEnd", [&] { zoom.setValue(zoom.maximum()); }, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.move();
+    if (c.step >= 0) {
+      EXPECT_EQ(Player().Step(), c.step);
+    }
+    EXPECT_EQ(zoom.value(), Player().Step());
+    EXPECT_LE(zoom.minimum(), Player().Step());
+    EXPECT_GE(zoom.maximum(), Player().Step());
+    EXPECT_LE(zoom.maximum() - zoom.minimum(), kStepsPerPixel * zoom.width());
+    EXPECT_GT(zoom.maximum() - zoom.minimum(), 0);
   }
 }
 
