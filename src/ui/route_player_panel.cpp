@@ -103,8 +103,12 @@ void RoutePlayerPanel::CreateControls() {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
   layout->addLayout(changes);
-  layout->addWidget(scrubber_);
-  layout->addWidget(zoom_);
+  // The two scrubbers close together: one control at two scales, and a small screen's height.
+  auto* scrubbers = new QVBoxLayout;
+  scrubbers->setSpacing(0);
+  scrubbers->addWidget(scrubber_);
+  scrubbers->addWidget(zoom_);
+  layout->addLayout(scrubbers);
   layout->addWidget(speedLabel_);
   layout->addWidget(speed_);
   layout->addWidget(shortestBox_);
