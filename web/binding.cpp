@@ -28,6 +28,7 @@
 #include "session/editing_session.h"
 #include "session/map_cursor.h"
 #include "session/route_player.h"
+#include "session/step_window.h"
 
 using namespace contournav;
 
@@ -159,6 +160,17 @@ EMSCRIPTEN_KEEPALIVE int cn_cursor_set_target() {
 EMSCRIPTEN_KEEPALIVE int cn_cursor_walk() {
   lastPress = cursor->Walk();
   return static_cast<int>(lastPress.What);
+}
+
+// The zoomed scrubber's window (FollowStep): writes its first and last step to the two numbers at
+// the returned address.
+EMSCRIPTEN_KEEPALIVE const int32_t* cn_follow_step(int shownFirst, int shownLast, int step,
+                                                   int lastStep, int pixels) {
+  static int32_t window[2];
+  const StepWindow followed = FollowStep({shownFirst, shownLast}, step, lastStep, pixels);
+  window[0] = followed.First;
+  window[1] = followed.Last;
+  return window;
 }
 
 EMSCRIPTEN_KEEPALIVE void cn_move(int leftHeld, int x, int y) {

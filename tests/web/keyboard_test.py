@@ -4,7 +4,7 @@ cursor, enter move mode, set the target, walk, open the route player, step and c
 same scenario by mouse in a fresh browser. At every stage both show the same picture, byte for
 byte, and the same boxes. Also: a focused check box keeps Space while the player is open, and a
 focused slider its arrows; a walk from inside a wall is said as such, the player's controls
-disabled.
+disabled; the zoomed scrubber is a few steps a pixel on the longest walk.
 
 Usage: keyboard_test.py PAGE_DIR
 Needs Debian's chromium, chromium-driver and python3-selenium (run it with /usr/bin/python3).
@@ -141,6 +141,7 @@ def check_focused_controls_keep_keys(page):
     on the focused speed slider moves the speed, and neither moves the player."""
     page.element("#playerButton").click()
     page.pointer([("move", pixel(START[0]), pixel(START[1])), ("down", "left"), ("up", "left")])
+    box(page)
     page.dismiss_box()
     step = page.element("#PlayerStep").text
     for selector, key, changed in (("#showSlicesBox input", Keys.SPACE, "checked"),
@@ -172,6 +173,44 @@ def check_start_in_wall(page):
             raise Failure(f"{selector} is enabled for a start in a wall")
 
 
+ZOOM_STATE = """
+const z = document.getElementById('PlayerZoomScrubber');
+return [Number(z.min), Number(z.max), Number(z.value), z.clientWidth, z.disabled];
+"""
+
+
+def set_range(page, selector, value):
+    page.driver.execute_script("""
+        const r = document.querySelector(arguments[0]);
+        r.value = String(arguments[1]);
+        r.dispatchEvent(new Event('input'));""", selector, value)
+
+
+def check_zoom_scrubber(page):
+    """On the first visit's example a walk that loops to the 65535-step limit: the zoomed
+    scrubber is at most two steps a pixel, on the player's step, steps it one at a time and
+    follows a jump of the full scrubber."""
+    page.element("#moveModeButton input").click()
+    box(page)
+    page.dismiss_box()
+    page.element("#playerButton").click()
+    page.pointer([("move", 430, 300), ("down", "right"), ("up", "right")])
+    page.pointer([("move", 40, 360), ("down", "left"), ("up", "left")])
+    box(page)
+    page.dismiss_box()
+    for name, move, step in (("start", None, 0),
+                             ("full scrubber jump", ("#PlayerScrubber", 40000), 40000),
+                             ("zoom one step on", ("#PlayerZoomScrubber", 40001), 40001)):
+        if move:
+            set_range(page, *move)
+        low, high, value, width, disabled = page.driver.execute_script(ZOOM_STATE)
+        shown = page.element("#PlayerStep").text
+        if not shown.startswith(f"Шаг {step} из 65535") or value != step or disabled:
+            raise Failure(f"{name}: the player says {shown!r}, the zoom is at {value}")
+        if not (low <= step <= high and 0 < high - low <= 2 * width):
+            raise Failure(f"{name}: the zoom spans {low}..{high} over {width} px")
+
+
 def main():
     page_dir = pathlib.Path(sys.argv[1])
     results = []
@@ -189,6 +228,12 @@ def main():
                     check_no_page_errors(driver)
                 finally:
                     driver.quit()
+            driver = start_browser(workdir / "downloads")
+            try:
+                check_zoom_scrubber(Page(driver, url, workdir))
+                check_no_page_errors(driver)
+            finally:
+                driver.quit()
         finally:
             server.shutdown()
     (keys, key_boxes), (mouse, mouse_boxes) = results

@@ -2,7 +2,8 @@
 // drives it, with the window's controls, keys and words.
 //
 // Controls: first, previous decision, play/pause, next decision, last; the starts of the previous
-// and next run of one decision kind ("« смена", "смена »"); a scrubber over all steps; the speed,
+// and next run of one decision kind ("« смена", "смена »"); a scrubber over all steps and a zoomed
+// one over the steps around the player's (zoom_scrubber.js); the speed,
 // 1 to 10,000 steps a second on a logarithmic slider; the shortest route from the walk's start.
 // Keys, while the panel is open, on the page, on the map while the panel holds a walk, or in the
 // panel (a focused slider or check box keeps its own keys, a focused button its Space): Space
@@ -19,6 +20,7 @@
 // shows the cursor's picture and words at once.
 import { onLanguageChange, phraseText, phrasesText, tr, trCount } from './language.js';
 import { messageBoxOpen } from './message_box.js';
+import { ZoomScrubber } from './zoom_scrubber.js';
 
 const kSpeedSliderMax = 400;  // 100 slider steps per tenfold speed
 const kIconSize = 13;  // [Units: px] a legend mark's square
@@ -68,6 +70,7 @@ export class RoutePlayerPanel {
       previousChange: byId('PlayerPreviousChange'), nextChange: byId('PlayerNextChange'),
     };
     this.scrubber = byId('PlayerScrubber');
+    this.zoom = new ZoomScrubber(session, this.scrubber, (step) => this.seek(step));
     this.speed = byId('PlayerSpeed');
     this.speedLabel = byId('PlayerSpeedLabel');
     this.shortest = byId('PlayerShortest').querySelector('input');
@@ -167,6 +170,7 @@ export class RoutePlayerPanel {
       control.setAttribute('aria-label', control.title);
     }
     this.scrubber.setAttribute('aria-label', tr('contournav::Page', 'Шаг дороги'));
+    this.zoom.setTexts();
     this.speed.setAttribute('aria-label', tr('contournav::Page', 'Скорость'));
     for (const [text, phrase] of this.legendTexts) text.textContent = phraseText(phrase);
     this.showSpeed();
@@ -187,10 +191,12 @@ export class RoutePlayerPanel {
     for (const control of [...Object.values(this.buttons), this.scrubber, this.shortest]) {
       control.disabled = !playable;
     }
+    this.zoom.disabled = !playable;
     this.buttons.play.textContent = player.playerPlaying ? '❚❚' : '▶';
     this.shortest.checked = player.playerShowShortest;
     this.scrubber.max = String(loaded ? player.playerLastStep : 0);
     this.scrubber.value = String(loaded ? player.playerStep : 0);
+    this.zoom.show(loaded ? player.playerStep : 0, loaded ? player.playerLastStep : 0);
     if (!loaded) {
       this.stepLine.textContent = tr('contournav::RoutePlayerPanel', 'Пройдите дорогу: она появится здесь шаг за шагом.');
       for (const line of [this.shortestLine, this.decision, this.loop]) line.textContent = '';

@@ -150,6 +150,12 @@ export class Session {
   get playerOpen() { return this.m._cn_player_open() !== 0; }
   setPlayerOpen(open) { this.m._cn_player_set_open(open ? 1 : 0); }
   get playerLoaded() { return this.m._cn_player_loaded() !== 0; }
+  // The zoomed scrubber's window of steps [first, last] for a scrubber `pixels` wide, following
+  // `step` from the window `shown` (session/step_window.h).
+  followStep(shown, step, lastStep, pixels) {
+    const at = this.m._cn_follow_step(shown[0], shown[1], step, lastStep, pixels) >> 2;
+    return [this.m.HEAP32[at], this.m.HEAP32[at + 1]];
+  }
   // The loaded walk starts inside a wall: nothing to play.
   get playerStartsInWall() { return this.m._cn_player_starts_in_wall() !== 0; }
   get playerStep() { return this.m._cn_player_step(); }
