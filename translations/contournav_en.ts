@@ -514,6 +514,30 @@
         <source>исправленная карта всё ещё не проходит проверку связности</source>
         <translation>the repaired map still fails the connectivity check</translation>
     </message>
+    <message>
+        <source>увеличена в %1 раз</source>
+        <translation>up-sampled by %1</translation>
+    </message>
+    <message>
+        <source>уменьшена в %1 раз</source>
+        <translation>down-sampled by %1</translation>
+    </message>
+    <message>
+        <source>Взята часть %1 исходной карты (столбец, строка, ширина, высота), %2: %3 × %4 клеток с клетки %5,%6.</source>
+        <translation>The part %1 of the source map (column, row, width, height) was taken, %2: %3 × %4 cells from cell %5,%6.</translation>
+    </message>
+    <message>
+        <source>Свободных клеток после масштабирования: %1, осталось: %2.</source>
+        <translation>Free cells after sampling: %1, kept: %2.</translation>
+    </message>
+    <message>
+        <source>Исправлено: диагональных стыков %1 (освобождено стен: %2, замуровано свободных клеток: %3); отрезано свободных клеток вне самого большого куска: %4; залито клеток стен-островов: %5.</source>
+        <translation>Repaired: crosswise contacts %1 (walls freed: %2, free cells walled: %3); free cells cut off outside the largest piece: %4; island wall cells filled: %5.</translation>
+    </message>
+    <message>
+        <source>Карта импортирована</source>
+        <translation>Map imported</translation>
+    </message>
 </context>
 <context>
     <name>contournav::MainWindow</name>
@@ -768,6 +792,10 @@
     <message>
         <source>Первые шаги</source>
         <translation>First steps</translation>
+    </message>
+    <message>
+        <source>Карта %1 импортирована.</source>
+        <translation>Map %1 imported.</translation>
     </message>
 </context>
 <context>

@@ -183,7 +183,15 @@ bool DocumentCommands::ImportFile(const std::filesystem::path& path) {
   const std::optional<LoadResult> result = session.ImportMap(*map, std::move(name));
   if (!result) return false;
   TellLoad(LoadOutcome{*result, FileProblem::None}, ShownPath(path));
-  return *result == LoadResult::Loaded;
+  if (*result != LoadResult::Loaded) return false;
+  // What the repair changed, as the command-line importer reports it.
+  client_.UserDialogs().Tell(
+      Owner(),
+      QCoreApplication::translate("contournav::MainWindow", "Карта %1 импортирована.")
+              .arg(ShownPath(path)) +
+          QLatin1Char(' ') + ImportReportWords(imported.Report),
+      ImportedCaption());
+  return true;
 }
 
 bool DocumentCommands::OpenExample(int index) {

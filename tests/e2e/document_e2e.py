@@ -85,6 +85,7 @@ def import_then_save(session, room, work):
     session.xdo("windowfocus", "--sync", options)
     session.xdo("key", "Return")  # the importer's defaults
     session.window_gone("Импорт карты")
+    session.dismiss_box("Карта импортирована")  # what the repair changed
     expect_title(session, "maze.dat* — ")
     before = read(room)
     key(session, "ctrl+s")

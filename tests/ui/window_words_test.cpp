@@ -1,9 +1,13 @@
 // What the window says, in Russian and in English: a file dropped in move mode is told, not
-// ignored; dropped in draw mode it opens.
+// ignored, dropped in draw mode it opens; an import tells what its repair changed.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QRadioButton>
+#include <fstream>
+#include <memory>
+
+#include "import/map_import.h"
 
 #include "support/ascii_map.h"
 #include "window_fixture.h"
@@ -51,6 +55,32 @@ TEST_F(WindowWordsTest, DropInMoveModeIsTold) {
         << Dialogs().messages[0].text.toStdString();
   }
   Action("RussianAction")->trigger();
+}
+
+// A taken import tells what the repair changed, in the importer's own figures: on a room with one
+// pillar, the island filled, nothing cut off.
+TEST_F(WindowWordsTest, ImportTellsWhatTheRepairChanged) {
+  std::ofstream(Path(In("room.map"))) << "type octile\nheight 4\nwidth 6\nmap\n"
+                                         "......\n..@...\n......\n......\n";
+  auto expected = std::make_unique<GridMap>();
+  const ImportResult imported =
+      ImportMovingAiFile(Path(In("room.map")), ImportOptions{}, *expected);
+  ASSERT_EQ(imported.Error, ImportError::None);
+  ASSERT_GT(imported.Report.Repair.Filled, 0);
+  Dialogs().messages.clear();
+  ASSERT_TRUE(frame_->Commands().ImportFile(In("room.map")));
+  ASSERT_EQ(Dialogs().messages.size(), 1u);
+  const QString text = Dialogs().messages[0].text;
+  EXPECT_EQ(Dialogs().messages[0].caption, QStringLiteral("Карта импортирована"));
+  const QString parts[] = {
+      QStringLiteral("room.map импортирована."),
+      QStringLiteral("Свободных клеток после масштабирования: %1, осталось: %2.")
+          .arg(imported.Report.SampledFree)
+          .arg(imported.Report.Kept),
+      QStringLiteral("отрезано свободных клеток вне самого большого куска: 0;"),
+      QStringLiteral("залито клеток стен-островов: %1.").arg(imported.Report.Repair.Filled),
+  };
+  for (const QString& part : parts) EXPECT_TRUE(text.contains(part)) << text.toStdString();
 }
 
 }  // namespace
