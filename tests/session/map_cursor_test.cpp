@@ -16,20 +16,20 @@ namespace {
 
 // One scenario twice: by the cursor's keys and by the mouse at the same cells.
 struct CursorCase {
-  std::string name;
-  bool moveMode = false;  // the open interior in move mode, else a map of walls in draw mode
-  bool analyse = false;
-  std::function<void(MapCursor&)> keys;
-  std::function<void(EditingSession&)> mouse;
+  std::string Name;
+  bool MoveMode = false;  // the open interior in move mode, else a map of walls in draw mode
+  bool Analyse = false;
+  std::function<void(MapCursor&)> Keys;
+  std::function<void(EditingSession&)> Mouse;
 };
 
 std::unique_ptr<EditingSession> SessionFor(const CursorCase& c) {
   auto session = NewSession();
-  if (c.moveMode) {
+  if (c.MoveMode) {
     EXPECT_EQ(session->ReplaceMap(OpenInterior()), LoadResult::Loaded);
     EXPECT_EQ(session->EnterMoveMode().Check, Connectivity::Passes);
   }
-  session->SetAnalyzeMode(c.analyse);
+  session->SetAnalyzeMode(c.Analyse);
   return session;
 }
 
@@ -40,14 +40,14 @@ TEST_P(MapCursorTest, KeysDoWhatTheMouseDoesAtTheCursor) {
   auto byKeys = SessionFor(c);
   auto byMouse = SessionFor(c);
   MapCursor cursor(*byKeys);
-  c.keys(cursor);
-  c.mouse(*byMouse);
+  c.Keys(cursor);
+  c.Mouse(*byMouse);
   EXPECT_EQ(FreeCells(byKeys->Map()), FreeCells(byMouse->Map()));
   EXPECT_EQ(byKeys->Map().TargetX, byMouse->Map().TargetX);
   EXPECT_EQ(byKeys->Map().TargetY, byMouse->Map().TargetY);
   EXPECT_EQ(byKeys->Painting(), byMouse->Painting());
   EXPECT_EQ(byKeys->UndoSteps(), byMouse->UndoSteps());
-  EXPECT_EQ(CompareRasters(byKeys->Image(), byMouse->Image(), "cursor_" + c.name), "");
+  EXPECT_EQ(CompareRasters(byKeys->Image(), byMouse->Image(), "cursor_" + c.Name), "");
 }
 
 const int kMid = CellPixel(MapCursor::kStartCell);
@@ -130,16 +130,16 @@ const CursorCase kCursorCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MapCursorTest, ::testing::ValuesIn(kCursorCases),
                          [](const ::testing::TestParamInfo<CursorCase>& param) {
-                           return param.param.name;
+                           return param.param.Name;
                          });
 
 // Where the cursor ends after moves, and whether the last move moved it.
 struct MoveCase {
-  std::string name;
-  std::vector<std::pair<int, int>> moves;
-  int cellX;
-  int cellY;
-  bool lastMoved;
+  std::string Name;
+  std::vector<std::pair<int, int>> Moves;
+  int CellX;
+  int CellY;
+  bool LastMoved;
 };
 
 class MapCursorMoveTest : public ::testing::TestWithParam<MoveCase> {};
@@ -149,14 +149,14 @@ TEST_P(MapCursorMoveTest, StaysOnTheGrid) {
   auto session = NewSession();
   MapCursor cursor(*session);
   bool moved = false;
-  for (const auto& [dx, dy] : c.moves) moved = cursor.MoveBy(dx, dy);
-  EXPECT_EQ(cursor.CellX(), c.cellX);
-  EXPECT_EQ(cursor.CellY(), c.cellY);
-  EXPECT_EQ(moved, c.lastMoved);
+  for (const auto& [dx, dy] : c.Moves) moved = cursor.MoveBy(dx, dy);
+  EXPECT_EQ(cursor.CellX(), c.CellX);
+  EXPECT_EQ(cursor.CellY(), c.CellY);
+  EXPECT_EQ(moved, c.LastMoved);
   const PixelRect cell = cursor.CellRect();
   EXPECT_TRUE(cell.Contains(cursor.ClientX(), cursor.ClientY()));
   EXPECT_EQ(cell.Width(), CellPx);
-  EXPECT_EQ(cell.Left, MapOrigin + CellPx * c.cellX);
+  EXPECT_EQ(cell.Left, MapOrigin + CellPx * c.CellX);
 }
 
 const MoveCase kMoveCases[] = {
@@ -168,7 +168,7 @@ const MoveCase kMoveCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MapCursorMoveTest, ::testing::ValuesIn(kMoveCases),
                          [](const ::testing::TestParamInfo<MoveCase>& param) {
-                           return param.param.name;
+                           return param.param.Name;
                          });
 
 }  // namespace

@@ -10,24 +10,24 @@ namespace contournav::testing {
 namespace {
 
 struct WindowCase {
-  std::string name;
-  StepWindow shown;
-  int32_t step;
-  int32_t lastStep;
-  int32_t pixels;
-  StepWindow expected;
+  std::string Name;
+  StepWindow Shown;
+  int32_t Step;
+  int32_t LastStep;
+  int32_t Pixels;
+  StepWindow Expected;
 };
 
 class StepWindowTest : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(StepWindowTest, FollowsTheStep) {
   const WindowCase& c = GetParam();
-  const StepWindow window = FollowStep(c.shown, c.step, c.lastStep, c.pixels);
-  EXPECT_EQ(window.First, c.expected.First);
-  EXPECT_EQ(window.Last, c.expected.Last);
-  EXPECT_LE(window.First, c.step);
-  EXPECT_GE(window.Last, std::min(c.step, c.lastStep));
-  EXPECT_LE(window.Last - window.First, kStepsPerPixel * c.pixels);
+  const StepWindow window = FollowStep(c.Shown, c.Step, c.LastStep, c.Pixels);
+  EXPECT_EQ(window.First, c.Expected.First);
+  EXPECT_EQ(window.Last, c.Expected.Last);
+  EXPECT_LE(window.First, c.Step);
+  EXPECT_GE(window.Last, std::min(c.Step, c.LastStep));
+  EXPECT_LE(window.Last - window.First, kStepsPerPixel * c.Pixels);
 }
 
 const WindowCase kWindowCases[] = {
@@ -44,7 +44,7 @@ const WindowCase kWindowCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StepWindowTest, ::testing::ValuesIn(kWindowCases),
                          [](const ::testing::TestParamInfo<WindowCase>& param) {
-                           return param.param.name;
+                           return param.param.Name;
                          });
 
 }  // namespace

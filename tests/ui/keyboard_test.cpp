@@ -69,14 +69,14 @@ constexpr int kTargetX = 50, kTargetY = 20;
 constexpr int kStartX = 10, kStartY = 50;
 
 struct Stages {
-  std::vector<std::vector<TColor>> pictures;
-  QStringList messages;
-  int playerStep = -1;
+  std::vector<std::vector<TColor>> Pictures;
+  QStringList Messages;
+  int PlayerStep = -1;
 };
 
 TEST_F(KeyboardTest, KeyboardAloneGivesTheMouseScenariosPictures) {
   Stages byKeys;
-  auto keep = [&] { byKeys.pictures.push_back(Picture()); };
+  auto keep = [&] { byKeys.Pictures.push_back(Picture()); };
   TabTo("wallsButton");
   Key(Qt::Key_Space);
   ASSERT_TRUE(Find<QRadioButton>(*editor_, "wallsButton")->isChecked());
@@ -108,18 +108,18 @@ TEST_F(KeyboardTest, KeyboardAloneGivesTheMouseScenariosPictures) {
   ASSERT_TRUE(editor_->Session().Player().Loaded());
   Key(Qt::Key_Right);
   Key(Qt::Key_Right);
-  byKeys.playerStep = editor_->Session().Player().Step();
+  byKeys.PlayerStep = editor_->Session().Player().Step();
   keep();
   Key(Qt::Key_F6);
   ASSERT_FALSE(editor_->Session().PlayerOpen());
   keep();
-  byKeys.messages = Messages();
+  byKeys.Messages = Messages();
 
   // The same by mouse in a new window.
   NewWindow();
   ASSERT_EQ(editor_->Session().ReplaceMap(OpenInterior()), LoadResult::Loaded);
   Stages byMouse;
-  auto keepMouse = [&] { byMouse.pictures.push_back(Picture()); };
+  auto keepMouse = [&] { byMouse.Pictures.push_back(Picture()); };
   QWidget* view = editor_->View();
   auto* walls = Find<QRadioButton>(*editor_, "wallsButton");
   QTest::mouseClick(walls, Qt::LeftButton, Qt::NoModifier, QPoint(6, walls->height() / 2));
@@ -143,31 +143,31 @@ TEST_F(KeyboardTest, KeyboardAloneGivesTheMouseScenariosPictures) {
   auto* next = Find<QWidget>(*editor_->PlayerPanel(), "PlayerNext");
   QTest::mouseClick(next, Qt::LeftButton);
   QTest::mouseClick(next, Qt::LeftButton);
-  byMouse.playerStep = editor_->Session().Player().Step();
+  byMouse.PlayerStep = editor_->Session().Player().Step();
   keepMouse();
   editor_->PlayerAction()->trigger();
   keepMouse();
-  byMouse.messages = Messages();
+  byMouse.Messages = Messages();
 
-  EXPECT_EQ(byKeys.playerStep, 2);
-  EXPECT_EQ(byKeys.playerStep, byMouse.playerStep);
-  EXPECT_EQ(byKeys.messages, byMouse.messages);
-  ASSERT_EQ(byKeys.pictures.size(), byMouse.pictures.size());
-  for (std::size_t i = 0; i < byKeys.pictures.size(); ++i) {
+  EXPECT_EQ(byKeys.PlayerStep, 2);
+  EXPECT_EQ(byKeys.PlayerStep, byMouse.PlayerStep);
+  EXPECT_EQ(byKeys.Messages, byMouse.Messages);
+  ASSERT_EQ(byKeys.Pictures.size(), byMouse.Pictures.size());
+  for (std::size_t i = 0; i < byKeys.Pictures.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_TRUE(byKeys.pictures[i] == byMouse.pictures[i]);
+    EXPECT_TRUE(byKeys.Pictures[i] == byMouse.Pictures[i]);
   }
-  EXPECT_FALSE(byKeys.pictures[0] == byKeys.pictures[1]);
+  EXPECT_FALSE(byKeys.Pictures[0] == byKeys.Pictures[1]);
 }
 
 // Keys pressed on a focused control of the player's panel: a slider takes its own keys, the
 // buttons leave the player's keys to the panel.
 struct PanelKeyCase {
-  const char* name;
-  const char* control;
-  Qt::Key key;
-  int playerStep;    // after the key
-  bool sliderMoved;  // the speed slider's value changed
+  const char* Name;
+  const char* Control;
+  Qt::Key Key;
+  int PlayerStep;    // after the key
+  bool SliderMoved;  // the speed slider's value changed
 };
 
 TEST_F(KeyboardTest, FocusedPlayerControlsKeepTheirKeys) {
@@ -180,18 +180,18 @@ TEST_F(KeyboardTest, FocusedPlayerControlsKeepTheirKeys) {
   ASSERT_NO_FATAL_FAILURE(ClickMoveMode());
   editor_->PlayerAction()->trigger();
   for (const PanelKeyCase& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     QTest::mouseClick(editor_->View(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(CellCentre(10), CellCentre(50)));
     ASSERT_TRUE(editor_->Session().Player().Loaded());
     QSlider* speed = editor_->PlayerPanel()->SpeedSlider();
     const int speedBefore = speed->value();
-    auto* control = Find<QWidget>(*editor_->PlayerPanel(), c.control);
+    auto* control = Find<QWidget>(*editor_->PlayerPanel(), c.Control);
     control->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), control);
-    Key(c.key);
-    EXPECT_EQ(editor_->Session().Player().Step(), c.playerStep);
-    EXPECT_EQ(speed->value() != speedBefore, c.sliderMoved);
+    Key(c.Key);
+    EXPECT_EQ(editor_->Session().Player().Step(), c.PlayerStep);
+    EXPECT_EQ(speed->value() != speedBefore, c.SliderMoved);
   }
 }
 
@@ -204,9 +204,9 @@ TEST_F(KeyboardTest, MenuKeys) {
   EXPECT_EQ(Dialogs().shown.back().kind, QStringLiteral("inform"));
   EXPECT_TRUE(Dialogs().shown.back().text.contains(QStringLiteral("Shift+Enter")));
   const struct {
-    int index;
-    const char* label;
-    const char* shown;
+    int Index;
+    const char* Label;
+    const char* Shown;
   } entries[] = {
       {0, "room.dat", "&1 room.dat"},
       {8, "a.dat", "&9 a.dat"},
@@ -214,8 +214,8 @@ TEST_F(KeyboardTest, MenuKeys) {
       {1, "R&D.dat", "&2 R&&D.dat"},
   };
   for (const auto& e : entries) {
-    EXPECT_EQ(RecentFiles::MenuText(e.index, QString::fromUtf8(e.label)),
-              QString::fromUtf8(e.shown));
+    EXPECT_EQ(RecentFiles::MenuText(e.Index, QString::fromUtf8(e.Label)),
+              QString::fromUtf8(e.Shown));
   }
 }
 
@@ -223,20 +223,20 @@ TEST_F(KeyboardTest, MenuKeys) {
 // and again from Help, in either language.
 TEST_F(KeyboardTest, FirstStepsOnTheFirstStartAndFromHelp) {
   const struct {
-    const char* action;  // a language action triggered first, or nullptr
-    const char* caption;
-    const char* step;  // a word of the steps
+    const char* Action;  // a language action triggered first, or nullptr
+    const char* Caption;
+    const char* Step;  // a word of the steps
   } languages[] = {{nullptr, "Первые шаги", "Ходим"}, {"EnglishAction", "First steps", "Move"}};
   for (const auto& language : languages) {
-    SCOPED_TRACE(language.caption);
+    SCOPED_TRACE(language.Caption);
     OpenSettings()->remove(kFirstStepsShownKey);
-    if (language.action != nullptr) Action(language.action)->trigger();
+    if (language.Action != nullptr) Action(language.Action)->trigger();
     Dialogs().shown.clear();
     frame_->ShowFirstStepsOnFirstStart();
     ASSERT_EQ(Dialogs().shown.size(), 1u);
     EXPECT_EQ(Dialogs().shown[0].kind, QStringLiteral("inform"));
-    EXPECT_EQ(Dialogs().shown[0].caption, QString::fromUtf8(language.caption));
-    EXPECT_TRUE(Dialogs().shown[0].text.contains(QString::fromUtf8(language.step)));
+    EXPECT_EQ(Dialogs().shown[0].caption, QString::fromUtf8(language.Caption));
+    EXPECT_TRUE(Dialogs().shown[0].text.contains(QString::fromUtf8(language.Step)));
     EXPECT_EQ(Dialogs().shown[0].text.count(QStringLiteral("<li>")), 4);
     // Remembered: the next start shows nothing; Help shows them again.
     NewWindow();
@@ -244,7 +244,7 @@ TEST_F(KeyboardTest, FirstStepsOnTheFirstStartAndFromHelp) {
     EXPECT_TRUE(Dialogs().shown.empty());
     Action("FirstStepsAction")->trigger();
     ASSERT_EQ(Dialogs().shown.size(), 1u);
-    EXPECT_EQ(Dialogs().shown[0].caption, QString::fromUtf8(language.caption));
+    EXPECT_EQ(Dialogs().shown[0].caption, QString::fromUtf8(language.Caption));
   }
   Action("RussianAction")->trigger();
 }

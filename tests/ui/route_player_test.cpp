@@ -241,11 +241,11 @@ TEST(RoutePlayerDockTest, KeepsItsWidthWhateverItSays) {
 // plays.
 TEST_F(RoutePlayerEditorTest, StartInsideAWallIsSaidAndDisablesTheControls) {
   const struct {
-    const char* name;
-    int x;  // [Units: client px]
-    int y;
-    bool playable;
-    const char* stepText;
+    const char* Name;
+    int X;  // [Units: client px]
+    int Y;
+    bool Playable;
+    const char* StepText;
   } cases[] = {
       {"OuterRing", MapOrigin + 2, MapOrigin + 2, false,
        "Старт (2, 2) в стене: из стены дорога не начинается. Поставьте старт на свободное место."},
@@ -253,16 +253,16 @@ TEST_F(RoutePlayerEditorTest, StartInsideAWallIsSaidAndDisablesTheControls) {
   };
   Editor().SetPlayerOpen(true);
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Click(Qt::LeftButton, c.x, c.y);
+    SCOPED_TRACE(c.Name);
+    Click(Qt::LeftButton, c.X, c.Y);
     ASSERT_TRUE(Player().Loaded());
-    EXPECT_EQ(Player().StartsInWall(), !c.playable);
-    EXPECT_TRUE(Panel().StepLabel()->text().startsWith(QString::fromUtf8(c.stepText)))
+    EXPECT_EQ(Player().StartsInWall(), !c.Playable);
+    EXPECT_TRUE(Panel().StepLabel()->text().startsWith(QString::fromUtf8(c.StepText)))
         << Panel().StepLabel()->text().toStdString();
-    EXPECT_EQ(Panel().PlayButton()->isEnabled(), c.playable);
-    EXPECT_EQ(Panel().Scrubber()->isEnabled(), c.playable);
-    EXPECT_EQ(Panel().ShortestBox()->isEnabled(), c.playable);
-    EXPECT_EQ(Panel().DecisionLabel()->text().isEmpty(), !c.playable);
+    EXPECT_EQ(Panel().PlayButton()->isEnabled(), c.Playable);
+    EXPECT_EQ(Panel().Scrubber()->isEnabled(), c.Playable);
+    EXPECT_EQ(Panel().ShortestBox()->isEnabled(), c.Playable);
+    EXPECT_EQ(Panel().DecisionLabel()->text().isEmpty(), !c.Playable);
   }
 }
 
@@ -275,9 +275,9 @@ TEST_F(RoutePlayerEditorTest, ZoomedScrubberIsAFewStepsAPixel) {
   ZoomScrubber& zoom = *Panel().Zoom();
   ASSERT_GT(zoom.width(), 0);
   const struct {
-    const char* name;
-    std::function<void()> move;
-    int32_t step;
+    const char* Name;
+    std::function<void()> Move;
+    int32_t Step;
   } cases[] = {
       {"Start", [] {}, 0},
       {"FullScrubberJump", [&] { Panel().Scrubber()->setValue(40000); }, 40000},
@@ -286,10 +286,10 @@ TEST_F(RoutePlayerEditorTest, ZoomedScrubberIsAFewStepsAPixel) {
       {"ZoomToItsEnd", [&] { zoom.setValue(zoom.maximum()); }, -1},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.move();
-    if (c.step >= 0) {
-      EXPECT_EQ(Player().Step(), c.step);
+    SCOPED_TRACE(c.Name);
+    c.Move();
+    if (c.Step >= 0) {
+      EXPECT_EQ(Player().Step(), c.Step);
     }
     EXPECT_EQ(zoom.value(), Player().Step());
     EXPECT_LE(zoom.minimum(), Player().Step());

@@ -19,11 +19,11 @@ class WindowWordsTest : public MainWindowTest {};
 
 TEST_F(WindowWordsTest, DropInMoveModeIsTold) {
   const struct {
-    const char* name;
-    const char* language;  // the language action
-    bool moveMode;
-    const char* caption;  // of the box told, or empty: none, the file opened
-    const char* text;     // a part of its text, after the file's path
+    const char* Name;
+    const char* Language;  // the language action
+    bool MoveMode;
+    const char* Caption;  // of the box told, or empty: none, the file opened
+    const char* Text;     // a part of its text, after the file's path
   } cases[] = {
       {"DrawModeOpens", "RussianAction", false, "", ""},
       {"MoveModeRussian", "RussianAction", true, "Файл не открыт",
@@ -33,25 +33,25 @@ TEST_F(WindowWordsTest, DropInMoveModeIsTold) {
   };
   const QString room = WriteMap("room.dat", 20);
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     NewWindow();
-    Action(c.language)->trigger();
+    Action(c.Language)->trigger();
     ASSERT_TRUE(frame_->Commands().ReplaceMap(OpenInterior()));
-    if (c.moveMode) {
+    if (c.MoveMode) {
       Find<QRadioButton>(*frame_, "moveModeButton")->click();
       ASSERT_FALSE(editor_->Session().DrawMode());
     }
     Dialogs().messages.clear();
     Drop(room);
     const bool opened = editor_->Map().CellStates[12][30] == csWall;  // the room's row 20 only
-    EXPECT_EQ(opened, !c.moveMode);
-    if (*c.caption == '\0') {
+    EXPECT_EQ(opened, !c.MoveMode);
+    if (*c.Caption == '\0') {
       EXPECT_TRUE(Dialogs().messages.empty());
       continue;
     }
     ASSERT_EQ(Dialogs().messages.size(), 1u);
-    EXPECT_EQ(Dialogs().messages[0].caption, QString::fromUtf8(c.caption));
-    EXPECT_TRUE(Dialogs().messages[0].text.contains(QString::fromUtf8(c.text)))
+    EXPECT_EQ(Dialogs().messages[0].caption, QString::fromUtf8(c.Caption));
+    EXPECT_TRUE(Dialogs().messages[0].text.contains(QString::fromUtf8(c.Text)))
         << Dialogs().messages[0].text.toStdString();
   }
   Action("RussianAction")->trigger();
