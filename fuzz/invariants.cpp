@@ -36,22 +36,22 @@ bool CornerSlotSound(const GridMap& map, int x, int y, CornerCell corner, int sx
 // The nearest wall cell straight north, south, west and east of every cell, by one sweep per
 // direction; -1 where the sweep meets none (only off the ring of an unchecked map).
 struct NearestWalls {
-  int n[MapSize][MapSize], s[MapSize][MapSize], w[MapSize][MapSize], e[MapSize][MapSize];
+  int N[MapSize][MapSize], S[MapSize][MapSize], W[MapSize][MapSize], E[MapSize][MapSize];
 
   void Sweep(const GridMap& map) {
     for (int a = 0; a < MapSize; ++a) {
       int north = -1, west = -1;
       for (int b = 0; b < MapSize; ++b) {
-        n[a][b] = north;  // column a, row b
+        N[a][b] = north;  // column a, row b
         if (Wall(map, a, b)) north = b;
-        w[b][a] = west;  // row a, column b
+        W[b][a] = west;  // row a, column b
         if (Wall(map, b, a)) west = b;
       }
       int south = -1, east = -1;
       for (int b = MapSize - 1; b >= 0; --b) {
-        s[a][b] = south;
+        S[a][b] = south;
         if (Wall(map, a, b)) south = b;
-        e[b][a] = east;
+        E[b][a] = east;
         if (Wall(map, b, a)) east = b;
       }
     }
@@ -72,7 +72,7 @@ std::string CheckCell(const GridMap& map, const NearestWalls& nearest, int x, in
     }
     return {};
   }
-  const int expected[4] = {nearest.n[x][y], nearest.s[x][y], nearest.w[x][y], nearest.e[x][y]};
+  const int expected[4] = {nearest.N[x][y], nearest.S[x][y], nearest.W[x][y], nearest.E[x][y]};
   static constexpr const char* kNames[4] = {"WallN", "WallS", "WallW", "WallE"};
   for (int k = 0; k < 4; ++k) {
     if (coords[k] != expected[k] || expected[k] == -1) {
@@ -218,10 +218,10 @@ namespace {
 // The buffers given back, freed at exit.
 struct SpareMaps {
   static constexpr std::size_t kCapacity = 4;
-  std::array<GridMap*, kCapacity> maps{};
-  std::size_t count = 0;
+  std::array<GridMap*, kCapacity> Maps{};
+  std::size_t Count = 0;
   ~SpareMaps() {
-    for (std::size_t i = 0; i < count; ++i) delete maps[i];
+    for (std::size_t i = 0; i < Count; ++i) delete Maps[i];
   }
 };
 
@@ -234,8 +234,8 @@ SpareMaps& Spares() {
 
 void GiveBackMap::operator()(GridMap* map) const {
   SpareMaps& spares = Spares();
-  if (spares.count < SpareMaps::kCapacity) {
-    spares.maps[spares.count++] = map;
+  if (spares.Count < SpareMaps::kCapacity) {
+    spares.Maps[spares.Count++] = map;
   } else {
     delete map;
   }
@@ -243,8 +243,8 @@ void GiveBackMap::operator()(GridMap* map) const {
 
 MapCopy CopyMap(const GridMap& map) {
   SpareMaps& spares = Spares();
-  if (spares.count == 0) return MapCopy(new GridMap(map));
-  GridMap* copy = spares.maps[--spares.count];
+  if (spares.Count == 0) return MapCopy(new GridMap(map));
+  GridMap* copy = spares.Maps[--spares.Count];
   *copy = map;
   return MapCopy(copy);
 }

@@ -43,36 +43,36 @@ const std::vector<uint8_t>& ReadBytes(const fs::path& path) {
 // The files of the scratch folder, written once per process: each kind's path, and the bytes of
 // every file that is there from the start.
 struct Fixtures {
-  fs::path examples[kExampleMaps];
-  fs::path paths[kFileKinds];
-  std::map<fs::path, std::vector<uint8_t>> pristine;
-  std::vector<fs::path> written;                     // by saves since the last restore
-  std::unique_ptr<GridMap> imports[kImportSources];  // Example: unused (the examples are kept)
+  fs::path Examples[kExampleMaps];
+  fs::path Paths[kFileKinds];
+  std::map<fs::path, std::vector<uint8_t>> Pristine;
+  std::vector<fs::path> Written;                     // by saves since the last restore
+  std::unique_ptr<GridMap> Imports[kImportSources];  // Example: unused (the examples are kept)
 
   explicit Fixtures(const fs::path& folder) {
-    for (auto& map : imports) map = std::make_unique<GridMap>(ExampleMap(1));
-    imports[static_cast<int>(ImportSource::BadTarget)]->TargetX = -5;
-    imports[static_cast<int>(ImportSource::BadTarget)]->TargetY = 10;
-    imports[static_cast<int>(ImportSource::OpenRing)]->CellStates[0][MapSize / 2] = csSpace;
-    imports[static_cast<int>(ImportSource::BadState)]->CellStates[5][5] = 7;
+    for (auto& map : Imports) map = std::make_unique<GridMap>(ExampleMap(1));
+    Imports[static_cast<int>(ImportSource::BadTarget)]->TargetX = -5;
+    Imports[static_cast<int>(ImportSource::BadTarget)]->TargetY = 10;
+    Imports[static_cast<int>(ImportSource::OpenRing)]->CellStates[0][MapSize / 2] = csSpace;
+    Imports[static_cast<int>(ImportSource::BadState)]->CellStates[5][5] = 7;
     for (int k = 0; k < kExampleMaps; ++k) {
-      examples[k] = folder / ("example-" + std::to_string(k) + ".map");
-      pristine[examples[k]] = EncodeMapImage(ExampleMap(k));
+      Examples[k] = folder / ("example-" + std::to_string(k) + ".map");
+      Pristine[Examples[k]] = EncodeMapImage(ExampleMap(k));
     }
     auto offMap = std::make_unique<GridMap>(ExampleMap(0));
     offMap->TargetX = kMapPx;
     offMap->TargetY = 0;
-    paths[static_cast<int>(FileKind::BadTarget)] = folder / "bad-target.map";
-    pristine[folder / "bad-target.map"] = EncodeMapImage(*offMap);
-    paths[static_cast<int>(FileKind::Missing)] = folder / "new.map";
-    paths[static_cast<int>(FileKind::WrongSize)] = folder / "short.map";
-    pristine[folder / "short.map"] = std::vector<uint8_t>(1000, 0);
-    paths[static_cast<int>(FileKind::Folder)] = folder / "folder.map";
+    Paths[static_cast<int>(FileKind::BadTarget)] = folder / "bad-target.map";
+    Pristine[folder / "bad-target.map"] = EncodeMapImage(*offMap);
+    Paths[static_cast<int>(FileKind::Missing)] = folder / "new.map";
+    Paths[static_cast<int>(FileKind::WrongSize)] = folder / "short.map";
+    Pristine[folder / "short.map"] = std::vector<uint8_t>(1000, 0);
+    Paths[static_cast<int>(FileKind::Folder)] = folder / "folder.map";
     fs::create_directory(folder / "folder.map");
-    paths[static_cast<int>(FileKind::MissingFolder)] = folder / "no-folder" / "x.map";
-    paths[static_cast<int>(FileKind::Unreadable)] = folder / "locked.map";
-    pristine[folder / "locked.map"] = EncodeMapImage(ExampleMap(kExampleMaps - 1));
-    for (const auto& [path, bytes] : pristine) WriteBytes(path, bytes);
+    Paths[static_cast<int>(FileKind::MissingFolder)] = folder / "no-folder" / "x.map";
+    Paths[static_cast<int>(FileKind::Unreadable)] = folder / "locked.map";
+    Pristine[folder / "locked.map"] = EncodeMapImage(ExampleMap(kExampleMaps - 1));
+    for (const auto& [path, bytes] : Pristine) WriteBytes(path, bytes);
     fs::permissions(folder / "locked.map", fs::perms::none);
   }
 };
@@ -418,7 +418,7 @@ uint8_t FileActionFlags(FileAction action) {
 const GridMap& ImportedMap(uint8_t b) {
   const auto source = static_cast<ImportSource>(b % kImportSources);
   if (source == ImportSource::Example) return ExampleMap(b / kImportSources % kExampleMaps);
-  return *Files().imports[static_cast<int>(source)];
+  return *Files().Imports[static_cast<int>(source)];
 }
 
 const fs::path& ScratchFolder() {
@@ -462,15 +462,15 @@ const fs::path& SessionMapFile() {
 fs::path FileOperand(uint8_t b, const EditingSession& session) {
   const auto kind = static_cast<FileKind>(b % kFileKinds);
   if (kind == FileKind::Current && !session.DocumentFile()) {
-    return Files().paths[static_cast<int>(FileKind::Missing)];
+    return Files().Paths[static_cast<int>(FileKind::Missing)];
   }
   if (kind == FileKind::Current) return DocumentPath(session);
-  if (kind == FileKind::Example) return Files().examples[b / kFileKinds % kExampleMaps];
-  return Files().paths[static_cast<int>(kind)];
+  if (kind == FileKind::Example) return Files().Examples[b / kFileKinds % kExampleMaps];
+  return Files().Paths[static_cast<int>(kind)];
 }
 
 void NoteSaved(const fs::path& file) {
-  Files().written.push_back(file);
+  Files().Written.push_back(file);
 }
 
 void NoteFileSeen(const fs::path& file) {
@@ -498,16 +498,16 @@ std::optional<bool> ExpectChangedOnDisk(const EditingSession& session) {
 
 void RestoreScratchFiles() {
   Fixtures& files = Files();
-  for (const fs::path& path : files.written) {
-    const auto pristine = files.pristine.find(path);
+  for (const fs::path& path : files.Written) {
+    const auto pristine = files.Pristine.find(path);
     std::error_code ec;
-    if (pristine == files.pristine.end()) {
+    if (pristine == files.Pristine.end()) {
       fs::remove(path, ec);
     } else {
       WriteBytes(path, pristine->second);
     }
   }
-  files.written.clear();
+  files.Written.clear();
 }
 
 std::string RunFileAction(EditingSession& session, FileAction action, uint8_t operand) {

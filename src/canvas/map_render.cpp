@@ -27,11 +27,11 @@ constexpr int kSquarePx = kMapPx + 1;  // 545: the map's square with its last gr
 // is not csWall and its record names a wall toward this cell. A and B are the neighbour's end
 // angles of that side.
 struct Side {
-  int nx, ny;                  // neighbour offset
-  int16_t TCellSlices::*wall;  // the neighbour's slot toward this cell
-  uint16_t TCellSlices::*angleA;
-  uint16_t TCellSlices::*angleB;
-  int x0, y0, x1, y1;  // line in pixels from the cell's top-left grid corner
+  int Nx, Ny;                  // neighbour offset
+  int16_t TCellSlices::*Wall;  // the neighbour's slot toward this cell
+  uint16_t TCellSlices::*AngleA;
+  uint16_t TCellSlices::*AngleB;
+  int X0, Y0, X1, Y1;  // line in pixels from the cell's top-left grid corner
 };
 
 // West, east, north, south: the order in which a cell's sides are drawn.
@@ -51,11 +51,11 @@ TColor StateColor(uint8_t state) {
 template <std::size_t I, typename Draw>
 void VisitSide(const GridMap& map, int x, int y, Draw& draw) {
   constexpr Side s = kSides[I];
-  const int nx = x + s.nx;
-  const int ny = y + s.ny;
+  const int nx = x + s.Nx;
+  const int ny = y + s.Ny;
   if (!InGrid(nx, ny) || map.CellStates[nx][ny] == csWall) return;
   const TCellSlices& n = map.CellSlices[nx][ny];
-  if (n.*s.wall == -1) return;
+  if (n.*s.Wall == -1) return;
   draw(x, y, I, n);
 }
 
@@ -103,18 +103,18 @@ void DrawCellsOnCanvas(const GridMap& map, Canvas& canvas, int originX, int orig
   ForEachBoundaryLine(map, 0, 0, MapSize - 1, MapSize - 1,
                       [&](int x, int y, std::size_t side, const TCellSlices& n) {
                         const Side& s = kSides[side];
-                        canvas.SetPenColor(BoundaryColor(n.*s.angleA, n.*s.angleB));
+                        canvas.SetPenColor(BoundaryColor(n.*s.AngleA, n.*s.AngleB));
                         const int left = originX + 8 * x;
                         const int top = originY + 8 * y;
-                        canvas.MoveTo(left + s.x0, top + s.y0);
-                        canvas.LineTo(left + s.x1, top + s.y1);
+                        canvas.MoveTo(left + s.X0, top + s.Y0);
+                        canvas.LineTo(left + s.X1, top + s.Y1);
                       });
 }
 
 // The line on one grid segment of 8 pixels, if any.
 struct SegmentLine {
-  TColor color = clBlack;  // black where there is no line
-  bool present = false;
+  TColor Color = clBlack;  // black where there is no line
+  bool Present = false;
 };
 
 // The line on the horizontal grid segment between cells (x, y - 1) and (x, y), exactly one of
@@ -149,7 +149,7 @@ SegmentLine SegmentLeftOf(const GridMap& map, int x, int y) {
 
 // One bit per cell of a row, x 0..67.
 struct RowBits {
-  uint64_t word[2] = {0, 0};
+  uint64_t Word[2] = {0, 0};
 
   // Cells of row y that are csWall.
   static RowBits Walls(const GridMap& map, int y) {
@@ -159,16 +159,16 @@ struct RowBits {
     for (int x = 64; x < MapSize; ++x) high |= uint64_t{map.CellStates[x][y] == csWall} << (x - 64);
     return {{low, high}};
   }
-  RowBits operator^(const RowBits& o) const { return {{word[0] ^ o.word[0], word[1] ^ o.word[1]}}; }
+  RowBits operator^(const RowBits& o) const { return {{Word[0] ^ o.Word[0], Word[1] ^ o.Word[1]}}; }
   // Bit x + 1 from bit x; bit 0 empty, nothing beyond x = 67.
   RowBits ShiftedRight() const {
-    return {{word[0] << 1, (word[1] << 1 | word[0] >> 63) & ((uint64_t{1} << (MapSize - 64)) - 1)}};
+    return {{Word[0] << 1, (Word[1] << 1 | Word[0] >> 63) & ((uint64_t{1} << (MapSize - 64)) - 1)}};
   }
   // Calls visit(x) for every bit set, x ascending.
   template <typename Visit>
   void ForEach(Visit&& visit) const {
     for (int w = 0; w < 2; ++w) {
-      for (uint64_t bits = word[w]; bits != 0; bits &= bits - 1)
+      for (uint64_t bits = Word[w]; bits != 0; bits &= bits - 1)
         visit(64 * w + std::countr_zero(bits));
     }
   }
@@ -178,9 +178,9 @@ struct RowBits {
 // where no line lies): `above[x]` on the segment of grid row y above cell (x, y), `left[x]` on the
 // segment of grid column x beside it, `corner[x]` on grid corner (8 x, 8 y).
 struct SegmentRow {
-  std::array<TColor, MapSize + 1> above;
-  std::array<TColor, MapSize + 1> left;
-  std::array<TColor, MapSize + 1> corner;
+  std::array<TColor, MapSize + 1> Above;
+  std::array<TColor, MapSize + 1> Left;
+  std::array<TColor, MapSize + 1> Corner;
 
   // Lines lie only where a csWall cell meets one that is not: the rows' wall bits tell where.
   // `walls` and `wallsAbove`: RowBits::Walls of rows y and y - 1 (empty outside the map).
@@ -188,15 +188,15 @@ struct SegmentRow {
                const RowBits& wallsAbove) {
     const std::size_t begin = At(x0);
     const std::size_t end = At(x1) + 2;
-    std::fill(above.begin() + begin, above.begin() + end, clBlack);
-    std::fill(left.begin() + begin, left.begin() + end, clBlack);
+    std::fill(Above.begin() + begin, Above.begin() + end, clBlack);
+    std::fill(Left.begin() + begin, Left.begin() + end, clBlack);
     const auto inRange = [&](int x) { return x >= x0 && x <= x1 + 1; };
     if (y < MapSize) {
       (walls ^ walls.ShiftedRight()).ForEach([&](int x) {
-        if (x > 0 && inRange(x)) left[At(x)] = SegmentLeftOf(map, x, y).color;
+        if (x > 0 && inRange(x)) Left[At(x)] = SegmentLeftOf(map, x, y).Color;
       });
     }
-    std::copy(left.begin() + begin, left.begin() + end, corner.begin() + begin);
+    std::copy(Left.begin() + begin, Left.begin() + end, Corner.begin() + begin);
     if (y > 0 && y < MapSize) {
       // The horizontal segment's line wins a corner over the vertical one below it, as in the
       // cell-by-cell picture: the vertical line's owner comes earlier in the drawing order or is
@@ -205,9 +205,9 @@ struct SegmentRow {
       (walls ^ wallsAbove).ForEach([&](int x) {
         if (!inRange(x)) return;
         const SegmentLine line = SegmentAbove(map, x, y);
-        if (!line.present) return;
-        above[At(x)] = line.color;
-        corner[At(x)] = line.color;
+        if (!line.Present) return;
+        Above[At(x)] = line.Color;
+        Corner[At(x)] = line.Color;
       });
     }
   }
@@ -249,11 +249,11 @@ void DrawCellRows(const GridMap& map, RasterCanvas& canvas, int originX, int ori
       walls = y < MapSize ? RowBits::Walls(map, y) : RowBits{};
       segments.Prepare(map, y, x0, x1, walls, wallsAbove);
       PrepareRow(
-          segments.corner, [&](int x) { return segments.above[SegmentRow::At(x)]; }, x0, x1,
+          segments.Corner, [&](int x) { return segments.Above[SegmentRow::At(x)]; }, x0, x1,
           gridRow.data());
       if (y < MapSize) {
         PrepareRow(
-            segments.left, [&](int x) { return StateColor(map.CellStates[x][y]); }, x0, x1,
+            segments.Left, [&](int x) { return StateColor(map.CellStates[x][y]); }, x0, x1,
             cellRow.data());
       }
       preparedY = y;

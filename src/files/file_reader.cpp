@@ -15,9 +15,9 @@ constexpr std::size_t kReadBlock = std::size_t{1} << 16;
 
 // Closes the descriptor when the read ends, however it ends.
 struct Descriptor {
-  int fd = -1;
+  int Fd = -1;
   ~Descriptor() {
-    if (fd >= 0) ::close(fd);
+    if (Fd >= 0) ::close(Fd);
   }
 };
 
@@ -30,9 +30,9 @@ FileProblem OpenRegular(const std::filesystem::path& path, std::size_t maxBytes,
   if (::stat(path.c_str(), &st) != 0) return OpenProblem(path, errno);
   if (const FileProblem p = KindProblem(st.st_mode); p != FileProblem::None) return p;
   if (static_cast<uintmax_t>(st.st_size) > maxBytes) return FileProblem::TooLarge;
-  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (file.fd < 0) return OpenProblem(path, errno);
-  if (::fstat(file.fd, &st) != 0) return ProblemOf(errno);
+  file.Fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (file.Fd < 0) return OpenProblem(path, errno);
+  if (::fstat(file.Fd, &st) != 0) return ProblemOf(errno);
   if (const FileProblem p = KindProblem(st.st_mode); p != FileProblem::None) return p;
   if (static_cast<uintmax_t>(st.st_size) > maxBytes) return FileProblem::TooLarge;
   size = static_cast<std::size_t>(st.st_size);
@@ -67,7 +67,7 @@ FileProblem ReadInto(const std::filesystem::path& path, std::size_t maxBytes, Bu
   Descriptor file;
   std::size_t size = 0;
   FileProblem problem = OpenRegular(path, maxBytes, file, size);
-  if (problem == FileProblem::None) problem = ReadAll(file.fd, size, maxBytes, out);
+  if (problem == FileProblem::None) problem = ReadAll(file.Fd, size, maxBytes, out);
   if (problem != FileProblem::None) out.clear();
   return problem;
 }

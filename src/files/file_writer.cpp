@@ -31,29 +31,29 @@ FileProblem FollowLinks(std::filesystem::path& path) {
 
 // The file a save replaces, or creates.
 struct Destination {
-  std::filesystem::path file;  // symbolic links followed
-  bool exists = false;
-  mode_t mode = 0;  // permission bits of the existing file
+  std::filesystem::path File;  // symbolic links followed
+  bool Exists = false;
+  mode_t Mode = 0;  // permission bits of the existing file
 };
 
 // Where `path` leads, and whether a save may write there.
 FileProblem Resolve(const std::filesystem::path& path, Destination& d) {
   if (NamesFolder(path)) return FileProblem::IsFolder;
-  d.file = path;
-  if (const FileProblem p = FollowLinks(d.file); p != FileProblem::None) return p;
+  d.File = path;
+  if (const FileProblem p = FollowLinks(d.File); p != FileProblem::None) return p;
   struct stat st {};
-  if (::lstat(d.file.c_str(), &st) != 0) {
+  if (::lstat(d.File.c_str(), &st) != 0) {
     if (errno != ENOENT) return ProblemOf(errno);
-    if (::stat(FolderOf(d.file).c_str(), &st) != 0) {
+    if (::stat(FolderOf(d.File).c_str(), &st) != 0) {
       return errno == ENOENT ? FileProblem::MissingFolder : ProblemOf(errno);
     }
     return S_ISDIR(st.st_mode) ? FileProblem::None : FileProblem::MissingFolder;
   }
   if (const FileProblem p = KindProblem(st.st_mode); p != FileProblem::None) return p;
   // Renaming over a file the user may not write would replace it all the same: refuse.
-  if (::faccessat(AT_FDCWD, d.file.c_str(), W_OK, AT_EACCESS) != 0) return ProblemOf(errno);
-  d.exists = true;
-  d.mode = st.st_mode & 07777;
+  if (::faccessat(AT_FDCWD, d.File.c_str(), W_OK, AT_EACCESS) != 0) return ProblemOf(errno);
+  d.Exists = true;
+  d.Mode = st.st_mode & 07777;
   return FileProblem::None;
 }
 
@@ -78,7 +78,7 @@ bool TakenByAnotherKind(const std::filesystem::path& file) {
 // when an unnamed one was asked for and the system cannot make or name one here.
 SaveOutcome WriteThrough(const Destination& d, std::span<const uint8_t> bytes, bool unnamed,
                          bool& unavailable) {
-  TemporaryFile temp(d.file);
+  TemporaryFile temp(d.File);
   int error = temp.Create(unnamed);
   unavailable = error == TemporaryFile::kUnnamedUnavailable;
   if (unavailable) return {};
@@ -87,10 +87,10 @@ SaveOutcome WriteThrough(const Destination& d, std::span<const uint8_t> bytes, b
     return {SaveResult::NotOpened, error == ENOENT ? FileProblem::MissingFolder : ProblemOf(error)};
   }
   const int fd = temp.Descriptor();
-  if (d.exists && ::fchmod(fd, d.mode) != 0) error = errno;
+  if (d.Exists && ::fchmod(fd, d.Mode) != 0) error = errno;
   if (error == 0) error = WriteAll(fd, bytes);
   if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (error == 0 && TakenByAnotherKind(d.file)) {
+  if (error == 0 && TakenByAnotherKind(d.File)) {
     return {SaveResult::Failed, FileProblem::NotRegular};
   }
   if (error == 0) error = temp.Replace();
@@ -107,7 +107,7 @@ SaveOutcome WriteFileReplacing(const std::filesystem::path& path, std::span<cons
   if (const FileProblem p = Resolve(path, d); p != FileProblem::None) {
     return {SaveResult::NotOpened, p};
   }
-  RemoveStaleTemporaries(d.file);
+  RemoveStaleTemporaries(d.File);
   bool unavailable = false;
   SaveOutcome outcome = WriteThrough(d, bytes, true, unavailable);
   if (unavailable) outcome = WriteThrough(d, bytes, false, unavailable);
@@ -120,7 +120,7 @@ SaveOutcome CheckWritable(const std::filesystem::path& path) {
     return {SaveResult::NotOpened, p};
   }
   // A new file, and the temporary of any save, is made in the folder.
-  if (::faccessat(AT_FDCWD, FolderOf(d.file).c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+  if (::faccessat(AT_FDCWD, FolderOf(d.File).c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
     return {SaveResult::NotOpened, ProblemOf(errno)};
   }
   return {};

@@ -19,11 +19,11 @@ bool OnRing(int x, int y) {
 // The 4-connected pieces of the cells whose free-ness equals `free`: label -1 for the other cells;
 // labels count from 0 in x-major order of the pieces' first cells.
 struct Pieces {
-  std::array<int16_t, kCells> label;
-  std::vector<int32_t> size;
+  std::array<int16_t, kCells> Label;
+  std::vector<int32_t> Size;
 
   static std::size_t Index(int x, int y) { return static_cast<std::size_t>(x * MapSize + y); }
-  int16_t At(int x, int y) const { return label[Index(x, y)]; }
+  int16_t At(int x, int y) const { return Label[Index(x, y)]; }
 };
 
 bool IsFreeCell(const GridMap& map, std::size_t i) {
@@ -32,25 +32,25 @@ bool IsFreeCell(const GridMap& map, std::size_t i) {
 
 Pieces LabelPieces(const GridMap& map, bool free) {
   Pieces p;
-  p.label.fill(-1);
+  p.Label.fill(-1);
   std::vector<std::size_t> queue;
   queue.reserve(kCells);
   for (std::size_t start = 0; start < kCells; ++start) {
-    if (p.label[start] >= 0 || IsFreeCell(map, start) != free) continue;
-    const auto id = static_cast<int16_t>(p.size.size());
-    p.size.push_back(0);
+    if (p.Label[start] >= 0 || IsFreeCell(map, start) != free) continue;
+    const auto id = static_cast<int16_t>(p.Size.size());
+    p.Size.push_back(0);
     queue.assign(1, start);
-    p.label[start] = id;
+    p.Label[start] = id;
     for (std::size_t head = 0; head < queue.size(); ++head) {
       const int x = static_cast<int>(queue[head] / MapSize);
       const int y = static_cast<int>(queue[head] % MapSize);
-      ++p.size.back();
+      ++p.Size.back();
       for (int d = 0; d < 4; ++d) {
         const int nx = x + kDx[d];
         const int ny = y + kDy[d];
         if (!InGrid(nx, ny) || (map.CellStates[nx][ny] != csWall) != free) continue;
         if (p.At(nx, ny) >= 0) continue;
-        p.label[Pieces::Index(nx, ny)] = id;
+        p.Label[Pieces::Index(nx, ny)] = id;
         queue.push_back(Pieces::Index(nx, ny));
       }
     }
@@ -59,11 +59,11 @@ Pieces LabelPieces(const GridMap& map, bool free) {
 }
 
 int CountPieces(const GridMap& map) {
-  return static_cast<int>(LabelPieces(map, true).size.size());
+  return static_cast<int>(LabelPieces(map, true).Size.size());
 }
 
 struct Cell {
-  int x, y;
+  int X, Y;
 };
 
 // Walls one free cell of a crosswise block whose free cells are in one piece: the first of the
@@ -71,16 +71,16 @@ struct Cell {
 void WallOneOf(GridMap& map, Cell a, Cell b) {
   const int before = CountPieces(map);
   for (const Cell c : {a, b}) {
-    map.CellStates[c.x][c.y] = csWall;
+    map.CellStates[c.X][c.Y] = csWall;
     if (CountPieces(map) <= before) return;
-    map.CellStates[c.x][c.y] = csSpace;
+    map.CellStates[c.X][c.Y] = csSpace;
   }
-  map.CellStates[a.x][a.y] = csWall;
+  map.CellStates[a.X][a.Y] = csWall;
 }
 
 // The free and wall cells of a crosswise 2 x 2 block.
 struct Crosswise {
-  Cell freeA, freeB, wallA, wallB;
+  Cell FreeA, FreeB, WallA, WallB;
 };
 
 // The block with north-west cell (x, y) when it is crosswise.
@@ -111,17 +111,17 @@ int RepairCrosswiseOnce(GridMap& map, RepairCounts& counts) {
         freePieces = LabelPieces(map, true);
         wallPieces = LabelPieces(map, false);
       }
-      const Cell a = block->freeA;
-      const Cell b = block->freeB;
-      const Cell u = block->wallA;
-      const Cell v = block->wallB;
-      if (freePieces->At(a.x, a.y) != freePieces->At(b.x, b.y)) {
+      const Cell a = block->FreeA;
+      const Cell b = block->FreeB;
+      const Cell u = block->WallA;
+      const Cell v = block->WallB;
+      if (freePieces->At(a.X, a.Y) != freePieces->At(b.X, b.Y)) {
         // A crosswise block has one ring cell at most, and it is a wall.
-        const Cell w = OnRing(u.x, u.y) ? v : u;
-        assert(!OnRing(w.x, w.y));
-        map.CellStates[w.x][w.y] = csSpace;
+        const Cell w = OnRing(u.X, u.Y) ? v : u;
+        assert(!OnRing(w.X, w.Y));
+        map.CellStates[w.X][w.Y] = csSpace;
         ++counts.CrosswiseToFree;
-      } else if (wallPieces->At(u.x, u.y) == 0 || wallPieces->At(v.x, v.y) == 0) {
+      } else if (wallPieces->At(u.X, u.Y) == 0 || wallPieces->At(v.X, v.Y) == 0) {
         WallOneOf(map, a, b);
         ++counts.CrosswiseToWall;
       } else {
@@ -137,13 +137,13 @@ int RepairCrosswiseOnce(GridMap& map, RepairCounts& counts) {
 void KeepLargestFreePiece(GridMap& map, RepairCounts& counts) {
   const Pieces pieces = LabelPieces(map, true);
   int16_t largest = 0;
-  for (std::size_t i = 1; i < pieces.size.size(); ++i) {
-    if (pieces.size[i] > pieces.size[static_cast<std::size_t>(largest)]) {
+  for (std::size_t i = 1; i < pieces.Size.size(); ++i) {
+    if (pieces.Size[i] > pieces.Size[static_cast<std::size_t>(largest)]) {
       largest = static_cast<int16_t>(i);
     }
   }
   for (std::size_t i = 0; i < kCells; ++i) {
-    if (pieces.label[i] < 0 || pieces.label[i] == largest) continue;
+    if (pieces.Label[i] < 0 || pieces.Label[i] == largest) continue;
     map.CellStates[i / MapSize][i % MapSize] = csWall;
     ++counts.CutOff;
   }
@@ -153,7 +153,7 @@ void FillIslands(GridMap& map, RepairCounts& counts) {
   // The ring is one wall piece, and it has label 0: cell (0, 0) comes first.
   const Pieces walls = LabelPieces(map, false);
   for (std::size_t i = 0; i < kCells; ++i) {
-    if (walls.label[i] <= 0) continue;
+    if (walls.Label[i] <= 0) continue;
     map.CellStates[i / MapSize][i % MapSize] = csSpace;
     ++counts.Filled;
   }

@@ -41,8 +41,8 @@ void SetMiddleTarget(GridMap& map) {
 }
 
 struct KindName {
-  std::string_view kind;
-  const char* name;
+  std::string_view Kind;
+  const char* Name;
 };
 constexpr KindName kExampleNames[] = {
     {"open", QT_TRANSLATE_NOOP("contournav::ExampleMaps", "Комната")},
@@ -56,7 +56,7 @@ constexpr KindName kExampleNames[] = {
 
 const char* ExampleName(std::string_view kind) {
   for (const KindName& e : kExampleNames) {
-    if (e.kind == kind) return e.name;
+    if (e.Kind == kind) return e.Name;
   }
   return nullptr;
 }

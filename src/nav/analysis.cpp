@@ -28,8 +28,8 @@ std::vector<MapPoint> FollowTrail(const GridMap& map, int32_t px, int32_t py, TP
   const int32_t start = r.Angle;
   bool left = false;
   struct State {
-    int32_t x, y;
-    bool left;
+    int32_t X, Y;
+    bool Left;
     bool operator==(const State&) const = default;
   };
   CycleFinder<State> loop({px, py, left});

@@ -22,13 +22,14 @@ using Row = std::array<Word, kWords>;
 // Rows of bits with an empty row above the first and below the last, and for each row the range
 // of words that may be non-zero.
 struct BitRows {
-  std::vector<Row> rows = std::vector<Row>(kMapPx + 2, Row{});
-  std::vector<int32_t> first = std::vector<int32_t>(kMapPx + 2, kWords);  // first word, or kWords
-  std::vector<int32_t> last = std::vector<int32_t>(kMapPx + 2, -1);       // last word, or -1
+  std::vector<Row> Rows = std::vector<Row>(kMapPx + 2, Row{});
+  std::vector<int32_t> FirstWords =
+      std::vector<int32_t>(kMapPx + 2, kWords);                           // first word, or kWords
+  std::vector<int32_t> LastWords = std::vector<int32_t>(kMapPx + 2, -1);  // last word, or -1
 
-  Row& At(int32_t y) { return rows[static_cast<std::size_t>(y + 1)]; }
-  int32_t& First(int32_t y) { return first[static_cast<std::size_t>(y + 1)]; }
-  int32_t& Last(int32_t y) { return last[static_cast<std::size_t>(y + 1)]; }
+  Row& At(int32_t y) { return Rows[static_cast<std::size_t>(y + 1)]; }
+  int32_t& First(int32_t y) { return FirstWords[static_cast<std::size_t>(y + 1)]; }
+  int32_t& Last(int32_t y) { return LastWords[static_cast<std::size_t>(y + 1)]; }
   void Mark(int32_t y, int32_t w) {
     First(y) = std::min(First(y), w);
     Last(y) = std::max(Last(y), w);

@@ -9,9 +9,9 @@ namespace contournav {
 namespace {
 
 struct Translators {
-  QTranslator program;  // the program's own texts; empty for Russian, the source language
-  QTranslator qt;       // Qt's texts (qtbase_<language>.qm)
-  QString language = kRussian;
+  QTranslator Program;  // the program's own texts; empty for Russian, the source language
+  QTranslator Qt;       // Qt's texts (qtbase_<language>.qm)
+  QString Language = kRussian;
 };
 
 Translators& Installed() {
@@ -28,17 +28,17 @@ bool IsKnownLanguage(const QString& language) {
 QString InstallLanguage(const QString& language) {
   QString chosen = IsKnownLanguage(language) ? language : kRussian;
   Translators& t = Installed();
-  QCoreApplication::removeTranslator(&t.program);
-  QCoreApplication::removeTranslator(&t.qt);
-  if (t.qt.load(QStringLiteral("qtbase_") + chosen,
+  QCoreApplication::removeTranslator(&t.Program);
+  QCoreApplication::removeTranslator(&t.Qt);
+  if (t.Qt.load(QStringLiteral("qtbase_") + chosen,
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(&t.qt);
+    QCoreApplication::installTranslator(&t.Qt);
   }
   if (chosen != kRussian &&
-      t.program.load(QStringLiteral(":/i18n/contournav_") + chosen + QStringLiteral(".qm"))) {
-    QCoreApplication::installTranslator(&t.program);
+      t.Program.load(QStringLiteral(":/i18n/contournav_") + chosen + QStringLiteral(".qm"))) {
+    QCoreApplication::installTranslator(&t.Program);
   }
-  t.language = chosen;
+  t.Language = chosen;
   // The application posts LanguageChange to its windows: every text is in the new language once
   // this returns.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -46,7 +46,7 @@ QString InstallLanguage(const QString& language) {
 }
 
 QString CurrentLanguage() {
-  return Installed().language;
+  return Installed().Language;
 }
 
 }  // namespace contournav

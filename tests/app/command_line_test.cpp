@@ -17,9 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct RunOutput {
-  int status;
-  std::string out;
-  std::string err;
+  int Status;
+  std::string Out;
+  std::string Err;
 };
 
 std::string ReadText(const fs::path& path) {
@@ -48,27 +48,27 @@ class CommandLineTest : public ::testing::Test {
 
 TEST_F(CommandLineTest, VersionAndHelpNeedNoDisplay) {
   const RunOutput version = Run("--version");
-  EXPECT_EQ(version.status, 0) << version.err;
-  EXPECT_EQ(version.out, std::string("contournav ") + CONTOURNAV_VERSION + "\n");
-  EXPECT_EQ(version.err, "");
+  EXPECT_EQ(version.Status, 0) << version.Err;
+  EXPECT_EQ(version.Out, std::string("contournav ") + CONTOURNAV_VERSION + "\n");
+  EXPECT_EQ(version.Err, "");
 
   const RunOutput help = Run("--help");
-  EXPECT_EQ(help.status, 0) << help.err;
-  EXPECT_EQ(help.out.rfind("Usage: contournav [options] [MAP_FILE]\n", 0), 0u) << help.out;
+  EXPECT_EQ(help.Status, 0) << help.Err;
+  EXPECT_EQ(help.Out.rfind("Usage: contournav [options] [MAP_FILE]\n", 0), 0u) << help.Out;
   for (const char* option : {"--help", "--version", "--lang", "MAP_FILE"}) {
-    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    EXPECT_NE(help.Out.find(option), std::string::npos) << option;
   }
   // The program takes no toolkit options on its command line, so it offers no help about them.
-  EXPECT_EQ(help.out.find("--help-all"), std::string::npos) << help.out;
-  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.Out.find("--help-all"), std::string::npos) << help.Out;
+  EXPECT_EQ(help.Err, "");
 }
 
 TEST_F(CommandLineTest, UsageErrorsAreOneLineAndStatusTwo) {
   fs::create_directory(dir_ / "adir.dat");
   std::ofstream(dir_ / "map.dat") << "x";
   const struct {
-    const char* args;
-    const char* line;
+    const char* Args;
+    const char* Line;
   } cases[] = {
       {"--bogus", "contournav: Unknown option 'bogus'."},
       {"--help-all", "contournav: Unknown option 'help-all'."},
@@ -82,11 +82,11 @@ TEST_F(CommandLineTest, UsageErrorsAreOneLineAndStatusTwo) {
       {"--lang de map.dat", "contournav: --lang de: the languages are ru and en"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.args);
-    const RunOutput r = Run(c.args);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, std::string(c.line) + " (try 'contournav --help')\n");
+    SCOPED_TRACE(c.Args);
+    const RunOutput r = Run(c.Args);
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err, std::string(c.Line) + " (try 'contournav --help')\n");
   }
 }
 

@@ -50,9 +50,9 @@ std::unique_ptr<GridMap> RandomPictureMap(std::mt19937& rng) {
 }
 
 struct Placement {
-  std::string name;
-  int width, height;     // raster [Units: px]
-  int originX, originY;  // client pixel of map pixel (0, 0)
+  std::string Name;
+  int Width, Height;     // raster [Units: px]
+  int OriginX, OriginY;  // client pixel of map pixel (0, 0)
 };
 
 class DrawMapOnRasterTest : public ::testing::TestWithParam<Placement> {};
@@ -63,11 +63,11 @@ TEST_P(DrawMapOnRasterTest, ComposedRowsEqualCellByCellDrawing) {
   for (int round = 0; round < 12; ++round) {
     SCOPED_TRACE(round);
     const auto map = RandomPictureMap(rng);
-    RasterCanvas composed(p.width, p.height, kPaper);
-    RasterCanvas reference(p.width, p.height, kPaper);
-    DrawMap(*map, composed, p.originX, p.originY);
-    DrawMapCellByCell(*map, reference, p.originX, p.originY);
-    ASSERT_EQ(CompareRasters(composed, reference, p.name + "_draw"), "");
+    RasterCanvas composed(p.Width, p.Height, kPaper);
+    RasterCanvas reference(p.Width, p.Height, kPaper);
+    DrawMap(*map, composed, p.OriginX, p.OriginY);
+    DrawMapCellByCell(*map, reference, p.OriginX, p.OriginY);
+    ASSERT_EQ(CompareRasters(composed, reference, p.Name + "_draw"), "");
   }
 }
 
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Placements, DrawMapOnRasterTest,
                                            Placement{"CutOnTheLeftAndTop", 300, 200, -260, -20},
                                            Placement{"CutOnTheRightAndBottom", 400, 350, 30, 10},
                                            Placement{"WhollyOff", 100, 100, 200, -700}),
-                         [](const auto& testCase) { return testCase.param.name; });
+                         [](const auto& testCase) { return testCase.param.Name; });
 
 // Regions: inside the map, across its edges, around the cross, empty, and beyond the raster.
 TEST(DrawMapRegionTest, DrawsExactlyTheRegionOfTheFullPicture) {

@@ -153,31 +153,31 @@ TEST(DrawMapTest, MarksAreShownUntilCleared) {
 
 // Target crosses: two red diagonals of 17 pixels through the target's client pixel.
 struct CrossCase {
-  std::string name;
-  int targetX, targetY;
+  std::string Name;
+  int TargetX, TargetY;
 };
 
 class DrawMapCrossTest : public ::testing::TestWithParam<CrossCase> {};
 
 TEST_P(DrawMapCrossTest, CrossSpansEightPixelsEachWay) {
   auto map = WallMap();
-  map->TargetX = GetParam().targetX;
-  map->TargetY = GetParam().targetY;
+  map->TargetX = GetParam().TargetX;
+  map->TargetY = GetParam().TargetY;
   RasterCanvas expected = ExpectedCells(*map);
-  const int tx = 16 + GetParam().targetX;
-  const int ty = 16 + GetParam().targetY;
+  const int tx = 16 + GetParam().TargetX;
+  const int ty = 16 + GetParam().TargetY;
   for (int i = -8; i <= 8; ++i) {
     expected.SetPixel(tx + i, ty + i, clRed);
     expected.SetPixel(tx + i, ty - i, clRed);
   }
-  EXPECT_EQ(CompareRasters(Draw(*map), expected, GetParam().name), "");
+  EXPECT_EQ(CompareRasters(Draw(*map), expected, GetParam().Name), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DrawMapCrossTest,
                          ::testing::Values(CrossCase{"AtMapOrigin", 0, 0},  // client 8..24
                                            CrossCase{"AtLastPixel", 543, 543},
                                            CrossCase{"Inside", 200, 37}),
-                         [](const auto& testCase) { return testCase.param.name; });
+                         [](const auto& testCase) { return testCase.param.Name; });
 
 // Free cells (1, 1) and (2, 1), pre-calculated (six edges, angles c * 65535 / 6), then (3, 1)
 // painted free. Its record still holds -1, so the walls around it get no line, while the records

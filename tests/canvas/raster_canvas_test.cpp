@@ -21,14 +21,14 @@ constexpr TColor kFill = 0x00C0C0;
 // The expected picture: a paper raster with the listed pixels set; pixels off the raster are
 // ignored so that cases may list clipped pixels too.
 struct Px {
-  int x, y;
-  TColor color;
+  int X, Y;
+  TColor Color;
 };
 
 RasterCanvas Picture(int width, int height, const std::vector<Px>& pixels) {
   RasterCanvas picture(width, height, kPaper);
   for (const Px& p : pixels) {
-    if (p.x >= 0 && p.y >= 0 && p.x < width && p.y < height) picture.SetPixel(p.x, p.y, p.color);
+    if (p.X >= 0 && p.Y >= 0 && p.X < width && p.Y < height) picture.SetPixel(p.X, p.Y, p.Color);
   }
   return picture;
 }
@@ -55,9 +55,9 @@ TEST(RasterCanvasTest, StartsFilledAndSetPixelSetsOnePixel) {
 
 // One raster operation with the picture it must leave on a 10 x 8 paper raster.
 struct DrawCase {
-  std::string name;
-  void (*draw)(RasterCanvas&);
-  std::vector<Px> expected;
+  std::string Name;
+  void (*Draw)(RasterCanvas&);
+  std::vector<Px> Expected;
 };
 
 class RasterDrawTest : public ::testing::TestWithParam<DrawCase> {};
@@ -66,8 +66,8 @@ TEST_P(RasterDrawTest, LeavesExactlyTheExpectedPixels) {
   RasterCanvas canvas(10, 8, kPaper);
   canvas.SetPenColor(kInk);
   canvas.SetBrushColor(kFill);
-  GetParam().draw(canvas);
-  EXPECT_EQ(CompareRasters(canvas, Picture(10, 8, GetParam().expected), GetParam().name), "");
+  GetParam().Draw(canvas);
+  EXPECT_EQ(CompareRasters(canvas, Picture(10, 8, GetParam().Expected), GetParam().Name), "");
 }
 
 const DrawCase kDrawCases[] = {
@@ -245,7 +245,7 @@ const DrawCase kDrawCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RasterDrawTest, ::testing::ValuesIn(kDrawCases),
-                         [](const auto& testCase) { return testCase.param.name; });
+                         [](const auto& testCase) { return testCase.param.Name; });
 
 TEST(RasterCanvasTest, ClipStartsWholeAndResizeResetsIt) {
   RasterCanvas canvas(10, 8);

@@ -11,12 +11,12 @@ namespace contournav::testing {
 class RecordingCanvas final : public Canvas {
  public:
   struct Pixel {
-    int x, y;
-    TColor color;
+    int X, Y;
+    TColor Color;
   };
   struct Line {
-    int fromX, fromY, toX, toY;
-    TColor color;
+    int FromX, FromY, ToX, ToY;
+    TColor Color;
   };
 
   void SetPenColor(TColor color) override { pen_ = color; }
@@ -28,22 +28,22 @@ class RecordingCanvas final : public Canvas {
     y_ = y;
   }
   void LineTo(int x, int y) override {
-    lines.push_back({x_, y_, x, y, pen_});
+    Lines.push_back({x_, y_, x, y, pen_});
     MoveTo(x, y);
   }
-  void SetPixel(int x, int y, TColor color) override { pixels.push_back({x, y, color}); }
+  void SetPixel(int x, int y, TColor color) override { Pixels.push_back({x, y, color}); }
 
   TColor Pen() const { return pen_; }
 
   // The walk's 3 x 3 dots: the centre of every run of nine pixels, in drawing order.
   std::vector<Pixel> DotCentres() const {
     std::vector<Pixel> centres;
-    for (std::size_t i = 4; i < pixels.size(); i += 9) centres.push_back(pixels[i]);
+    for (std::size_t i = 4; i < Pixels.size(); i += 9) centres.push_back(Pixels[i]);
     return centres;
   }
 
-  std::vector<Pixel> pixels;
-  std::vector<Line> lines;
+  std::vector<Pixel> Pixels;
+  std::vector<Line> Lines;
 
  private:
   TColor pen_ = 0;

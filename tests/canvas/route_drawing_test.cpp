@@ -28,9 +28,9 @@ constexpr TColor kDarkRed = 0x0000C0;
 
 // A start that gets a zero step at once: 0 steps and one black dot at origin + start.
 struct ZeroCase {
-  std::string name;
-  int targetX, targetY;
-  int originX, originY, startX, startY;
+  std::string Name;
+  int TargetX, TargetY;
+  int OriginX, OriginY, StartX, StartY;
 };
 
 class DrawRouteZeroTest : public ::testing::TestWithParam<ZeroCase> {};
@@ -38,14 +38,14 @@ class DrawRouteZeroTest : public ::testing::TestWithParam<ZeroCase> {};
 TEST_P(DrawRouteZeroTest, DrawsOneBlackDotAndReturnsZero) {
   const ZeroCase& c = GetParam();
   auto map = testing::PrecalculatedOpenInterior();
-  map->TargetX = c.targetX;
-  map->TargetY = c.targetY;
+  map->TargetX = c.TargetX;
+  map->TargetY = c.TargetY;
   RasterCanvas canvas(60, 60, kPaper);
   EXPECT_EQ(
-      DrawRoute(*map, c.startX, c.startY, canvas, RouteStyle{c.originX, c.originY, true}).Steps, 0);
+      DrawRoute(*map, c.StartX, c.StartY, canvas, RouteStyle{c.OriginX, c.OriginY, true}).Steps, 0);
   RasterCanvas expected(60, 60, kPaper);
-  testing::Dot(expected, c.originX + c.startX, c.originY + c.startY, clBlack);
-  EXPECT_EQ(CompareRasters(canvas, expected, c.name), "");
+  testing::Dot(expected, c.OriginX + c.StartX, c.OriginY + c.StartY, clBlack);
+  EXPECT_EQ(CompareRasters(canvas, expected, c.Name), "");
   EXPECT_EQ(canvas.PenColor(), clYellow);
 }
 
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ZeroCase{"NoTargetZeroOrigin", -1, -1, 0, 0, 0, 0},
                       ZeroCase{"StartSevenPixelsFromTarget", 40, 40, 16, 16, 33, 33},
                       ZeroCase{"StartInWallCell", 200, 200, 16, 16, 3, 30}),
-    [](const auto& testCase) { return testCase.param.name; });
+    [](const auto& testCase) { return testCase.param.Name; });
 
 // From (80, 80) the only recorded cell sends the walk diagonally toward the north-west corner
 // point (31, 31); at (79, 79) the probe sees nothing and the walk stops after one step.
@@ -95,17 +95,17 @@ TEST(DrawRouteTest, ArrivalEndsWithBlackDotAndCountsTheSteps) {
   const auto dots = canvas.DotCentres();
   ASSERT_GT(steps, 0);
   ASSERT_EQ(dots.size(), static_cast<std::size_t>(steps) + 1);
-  EXPECT_EQ(canvas.pixels.size(), 9 * dots.size());
-  EXPECT_EQ(dots.front().x, 76);
-  EXPECT_EQ(dots.front().y, 436);
+  EXPECT_EQ(canvas.Pixels.size(), 9 * dots.size());
+  EXPECT_EQ(dots.front().X, 76);
+  EXPECT_EQ(dots.front().Y, 436);
   for (std::size_t i = 1; i < dots.size(); ++i) {
-    EXPECT_EQ(std::max(std::abs(dots[i].x - dots[i - 1].x), std::abs(dots[i].y - dots[i - 1].y)),
+    EXPECT_EQ(std::max(std::abs(dots[i].X - dots[i - 1].X), std::abs(dots[i].Y - dots[i - 1].Y)),
               1);
   }
-  EXPECT_EQ(dots.back().color, clBlack);
-  EXPECT_LT(std::abs(dots.back().x - 16 - 300), 8);
-  EXPECT_LT(std::abs(dots.back().y - 16 - 300), 8);
-  EXPECT_TRUE(canvas.lines.empty());
+  EXPECT_EQ(dots.back().Color, clBlack);
+  EXPECT_LT(std::abs(dots.back().X - 16 - 300), 8);
+  EXPECT_LT(std::abs(dots.back().Y - 16 - 300), 8);
+  EXPECT_TRUE(canvas.Lines.empty());
 }
 
 // The walk on the cycling map is cut at 65535 steps: NavigateStep is asked 65535 times, each
@@ -128,28 +128,28 @@ TEST(DrawRouteTest, CycleIsCutAtTheStepLimit) {
     x += d.StepX;
     y += d.StepY;
   }
-  EXPECT_EQ(dots.back().x, 16 + x);
-  EXPECT_EQ(dots.back().y, 16 + y);
+  EXPECT_EQ(dots.back().X, 16 + x);
+  EXPECT_EQ(dots.back().Y, 16 + y);
   const StepDecision last = NavigateStep(*map, x, y);
   EXPECT_TRUE(last.StepX != 0 || last.StepY != 0);
-  EXPECT_FALSE(dots.back().x == 16 + x + last.StepX && dots.back().y == 16 + y + last.StepY);
+  EXPECT_FALSE(dots.back().X == 16 + x + last.StepX && dots.back().Y == 16 + y + last.StepY);
 
   std::size_t lineIndex = 0;
   int candidates = 0;
   int others = 0;
   for (const auto& dot : dots) {
-    if (dot.color != kDarkRed) {
+    if (dot.Color != kDarkRed) {
       ++others;
       continue;
     }
     ++candidates;
-    ASSERT_LT(lineIndex, canvas.lines.size());
-    const auto& line = canvas.lines[lineIndex++];
-    EXPECT_EQ(line.fromX, dot.x);
-    EXPECT_EQ(line.fromY, dot.y);
-    EXPECT_EQ(line.color, clYellow);
+    ASSERT_LT(lineIndex, canvas.Lines.size());
+    const auto& line = canvas.Lines[lineIndex++];
+    EXPECT_EQ(line.FromX, dot.X);
+    EXPECT_EQ(line.FromY, dot.Y);
+    EXPECT_EQ(line.Color, clYellow);
   }
-  EXPECT_EQ(lineIndex, canvas.lines.size());
+  EXPECT_EQ(lineIndex, canvas.Lines.size());
   EXPECT_GT(candidates, 30000);
   EXPECT_GT(others, 30000);
 }
@@ -198,7 +198,7 @@ TEST(DrawRouteTest, ReplayedDecisionsMakeTheWalksPicture) {
         RasterCanvas replayed(580, 580, kPaper);
         Canvas& surface = replayed;
         surface.SetPenColor(clYellow);
-        for (const RouteDecision& d : expand ? walk.FullWalk() : walk.decisions) {
+        for (const RouteDecision& d : expand ? walk.FullWalk() : walk.Decisions) {
           DrawDecision(surface, style, d);
         }
         EXPECT_EQ(CompareRasters(replayed, expected, expand ? "replay_full" : "replay"), "");

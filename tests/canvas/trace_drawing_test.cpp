@@ -87,7 +87,7 @@ TEST(TraceDrawingTest, ReplayUpToAStepMatchesTheFullWalkDrawnThatFar) {
     RasterCanvas expected = MapPicture(*map);
     expected.SetPenColor(clYellow);
     for (int32_t i = 0; i < n; ++i) {
-      DrawDecision(expected, style, full.decisions[static_cast<std::size_t>(i)]);
+      DrawDecision(expected, style, full.Decisions[static_cast<std::size_t>(i)]);
     }
     RasterCanvas inOneGo = MapPicture(*map);
     DrawTraceSteps(trace, inOneGo, style, 0, n);

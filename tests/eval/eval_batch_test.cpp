@@ -70,17 +70,17 @@ class EvalBatchTest : public ::testing::Test {
 
 TEST_F(EvalBatchTest, CsvHasARowPerMapAndAPooledSummary) {
   const RunOutput r = RunEvalArgs({room_, corridor_, "--csv", "--threads", "2"});
-  ASSERT_EQ(r.status, kExitOk) << r.err;
-  const std::vector<std::string> lines = Split(r.out, '\n');
-  ASSERT_EQ(lines.size(), 5u) << r.out;  // header, two maps, summary, and the final line end
+  ASSERT_EQ(r.Status, kExitOk) << r.Err;
+  const std::vector<std::string> lines = Split(r.Out, '\n');
+  ASSERT_EQ(lines.size(), 5u) << r.Out;  // header, two maps, summary, and the final line end
   EXPECT_EQ(lines[0],
             "map,target_x,target_y,starts,arrived,gave_up,stopped,arrived_pct,gave_up_pct,"
             "stopped_pct,routes,median,p95,max");
   const Summary room = Expected(testing::SmallRoom(), 28, 28);
   const Summary corridor = Expected(testing::LCorridor(), 52, 52);
   struct Row {
-    std::string map, tx, ty;
-    std::size_t starts, arrived;
+    std::string Map, Tx, Ty;
+    std::size_t Starts, Arrived;
   };
   const Row rows[] = {
       {room_, "28", "28", room.Starts, room.Arrived},
@@ -90,11 +90,11 @@ TEST_F(EvalBatchTest, CsvHasARowPerMapAndAPooledSummary) {
     SCOPED_TRACE(lines[i + 1]);
     const std::vector<std::string> cells = Split(lines[i + 1], ',');
     ASSERT_EQ(cells.size(), 14u);
-    EXPECT_EQ(cells[0], rows[i].map);
-    EXPECT_EQ(cells[1], rows[i].tx);
-    EXPECT_EQ(cells[2], rows[i].ty);
-    EXPECT_EQ(cells[3], std::to_string(rows[i].starts));
-    EXPECT_EQ(cells[4], std::to_string(rows[i].arrived));
+    EXPECT_EQ(cells[0], rows[i].Map);
+    EXPECT_EQ(cells[1], rows[i].Tx);
+    EXPECT_EQ(cells[2], rows[i].Ty);
+    EXPECT_EQ(cells[3], std::to_string(rows[i].Starts));
+    EXPECT_EQ(cells[4], std::to_string(rows[i].Arrived));
   }
   EXPECT_EQ(room.Starts, 30u);
   EXPECT_EQ(corridor.Starts, 11u);
@@ -105,19 +105,19 @@ TEST_F(EvalBatchTest, CsvHasARowPerMapAndAPooledSummary) {
 
 TEST_F(EvalBatchTest, TableAndJsonListEveryMap) {
   const RunOutput table = RunEvalArgs({room_, corridor_});
-  ASSERT_EQ(table.status, kExitOk) << table.err;
-  const std::vector<std::string> lines = Split(table.out, '\n');
-  ASSERT_GE(lines.size(), 5u) << table.out;
+  ASSERT_EQ(table.Status, kExitOk) << table.Err;
+  const std::vector<std::string> lines = Split(table.Out, '\n');
+  ASSERT_GE(lines.size(), 5u) << table.Out;
   EXPECT_EQ(lines[0].rfind("map", 0), 0u);
-  EXPECT_EQ(lines[1].rfind(room_, 0), 0u) << table.out;
-  EXPECT_NE(lines[1].find("28,28"), std::string::npos) << table.out;
-  EXPECT_EQ(lines[2].rfind(corridor_, 0), 0u) << table.out;
-  EXPECT_EQ(lines[3].rfind("all maps", 0), 0u) << table.out;
-  EXPECT_NE(lines[3].find(" 41 "), std::string::npos) << table.out;
+  EXPECT_EQ(lines[1].rfind(room_, 0), 0u) << table.Out;
+  EXPECT_NE(lines[1].find("28,28"), std::string::npos) << table.Out;
+  EXPECT_EQ(lines[2].rfind(corridor_, 0), 0u) << table.Out;
+  EXPECT_EQ(lines[3].rfind("all maps", 0), 0u) << table.Out;
+  EXPECT_NE(lines[3].find(" 41 "), std::string::npos) << table.Out;
 
   const RunOutput json = RunEvalArgs({room_, corridor_, "--json"});
-  ASSERT_EQ(json.status, kExitOk) << json.err;
-  const QJsonObject doc = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+  ASSERT_EQ(json.Status, kExitOk) << json.Err;
+  const QJsonObject doc = QJsonDocument::fromJson(QByteArray::fromStdString(json.Out)).object();
   const QJsonArray maps = doc["maps"].toArray();
   ASSERT_EQ(maps.size(), 2);
   EXPECT_EQ(maps[0].toObject()["map"].toString().toStdString(), room_);
@@ -130,9 +130,9 @@ TEST_F(EvalBatchTest, TableAndJsonListEveryMap) {
 TEST_F(EvalBatchTest, CentreTargetIsTheFreePixelNearestTheMiddle) {
   // The room covers cells 1..6 x 1..5; its pixel nearest (271.5, 271.5) is the last of cell (6, 5).
   const RunOutput r = RunEvalArgs({room_, corridor_, "--target", "centre", "--json"});
-  ASSERT_EQ(r.status, kExitOk) << r.err;
+  ASSERT_EQ(r.Status, kExitOk) << r.Err;
   const QJsonArray maps =
-      QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object()["maps"].toArray();
+      QJsonDocument::fromJson(QByteArray::fromStdString(r.Out)).object()["maps"].toArray();
   ASSERT_EQ(maps.size(), 2);
   EXPECT_EQ(maps[0].toObject()["target"].toArray(), (QJsonArray{55, 47}));
   // The corridor's cell nearest the middle is its corner cell (6, 6).
@@ -141,21 +141,21 @@ TEST_F(EvalBatchTest, CentreTargetIsTheFreePixelNearestTheMiddle) {
 
 TEST_F(EvalBatchTest, HelpAndVersionComeFromTheParser) {
   const RunOutput help = RunEvalArgs({"--help"});
-  EXPECT_EQ(help.status, kExitOk);
-  EXPECT_EQ(help.out.rfind("Usage: contournav-eval [options] [MAP...]", 0), 0u) << help.out;
+  EXPECT_EQ(help.Status, kExitOk);
+  EXPECT_EQ(help.Out.rfind("Usage: contournav-eval [options] [MAP...]", 0), 0u) << help.Out;
   for (const char* option : {"--target", "--starts", "--sample", "--seed", "--json", "--csv",
                              "--heatmap", "--threads", "--version"}) {
-    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    EXPECT_NE(help.Out.find(option), std::string::npos) << option;
   }
   const RunOutput version = RunEvalArgs({"--version"});
-  EXPECT_EQ(version.status, kExitOk);
-  EXPECT_EQ(version.out, std::string("contournav-eval ") + CONTOURNAV_VERSION + "\n");
+  EXPECT_EQ(version.Status, kExitOk);
+  EXPECT_EQ(version.Out, std::string("contournav-eval ") + CONTOURNAV_VERSION + "\n");
 }
 
 TEST(CsvFieldTest, QuotesOnlyWhatNeedsIt) {
   struct Case {
-    const char* in;
-    const char* out;
+    const char* In;
+    const char* Out;
   };
   const Case cases[] = {
       {"maps/den.dat", "maps/den.dat"},
@@ -165,8 +165,8 @@ TEST(CsvFieldTest, QuotesOnlyWhatNeedsIt) {
       {"", ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.in);
-    EXPECT_EQ(CsvField(c.in), c.out);
+    SCOPED_TRACE(c.In);
+    EXPECT_EQ(CsvField(c.In), c.Out);
   }
 }
 

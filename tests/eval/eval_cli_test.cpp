@@ -125,8 +125,8 @@ TEST(ParseEvalArgsTest, AcceptsEveryOption) {
 
 TEST(ParseEvalArgsTest, RefusesBadUsage) {
   struct Case {
-    std::vector<std::string> args;
-    const char* message;
+    std::vector<std::string> Args;
+    const char* Message;
   };
   const Case cases[] = {
       {{"--frobnicate"}, "Unknown option 'frobnicate'."},
@@ -148,10 +148,10 @@ TEST(ParseEvalArgsTest, RefusesBadUsage) {
       {{"--json", "--csv"}, "--json and --csv exclude each other"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.args[0]);
-    const ParseResult r = ParseEvalArgs(c.args);
+    SCOPED_TRACE(c.Args[0]);
+    const ParseResult r = ParseEvalArgs(c.Args);
     EXPECT_FALSE(r.Options);
-    EXPECT_NE(r.Error.find(c.message), std::string::npos) << r.Error;
+    EXPECT_NE(r.Error.find(c.Message), std::string::npos) << r.Error;
   }
 }
 
@@ -161,10 +161,10 @@ TEST_F(EvalCliTest, RefusesBadInputAndWritesNothing) {
   fs::create_directories(dir_ / "folder.dat");
   WriteBytes(dir_ / "short.dat", std::vector<uint8_t>(kMapFileSize - 1, 0));
   struct Case {
-    std::string name;
-    std::vector<std::string> args;
-    int status;
-    std::string message;
+    std::string Name;
+    std::vector<std::string> Args;
+    int Status;
+    std::string Message;
   };
   const std::vector<Case> cases = {
       {"Missing", {(dir_ / "none.dat").string()}, kExitBadInput, "none.dat: no such file"},
@@ -214,16 +214,16 @@ TEST_F(EvalCliTest, RefusesBadInputAndWritesNothing) {
        "cannot write"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<std::string> args = c.args;
-    if (c.name != "HeatmapFolderMissing" && c.name != "SecondMapMissing") {
+    SCOPED_TRACE(c.Name);
+    std::vector<std::string> args = c.Args;
+    if (c.Name != "HeatmapFolderMissing" && c.Name != "SecondMapMissing") {
       args.insert(args.end(), {"--heatmap", heat});
     }
     const RunOutput r = RunInProcess(args);
-    EXPECT_EQ(r.status, c.status);
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.rfind("contournav-eval: ", 0), 0u) << r.err;
-    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.Status, c.Status);
+    EXPECT_NE(r.Err.find(c.Message), std::string::npos) << r.Err;
+    EXPECT_EQ(r.Err.rfind("contournav-eval: ", 0), 0u) << r.Err;
+    EXPECT_EQ(r.Out, "");
     EXPECT_FALSE(fs::exists(heat));
     EXPECT_FALSE(fs::exists(dir_ / "no"));
   }
@@ -232,17 +232,17 @@ TEST_F(EvalCliTest, RefusesBadInputAndWritesNothing) {
 TEST_F(EvalCliTest, ReportsTableJsonAndHeatmap) {
   const std::string room = Save("room.dat", SmallRoom(), 28, 28);
   const RunOutput table = RunInProcess({room});
-  ASSERT_EQ(table.status, kExitOk) << table.err;
-  EXPECT_NE(table.out.find("starts       30 (cell centres)"), std::string::npos) << table.out;
-  EXPECT_NE(table.out.find("arrived      100.00 %  (30)"), std::string::npos) << table.out;
-  EXPECT_NE(table.out.find("gave up      0.00 %  (0)"), std::string::npos) << table.out;
-  EXPECT_NE(table.out.find("  median     "), std::string::npos) << table.out;
+  ASSERT_EQ(table.Status, kExitOk) << table.Err;
+  EXPECT_NE(table.Out.find("starts       30 (cell centres)"), std::string::npos) << table.Out;
+  EXPECT_NE(table.Out.find("arrived      100.00 %  (30)"), std::string::npos) << table.Out;
+  EXPECT_NE(table.Out.find("gave up      0.00 %  (0)"), std::string::npos) << table.Out;
+  EXPECT_NE(table.Out.find("  median     "), std::string::npos) << table.Out;
 
   const std::string heat = (dir_ / "heat.png").string();
   const RunOutput json =
       RunInProcess({room, "--json", "--sample", "64", "--seed", "3", "--heatmap", heat});
-  ASSERT_EQ(json.status, kExitOk) << json.err;
-  const QJsonObject doc = ParseJson(json.out);
+  ASSERT_EQ(json.Status, kExitOk) << json.Err;
+  const QJsonObject doc = ParseJson(json.Out);
   EXPECT_EQ(doc["start_mode"].toString(), "sample");
   EXPECT_EQ(doc["seed"].toInteger(), 3);
   ASSERT_EQ(doc["maps"].toArray().size(), 1);
@@ -268,9 +268,9 @@ TEST_F(EvalCliTest, UnwritableHeatmapIsRefusedBeforeTheWalks) {
   fs::create_directories(dir_ / "pictures");
   std::ofstream(dir_ / "notes.txt") << "notes\n";
   const struct {
-    const char* name;
-    std::string path;
-    const char* message;
+    const char* Name;
+    std::string Path;
+    const char* Message;
   } cases[] = {
       {"MissingFolder", (dir_ / "no" / "h.png").string(), "cannot write"},
       {"Folder", (dir_ / "pictures").string(), "a folder, not a picture file"},
@@ -283,13 +283,13 @@ TEST_F(EvalCliTest, UnwritableHeatmapIsRefusedBeforeTheWalks) {
   ASSERT_EQ(::mkfifo((dir_ / "pipe.png").c_str(), 0644), 0);
   const bool device = ::mknod((dir_ / "full.png").c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (!device && std::string(c.name) == "FullDevice") continue;
-    const RunOutput r = RunInProcess({room, "--heatmap", c.path});
-    EXPECT_EQ(r.status, kExitBadInput);
-    EXPECT_EQ(r.err.rfind("contournav-eval: cannot write '" + c.path + "'", 0), 0u) << r.err;
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    EXPECT_EQ(r.out, "");
+    SCOPED_TRACE(c.Name);
+    if (!device && std::string(c.Name) == "FullDevice") continue;
+    const RunOutput r = RunInProcess({room, "--heatmap", c.Path});
+    EXPECT_EQ(r.Status, kExitBadInput);
+    EXPECT_EQ(r.Err.rfind("contournav-eval: cannot write '" + c.Path + "'", 0), 0u) << r.Err;
+    EXPECT_NE(r.Err.find(c.Message), std::string::npos) << r.Err;
+    EXPECT_EQ(r.Out, "");
   }
   EXPECT_EQ(ReadText(dir_ / "notes.txt"), "notes\n");
   EXPECT_TRUE(fs::is_empty(dir_ / "pictures"));
@@ -314,9 +314,9 @@ TEST_F(EvalCliTest, ReportIsPrintedWhenThePictureFailsAfterTheWalks) {
   const RunOutput r = RunInProcess({room, "--heatmap", heat});
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, oldHandler);
-  EXPECT_EQ(r.status, kExitBadInput);
-  EXPECT_NE(r.out.find("arrived      100.00 %  (30)"), std::string::npos) << r.out;
-  EXPECT_EQ(r.err.rfind("contournav-eval: cannot write '" + heat + "'", 0), 0u) << r.err;
+  EXPECT_EQ(r.Status, kExitBadInput);
+  EXPECT_NE(r.Out.find("arrived      100.00 %  (30)"), std::string::npos) << r.Out;
+  EXPECT_EQ(r.Err.rfind("contournav-eval: cannot write '" + heat + "'", 0), 0u) << r.Err;
   EXPECT_FALSE(fs::exists(heat));
 }
 
@@ -325,10 +325,10 @@ TEST_F(EvalCliTest, GiveUpMapReportsGaveUpRoutes) {
   const std::string target =
       std::to_string(testing::kGiveUpTargetX) + "," + std::to_string(testing::kGiveUpTargetY);
   const RunOutput r = RunInProcess({path, "--target", target, "--json"});
-  ASSERT_EQ(r.status, kExitOk) << r.err;
-  const QJsonObject m = ParseJson(r.out)["maps"].toArray()[0].toObject();
-  EXPECT_GT(m["gave_up"].toInteger(), 0) << r.out;
-  EXPECT_EQ(m["target"].toArray(), (QJsonArray{28, 36})) << r.out;
+  ASSERT_EQ(r.Status, kExitOk) << r.Err;
+  const QJsonObject m = ParseJson(r.Out)["maps"].toArray()[0].toObject();
+  EXPECT_GT(m["gave_up"].toInteger(), 0) << r.Out;
+  EXPECT_EQ(m["target"].toArray(), (QJsonArray{28, 36})) << r.Out;
 }
 
 // The real program: exit status, streams and files as a shell sees them. It runs in the test's
@@ -350,30 +350,30 @@ TEST_F(EvalProgramTest, RefusesAMapThatFailsTheCheck) {
       Save("two.dat", contournav::testing::MapFromRows({"#...#", "#####", "#...#"}, 0, 1), 28, 28);
   const std::string heat = (dir_ / "heat.png").string();
   const RunOutput r = RunBinary("'" + path + "' --heatmap '" + heat + "'");
-  EXPECT_EQ(r.status, kExitBadInput);
-  EXPECT_EQ(r.err,
+  EXPECT_EQ(r.Status, kExitBadInput);
+  EXPECT_EQ(r.Err,
             "contournav-eval: " + path +
                 ": the free space is not simply connected (one piece without wall islands)\n");
-  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.Out, "");
   EXPECT_FALSE(fs::exists(heat));
 }
 
 TEST_F(EvalProgramTest, ReadsWendmapDatFromTheWorkingFolder) {
   Save("wendmap.dat", SmallRoom(), 28, 28);
   const RunOutput r = RunBinary("--json --threads 2 --heatmap heat.png");
-  EXPECT_EQ(r.status, kExitOk) << r.err;
-  const QJsonObject m = ParseJson(r.out)["maps"].toArray()[0].toObject();
-  EXPECT_EQ(m["map"].toString(), "wendmap.dat") << r.out;
-  EXPECT_EQ(m["target"].toArray(), (QJsonArray{28, 28})) << r.out;
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.Status, kExitOk) << r.Err;
+  const QJsonObject m = ParseJson(r.Out)["maps"].toArray()[0].toObject();
+  EXPECT_EQ(m["map"].toString(), "wendmap.dat") << r.Out;
+  EXPECT_EQ(m["target"].toArray(), (QJsonArray{28, 28})) << r.Out;
+  EXPECT_EQ(r.Err, "");
   EXPECT_TRUE(fs::exists(dir_ / "heat.png"));
 }
 
 TEST_F(EvalProgramTest, UnknownOptionIsAUsageError) {
   const RunOutput r = RunBinary("--verbose");
-  EXPECT_EQ(r.status, kExitUsage);
-  EXPECT_EQ(r.err, "contournav-eval: Unknown option 'verbose'.\nTry 'contournav-eval --help'.\n");
-  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.Status, kExitUsage);
+  EXPECT_EQ(r.Err, "contournav-eval: Unknown option 'verbose'.\nTry 'contournav-eval --help'.\n");
+  EXPECT_EQ(r.Out, "");
 }
 
 }  // namespace

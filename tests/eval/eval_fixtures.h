@@ -12,9 +12,9 @@ namespace contournav::eval::testing {
 
 // What a run of a command-line program gave: its exit status and what it printed.
 struct RunOutput {
-  int status;
-  std::string out;
-  std::string err;
+  int Status;
+  std::string Out;
+  std::string Err;
 };
 
 // The map after the pre-calculation, with the target at map pixel (tx, ty).

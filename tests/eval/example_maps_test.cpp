@@ -29,16 +29,16 @@ TEST(ExampleMapsTest, EveryKindIsReadyToEvaluate) {
 // The menus promise a first minute with a walk that arrives and one that loops and gives up.
 TEST(ExampleMapsTest, MenuExamplesShowArrivalsAndGivingUp) {
   struct Case {
-    std::string_view kind;
-    bool everyWalkArrives;
-    bool someWalkGivesUp;
+    std::string_view Kind;
+    bool EveryWalkArrives;
+    bool SomeWalkGivesUp;
   };
   const Case cases[] = {{"open", true, false}, {"pillars", false, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.kind));
+    SCOPED_TRACE(std::string(c.Kind));
     const maps::MenuExample* example = nullptr;
     for (const maps::MenuExample& e : maps::kMenuExamples)
-      example = e.Kind == c.kind ? &e : example;
+      example = e.Kind == c.Kind ? &e : example;
     ASSERT_NE(example, nullptr);
     auto map = std::make_unique<GridMap>();
     ASSERT_TRUE(maps::MakeExampleMap(example->Kind, example->Seed, *map));
@@ -51,10 +51,10 @@ TEST(ExampleMapsTest, MenuExamplesShowArrivalsAndGivingUp) {
       arrived += outcome == RouteOutcome::Arrived ? 1 : 0;
       gaveUp += outcome == RouteOutcome::GaveUp ? 1 : 0;
     }
-    if (c.everyWalkArrives) {
+    if (c.EveryWalkArrives) {
       EXPECT_EQ(arrived, static_cast<int>(starts.size()));
     }
-    if (c.someWalkGivesUp) {
+    if (c.SomeWalkGivesUp) {
       EXPECT_GT(gaveUp, 0);
     }
   }

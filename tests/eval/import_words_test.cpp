@@ -27,11 +27,11 @@ using testing::RoomAndCrumbs;
 
 TEST(MapImportTest, BadInputIsRefusedAndTheMapKept) {
   struct Case {
-    const char* name;
-    std::string text;
-    ImportOptions options;
-    ImportError error;
-    const char* message;
+    const char* Name;
+    std::string Text;
+    ImportOptions Options;
+    ImportError Error;
+    const char* Message;
   };
   ImportOptions window;
   window.Window = SourceWindow{2, 0, 3, 2};
@@ -117,13 +117,13 @@ TEST(MapImportTest, BadInputIsRefusedAndTheMapKept) {
       {"TargetOnAWall", ok, onWall, ImportError::BadTarget, "the target 8,8 lies in a wall cell"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     auto map = std::make_unique<GridMap>(testing::MapFromRows({"##", "#."}));
     map->TargetX = 12;
     const auto before = std::make_unique<GridMap>(*map);
-    const ImportResult r = ImportMovingAiMap(c.text, c.options, *map);
-    EXPECT_EQ(r.Error, c.error);
-    EXPECT_NE(ImportFailureText(r).find(c.message), std::string::npos) << ImportFailureText(r);
+    const ImportResult r = ImportMovingAiMap(c.Text, c.Options, *map);
+    EXPECT_EQ(r.Error, c.Error);
+    EXPECT_NE(ImportFailureText(r).find(c.Message), std::string::npos) << ImportFailureText(r);
     EXPECT_EQ(std::memcmp(map->CellStates, before->CellStates, sizeof map->CellStates), 0);
     EXPECT_EQ(std::memcmp(map->CellSlices, before->CellSlices, sizeof map->CellSlices), 0);
     EXPECT_EQ(map->TargetX, before->TargetX);
@@ -133,10 +133,10 @@ TEST(MapImportTest, BadInputIsRefusedAndTheMapKept) {
 
 TEST(MapImportTest, ImportThatKeepsAlmostNothingIsRefusedUnlessAllowed) {
   const struct {
-    const char* name;
-    std::string text;
-    ImportError error;
-    const char* message;
+    const char* Name;
+    std::string Text;
+    ImportError Error;
+    const char* Message;
   } cases[] = {
       // 33 x 33 free cells, each alone: one of them is kept.
       {"AllIsolated", RoomAndCrumbs(0, 65, 65), ImportError::KeptTooLittle,
@@ -150,18 +150,18 @@ TEST(MapImportTest, ImportThatKeepsAlmostNothingIsRefusedUnlessAllowed) {
       {"RoomAmongCrumbs", RoomAndCrumbs(10, 30, 10), ImportError::None, ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     auto map = std::make_unique<GridMap>(testing::MapFromRows({"."}, 5, 5));
-    const ImportResult r = ImportMovingAiMap(c.text, {}, *map);
-    EXPECT_EQ(r.Error, c.error);
-    EXPECT_NE(ImportFailureText(r).find(c.message), std::string::npos) << ImportFailureText(r);
-    if (c.error == ImportError::None) continue;
+    const ImportResult r = ImportMovingAiMap(c.Text, {}, *map);
+    EXPECT_EQ(r.Error, c.Error);
+    EXPECT_NE(ImportFailureText(r).find(c.Message), std::string::npos) << ImportFailureText(r);
+    if (c.Error == ImportError::None) continue;
     EXPECT_EQ(map->CellStates[5][5], csSpace);  // refused: the map is as it was
     ImportOptions allow;
     allow.AllowSmall = true;
-    const Imported allowed = Import(c.text, allow);
-    EXPECT_EQ(allowed.result.Error, ImportError::None);
-    EXPECT_EQ(allowed.result.Report.Kept, r.Report.Kept);
+    const Imported allowed = Import(c.Text, allow);
+    EXPECT_EQ(allowed.Result.Error, ImportError::None);
+    EXPECT_EQ(allowed.Result.Report.Kept, r.Report.Kept);
   }
 }
 
@@ -175,10 +175,10 @@ TEST(MapImportTest, SourcesThatAreNoOrdinaryMapTextAreRefused) {
   std::ofstream(dir / "huge.map").close();
   std::filesystem::resize_file(dir / "huge.map", kMaxMapTextBytes + 1);  // sparse
   const struct {
-    const char* name;
-    std::filesystem::path path;
-    FileProblem problem;
-    const char* message;
+    const char* Name;
+    std::filesystem::path Path;
+    FileProblem Problem;
+    const char* Message;
   } cases[] = {
       {"Pipe", dir / "pipe.map", FileProblem::NotRegular, "cannot be read: not an ordinary file"},
       {"Zero", "/dev/zero", FileProblem::NotRegular, "cannot be read: not an ordinary file"},
@@ -188,39 +188,39 @@ TEST(MapImportTest, SourcesThatAreNoOrdinaryMapTextAreRefused) {
       {"Missing", dir / "none.map", FileProblem::Missing, "cannot be read: no such file"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     auto map = std::make_unique<GridMap>();
     map->TargetX = 7;
-    const ImportResult r = ImportMovingAiFile(c.path, {}, *map);
+    const ImportResult r = ImportMovingAiFile(c.Path, {}, *map);
     EXPECT_EQ(r.Error, ImportError::NotOpened);
-    EXPECT_EQ(r.Problem, c.problem);
-    EXPECT_EQ(ImportFailureText(r).rfind(c.message, 0), 0u) << ImportFailureText(r);
+    EXPECT_EQ(r.Problem, c.Problem);
+    EXPECT_EQ(ImportFailureText(r).rfind(c.Message, 0), 0u) << ImportFailureText(r);
     EXPECT_EQ(map->TargetX, 7);
   }
 }
 
 TEST(MapTextTest, Utf16ByteOrderMarksAreNamed) {
   const struct {
-    std::string text;
-    const char* message;
+    std::string Text;
+    const char* Message;
   } cases[] = {
       {std::string("\xFF\xFEt\0y\0", 6), "line 1: the text is UTF-16 (byte-order mark \\xFF\\xFE)"},
       {std::string("\xFE\xFF\0t\0y", 6), "line 1: the text is UTF-16 (byte-order mark \\xFE\\xFF)"},
   };
   for (const auto& c : cases) {
     SourceGrid grid;
-    const MapTextResult r = ParseMovingAiMap(c.text, grid);
+    const MapTextResult r = ParseMovingAiMap(c.Text, grid);
     EXPECT_EQ(r.Error, MapTextError::Utf16Text);
-    EXPECT_EQ(MapTextErrorText(r).rfind(c.message, 0), 0u) << MapTextErrorText(r);
+    EXPECT_EQ(MapTextErrorText(r).rfind(c.Message, 0), 0u) << MapTextErrorText(r);
     EXPECT_EQ(grid.Width, 0);
   }
 }
 
 TEST(MapTextTest, BytesThatAreNotPrintableAreShownEscaped) {
   const struct {
-    const char* name;
-    std::string text;
-    const char* shown;
+    const char* Name;
+    std::string Text;
+    const char* Shown;
   } cases[] = {
       {"ControlCodesAndBrokenUtf8",
        std::string("\x7F"
@@ -233,10 +233,10 @@ TEST(MapTextTest, BytesThatAreNotPrintableAreShownEscaped) {
        "line 5: '\\x09' is not a map cell"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     SourceGrid grid;
-    const std::string message = MapTextErrorText(ParseMovingAiMap(c.text, grid));
-    EXPECT_NE(message.find(c.shown), std::string::npos) << message;
+    const std::string message = MapTextErrorText(ParseMovingAiMap(c.Text, grid));
+    EXPECT_NE(message.find(c.Shown), std::string::npos) << message;
     for (const char ch : message) {
       EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << static_cast<int>(static_cast<unsigned char>(ch));
     }

@@ -55,9 +55,9 @@ class MakeMapProgramTest : public ::testing::Test {
 
 TEST_F(MakeMapProgramTest, ImportWritesAMapThatPassesTheCheck) {
   const RunOutput r = Run("--from room.map out.dat --scale 1/4 --target 272,272");
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("up-sampled by 4 into 12 x 8 cells"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("kept 80 free cells"), std::string::npos) << r.out;
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_NE(r.Out.find("up-sampled by 4 into 12 x 8 cells"), std::string::npos) << r.Out;
+  EXPECT_NE(r.Out.find("kept 80 free cells"), std::string::npos) << r.Out;
   auto map = std::make_unique<GridMap>();
   ASSERT_EQ(LoadMapFile(*map, dir_ / "out.dat"), LoadResult::Loaded);
   EXPECT_EQ(map->TargetX, 272);
@@ -66,25 +66,25 @@ TEST_F(MakeMapProgramTest, ImportWritesAMapThatPassesTheCheck) {
 
 TEST_F(MakeMapProgramTest, ExampleKindsStillWork) {
   const RunOutput r = Run("maze out.dat --seed 3 --target 100,100");
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out.rfind("out.dat: maze, target 100,100", 0), 0u) << r.out;
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Out.rfind("out.dat: maze, target 100,100", 0), 0u) << r.Out;
   EXPECT_TRUE(fs::exists(dir_ / "out.dat"));
 }
 
 TEST_F(MakeMapProgramTest, HelpListsTheImportOptions) {
   const RunOutput r = Run("--help");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
   for (const char* option : {"--from", "--window", "--scale", "--free-fraction", "--target"}) {
-    EXPECT_NE(r.out.find(option), std::string::npos) << option;
+    EXPECT_NE(r.Out.find(option), std::string::npos) << option;
   }
 }
 
 TEST_F(MakeMapProgramTest, RefusesBadUsageAndBadInputWritingNothing) {
   std::ofstream(dir_ / "text.map") << "hello\n";
   struct Case {
-    const char* args;
-    int status;
-    const char* message;
+    const char* Args;
+    int Status;
+    const char* Message;
   };
   const Case cases[] = {
       {"--from room.map", 2, "--from needs exactly one FILE"},
@@ -108,12 +108,12 @@ TEST_F(MakeMapProgramTest, RefusesBadUsageAndBadInputWritingNothing) {
       {"--from room.map no/out.dat", 1, "cannot write 'no/out.dat'"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.args);
-    const RunOutput r = Run(c.args);
-    EXPECT_EQ(r.status, c.status);
-    EXPECT_EQ(r.err.rfind("contournav-makemap: ", 0), 0u) << r.err;
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    EXPECT_EQ(r.out, "");
+    SCOPED_TRACE(c.Args);
+    const RunOutput r = Run(c.Args);
+    EXPECT_EQ(r.Status, c.Status);
+    EXPECT_EQ(r.Err.rfind("contournav-makemap: ", 0), 0u) << r.Err;
+    EXPECT_NE(r.Err.find(c.Message), std::string::npos) << r.Err;
+    EXPECT_EQ(r.Out, "");
     EXPECT_FALSE(fs::exists(dir_ / "out.dat"));
   }
 }
@@ -125,8 +125,8 @@ TEST_F(MakeMapProgramTest, SourcesAndOutputsThatAreNoOrdinaryFilesAreRefused) {
   ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0644), 0);
   const bool device = ::mknod((dir_ / "full").c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
   const struct {
-    const char* args;
-    const char* message;
+    const char* Args;
+    const char* Message;
   } cases[] = {
       {"--from pipe out.dat", "pipe: cannot be read: not an ordinary file"},
       {"--from /dev/zero out.dat", "/dev/zero: cannot be read: not an ordinary file"},
@@ -135,11 +135,11 @@ TEST_F(MakeMapProgramTest, SourcesAndOutputsThatAreNoOrdinaryFilesAreRefused) {
       {"open full", "cannot write 'full': not an ordinary file"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.args);
-    if (!device && std::string(c.args).ends_with("full")) continue;
-    const RunOutput r = Run(c.args);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    SCOPED_TRACE(c.Args);
+    if (!device && std::string(c.Args).ends_with("full")) continue;
+    const RunOutput r = Run(c.Args);
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_NE(r.Err.find(c.Message), std::string::npos) << r.Err;
     EXPECT_FALSE(fs::exists(dir_ / "out.dat"));
   }
   EXPECT_TRUE(fs::is_fifo(dir_ / "pipe"));
@@ -160,9 +160,9 @@ TEST_F(MakeMapProgramTest, ImportInputs) {
   for (int y = 0; y < 9; ++y) isolated += y % 2 == 0 ? ".@.@.@.@.\n" : "@@@@@@@@@\n";
   std::ofstream(dir_ / "isolated.map") << isolated;
   struct Case {
-    const char* args;
-    int status;
-    const char* message;  // in stdout when written, else in stderr
+    const char* Args;
+    int Status;
+    const char* Message;  // in stdout when written, else in stderr
   };
   const Case cases[] = {
       {"--from bom.map out.dat --scale 1/4", 0, "kept 80 free cells"},
@@ -175,13 +175,13 @@ TEST_F(MakeMapProgramTest, ImportInputs) {
       {"--from isolated.map out.dat --allow-small", 0, "kept 1 free cells"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.args);
+    SCOPED_TRACE(c.Args);
     fs::remove(dir_ / "out.dat");
-    const RunOutput r = Run(c.args);
-    EXPECT_EQ(r.status, c.status) << r.err;
-    EXPECT_NE((c.status == 0 ? r.out : r.err).find(c.message), std::string::npos) << r.out << r.err;
-    EXPECT_EQ(fs::exists(dir_ / "out.dat"), c.status == 0);
-    for (const char ch : r.err) {
+    const RunOutput r = Run(c.Args);
+    EXPECT_EQ(r.Status, c.Status) << r.Err;
+    EXPECT_NE((c.Status == 0 ? r.Out : r.Err).find(c.Message), std::string::npos) << r.Out << r.Err;
+    EXPECT_EQ(fs::exists(dir_ / "out.dat"), c.Status == 0);
+    for (const char ch : r.Err) {
       EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7f)) << static_cast<int>(ch);
     }
   }

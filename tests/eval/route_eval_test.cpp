@@ -90,9 +90,9 @@ TEST(WalkTest, TargetInAWallStopsEveryWalk) {
 // arrive, stop and give up: the same result and, drawn with slice lines, the same picture.
 TEST(WalkTest, SkippedLapsGiveTheResultAndPictureOfTheFullWalk) {
   struct Case {
-    const char* name;
-    GridMap source;
-    int tx, ty;
+    const char* Name;
+    GridMap Source;
+    int Tx, Ty;
   };
   std::mt19937 rng(11);
   const std::vector<Case> cases = {
@@ -102,10 +102,10 @@ TEST(WalkTest, SkippedLapsGiveTheResultAndPictureOfTheFullWalk) {
       {"maze", contournav::maps::Maze(3), 268, 268},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto map = Prepared(c.source, c.tx, c.ty);
+    SCOPED_TRACE(c.Name);
+    auto map = Prepared(c.Source, c.Tx, c.Ty);
     ASSERT_NE(map, nullptr);
-    if (c.tx == 0) {
+    if (c.Tx == 0) {
       const RouteStart t = CellCentreStarts(*map)[0];
       map->TargetX = t.X;
       map->TargetY = t.Y;

@@ -55,10 +55,10 @@ class FileIoTest : public ::testing::Test {
 };
 
 struct KindCase {
-  const char* name;
-  const char* path;  // relative to the test's folder, or absolute
-  mode_t type;       // what stays there
-  FileProblem problem;
+  const char* Name;
+  const char* Path;  // relative to the test's folder, or absolute
+  mode_t Type;       // what stays there
+  FileProblem Problem;
 };
 
 // The folder holds copies of the null and full devices (where the test may make device nodes), a
@@ -78,14 +78,14 @@ TEST_F(FileIoTest, WhatIsNoOrdinaryFileIsRefusedAndStaysAsItWas) {
   const int socket = BindSocket(dir_ / "socket");
   fs::create_directory(dir_ / "folder");
   for (const KindCase& c : kKinds) {
-    SCOPED_TRACE(c.name);
-    const fs::path path = dir_ / c.path;
+    SCOPED_TRACE(c.Name);
+    const fs::path path = dir_ / c.Path;
     if (TypeOf(path) == 0) continue;  // no device nodes or sockets may be made here
-    EXPECT_EQ(WriteFileReplacing(path, kBytes), (SaveOutcome{SaveResult::NotOpened, c.problem}));
-    EXPECT_EQ(CheckWritable(path), (SaveOutcome{SaveResult::NotOpened, c.problem}));
-    EXPECT_EQ(TypeOf(path), c.type);
+    EXPECT_EQ(WriteFileReplacing(path, kBytes), (SaveOutcome{SaveResult::NotOpened, c.Problem}));
+    EXPECT_EQ(CheckWritable(path), (SaveOutcome{SaveResult::NotOpened, c.Problem}));
+    EXPECT_EQ(TypeOf(path), c.Type);
     std::vector<uint8_t> bytes = {1};
-    EXPECT_EQ(ReadRegularFile(path, 1000, bytes), c.problem);  // the pipe does not block it
+    EXPECT_EQ(ReadRegularFile(path, 1000, bytes), c.Problem);  // the pipe does not block it
     EXPECT_TRUE(bytes.empty());
   }
   if (socket >= 0) ::close(socket);
@@ -114,10 +114,10 @@ TEST_F(FileIoTest, WritesThroughSymbolicLinksKeepingThePermissionBits) {
 
 TEST_F(FileIoTest, ReadsUpToTheCapAndRefusesMore) {
   const struct {
-    const char* name;
-    std::size_t size;  // [Units: bytes] of the file
-    std::size_t cap;
-    FileProblem problem;
+    const char* Name;
+    std::size_t Size;  // [Units: bytes] of the file
+    std::size_t Cap;
+    FileProblem Problem;
   } cases[] = {
       {"Empty", 0, 10, FileProblem::None},
       {"Below", 9, 10, FileProblem::None},
@@ -126,12 +126,12 @@ TEST_F(FileIoTest, ReadsUpToTheCapAndRefusesMore) {
       {"LargerThanABlock", 200000, 200000, FileProblem::None},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const fs::path path = dir_ / c.name;
-    std::ofstream(path, std::ios::binary) << std::string(c.size, 'x');
+    SCOPED_TRACE(c.Name);
+    const fs::path path = dir_ / c.Name;
+    std::ofstream(path, std::ios::binary) << std::string(c.Size, 'x');
     std::string text = "stale";
-    EXPECT_EQ(ReadRegularFile(path, c.cap, text), c.problem);
-    EXPECT_EQ(text, c.problem == FileProblem::None ? std::string(c.size, 'x') : std::string());
+    EXPECT_EQ(ReadRegularFile(path, c.Cap, text), c.Problem);
+    EXPECT_EQ(text, c.Problem == FileProblem::None ? std::string(c.Size, 'x') : std::string());
   }
 }
 
@@ -151,10 +151,10 @@ TEST_F(FileIoTest, AHugeFileIsRefusedWithoutBeingRead) {
 TEST_F(FileIoTest, MissingNamesAreToldApart) {
   std::ofstream(dir_ / "plain") << "x";
   const struct {
-    const char* name;
-    const char* path;
-    FileProblem read;
-    SaveOutcome write;
+    const char* Name;
+    const char* Path;
+    FileProblem Read;
+    SaveOutcome Write;
   } cases[] = {
       {"NewFile", "new", FileProblem::Missing, {}},
       {"MissingFolder",
@@ -171,10 +171,10 @@ TEST_F(FileIoTest, MissingNamesAreToldApart) {
        {SaveResult::NotOpened, FileProblem::IsFolder}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     std::string text;
-    EXPECT_EQ(ReadRegularFile(dir_ / c.path, 100, text), c.read);
-    EXPECT_EQ(CheckWritable(dir_ / c.path), c.write);
+    EXPECT_EQ(ReadRegularFile(dir_ / c.Path, 100, text), c.Read);
+    EXPECT_EQ(CheckWritable(dir_ / c.Path), c.Write);
   }
   EXPECT_EQ(testing::SortedEntries(dir_), std::vector<std::string>{"plain"});
 }

@@ -57,14 +57,14 @@ TEST_F(FileTemporariesTest, NamesUpToTheLimitSave) {
 TEST_F(FileTemporariesTest, OnlyTheFilesOwnTemporariesAreTakenForThem) {
   const fs::path target = dir_ / "map.dat";
   const struct {
-    const char* name;
-    bool temporary;
+    const char* Name;
+    bool Temporary;
   } cases[] = {{"map.dat.tmp-a1b2c3", true},    {"map.dat.tmp-a1b2c", false},
                {"map.dat.tmp-a1b2c34", false},  {"map.dat.tmp-A1B2C3", false},
                {"other.dat.tmp-a1b2c3", false}, {"map.dat", false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(IsTemporaryName(target, c.name), c.temporary);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(IsTemporaryName(target, c.Name), c.Temporary);
   }
 }
 

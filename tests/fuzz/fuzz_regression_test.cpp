@@ -33,20 +33,20 @@ std::vector<uint8_t> ReadFile(const fs::path& path) {
 }
 
 struct TargetCase {
-  const char* name;      // folder under fuzz/regressions
-  const char* testName;  // suffix of the test's name
-  std::string (*check)(std::span<const uint8_t>);
+  const char* Name;      // folder under fuzz/regressions
+  const char* TestName;  // suffix of the test's name
+  std::string (*Check)(std::span<const uint8_t>);
 };
 
 class FuzzRegressionTest : public ::testing::TestWithParam<TargetCase> {};
 
 TEST_P(FuzzRegressionTest, EveryKeptInputPassesItsChecks) {
-  const std::vector<fs::path> inputs = Inputs(GetParam().name);
-  ASSERT_FALSE(inputs.empty()) << "no inputs kept for " << GetParam().name;
+  const std::vector<fs::path> inputs = Inputs(GetParam().Name);
+  ASSERT_FALSE(inputs.empty()) << "no inputs kept for " << GetParam().Name;
   for (const fs::path& path : inputs) {
     SCOPED_TRACE(path.filename().string());
     const std::vector<uint8_t> bytes = ReadFile(path);
-    EXPECT_EQ(GetParam().check(bytes), "");
+    EXPECT_EQ(GetParam().Check(bytes), "");
   }
 }
 
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressionTest,
                                            TargetCase{"import", "Import", &CheckImport},
                                            TargetCase{"session", "Session", &RunSession}),
                          [](const ::testing::TestParamInfo<TargetCase>& param) {
-                           return std::string(param.param.testName);
+                           return std::string(param.param.TestName);
                          });
 
 }  // namespace

@@ -42,8 +42,8 @@ TEST(FuzzInvariantsTest, TracedMapsPass) {
 // The checks must see each kind of damage a faulty pre-calculation could leave.
 TEST(FuzzInvariantsTest, DamagedRecordsAreReported) {
   struct Case {
-    const char* name;
-    std::function<void(GridMap&)> damage;
+    const char* Name;
+    std::function<void(GridMap&)> Damage;
   };
   const Case cases[] = {
       {"free cell without WallE", [](GridMap& m) { m.CellSlices[3][3].WallE = -1; }},
@@ -66,19 +66,19 @@ TEST(FuzzInvariantsTest, DamagedRecordsAreReported) {
       {"mark left", [](GridMap& m) { m.CellStates[2][2] = csSpaceMark; }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     auto map = TracedComb();
     ASSERT_EQ(CheckPrecalculated(*map), "");
-    c.damage(*map);
+    c.Damage(*map);
     EXPECT_NE(CheckPrecalculated(*map), "");
   }
 }
 
 TEST(FuzzInvariantsTest, ReferenceConnectivityAgreesOnSmallMaps) {
   struct Case {
-    const char* name;
-    GridMap map;
-    bool passes;
+    const char* Name;
+    GridMap Map;
+    bool Passes;
   };
   GridMap island = maps::OpenRoom();
   island.CellStates[30][30] = csWall;
@@ -90,16 +90,16 @@ TEST(FuzzInvariantsTest, ReferenceConnectivityAgreesOnSmallMaps) {
       {"comb", maps::Comb(), true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(ReferenceSimplyConnected(CellStateCopy(c.map)), c.passes);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(ReferenceSimplyConnected(CellStateCopy(c.Map)), c.Passes);
   }
 }
 
 TEST(FuzzInvariantsTest, SwitchToMoveModeEntersOnlyNavigableMaps) {
   struct Case {
-    const char* name;
-    GridMap map;
-    bool enters;
+    const char* Name;
+    GridMap Map;
+    bool Enters;
   };
   GridMap allWalls;
   ResetMap(allWalls);
@@ -110,10 +110,10 @@ TEST(FuzzInvariantsTest, SwitchToMoveModeEntersOnlyNavigableMaps) {
   };
   EditingSession session(kWindowColour);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_EQ(session.ReplaceMap(c.map), LoadResult::Loaded);
+    SCOPED_TRACE(c.Name);
+    ASSERT_EQ(session.ReplaceMap(c.Map), LoadResult::Loaded);
     EXPECT_EQ(SwitchToMoveMode(session), "");
-    EXPECT_EQ(session.DrawMode(), !c.enters);
+    EXPECT_EQ(session.DrawMode(), !c.Enters);
     EXPECT_EQ(CheckNoMarks(session.Map()), "");
     session.EnterDrawMode();
   }
@@ -162,8 +162,8 @@ TEST(FuzzInvariantsTest, ResetSessionRestoresTheStateOfANewWindow) {
 // Each part of the document a refused file action must keep is checked on its own.
 TEST(FuzzInvariantsTest, DocumentChangesAreReported) {
   struct Case {
-    const char* name;
-    std::function<void(EditingSession&)> change;
+    const char* Name;
+    std::function<void(EditingSession&)> Change;
   };
   const Case cases[] = {
       {"nothing", [](EditingSession&) {}},
@@ -178,12 +178,12 @@ TEST(FuzzInvariantsTest, DocumentChangesAreReported) {
       {"history", [](EditingSession& s) { ASSERT_TRUE(s.Undo()); }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     EditingSession session(kWindowColour);
     ASSERT_EQ(session.ReplaceMap(maps::Comb()), LoadResult::Loaded);
     const DocumentState before(session);
-    c.change(session);
-    EXPECT_EQ(CheckDocumentUnchanged(before, session).empty(), std::string(c.name) == "nothing");
+    c.Change(session);
+    EXPECT_EQ(CheckDocumentUnchanged(before, session).empty(), std::string(c.Name) == "nothing");
   }
 }
 
@@ -191,26 +191,26 @@ TEST(FuzzInvariantsTest, DocumentChangesAreReported) {
 // player shows the session's picture of the walk with the last decision over it.
 TEST(FuzzInvariantsTest, PlayerAtTheLastStepShowsTheWalk) {
   struct Case {
-    const char* name;
-    std::unique_ptr<GridMap> map;
-    int startX, startY;  // [Units: map px]
+    const char* Name;
+    std::unique_ptr<GridMap> Map;
+    int StartX, StartY;  // [Units: map px]
   };
   Case cases[] = {
       {"cut by the limit", testing::CyclingMap(), testing::kCyclingStartX, testing::kCyclingStartY},
       {"at the target", std::make_unique<GridMap>(maps::OpenRoom()), 40, 40},
       {"from the target", std::make_unique<GridMap>(maps::OpenRoom()), 300, 300},
   };
-  cases[1].map->TargetX = cases[2].map->TargetX = 300;
-  cases[1].map->TargetY = cases[2].map->TargetY = 300;
+  cases[1].Map->TargetX = cases[2].Map->TargetX = 300;
+  cases[1].Map->TargetY = cases[2].Map->TargetY = 300;
   for (const bool slices : {false, true}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(::testing::Message() << c.name << ", slice lines " << slices);
+      SCOPED_TRACE(::testing::Message() << c.Name << ", slice lines " << slices);
       EditingSession session(kWindowColour);
-      ASSERT_EQ(session.ReplaceMap(*c.map), LoadResult::Loaded);
+      ASSERT_EQ(session.ReplaceMap(*c.Map), LoadResult::Loaded);
       ASSERT_EQ(session.EnterMoveMode().Check, Connectivity::Passes);
       session.SetPlayerOpen(true);
       session.SetShowSlices(slices);
-      session.Press(MouseButton::Left, MapOrigin + c.startX, MapOrigin + c.startY);
+      session.Press(MouseButton::Left, MapOrigin + c.StartX, MapOrigin + c.StartY);
       ASSERT_TRUE(session.Player().Loaded());
       session.PlayerSeekTo(session.Player().LastStep() / 2);
       session.PlayerSeekTo(session.Player().LastStep());

@@ -28,19 +28,19 @@ inline std::string MapText(const std::vector<std::string>& rows, int width = -1,
 // Imports `text`, and checks what every import promises: the map passes the connectivity check,
 // its pre-calculation is done and its target lies in a free cell.
 struct Imported {
-  ImportResult result;
-  std::unique_ptr<GridMap> map = std::make_unique<GridMap>();
+  ImportResult Result;
+  std::unique_ptr<GridMap> Map = std::make_unique<GridMap>();
 };
 
 inline Imported Import(const std::string& text, const ImportOptions& options = {}) {
   Imported r;
-  r.result = ImportMovingAiMap(text, options, *r.map);
-  if (r.result.Error != ImportError::None) return r;
-  auto copy = std::make_unique<GridMap>(*r.map);
-  EXPECT_EQ(CheckSimplyConnected(*copy), Connectivity::Passes) << MapToText(*r.map);
-  EXPECT_GT(r.map->ContourLength, 0);
-  EXPECT_FALSE(r.map->MarksPending);
-  EXPECT_TRUE(IsFree(*r.map, r.map->TargetX / CellPx, r.map->TargetY / CellPx));
+  r.Result = ImportMovingAiMap(text, options, *r.Map);
+  if (r.Result.Error != ImportError::None) return r;
+  auto copy = std::make_unique<GridMap>(*r.Map);
+  EXPECT_EQ(CheckSimplyConnected(*copy), Connectivity::Passes) << MapToText(*r.Map);
+  EXPECT_GT(r.Map->ContourLength, 0);
+  EXPECT_FALSE(r.Map->MarksPending);
+  EXPECT_TRUE(IsFree(*r.Map, r.Map->TargetX / CellPx, r.Map->TargetY / CellPx));
   return r;
 }
 

@@ -48,13 +48,13 @@ int FreeCells(const GridMap& map) {
 TEST(MapImportTest, SmallMapFitsAsItIsInTheMiddle) {
   // Every passable and blocked character; 'S' and 'G' are passable, 'T', 'O', 'W' are not.
   const Imported r = Import(MapText({"..S.", "@@T.", "G.O.", "W..."}));
-  ASSERT_EQ(r.result.Error, ImportError::None);
-  const ImportReport& p = r.result.Report;
+  ASSERT_EQ(r.Result.Error, ImportError::None);
+  const ImportReport& p = r.Result.Report;
   EXPECT_EQ(p.Scale, 1);
   EXPECT_FALSE(p.Upsample);
   EXPECT_EQ(p.Left, 32);
   EXPECT_EQ(p.Top, 32);
-  EXPECT_EQ(Cells(*r.map, 31, 31, 6, 6),
+  EXPECT_EQ(Cells(*r.Map, 31, 31, 6, 6),
             (std::vector<std::string>{"######", "#....#", "####.#", "#..#.#", "##...#", "######"}));
   EXPECT_EQ(p.SampledFree, 11);
   EXPECT_EQ(p.Kept, 11);
@@ -62,8 +62,8 @@ TEST(MapImportTest, SmallMapFitsAsItIsInTheMiddle) {
   EXPECT_EQ(p.Repair.CrosswiseToWall, 0);
   // Cells (33, 33), (34, 33) and (34, 34) are walls: the free pixel nearest the middle lies in
   // cell (33, 34).
-  EXPECT_EQ(r.map->TargetX, 271);
-  EXPECT_EQ(r.map->TargetY, 272);
+  EXPECT_EQ(r.Map->TargetX, 271);
+  EXPECT_EQ(r.Map->TargetY, 272);
 }
 
 TEST(MapImportTest, LargeMapIsDownSampledToFit) {
@@ -73,27 +73,27 @@ TEST(MapImportTest, LargeMapIsDownSampledToFit) {
   std::vector<std::string> rows(10, std::string(100, '.') + std::string(100, '@'));
   rows[0] = rows[1] = std::string(200, '.');
   const Imported half = Import(MapText(rows));
-  ASSERT_EQ(half.result.Error, ImportError::None);
-  EXPECT_EQ(half.result.Report.Scale, 4);
-  EXPECT_EQ(half.result.Report.Width, 50);
-  EXPECT_EQ(half.result.Report.Height, 3);
-  EXPECT_EQ(half.result.Report.Kept, 25 * 3 + 25);
+  ASSERT_EQ(half.Result.Error, ImportError::None);
+  EXPECT_EQ(half.Result.Report.Scale, 4);
+  EXPECT_EQ(half.Result.Report.Width, 50);
+  EXPECT_EQ(half.Result.Report.Height, 3);
+  EXPECT_EQ(half.Result.Report.Kept, 25 * 3 + 25);
 
   ImportOptions strict;
   strict.FreeFraction = 0.75;
   const Imported strictR = Import(MapText(rows), strict);
-  ASSERT_EQ(strictR.result.Error, ImportError::None);
-  EXPECT_EQ(strictR.result.Report.Kept, 25 * 3);
+  ASSERT_EQ(strictR.Result.Error, ImportError::None);
+  EXPECT_EQ(strictR.Result.Report.Kept, 25 * 3);
 
   ImportOptions scaled;
   scaled.Scale = 10;
   scaled.Window = SourceWindow{90, 0, 20, 10};
   scaled.AllowSmall = true;  // a one-cell map, asked for
   const Imported window = Import(MapText(rows), scaled);
-  ASSERT_EQ(window.result.Error, ImportError::None);
-  EXPECT_EQ(window.result.Report.Width, 2);
-  EXPECT_EQ(window.result.Report.Height, 1);
-  EXPECT_EQ(window.result.Report.Kept, 1);  // 20 of 100 passable in the right block
+  ASSERT_EQ(window.Result.Error, ImportError::None);
+  EXPECT_EQ(window.Result.Report.Width, 2);
+  EXPECT_EQ(window.Result.Report.Height, 1);
+  EXPECT_EQ(window.Result.Report.Kept, 1);  // 20 of 100 passable in the right block
 }
 
 TEST(MapImportTest, UpSamplingRepeatsEveryCell) {
@@ -101,10 +101,10 @@ TEST(MapImportTest, UpSamplingRepeatsEveryCell) {
   up.Scale = 3;
   up.Upsample = true;
   const Imported r = Import(MapText({"..", ".@"}), up);
-  ASSERT_EQ(r.result.Error, ImportError::None);
-  const ImportReport& p = r.result.Report;
+  ASSERT_EQ(r.Result.Error, ImportError::None);
+  const ImportReport& p = r.Result.Report;
   ASSERT_EQ(p.Width, 6);
-  EXPECT_EQ(Cells(*r.map, p.Left, p.Top, 6, 6),
+  EXPECT_EQ(Cells(*r.Map, p.Left, p.Top, 6, 6),
             (std::vector<std::string>{"......", "......", "......", "...###", "...###", "...###"}));
   EXPECT_EQ(p.Kept, 27);
 }
@@ -116,23 +116,23 @@ TEST(MapImportTest, IslandsAreFilledAndSmallerPiecesCutOff) {
       ".@@...@@@",
       "......@..",
   }));
-  ASSERT_EQ(r.result.Error, ImportError::None);
-  const RepairCounts& c = r.result.Report.Repair;
+  ASSERT_EQ(r.Result.Error, ImportError::None);
+  const RepairCounts& c = r.Result.Report.Repair;
   EXPECT_EQ(c.Filled, 4);  // the 2 x 2 island
   EXPECT_EQ(c.CutOff, 6);  // the pieces of 4 and 2 cells east of the wall
-  EXPECT_EQ(r.result.Report.Kept, 24);
-  const ImportReport& p = r.result.Report;
-  EXPECT_EQ(Cells(*r.map, p.Left, p.Top, 9, 4),
+  EXPECT_EQ(r.Result.Report.Kept, 24);
+  const ImportReport& p = r.Result.Report;
+  EXPECT_EQ(Cells(*r.Map, p.Left, p.Top, 9, 4),
             (std::vector<std::string>{"......###", "......###", "......###", "......###"}));
 }
 
 TEST(MapImportTest, CrosswiseContactsAreRepaired) {
   struct Case {
-    const char* name;
-    std::vector<std::string> rows;
-    int toFree;
-    int toWall;
-    int kept;
+    const char* Name;
+    std::vector<std::string> Rows;
+    int ToFree;
+    int ToWall;
+    int Kept;
   };
   const Case cases[] = {
       // Two rooms that touch only corner to corner: a wall cell opens a door between them.
@@ -143,14 +143,14 @@ TEST(MapImportTest, CrosswiseContactsAreRepaired) {
       {"DiagonalWallLine", {"@....", ".@...", "..@..", ".....", "....."}, 0, 2, 20},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Imported r = Import(MapText(c.rows));
-    ASSERT_EQ(r.result.Error, ImportError::None);
-    const RepairCounts& n = r.result.Report.Repair;
-    EXPECT_EQ(n.CrosswiseToFree, c.toFree);
-    EXPECT_EQ(n.CrosswiseToWall, c.toWall);
+    SCOPED_TRACE(c.Name);
+    const Imported r = Import(MapText(c.Rows));
+    ASSERT_EQ(r.Result.Error, ImportError::None);
+    const RepairCounts& n = r.Result.Report.Repair;
+    EXPECT_EQ(n.CrosswiseToFree, c.ToFree);
+    EXPECT_EQ(n.CrosswiseToWall, c.ToWall);
     EXPECT_EQ(n.Filled, 0);
-    EXPECT_EQ(r.result.Report.Kept, c.kept);
+    EXPECT_EQ(r.Result.Report.Kept, c.Kept);
   }
 }
 
@@ -192,15 +192,15 @@ TEST(MapImportTest, RandomMapsImportIntoCheckedMaps) {
     }
     SCOPED_TRACE("map " + std::to_string(i));
     const Imported r = Import(MapText(rows));
-    ASSERT_EQ(r.result.Error, ImportError::None);
-    EXPECT_EQ(FreeCells(*r.map), r.result.Report.Kept);
+    ASSERT_EQ(r.Result.Error, ImportError::None);
+    EXPECT_EQ(FreeCells(*r.Map), r.Result.Report.Kept);
   }
 }
 
 TEST(MapImportTest, AcceptsWindowsLineEndsAndTrailingBlankLines) {
   const Imported r = Import("type octile\r\nheight 2\r\nwidth 3\r\nmap\r\n..@\r\n...\r\n\r\n");
-  ASSERT_EQ(r.result.Error, ImportError::None);
-  EXPECT_EQ(r.result.Report.Kept, 5);
+  ASSERT_EQ(r.Result.Error, ImportError::None);
+  EXPECT_EQ(r.Result.Report.Kept, 5);
 }
 
 // A refusal carries the numbers that a face needs to say why, and no text.
@@ -213,11 +213,11 @@ TEST(MapImportTest, RefusalsReportTheirNumbers) {
   onWall.Target = RouteStart{8, 8};
   const std::string ok = MapText({"...", "..."});
   struct Case {
-    const char* name;
-    std::string text;
-    ImportOptions options;
-    ImportError error;
-    ImportFault fault;
+    const char* Name;
+    std::string Text;
+    ImportOptions Options;
+    ImportError Error;
+    ImportFault Fault;
   };
   ImportFault outside;
   outside.SourceWidth = 3;
@@ -236,11 +236,11 @@ TEST(MapImportTest, RefusalsReportTheirNumbers) {
       {"Ragged", MapText({"...", "....", "..."}), {}, ImportError::BadText, ragged},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     auto map = std::make_unique<GridMap>();
-    const ImportResult r = ImportMovingAiMap(c.text, c.options, *map);
-    EXPECT_EQ(r.Error, c.error);
-    EXPECT_EQ(r.Fault, c.fault);
+    const ImportResult r = ImportMovingAiMap(c.Text, c.Options, *map);
+    EXPECT_EQ(r.Error, c.Error);
+    EXPECT_EQ(r.Fault, c.Fault);
   }
   auto map = std::make_unique<GridMap>();
   const ImportResult r = ImportMovingAiMap(RoomAndCrumbs(0, 65, 65), {}, *map);

@@ -34,9 +34,9 @@ CellSet Block(int x0, int y0, int x1, int y1) {
 }
 
 struct BrushCase {
-  const char* name;
-  int x, y, size;
-  int x0, y0, x1, y1;  // expected painted block, inclusive
+  const char* Name;
+  int X, Y, Size;
+  int X0, Y0, X1, Y1;  // expected painted block, inclusive
 };
 
 class StampBrushTest : public ::testing::TestWithParam<BrushCase> {};
@@ -45,8 +45,8 @@ TEST_P(StampBrushTest, PaintsTheClampedSquare) {
   const BrushCase& c = GetParam();
   auto map = std::make_unique<GridMap>();
   ResetMap(*map);
-  StampBrush(*map, c.x, c.y, c.size, true);
-  EXPECT_EQ(FreeCells(*map), Block(c.x0, c.y0, c.x1, c.y1));
+  StampBrush(*map, c.X, c.Y, c.Size, true);
+  EXPECT_EQ(FreeCells(*map), Block(c.X0, c.Y0, c.X1, c.Y1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrushCase{"NorthEdgeEven", 20, 1, 6, 17, 1, 22, 3},
                       BrushCase{"WhollyOffSouthEast", 500, 900, 2, 66, 66, 66, 66},
                       BrushCase{"ExtremeCentre", INT32_MIN, INT32_MAX, 11, 1, 66, 1, 66}),
-    [](const ::testing::TestParamInfo<BrushCase>& p) { return p.param.name; });
+    [](const ::testing::TestParamInfo<BrushCase>& p) { return p.param.Name; });
 
 TEST(StampBrushTest, WallBrushPaintsWalls) {
   GridMap map = testing::OpenInterior();

@@ -107,10 +107,10 @@ TEST_F(MapFileIoTest, SaveKeepsTheFilesPermissionBits) {
 }
 
 struct BadPathCase {
-  const char* name;
-  const char* path;         // relative to the test's folder
-  FileProblem loadProblem;  // what a load says
-  FileProblem saveProblem;  // what a save says; the path keeps its bytes
+  const char* Name;
+  const char* Path;         // relative to the test's folder
+  FileProblem LoadProblem;  // what a load says
+  FileProblem SaveProblem;  // what a save says; the path keeps its bytes
 };
 
 // The folder holds "plain.dat" (a text file), "adir.dat/" (a folder) and "pipe.dat" (a pipe).
@@ -130,14 +130,14 @@ TEST_F(MapFileIoTest, EveryBadPathIsToldAndKeepsItsBytes) {
   ASSERT_EQ(::mkfifo((dir_ / "pipe.dat").c_str(), 0644), 0);
   const std::vector<std::string> before = Entries();
   for (const BadPathCase& c : kBadPaths) {
-    SCOPED_TRACE(c.name);
-    const fs::path path = dir_ / c.path;
+    SCOPED_TRACE(c.Name);
+    const fs::path path = dir_ / c.Path;
     auto map = MapWithTarget(4);
     const std::vector<uint8_t> image = EncodeMapImage(*map);
-    EXPECT_EQ(LoadMapFile(*map, path), (LoadOutcome{LoadResult::NotOpened, c.loadProblem}));
+    EXPECT_EQ(LoadMapFile(*map, path), (LoadOutcome{LoadResult::NotOpened, c.LoadProblem}));
     EXPECT_EQ(EncodeMapImage(*map), image);
-    if (c.saveProblem == FileProblem::None) continue;
-    EXPECT_EQ(SaveMapFile(*map, path), (SaveOutcome{SaveResult::NotOpened, c.saveProblem}));
+    if (c.SaveProblem == FileProblem::None) continue;
+    EXPECT_EQ(SaveMapFile(*map, path), (SaveOutcome{SaveResult::NotOpened, c.SaveProblem}));
     EXPECT_EQ(Entries(), before);
     EXPECT_EQ(ReadBytes(dir_ / "plain.dat"), (std::vector<uint8_t>{'n', 'o', 't', 'e', 's', '\n'}));
     EXPECT_TRUE(fs::is_empty(dir_ / "adir.dat"));
@@ -222,16 +222,16 @@ TEST_F(MapFileIoTest, ForeignFilesAreThoseThatExistButAreNoMap) {
   WriteBytes(dir_ / "ring.dat", badRing);
   fs::create_directory(dir_ / "adir");
   const struct {
-    const char* name;
-    bool foreign;
+    const char* Name;
+    bool Foreign;
   } cases[] = {{"map.dat", false},
                {"none.dat", false},
                {"adir", false},
                {"notes.txt", true},
                {"ring.dat", true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(IsForeignFile(InspectMapFile(dir_ / c.name)), c.foreign);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(IsForeignFile(InspectMapFile(dir_ / c.Name)), c.Foreign);
   }
 }
 

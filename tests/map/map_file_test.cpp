@@ -56,9 +56,9 @@ std::unique_ptr<GridMap> SampleMap(unsigned seed) {
 
 // The part of the state a load may change, plus what it must never change.
 struct Snapshot {
-  std::vector<uint8_t> image;
-  int32_t contourLength;
-  bool marksPending;
+  std::vector<uint8_t> Image;
+  int32_t ContourLength;
+  bool MarksPending;
   bool operator==(const Snapshot&) const = default;
 };
 
@@ -141,10 +141,10 @@ TEST_F(MapFileTest, EveryTruncatedPrefixIsRefused) {
 }
 
 struct BadImageCase {
-  const char* name;
-  std::size_t offset;  // byte to change, or SIZE_MAX to append one byte
-  uint8_t value;
-  LoadResult expected;
+  const char* Name;
+  std::size_t Offset;  // byte to change, or SIZE_MAX to append one byte
+  uint8_t Value;
+  LoadResult Expected;
 };
 
 class BadImageTest : public MapFileTest, public ::testing::WithParamInterface<BadImageCase> {};
@@ -152,15 +152,15 @@ class BadImageTest : public MapFileTest, public ::testing::WithParamInterface<Ba
 TEST_P(BadImageTest, IsRefusedAndLeavesTheStateAlone) {
   const BadImageCase& c = GetParam();
   std::vector<uint8_t> image = EncodeMapImage(*SampleMap(5));
-  if (c.offset == SIZE_MAX) {
-    image.push_back(c.value);
+  if (c.Offset == SIZE_MAX) {
+    image.push_back(c.Value);
   } else {
-    image[c.offset] = c.value;
+    image[c.Offset] = c.Value;
   }
   WriteFile(File(), image);
   auto map = SampleMap(6);
   const Snapshot before = Snap(*map);
-  EXPECT_EQ(LoadMapFile(*map, File()), c.expected);
+  EXPECT_EQ(LoadMapFile(*map, File()), c.Expected);
   EXPECT_EQ(Snap(*map), before);
 }
 
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadImageCase{"TargetXPastTheMap", 1, 0x02, LoadResult::BadTarget},  // 0x0241 = 577
         BadImageCase{"TargetXHuge", 3, 0x7F, LoadResult::BadTarget},
         BadImageCase{"TargetYNegative", 7, 0x80, LoadResult::BadTarget}),
-    [](const ::testing::TestParamInfo<BadImageCase>& p) { return p.param.name; });
+    [](const ::testing::TestParamInfo<BadImageCase>& p) { return p.param.Name; });
 
 TEST_F(MapFileTest, NoTargetAcceptsAnyTargetY) {
   auto saved = SampleMap(7);
@@ -254,9 +254,9 @@ TEST_F(MapFileTest, SaveThatCannotWriteEveryByteLeavesTheOldFile) {
 // A map made in memory is checked as its file image would be.
 TEST(MapStateCheckTest, AnswersAsTheFileImageWould) {
   struct Case {
-    const char* name;
-    std::function<void(GridMap&)> change;
-    LoadResult expected;
+    const char* Name;
+    std::function<void(GridMap&)> Change;
+    LoadResult Expected;
   };
   const Case cases[] = {
       {"Valid", [](GridMap& m) { m.CellStates[5][5] = csSpace; }, LoadResult::Loaded},
@@ -277,13 +277,13 @@ TEST(MapStateCheckTest, AnswersAsTheFileImageWould) {
        LoadResult::BadTarget},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     auto map = std::make_unique<GridMap>();
     ResetMap(*map);
-    c.change(*map);
-    EXPECT_EQ(CheckMapState(*map), c.expected);
+    c.Change(*map);
+    EXPECT_EQ(CheckMapState(*map), c.Expected);
     auto decoded = std::make_unique<GridMap>();
-    EXPECT_EQ(DecodeMapImage(EncodeMapImage(*map), *decoded), c.expected);
+    EXPECT_EQ(DecodeMapImage(EncodeMapImage(*map), *decoded), c.Expected);
   }
 }
 

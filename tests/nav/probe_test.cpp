@@ -24,9 +24,9 @@ void ExpectEmpty(const TProbeResult& r) {
 
 // Which cell a pixel probes: the records of the four edge cells carry distinct angles.
 struct CellCase {
-  std::string name;
-  int px, py;
-  int angle;  // of the probed cell's one slot; -1: off the grid
+  std::string Name;
+  int Px, Py;
+  int Angle;  // of the probed cell's one slot; -1: off the grid
 };
 
 class ProbeCellTest : public ::testing::TestWithParam<CellCase> {};
@@ -34,20 +34,20 @@ class ProbeCellTest : public ::testing::TestWithParam<CellCase> {};
 TEST_P(ProbeCellTest, PixelFallsInCellByTruncatingDivision) {
   auto map = EmptyRecords();
   const struct {
-    int x, y;
-    uint16_t angle;
+    int X, Y;
+    uint16_t Angle;
   } slots[] = {{0, 5, 100}, {67, 5, 200}, {5, 0, 300}, {5, 67, 400}};
   for (const auto& s : slots) {
-    map->CellSlices[s.x][s.y].WallS = 40;
-    map->CellSlices[s.x][s.y].WallSAngleW = s.angle;
-    map->CellSlices[s.x][s.y].WallSAngleE = s.angle;
+    map->CellSlices[s.X][s.Y].WallS = 40;
+    map->CellSlices[s.X][s.Y].WallSAngleW = s.Angle;
+    map->CellSlices[s.X][s.Y].WallSAngleE = s.Angle;
   }
-  const TProbeResult r = ProbePlace(*map, GetParam().px, GetParam().py);
-  if (GetParam().angle == -1) {
+  const TProbeResult r = ProbePlace(*map, GetParam().Px, GetParam().Py);
+  if (GetParam().Angle == -1) {
     ExpectEmpty(r);
   } else {
     EXPECT_EQ(r.Count, 1);
-    EXPECT_EQ(r.Angle, GetParam().angle);
+    EXPECT_EQ(r.Angle, GetParam().Angle);
   }
 }
 
@@ -58,14 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{"X544", 544, 44, -1}, CellCase{"YMinus7", 44, -7, 300},
                       CellCase{"YMinus1", 44, -1, 300}, CellCase{"YMinus8", 44, -8, -1},
                       CellCase{"Y543", 44, 543, 400}, CellCase{"Y544", 44, 544, -1}),
-    [](const auto& testCase) { return testCase.param.name; });
+    [](const auto& testCase) { return testCase.param.Name; });
 
 // One slot recorded in the place's cell: the candidate's point, distance, direction and steps.
 struct SlotCase {
-  std::string name;
-  void (*record)(TCellSlices&);
-  int px, py;  // the place; its cell holds the record
-  int pointX, pointY, dist, angle, towardX, towardY, fwdX, fwdY;
+  std::string Name;
+  void (*Record)(TCellSlices&);
+  int Px, Py;  // the place; its cell holds the record
+  int PointX, PointY, Dist, Angle, TowardX, TowardY, FwdX, FwdY;
 };
 
 class ProbeSlotTest : public ::testing::TestWithParam<SlotCase> {};
@@ -73,21 +73,21 @@ class ProbeSlotTest : public ::testing::TestWithParam<SlotCase> {};
 TEST_P(ProbeSlotTest, GivesPointDistanceAngleAndSteps) {
   const SlotCase& c = GetParam();
   auto map = EmptyRecords();
-  c.record(map->CellSlices[c.px / 8][c.py / 8]);
-  const TProbeResult r = ProbePlace(*map, c.px, c.py);
+  c.Record(map->CellSlices[c.Px / 8][c.Py / 8]);
+  const TProbeResult r = ProbePlace(*map, c.Px, c.Py);
   ASSERT_EQ(r.Count, 1);
   EXPECT_EQ(r.Nearest, 0);
-  EXPECT_EQ(r.PointX[0], c.pointX);
-  EXPECT_EQ(r.PointY[0], c.pointY);
-  EXPECT_EQ(r.CandDist[0], c.dist);
-  EXPECT_EQ(r.CandAngle[0], c.angle);
-  EXPECT_EQ(r.Angle, c.angle);
-  EXPECT_EQ(r.TowardX[0], c.towardX);
-  EXPECT_EQ(r.TowardY[0], c.towardY);
-  EXPECT_EQ(r.FwdX, c.fwdX);
-  EXPECT_EQ(r.FwdY, c.fwdY);
-  EXPECT_EQ(r.BackX, -c.fwdX);
-  EXPECT_EQ(r.BackY, -c.fwdY);
+  EXPECT_EQ(r.PointX[0], c.PointX);
+  EXPECT_EQ(r.PointY[0], c.PointY);
+  EXPECT_EQ(r.CandDist[0], c.Dist);
+  EXPECT_EQ(r.CandAngle[0], c.Angle);
+  EXPECT_EQ(r.Angle, c.Angle);
+  EXPECT_EQ(r.TowardX[0], c.TowardX);
+  EXPECT_EQ(r.TowardY[0], c.TowardY);
+  EXPECT_EQ(r.FwdX, c.FwdX);
+  EXPECT_EQ(r.FwdY, c.FwdY);
+  EXPECT_EQ(r.BackX, -c.FwdX);
+  EXPECT_EQ(r.BackY, -c.FwdY);
 }
 
 // Places next to a wall's free side are 3 from its point; places touching a corner pixel
@@ -155,7 +155,7 @@ const SlotCase kSlotCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProbeSlotTest, ::testing::ValuesIn(kSlotCases),
-                         [](const auto& testCase) { return testCase.param.name; });
+                         [](const auto& testCase) { return testCase.param.Name; });
 
 TEST(ProbePlaceTest, CellWithNoSlotsGivesTheEmptyRecord) {
   auto map = EmptyRecords();

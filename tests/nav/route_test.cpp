@@ -20,9 +20,9 @@ TEST(WalkRouteTest, StartWithoutTargetIsOneStopDecision) {
   auto map = testing::PrecalculatedOpenInterior();
   RouteRecorder walk;
   EXPECT_EQ(WalkRoute(*map, 20, 30, walk), (RouteResult{RouteOutcome::Arrived, 0}));
-  ASSERT_EQ(walk.decisions.size(), 1u);
-  EXPECT_EQ(walk.decisions[0], (RouteDecision{20, 30, StepDecision{}}));
-  EXPECT_FALSE(walk.loop.has_value());
+  ASSERT_EQ(walk.Decisions.size(), 1u);
+  EXPECT_EQ(walk.Decisions[0], (RouteDecision{20, 30, StepDecision{}}));
+  EXPECT_FALSE(walk.Loop.has_value());
 }
 
 // The walk with laps skipped hands out the decisions of the full walk once the reported lap is
@@ -33,12 +33,12 @@ TEST(WalkRouteTest, SkippedLapsAndTheLoopReportMakeTheFullWalk) {
     RouteRecorder skipped;
     const RouteResult expected = WalkRoute(map, sx, sy, full, /*skipLaps=*/false);
     EXPECT_EQ(WalkRoute(map, sx, sy, skipped), expected);
-    EXPECT_FALSE(full.loop.has_value());
+    EXPECT_FALSE(full.Loop.has_value());
     if (expected.Outcome != RouteOutcome::GaveUp) {
-      EXPECT_FALSE(skipped.loop.has_value());
+      EXPECT_FALSE(skipped.Loop.has_value());
     }
-    EXPECT_TRUE(skipped.FullWalk() == full.decisions);
-    return skipped.loop.has_value();
+    EXPECT_TRUE(skipped.FullWalk() == full.Decisions);
+    return skipped.Loop.has_value();
   };
   auto cycling = testing::CyclingMap();
   {

@@ -24,10 +24,10 @@ void ExpectTraceIsTheFullWalk(const GridMap& map, int sx, int sy) {
   testing::RouteRecorder full;
   const RouteResult result = WalkRoute(map, sx, sy, full, /*skipLaps=*/false);
   ASSERT_EQ(trace.Result(), result);
-  ASSERT_EQ(trace.DecisionCount(), static_cast<int32_t>(full.decisions.size()));
+  ASSERT_EQ(trace.DecisionCount(), static_cast<int32_t>(full.Decisions.size()));
   TracePoint p = trace.Start();
   for (int32_t n = 0; n < trace.DecisionCount(); ++n) {
-    const RouteDecision& d = full.decisions[static_cast<std::size_t>(n)];
+    const RouteDecision& d = full.Decisions[static_cast<std::size_t>(n)];
     ASSERT_EQ(trace.DecisionAt(n), d.Step) << "step " << n;
     ASSERT_EQ(p, (TracePoint{d.X, d.Y})) << "step " << n;
     p = {p.X + d.Step.StepX, p.Y + d.Step.StepY};
@@ -61,7 +61,7 @@ TEST(RouteTraceTest, LoopReportMatchesTheFullWalk) {
   const auto map = testing::CyclingMap();
   testing::RouteRecorder full;
   WalkRoute(*map, testing::kCyclingStartX, testing::kCyclingStartY, full, /*skipLaps=*/false);
-  const auto& d = full.decisions;
+  const auto& d = full.Decisions;
   const auto samePlace = [&](std::size_t a, std::size_t b) {
     return d[a].X == d[b].X && d[a].Y == d[b].Y;
   };
@@ -116,10 +116,10 @@ RouteTrace TraceOfKinds(const std::vector<StepKind>& kinds, RouteOutcome outcome
 TEST(RouteTraceTest, KindRunStartsBothWays) {
   const StepKind C = skContour, D = skDirect, K = skCandidate;
   struct Case {
-    const char* name;
-    RouteTrace trace;
-    std::vector<std::pair<int32_t, int32_t>> forward;   // (step, the next run start)
-    std::vector<std::pair<int32_t, int32_t>> backward;  // (step, the previous run start)
+    const char* Name;
+    RouteTrace Trace;
+    std::vector<std::pair<int32_t, int32_t>> Forward;   // (step, the next run start)
+    std::vector<std::pair<int32_t, int32_t>> Backward;  // (step, the previous run start)
   };
   const Case cases[] = {
       // Runs start at 0, 3, 4, 6 and 7 (the arrival).
@@ -139,12 +139,12 @@ TEST(RouteTraceTest, KindRunStartsBothWays) {
        {{2, 0}, {1, 0}, {0, 0}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    for (const auto& [n, expected] : c.forward) {
-      EXPECT_EQ(KindRunStart(c.trace, n, +1), expected) << "forward from " << n;
+    SCOPED_TRACE(c.Name);
+    for (const auto& [n, expected] : c.Forward) {
+      EXPECT_EQ(KindRunStart(c.Trace, n, +1), expected) << "forward from " << n;
     }
-    for (const auto& [n, expected] : c.backward) {
-      EXPECT_EQ(KindRunStart(c.trace, n, -1), expected) << "backward from " << n;
+    for (const auto& [n, expected] : c.Backward) {
+      EXPECT_EQ(KindRunStart(c.Trace, n, -1), expected) << "backward from " << n;
     }
   }
 }

@@ -97,10 +97,10 @@ void ExpectValidRoute(const GridMap& map, const ShortestRoute& r, int sx, int sy
 }
 
 struct FixtureCase {
-  const char* name;
-  std::vector<std::string_view> rows;  // cells from (0, 0)
-  int tx, ty;                          // the target [Units: map px]
-  std::vector<TracePoint> starts;      // routes checked whole, besides every free pixel's steps
+  const char* Name;
+  std::vector<std::string_view> Rows;  // cells from (0, 0)
+  int Tx, Ty;                          // the target [Units: map px]
+  std::vector<TracePoint> Starts;      // routes checked whole, besides every free pixel's steps
 };
 
 TEST(ShortestRouteTest, EveryPixelAsTheBruteForceOnSmallFixtures) {
@@ -133,13 +133,13 @@ TEST(ShortestRouteTest, EveryPixelAsTheBruteForceOnSmallFixtures) {
       {"two areas", {"#######", "#..#..#", "#######"}, 12, 12, {{44, 12}, {28, 12}, {20, 12}}},
   };
   for (const FixtureCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    GridMap map = MapFromRows(c.rows);
-    map.TargetX = c.tx;
-    map.TargetY = c.ty;
-    const int limit = static_cast<int>(std::max(c.rows.size(), c.rows[0].size())) * CellPx;
-    const BruteForce brute(map, c.tx, c.ty, limit);
-    const std::vector<int32_t> field = ShortestStepsToArrival(map, c.tx, c.ty);
+    SCOPED_TRACE(c.Name);
+    GridMap map = MapFromRows(c.Rows);
+    map.TargetX = c.Tx;
+    map.TargetY = c.Ty;
+    const int limit = static_cast<int>(std::max(c.Rows.size(), c.Rows[0].size())) * CellPx;
+    const BruteForce brute(map, c.Tx, c.Ty, limit);
+    const std::vector<int32_t> field = ShortestStepsToArrival(map, c.Tx, c.Ty);
     int mismatches = 0;
     for (int y = 0; y < kMapPx; ++y) {
       for (int x = 0; x < kMapPx; ++x) {
@@ -152,10 +152,10 @@ TEST(ShortestRouteTest, EveryPixelAsTheBruteForceOnSmallFixtures) {
       }
     }
     EXPECT_EQ(mismatches, 0);
-    for (const TracePoint& s : c.starts) {
+    for (const TracePoint& s : c.Starts) {
       SCOPED_TRACE(::testing::Message() << "from " << s.X << ", " << s.Y);
       const ShortestRoute r = FindShortestRoute(map, s.X, s.Y);
-      EXPECT_EQ(r.Steps, brute.FromStart(s.X, s.Y, c.tx, c.ty));
+      EXPECT_EQ(r.Steps, brute.FromStart(s.X, s.Y, c.Tx, c.Ty));
       if (r.Steps == kNoRoute) {
         EXPECT_TRUE(r.Positions.empty());
       } else {
@@ -170,8 +170,8 @@ TEST(ShortestRouteTest, LCorridorHandCounted) {
   map.TargetX = 52;  // the centre of cell (6, 6)
   map.TargetY = 52;
   struct Case {
-    int px, py;
-    int32_t steps;
+    int Px, Py;
+    int32_t Steps;
   };
   // The box is x 45..59, y 45..59; its free pixels are x 48..55, y 45..55. A route keeps y <= 15
   // while x <= 47, so it reaches x = 48 at best on row 16, by a last diagonal step below the
@@ -190,13 +190,13 @@ TEST(ShortestRouteTest, LCorridorHandCounted) {
   };
   const std::vector<int32_t> field = ShortestStepsToArrival(map, 52, 52);
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.px) + "," + std::to_string(c.py));
-    const ShortestRoute r = FindShortestRoute(map, c.px, c.py);
-    EXPECT_EQ(r.Steps, c.steps);
-    if (StepMayEnter(map, c.px, c.py)) {
-      EXPECT_EQ(field[PixelIndex(c.px, c.py)], c.steps);
+    SCOPED_TRACE(std::to_string(c.Px) + "," + std::to_string(c.Py));
+    const ShortestRoute r = FindShortestRoute(map, c.Px, c.Py);
+    EXPECT_EQ(r.Steps, c.Steps);
+    if (StepMayEnter(map, c.Px, c.Py)) {
+      EXPECT_EQ(field[PixelIndex(c.Px, c.Py)], c.Steps);
     }
-    if (r.Steps != kNoRoute) ExpectValidRoute(map, r, c.px, c.py);
+    if (r.Steps != kNoRoute) ExpectValidRoute(map, r, c.Px, c.Py);
   }
 }
 

@@ -56,8 +56,8 @@ TEST(StepExplanationTest, AgreesWithEveryDecisionOfRandomWalks) {
     testing::RouteRecorder walk;
     WalkRoute(map, sx, sy, walk);
     const TProbeResult target = ProbePlace(map, map.TargetX, map.TargetY);
-    for (std::size_t i = 0; i < walk.decisions.size(); ++i) {
-      const RouteDecision& d = walk.decisions[i];
+    for (std::size_t i = 0; i < walk.Decisions.size(); ++i) {
+      const RouteDecision& d = walk.Decisions[i];
       const StepExplanation e = ExplainStep(map, target, d.X, d.Y);
       SCOPED_TRACE(::testing::Message() << "step " << i);
       ASSERT_EQ(e.Decision, d.Step);
@@ -85,21 +85,21 @@ std::unique_ptr<GridMap> NotchedRoom() {
 }
 
 struct ExplanationCase {
-  std::string name;
-  int tx, ty, px, py;
-  std::vector<std::pair<int, int>> paintedWall;  // cells made wall after the pre-calculation
-  StepKind kind;
-  int stepX, stepY;
-  int hereAngle, goalAngle;  // -1: not seen
-  int best;                  // index of the winning point, -1 when none
-  bool forward;
-  int intendedX, intendedY;
-  int turnSense, turns;
-  bool noFreeTurn;
+  std::string Name;
+  int Tx, Ty, Px, Py;
+  std::vector<std::pair<int, int>> PaintedWall;  // cells made wall after the pre-calculation
+  StepKind Kind;
+  int StepX, StepY;
+  int HereAngle, GoalAngle;  // -1: not seen
+  int Best;                  // index of the winning point, -1 when none
+  bool Forward;
+  int IntendedX, IntendedY;
+  int TurnSense, Turns;
+  bool NoFreeTurn;
 };
 
 void PrintTo(const ExplanationCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class StepExplanationCaseTest : public ::testing::TestWithParam<ExplanationCase> {};
@@ -107,24 +107,24 @@ class StepExplanationCaseTest : public ::testing::TestWithParam<ExplanationCase>
 TEST_P(StepExplanationCaseTest, SaysWhatTheStepSawAndDid) {
   const ExplanationCase& c = GetParam();
   auto map = NotchedRoom();
-  for (const auto& [x, y] : c.paintedWall) map->CellStates[x][y] = csWall;
-  map->TargetX = c.tx;
-  map->TargetY = c.ty;
-  const StepExplanation e = ExplainStep(*map, c.px, c.py);
-  EXPECT_EQ(e.Decision, NavigateStep(*map, c.px, c.py));
-  EXPECT_EQ(e.Decision.Kind, c.kind);
-  EXPECT_EQ(e.Decision.StepX, c.stepX);
-  EXPECT_EQ(e.Decision.StepY, c.stepY);
-  EXPECT_EQ(e.HereAngle, c.hereAngle);
-  EXPECT_EQ(e.GoalAngle, c.goalAngle);
-  EXPECT_EQ(e.Best, c.best);
-  EXPECT_EQ(e.Forward, c.forward);
-  EXPECT_EQ(e.IntendedX(), c.intendedX);
-  EXPECT_EQ(e.IntendedY(), c.intendedY);
-  EXPECT_EQ(e.TurnSense, c.turnSense);
-  EXPECT_EQ(e.TurnsTaken(), c.turns);
-  EXPECT_EQ(e.NoFreeTurn(), c.noFreeTurn);
-  if (c.kind != skNone && c.kind != skBlind) {
+  for (const auto& [x, y] : c.PaintedWall) map->CellStates[x][y] = csWall;
+  map->TargetX = c.Tx;
+  map->TargetY = c.Ty;
+  const StepExplanation e = ExplainStep(*map, c.Px, c.Py);
+  EXPECT_EQ(e.Decision, NavigateStep(*map, c.Px, c.Py));
+  EXPECT_EQ(e.Decision.Kind, c.Kind);
+  EXPECT_EQ(e.Decision.StepX, c.StepX);
+  EXPECT_EQ(e.Decision.StepY, c.StepY);
+  EXPECT_EQ(e.HereAngle, c.HereAngle);
+  EXPECT_EQ(e.GoalAngle, c.GoalAngle);
+  EXPECT_EQ(e.Best, c.Best);
+  EXPECT_EQ(e.Forward, c.Forward);
+  EXPECT_EQ(e.IntendedX(), c.IntendedX);
+  EXPECT_EQ(e.IntendedY(), c.IntendedY);
+  EXPECT_EQ(e.TurnSense, c.TurnSense);
+  EXPECT_EQ(e.TurnsTaken(), c.Turns);
+  EXPECT_EQ(e.NoFreeTurn(), c.NoFreeTurn);
+  if (c.Kind != skNone && c.Kind != skBlind) {
     ExpectConsistent(e);
   }
 }
@@ -283,7 +283,7 @@ const ExplanationCase kExplanationCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(NotchedRoom, StepExplanationCaseTest,
                          ::testing::ValuesIn(kExplanationCases),
-                         [](const auto& testCase) { return testCase.param.name; });
+                         [](const auto& testCase) { return testCase.param.Name; });
 
 }  // namespace
 }  // namespace contournav

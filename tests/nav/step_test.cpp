@@ -19,8 +19,8 @@ using Cell = std::pair<int, int>;
 // ---- angle ring ----
 
 struct RingCase {
-  int a, b, gap;
-  bool ahead;
+  int A, B, Gap;
+  bool Ahead;
 };
 
 TEST(AngleRingTest, GapAndAhead) {
@@ -32,10 +32,10 @@ TEST(AngleRingTest, GapAndAhead) {
       {32770, 0, 32766, true},      {65000, 100, 636, true},    {100, 65000, 636, false},
   };
   for (const RingCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "a " << c.a << ", b " << c.b);
-    EXPECT_EQ(AngleGap(c.a, c.b), c.gap);
-    EXPECT_EQ(AngleGap(c.b, c.a), c.gap);
-    EXPECT_EQ(AngleAhead(c.a, c.b), c.ahead);
+    SCOPED_TRACE(::testing::Message() << "a " << c.A << ", b " << c.B);
+    EXPECT_EQ(AngleGap(c.A, c.B), c.Gap);
+    EXPECT_EQ(AngleGap(c.B, c.A), c.Gap);
+    EXPECT_EQ(AngleAhead(c.A, c.B), c.Ahead);
   }
 }
 
@@ -121,17 +121,17 @@ TEST(NavigateStepTest, PositionInWallCellIsBlind) {
 TEST(NavigateStepTest, SameAngleGoesDirect) {
   auto map = testing::PrecalculatedOpenInterior();
   const struct {
-    int px, py, tx, ty, dx, dy;
+    int Px, Py, Tx, Ty, Dx, Dy;
   } cases[] = {{84, 9, 84, 17, 0, 1},
                {84, 17, 84, 9, 0, -1},
                {80, 9, 87, 17, 1, 1},
                {87, 17, 80, 9, -1, -1},
                {87, 9, 80, 17, -1, 1}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.px << ", " << c.py);
-    map->TargetX = c.tx;
-    map->TargetY = c.ty;
-    ExpectStep(NavigateStep(*map, c.px, c.py), skDirect, c.dx, c.dy);
+    SCOPED_TRACE(::testing::Message() << c.Px << ", " << c.Py);
+    map->TargetX = c.Tx;
+    map->TargetY = c.Ty;
+    ExpectStep(NavigateStep(*map, c.Px, c.Py), skDirect, c.Dx, c.Dy);
   }
 }
 
@@ -148,82 +148,82 @@ TEST(NavigateStepTest, DirectStepEntersAWallAndTheNextIsBlind) {
 
 // ---- skContour: the nearest candidate's step along the boundary, turned away from walls ----
 
-enum class Slot { kWest, kNorth, kSouthEast };
+enum class SlotOfWall { West, North, SouthEast };
 
 struct ContourCase {
-  std::string name;
-  Slot slot;
-  bool forward;  // the target's angle lies ahead of the position's
-  std::initializer_list<Cell> walls;
-  int px, py;  // in cell (10, 10)
-  int dx, dy;
+  std::string Name;
+  SlotOfWall Slot;
+  bool Forward;  // the target's angle lies ahead of the position's
+  std::initializer_list<Cell> Walls;
+  int Px, Py;  // in cell (10, 10)
+  int Dx, Dy;
 };
 
 class ContourStepTest : public ::testing::TestWithParam<ContourCase> {};
 
 TEST_P(ContourStepTest, FollowsTheBoundaryAndTurnsAwayFromWalls) {
   const ContourCase& c = GetParam();
-  auto map = HandMap(c.forward ? 2000 : 41000);
+  auto map = HandMap(c.Forward ? 2000 : 41000);
   TCellSlices& here = map->CellSlices[10][10];
-  switch (c.slot) {
-    case Slot::kWest:
+  switch (c.Slot) {
+    case SlotOfWall::West:
       SetWallW(here, 5, 1000);
       break;
-    case Slot::kNorth:
+    case SlotOfWall::North:
       SetWallN(here, 5, 1000);
       break;
-    case Slot::kSouthEast:
+    case SlotOfWall::SouthEast:
       here.CornerSE = {15, 15};
       here.CornerSEAngle = 1000;
       break;
   }
-  for (const auto& [x, y] : c.walls) map->CellStates[x][y] = csWall;
-  ExpectStep(NavigateStep(*map, c.px, c.py), skContour, c.dx, c.dy);
+  for (const auto& [x, y] : c.Walls) map->CellStates[x][y] = csWall;
+  ExpectStep(NavigateStep(*map, c.Px, c.Py), skContour, c.Dx, c.Dy);
 }
 
 const ContourCase kContourCases[] = {
-    {"WestWallForwardGoesNorth", Slot::kWest, true, {}, 84, 84, 0, -1},
-    {"WestWallBackwardGoesSouth", Slot::kWest, false, {}, 84, 84, 0, 1},
-    {"ForwardTurnsClockwise", Slot::kWest, true, {{10, 9}}, 84, 80, 1, 0},
-    {"BackwardTurnsCounterClockwise", Slot::kWest, false, {{10, 11}}, 84, 87, 1, 0},
+    {"WestWallForwardGoesNorth", SlotOfWall::West, true, {}, 84, 84, 0, -1},
+    {"WestWallBackwardGoesSouth", SlotOfWall::West, false, {}, 84, 84, 0, 1},
+    {"ForwardTurnsClockwise", SlotOfWall::West, true, {{10, 9}}, 84, 80, 1, 0},
+    {"BackwardTurnsCounterClockwise", SlotOfWall::West, false, {{10, 11}}, 84, 87, 1, 0},
     // West (index 0) turned counter-clockwise wraps to south-west (7), then south.
-    {"CounterClockwiseTurnWrapsBelowWest", Slot::kNorth, false, {{9, 10}}, 80, 84, 0, 1},
+    {"CounterClockwiseTurnWrapsBelowWest", SlotOfWall::North, false, {{9, 10}}, 80, 84, 0, 1},
     // South-west (index 7) turned clockwise wraps to west (0).
-    {"ClockwiseTurnWrapsAboveSouthWest", Slot::kSouthEast, true, {{9, 11}}, 80, 87, -1, 0},
+    {"ClockwiseTurnWrapsAboveSouthWest", SlotOfWall::SouthEast, true, {{9, 11}}, 80, 87, -1, 0},
     // Only a position inside a wall cell can find all eight neighbours walled.
-    {"NoFreeNeighbourGivesZeroStep", Slot::kWest, true, {{10, 10}}, 84, 84, 0, 0},
+    {"NoFreeNeighbourGivesZeroStep", SlotOfWall::West, true, {{10, 10}}, 84, 84, 0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContourStepTest, ::testing::ValuesIn(kContourCases),
-                         [](const auto& testCase) { return testCase.param.name; });
+                         [](const auto& testCase) { return testCase.param.Name; });
 
 // ---- skCandidate ----
 
 // Position (80, 80), the north-west pixel of cell (10, 10), whose nearest candidate is a west wall
 // of angle 1000 (point (45, 80), 35 away); the target's angle is 3000 unless a case says otherwise.
 struct CandidateCase {
-  std::string name;
-  void (*record)(TCellSlices&);
-  std::initializer_list<Cell> walls;
-  uint16_t goal;
-  int kind, dx, dy;
-  int aimX, aimY;  // for skCandidate
+  std::string Name;
+  void (*Record)(TCellSlices&);
+  std::initializer_list<Cell> Walls;
+  uint16_t Goal;
+  int Kind, Dx, Dy;
+  int AimX, AimY;  // for skCandidate
 };
 
 class CandidateStepTest : public ::testing::TestWithParam<CandidateCase> {};
 
 TEST_P(CandidateStepTest, ChoosesAndStepsTowardTheCandidate) {
   const CandidateCase& c = GetParam();
-  auto map = HandMap(c.goal);
+  auto map = HandMap(c.Goal);
   TCellSlices& here = map->CellSlices[10][10];
   SetWallW(here, 5, 1000);
-  c.record(here);
-  for (const auto& [x, y] : c.walls) map->CellStates[x][y] = csWall;
+  c.Record(here);
+  for (const auto& [x, y] : c.Walls) map->CellStates[x][y] = csWall;
   const StepDecision d = NavigateStep(*map, 80, 80);
-  ExpectStep(d, c.kind, c.dx, c.dy);
-  if (c.kind == skCandidate) {
-    EXPECT_EQ(d.AimX, c.aimX);
-    EXPECT_EQ(d.AimY, c.aimY);
+  ExpectStep(d, c.Kind, c.Dx, c.Dy);
+  if (c.Kind == skCandidate) {
+    EXPECT_EQ(d.AimX, c.AimX);
+    EXPECT_EQ(d.AimY, c.AimY);
   }
 }
 
@@ -357,7 +357,7 @@ const CandidateCase kCandidateCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CandidateStepTest, ::testing::ValuesIn(kCandidateCases),
-                         [](const auto& testCase) { return testCase.param.name; });
+                         [](const auto& testCase) { return testCase.param.Name; });
 
 // ---- the edges of the grid ----
 

@@ -56,7 +56,7 @@ TEST(WalkPropertyTest, UnitStepsDecidedInFreeCells) {
                                         << testing::MapToText(*map));
       ASSERT_GE(steps, 0);
       ASSERT_LE(steps, 65535);
-      const auto& decisions = walk.decisions;
+      const auto& decisions = walk.Decisions;
       const bool cut = steps == 65535;
       ASSERT_EQ(decisions.size(), static_cast<std::size_t>(cut ? steps : steps + 1));
       ASSERT_EQ(decisions.front().X, sx);

@@ -12,10 +12,10 @@ namespace {
 
 TEST(PhraseTest, FillsEveryPlaceInOnePass) {
   struct Case {
-    const char* name;
-    const char* text;
-    std::vector<std::string> fillers;
-    std::string filled;
+    const char* Name;
+    const char* Text;
+    std::vector<std::string> Fillers;
+    std::string Filled;
   };
   const Case cases[] = {
       {"in order", "(%1, %2)", {"40", "60"}, "(40, 60)"},
@@ -27,8 +27,8 @@ TEST(PhraseTest, FillsEveryPlaceInOnePass) {
       {"Cyrillic around", "Шаг %1 из %2.", {"1", "2"}, "Шаг 1 из 2."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(FillPlaces(c.text, c.fillers), c.filled);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(FillPlaces(c.Text, c.Fillers), c.Filled);
   }
 }
 

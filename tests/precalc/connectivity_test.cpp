@@ -22,15 +22,15 @@ std::unique_ptr<GridMap> Make(GridMap map) {
 }
 
 struct ExpectedCell {
-  int x, y;
-  uint8_t state;
+  int X, Y;
+  uint8_t State;
 };
 
 struct CheckCase {
-  const char* name;
-  std::function<GridMap()> build;
-  Connectivity expected;
-  std::vector<ExpectedCell> marks;  // states expected after the check
+  const char* Name;
+  std::function<GridMap()> Build;
+  Connectivity Expected;
+  std::vector<ExpectedCell> Marks;  // states expected after the check
 };
 
 GridMap InteriorWithWalls(const std::vector<std::pair<int, int>>& walls) {
@@ -104,23 +104,23 @@ class CheckSimplyConnectedTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckSimplyConnectedTest, ResultAndMarks) {
   const CheckCase& c = GetParam();
-  auto map = Make(c.build());
+  auto map = Make(c.Build());
   map->MarksPending = false;
   auto before = Make(*map);
-  EXPECT_EQ(CheckSimplyConnected(*map), c.expected) << MapToText(*map);
+  EXPECT_EQ(CheckSimplyConnected(*map), c.Expected) << MapToText(*map);
   EXPECT_TRUE(map->MarksPending);
-  for (const ExpectedCell& m : c.marks) {
-    EXPECT_EQ(map->CellStates[m.x][m.y], m.state) << "cell (" << m.x << ", " << m.y << ")\n"
+  for (const ExpectedCell& m : c.Marks) {
+    EXPECT_EQ(map->CellStates[m.X][m.Y], m.State) << "cell (" << m.X << ", " << m.Y << ")\n"
                                                   << MapToText(*map);
   }
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
       const uint8_t s = map->CellStates[x][y];
       ASSERT_EQ(s & 1, before->CellStates[x][y] & 1) << "walls and free cells never change";
-      if (c.expected == Connectivity::Passes) {
+      if (c.Expected == Connectivity::Passes) {
         ASSERT_TRUE(s == csWallMark || s == csSpaceMark) << MapToText(*map);
       }
-      if (c.expected == Connectivity::AllWalls) {
+      if (c.Expected == Connectivity::AllWalls) {
         ASSERT_EQ(s, csWall);
       }
     }
@@ -128,7 +128,7 @@ TEST_P(CheckSimplyConnectedTest, ResultAndMarks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckSimplyConnectedTest, ::testing::ValuesIn(kCheckCases),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 // Reference for the check: union-find over 4-neighbours. A map passes when it has exactly one
 // free component and at most one wall component.

@@ -166,8 +166,8 @@ TEST(TraceContourTest, LaterFanReplacesOnlyFartherCorners) {
 // possible contour.
 TEST(TraceContourTest, BrokenRingStaysInsideTheGrid) {
   struct RingCase {
-    std::string name;
-    std::function<void(GridMap&)> build;
+    std::string Name;
+    std::function<void(GridMap&)> Build;
   };
   std::vector<RingCase> cases = {
       {"AllFree", [](GridMap& m) { testing::FillCells(m, 0, 0, 67, 67, csSpace); }},
@@ -207,9 +207,9 @@ TEST(TraceContourTest, BrokenRingStaysInsideTheGrid) {
   }
   auto map = std::make_unique<GridMap>();
   for (const RingCase& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     ResetMap(*map);
-    c.build(*map);
+    c.Build(*map);
     TraceContour(*map);
     EXPECT_GE(map->ContourLength, 0);
     EXPECT_LE(map->ContourLength, 2 * MapSize * (MapSize - 1));

@@ -26,18 +26,18 @@ bool Free(const GridMap& map, int x, int y) {
 // One boundary edge as seen from the free cell beside it: its end angles in walk order and its
 // end vertices, in cell units (vertex (i, j) is map pixel (8i, 8j)).
 struct Edge {
-  int angle1, angle2;
-  int fromX, fromY, toX, toY;
+  int Angle1, Angle2;
+  int FromX, FromY, ToX, ToY;
 };
 
 // The four sides of a free cell: the wall's direction, the slot fields and the way the walk,
 // keeping the free area on its right, runs along that side.
 struct Side {
-  int dx, dy;
-  int16_t TCellSlices::*wall;
-  uint16_t TCellSlices::*angle1;
-  uint16_t TCellSlices::*angle2;
-  int fromX, fromY, toX, toY;  // vertex offsets from the cell's north-west vertex
+  int Dx, Dy;
+  int16_t TCellSlices::*Wall;
+  uint16_t TCellSlices::*Angle1;
+  uint16_t TCellSlices::*Angle2;
+  int FromX, FromY, ToX, ToY;  // vertex offsets from the cell's north-west vertex
 };
 
 constexpr Side kSides[4] = {
@@ -51,12 +51,12 @@ constexpr Side kSides[4] = {
 // the direction (dx, dy) of the fan; the edge that ends at that vertex lies beside free cell
 // (cx + edgeX, cy + edgeY), whose `edgeAngle` field holds the vertex's angle.
 struct Slot {
-  const char* name;
-  CornerCell TCellSlices::*slot;
-  uint16_t TCellSlices::*angle;
-  int dx, dy;
-  int edgeX, edgeY;
-  uint16_t TCellSlices::*edgeAngle;
+  const char* Name;
+  CornerCell TCellSlices::*Slot;
+  uint16_t TCellSlices::*Angle;
+  int Dx, Dy;
+  int EdgeX, EdgeY;
+  uint16_t TCellSlices::*EdgeAngle;
 };
 
 constexpr Slot kSlots[4] = {
@@ -100,17 +100,17 @@ std::vector<Edge> CheckAxisSlots(const GridMap& map) {
       if (!Free(map, x, y)) continue;
       const TCellSlices& c = map.CellSlices[x][y];
       for (const Side& s : kSides) {
-        const int wall = NearestWall(map, x, y, s.dx, s.dy);
-        EXPECT_EQ(c.*s.wall, wall) << "cell (" << x << ", " << y << ")";
-        if (c.*s.wall != wall) return edges;
-        const int ex = s.dx != 0 ? wall - s.dx : x;  // the free cell beside the wall's edge
-        const int ey = s.dy != 0 ? wall - s.dy : y;
+        const int wall = NearestWall(map, x, y, s.Dx, s.Dy);
+        EXPECT_EQ(c.*s.Wall, wall) << "cell (" << x << ", " << y << ")";
+        if (c.*s.Wall != wall) return edges;
+        const int ex = s.Dx != 0 ? wall - s.Dx : x;  // the free cell beside the wall's edge
+        const int ey = s.Dy != 0 ? wall - s.Dy : y;
         const TCellSlices& e = map.CellSlices[ex][ey];
-        EXPECT_EQ(c.*s.angle1, e.*s.angle1) << "cell (" << x << ", " << y << ")";
-        EXPECT_EQ(c.*s.angle2, e.*s.angle2) << "cell (" << x << ", " << y << ")";
+        EXPECT_EQ(c.*s.Angle1, e.*s.Angle1) << "cell (" << x << ", " << y << ")";
+        EXPECT_EQ(c.*s.Angle2, e.*s.Angle2) << "cell (" << x << ", " << y << ")";
         if (ex == x && ey == y) {
           edges.push_back(
-              {c.*s.angle1, c.*s.angle2, x + s.fromX, y + s.fromY, x + s.toX, y + s.toY});
+              {c.*s.Angle1, c.*s.Angle2, x + s.FromX, y + s.FromY, x + s.ToX, y + s.ToY});
         }
       }
     }
@@ -124,7 +124,7 @@ void CheckEdgeChain(const GridMap& map, std::vector<Edge> edges) {
   const int length = map.ContourLength;
   ASSERT_EQ(static_cast<int>(edges.size()), length);
   std::sort(edges.begin(), edges.end(),
-            [](const Edge& a, const Edge& b) { return a.angle1 < b.angle1; });
+            [](const Edge& a, const Edge& b) { return a.Angle1 < b.Angle1; });
   int startX = -1, startY = -1;
   for (int y = 0; y < MapSize && startX < 0; ++y) {
     for (int x = 0; x < MapSize && startX < 0; ++x) {
@@ -134,17 +134,17 @@ void CheckEdgeChain(const GridMap& map, std::vector<Edge> edges) {
       }
     }
   }
-  ASSERT_EQ(edges.front().fromX, startX);
-  ASSERT_EQ(edges.front().fromY, startY + 1);
+  ASSERT_EQ(edges.front().FromX, startX);
+  ASSERT_EQ(edges.front().FromY, startY + 1);
   for (int k = 0; k < length; ++k) {
     const Edge& e = edges[static_cast<std::size_t>(k)];
     const Edge& next = edges[static_cast<std::size_t>((k + 1) % length)];
-    ASSERT_EQ(e.angle1, k * 65535 / length) << "edge " << k;
-    ASSERT_EQ(e.angle2, (k + 1) * 65535 / length) << "edge " << k;
-    ASSERT_TRUE(e.toX == next.fromX && e.toY == next.fromY) << "edge " << k << " ends apart";
+    ASSERT_EQ(e.Angle1, k * 65535 / length) << "edge " << k;
+    ASSERT_EQ(e.Angle2, (k + 1) * 65535 / length) << "edge " << k;
+    ASSERT_TRUE(e.ToX == next.FromX && e.ToY == next.FromY) << "edge " << k << " ends apart";
   }
-  EXPECT_EQ(edges.front().angle1, 0);
-  EXPECT_EQ(edges.back().angle2, 65535);
+  EXPECT_EQ(edges.front().Angle1, 0);
+  EXPECT_EQ(edges.back().Angle2, 65535);
 }
 
 // Every stored corner is a wall cell with a convex vertex toward the cell that holds it, lies in
@@ -154,17 +154,17 @@ void CheckCornerSlots(const GridMap& map) {
     for (int y = 0; y < MapSize; ++y) {
       if (!Free(map, x, y)) continue;
       for (const Slot& s : kSlots) {
-        const CornerCell corner = map.CellSlices[x][y].*s.slot;
+        const CornerCell corner = map.CellSlices[x][y].*s.Slot;
         if (corner.X == -1) continue;
-        SCOPED_TRACE(::testing::Message() << s.name << " of (" << x << ", " << y << ")");
+        SCOPED_TRACE(::testing::Message() << s.Name << " of (" << x << ", " << y << ")");
         const int cx = corner.X, cy = corner.Y;
         ASSERT_TRUE(InGrid(cx, cy) && !Free(map, cx, cy));
-        ASSERT_TRUE(Free(map, cx + s.dx, cy) && Free(map, cx, cy + s.dy) &&
-                    Free(map, cx + s.dx, cy + s.dy));
-        ASSERT_GE((x - cx) * s.dx, 1);
-        ASSERT_GE((y - cy) * s.dy, 1);
-        ASSERT_EQ(map.CellSlices[x][y].*s.angle,
-                  map.CellSlices[cx + s.edgeX][cy + s.edgeY].*s.edgeAngle);
+        ASSERT_TRUE(Free(map, cx + s.Dx, cy) && Free(map, cx, cy + s.Dy) &&
+                    Free(map, cx + s.Dx, cy + s.Dy));
+        ASSERT_GE((x - cx) * s.Dx, 1);
+        ASSERT_GE((y - cy) * s.Dy, 1);
+        ASSERT_EQ(map.CellSlices[x][y].*s.Angle,
+                  map.CellSlices[cx + s.EdgeX][cy + s.EdgeY].*s.EdgeAngle);
       }
     }
   }
@@ -175,15 +175,15 @@ int BoundarySides(const GridMap& map) {
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
       if (!Free(map, x, y)) continue;
-      for (const Side& s : kSides) sides += Free(map, x + s.dx, y + s.dy) ? 0 : 1;
+      for (const Side& s : kSides) sides += Free(map, x + s.Dx, y + s.Dy) ? 0 : 1;
     }
   }
   return sides;
 }
 
 struct NamedMap {
-  std::string name;
-  std::unique_ptr<GridMap> map;
+  std::string Name;
+  std::unique_ptr<GridMap> Map;
 };
 
 std::vector<NamedMap> PropertyMaps() {
@@ -214,8 +214,8 @@ std::vector<NamedMap> PropertyMaps() {
 
 TEST(PrecalcPropertiesTest, HoldOnEveryMap) {
   for (NamedMap& m : PropertyMaps()) {
-    SCOPED_TRACE(m.name);
-    GridMap& map = *m.map;
+    SCOPED_TRACE(m.Name);
+    GridMap& map = *m.Map;
     ASSERT_EQ(CheckSimplyConnected(map), Connectivity::Passes) << MapToText(map);
     TraceContour(map);
     ASSERT_EQ(map.ContourLength, BoundarySides(map)) << MapToText(map);

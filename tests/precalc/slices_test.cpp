@@ -28,13 +28,13 @@ std::vector<std::pair<int, int>> ChangedCells(const GridMap& a, const GridMap& b
 }
 
 struct AxisCase {
-  const char* name;
-  int32_t kind;
-  int dx, dy;                  // ray direction
-  int16_t TCellSlices::*wall;  // coordinate field
-  uint16_t TCellSlices::*angle1;
-  uint16_t TCellSlices::*angle2;
-  bool storesY;
+  const char* Name;
+  int32_t Kind;
+  int Dx, Dy;                  // ray direction
+  int16_t TCellSlices::*Wall;  // coordinate field
+  uint16_t TCellSlices::*Angle1;
+  uint16_t TCellSlices::*Angle2;
+  bool StoresY;
 };
 
 const AxisCase kAxisCases[] = {
@@ -55,34 +55,34 @@ TEST_P(CastAxisSliceTest, BlockedRayWritesOnlyItsFirstCell) {
   const AxisCase& c = GetParam();
   auto map = std::make_unique<GridMap>(maps::OpenRoom());
   const int x = 30, y = 30;
-  map->CellStates[x + c.dx][y + c.dy] = csWall;
+  map->CellStates[x + c.Dx][y + c.Dy] = csWall;
   auto before = std::make_unique<GridMap>(*map);
-  CastAxisSlice(*map, x, y, 11, 12, 40000, 50000, c.kind);
+  CastAxisSlice(*map, x, y, 11, 12, 40000, 50000, c.Kind);
   ASSERT_EQ(ChangedCells(*before, *map), (std::vector<std::pair<int, int>>{{x, y}}));
   const TCellSlices& cell = map->CellSlices[x][y];
-  EXPECT_EQ(cell.*c.wall, c.storesY ? 12 : 11);
-  EXPECT_EQ(cell.*c.angle1, 40000);
-  EXPECT_EQ(cell.*c.angle2, 50000);
+  EXPECT_EQ(cell.*c.Wall, c.StoresY ? 12 : 11);
+  EXPECT_EQ(cell.*c.Angle1, 40000);
+  EXPECT_EQ(cell.*c.Angle2, 50000);
 }
 
 TEST_P(CastAxisSliceTest, OpenRayWritesUpToTheRing) {
   const AxisCase& c = GetParam();
   auto map = std::make_unique<GridMap>(maps::OpenRoom());
   auto before = std::make_unique<GridMap>(*map);
-  CastAxisSlice(*map, 30, 30, 1, 2, 65535, 0, c.kind);
+  CastAxisSlice(*map, 30, 30, 1, 2, 65535, 0, c.Kind);
   std::vector<std::pair<int, int>> expected;
-  for (int x = 30, y = 30; map->CellStates[x][y] != csWall; x += c.dx, y += c.dy)
+  for (int x = 30, y = 30; map->CellStates[x][y] != csWall; x += c.Dx, y += c.Dy)
     expected.push_back({x, y});
   std::sort(expected.begin(), expected.end());
   ASSERT_EQ(ChangedCells(*before, *map), expected);
   for (const auto& [x, y] : expected) {
-    EXPECT_EQ(map->CellSlices[x][y].*c.wall, c.storesY ? 2 : 1);
-    EXPECT_EQ(map->CellSlices[x][y].*c.angle1, 65535);
+    EXPECT_EQ(map->CellSlices[x][y].*c.Wall, c.StoresY ? 2 : 1);
+    EXPECT_EQ(map->CellSlices[x][y].*c.Angle1, 65535);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CastAxisSliceTest, ::testing::ValuesIn(kAxisCases),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 // Two south-east fans on an open interior. The first fills every empty slot of its quadrant; the
 // second, whose first cell (20, 10) lies 11 + 1 = 12 from the first fan's wall cell (9, 9),
@@ -92,9 +92,9 @@ TEST(CastCornerSliceTest, EqualDistanceKeepsTheStoredCorner) {
   CastCornerSlice(*map, 10, 10, 9, 9, 100, 5);
   CastCornerSlice(*map, 20, 10, 19, 9, 200, 5);
   struct Expect {
-    int x, y;
-    int16_t cornerX;
-    uint16_t angle;
+    int X, Y;
+    int16_t CornerX;
+    uint16_t Angle;
   };
   const Expect kCells[] = {
       {10, 10, 9, 100},  // only the first fan reaches it
@@ -102,11 +102,11 @@ TEST(CastCornerSliceTest, EqualDistanceKeepsTheStoredCorner) {
       {20, 22, 9, 100},  {25, 16, 19, 200}, {25, 17, 9, 100}, {26, 16, 9, 100}, {66, 66, 9, 100},
   };
   for (const Expect& e : kCells) {
-    SCOPED_TRACE(::testing::Message() << "cell (" << e.x << ", " << e.y << ")");
-    const TCellSlices& c = map->CellSlices[e.x][e.y];
-    EXPECT_EQ(c.CornerNW.X, e.cornerX);
+    SCOPED_TRACE(::testing::Message() << "cell (" << e.X << ", " << e.Y << ")");
+    const TCellSlices& c = map->CellSlices[e.X][e.Y];
+    EXPECT_EQ(c.CornerNW.X, e.CornerX);
     EXPECT_EQ(c.CornerNW.Y, 9);
-    EXPECT_EQ(c.CornerNWAngle, e.angle);
+    EXPECT_EQ(c.CornerNWAngle, e.Angle);
     EXPECT_EQ(c.CornerNE.X, -1);
     EXPECT_EQ(c.CornerSE.X, -1);
     EXPECT_EQ(c.CornerSW.X, -1);
@@ -116,11 +116,11 @@ TEST(CastCornerSliceTest, EqualDistanceKeepsTheStoredCorner) {
 }
 
 struct FanCase {
-  const char* name;
-  int32_t kind;
-  int dx, dy;                     // fan direction
-  CornerCell TCellSlices::*slot;  // named for the way back to the corner
-  uint16_t TCellSlices::*angle;
+  const char* Name;
+  int32_t Kind;
+  int Dx, Dy;                     // fan direction
+  CornerCell TCellSlices::*Slot;  // named for the way back to the corner
+  uint16_t TCellSlices::*Angle;
 };
 
 const FanCase kFanCases[] = {
@@ -139,26 +139,26 @@ TEST_P(CastCornerSliceTest, CoversItsQuadrantUpToWalls) {
   const FanCase& c = GetParam();
   auto map = std::make_unique<GridMap>(maps::OpenRoom());
   const int x = 33, y = 33;
-  map->CellStates[x + 4 * c.dx][y + 2 * c.dy] = csWall;
-  CastCornerSlice(*map, x, y, x - c.dx, y - c.dy, 777, c.kind);
+  map->CellStates[x + 4 * c.Dx][y + 2 * c.Dy] = csWall;
+  CastCornerSlice(*map, x, y, x - c.Dx, y - c.Dy, 777, c.Kind);
   for (int cx = 1; cx <= 66; ++cx) {
     for (int cy = 1; cy <= 66; ++cy) {
-      const int p = (cx - x) * c.dx;  // offsets counted in the fan's direction
-      const int q = (cy - y) * c.dy;
+      const int p = (cx - x) * c.Dx;  // offsets counted in the fan's direction
+      const int q = (cy - y) * c.Dy;
       const bool shaded = q == 2 && p >= 4;
       const bool reached = p >= 0 && q >= 0 && !shaded;
       const TCellSlices& cell = map->CellSlices[cx][cy];
-      ASSERT_EQ((cell.*c.slot).X != -1, reached) << "cell (" << cx << ", " << cy << ")";
+      ASSERT_EQ((cell.*c.Slot).X != -1, reached) << "cell (" << cx << ", " << cy << ")";
       if (!reached) continue;
-      ASSERT_EQ((cell.*c.slot).X, x - c.dx);
-      ASSERT_EQ((cell.*c.slot).Y, y - c.dy);
-      ASSERT_EQ(cell.*c.angle, 777);
+      ASSERT_EQ((cell.*c.Slot).X, x - c.Dx);
+      ASSERT_EQ((cell.*c.Slot).Y, y - c.Dy);
+      ASSERT_EQ(cell.*c.Angle, 777);
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CastCornerSliceTest, ::testing::ValuesIn(kFanCases),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 }  // namespace
 }  // namespace contournav

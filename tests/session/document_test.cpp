@@ -71,23 +71,23 @@ constexpr std::string_view kShort = "now short";
 // The document after an action. `file` is relative to the test's folder ("" for untitled); `disk`
 // names the map that room.dat holds ("short": what "corrupt" wrote).
 struct Expect {
-  std::string file;
-  std::string name;
-  bool unsaved = false;
-  std::string map;
-  std::size_t undo = 0;
-  bool drawMode = true;
-  std::string disk = "room";
+  std::string File;
+  std::string Name;
+  bool Unsaved = false;
+  std::string Map;
+  std::size_t Undo = 0;
+  bool DrawMode = true;
+  std::string Disk = "room";
 };
 
 struct Step {
-  std::string action;
-  Expect after;
+  std::string Action;
+  Expect After;
 };
 
 struct DocumentCase {
-  std::string name;
-  std::vector<Step> steps;
+  std::string Name;
+  std::vector<Step> Steps;
 };
 
 class DocumentTest : public ::testing::TestWithParam<DocumentCase> {
@@ -180,15 +180,15 @@ class DocumentTest : public ::testing::TestWithParam<DocumentCase> {
     EXPECT_EQ(!file                 ? ""
               : file->is_absolute() ? file->lexically_relative(dir_.Path()).string()
                                     : file->string(),
-              e.file);
-    EXPECT_EQ(session_->DocumentName().string(), e.name);
-    EXPECT_EQ(session_->HasUnsavedWork(), e.unsaved);
-    EXPECT_EQ(MapBytes(session_->Map()), MapBytes(Maps().at(e.map))) << MapToText(session_->Map());
-    EXPECT_EQ(session_->UndoSteps(), e.undo);
-    EXPECT_EQ(session_->DrawMode(), e.drawMode);
-    EXPECT_EQ(FileBytes(In("room.dat")), e.disk == "short"
+              e.File);
+    EXPECT_EQ(session_->DocumentName().string(), e.Name);
+    EXPECT_EQ(session_->HasUnsavedWork(), e.Unsaved);
+    EXPECT_EQ(MapBytes(session_->Map()), MapBytes(Maps().at(e.Map))) << MapToText(session_->Map());
+    EXPECT_EQ(session_->UndoSteps(), e.Undo);
+    EXPECT_EQ(session_->DrawMode(), e.DrawMode);
+    EXPECT_EQ(FileBytes(In("room.dat")), e.Disk == "short"
                                              ? std::vector<uint8_t>(kShort.begin(), kShort.end())
-                                             : MapBytes(Maps().at(e.disk)));
+                                             : MapBytes(Maps().at(e.Disk)));
   }
 
   ScopedTempDir dir_;
@@ -196,10 +196,10 @@ class DocumentTest : public ::testing::TestWithParam<DocumentCase> {
 };
 
 TEST_P(DocumentTest, EveryActionLeavesTheDocumentAsExpected) {
-  for (const Step& step : GetParam().steps) {
-    SCOPED_TRACE(step.action);
-    Act(step.action);
-    Check(step.after);
+  for (const Step& step : GetParam().Steps) {
+    SCOPED_TRACE(step.Action);
+    Act(step.Action);
+    Check(step.After);
   }
 }
 
@@ -358,7 +358,7 @@ const DocumentCase kDocumentCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Sequences, DocumentTest, ::testing::ValuesIn(kDocumentCases),
                          [](const ::testing::TestParamInfo<DocumentCase>& c) {
-                           return c.param.name;
+                           return c.param.Name;
                          });
 
 // What Save answers after something else changed the document's file since the session last
@@ -366,10 +366,10 @@ INSTANTIATE_TEST_SUITE_P(Sequences, DocumentTest, ::testing::ValuesIn(kDocumentC
 // overwritten unasked; the same bytes, or no file at all, lose nothing.
 TEST(DocumentDiskChangeTest, SaveOverwritesOnlyWhatLosesNothing) {
   struct Case {
-    const char* name;
-    const char* open;    // opened first: "room.dat" (there) or "new.dat" (not there yet)
-    const char* change;  // "other" map written there, "text", "same" bytes again, "remove"
-    SaveQuestion asked;  // the answer of Save without leave to overwrite; None: it saves
+    const char* Name;
+    const char* Open;    // opened first: "room.dat" (there) or "new.dat" (not there yet)
+    const char* Change;  // "other" map written there, "text", "same" bytes again, "remove"
+    SaveQuestion Asked;  // the answer of Save without leave to overwrite; None: it saves
   };
   const Case cases[] = {
       {"AnotherMap", "room.dat", "other", SaveQuestion::ChangedOnDisk},
@@ -380,15 +380,15 @@ TEST(DocumentDiskChangeTest, SaveOverwritesOnlyWhatLosesNothing) {
       {"NewNameStillMissing", "new.dat", "remove", SaveQuestion::None},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     const ScopedTempDir dir;
-    const std::filesystem::path file = dir.Path() / c.open;
+    const std::filesystem::path file = dir.Path() / c.Open;
     ASSERT_EQ(SaveMapFile(Maps().at("room"), dir.Path() / "room.dat"), SaveResult::Saved);
     const std::unique_ptr<EditingSession> session = NewSession();
     session->Open(file);
     session->Press(MouseButton::Left, CellPixel(14), CellPixel(10));
     session->Release();
-    const std::string change = c.change;
+    const std::string change = c.Change;
     std::error_code ec;
     if (change == "other") {
       ASSERT_EQ(SaveMapFile(Maps().at("other"), file), SaveResult::Saved);
@@ -403,14 +403,14 @@ TEST(DocumentDiskChangeTest, SaveOverwritesOnlyWhatLosesNothing) {
     const std::vector<uint8_t> there = WholeFile(file);
 
     const LoadOutcome text{LoadResult::WrongSize, FileProblem::None};  // "my notes" as a map
-    const SaveAnswer expected{c.asked, {}, c.asked == SaveQuestion::NotAMap ? text : LoadOutcome{}};
+    const SaveAnswer expected{c.Asked, {}, c.Asked == SaveQuestion::NotAMap ? text : LoadOutcome{}};
     EXPECT_EQ(session->Save(), expected);
-    if (c.asked != SaveQuestion::None) {
+    if (c.Asked != SaveQuestion::None) {
       EXPECT_EQ(WholeFile(file), there) << "a changed file was written over";
       EXPECT_TRUE(session->HasUnsavedWork());
       EXPECT_EQ(session->Save(ChangedFile::Overwrite), SaveResult::Saved);
     }
-    const char* const painted = std::string(c.open) == "room.dat" ? "room+" : "dot";
+    const char* const painted = std::string(c.Open) == "room.dat" ? "room+" : "dot";
     EXPECT_EQ(FileBytes(file), MapBytes(Maps().at(painted)));
     EXPECT_FALSE(session->HasUnsavedWork());
     EXPECT_EQ(session->Save(), SaveResult::Saved) << "its own save counts as a change";
@@ -422,10 +422,10 @@ TEST(DocumentDiskChangeTest, SaveOverwritesOnlyWhatLosesNothing) {
 // there is no file yet they write at once.
 TEST(DocumentNotAMapTest, SaveAndSaveAsAskBeforeReplacingAFileThatIsNoMap) {
   struct Case {
-    const char* name;
-    const char* there;  // "text", "map" (another map, never read here) or "none"
-    SaveQuestion asked;
-    LoadOutcome found;  // NotAMap only
+    const char* Name;
+    const char* There;  // "text", "map" (another map, never read here) or "none"
+    SaveQuestion Asked;
+    LoadOutcome Found;  // NotAMap only
   };
   const Case cases[] = {
       {"Text", "text", SaveQuestion::NotAMap, {LoadResult::WrongSize, FileProblem::None}},
@@ -434,11 +434,11 @@ TEST(DocumentNotAMapTest, SaveAndSaveAsAskBeforeReplacingAFileThatIsNoMap) {
   };
   for (const bool saveAs : {false, true}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(::testing::Message() << (saveAs ? "SaveAs " : "Save ") << c.name);
+      SCOPED_TRACE(::testing::Message() << (saveAs ? "SaveAs " : "Save ") << c.Name);
       const ScopedTempDir dir;
       const std::filesystem::path file = dir.Path() / "target.dat";
-      if (std::string(c.there) == "text") std::ofstream(file, std::ios::binary) << "my notes";
-      if (std::string(c.there) == "map") {
+      if (std::string(c.There) == "text") std::ofstream(file, std::ios::binary) << "my notes";
+      if (std::string(c.There) == "map") {
         ASSERT_EQ(SaveMapFile(Maps().at("other"), file), SaveResult::Saved);
       }
       const std::vector<uint8_t> there = WholeFile(file);
@@ -451,9 +451,9 @@ TEST(DocumentNotAMapTest, SaveAndSaveAsAskBeforeReplacingAFileThatIsNoMap) {
         return saveAs ? session->SaveAs(file, changed) : *session->Save(changed);
       };
       const SaveAnswer answer = save(ChangedFile::Keep);
-      EXPECT_EQ(answer.Question, c.asked);
-      if (c.asked == SaveQuestion::NotAMap) {
-        EXPECT_EQ(answer.Found, c.found);
+      EXPECT_EQ(answer.Question, c.Asked);
+      if (c.Asked == SaveQuestion::NotAMap) {
+        EXPECT_EQ(answer.Found, c.Found);
         EXPECT_EQ(WholeFile(file), there) << "a file that is no map was written over";
         EXPECT_TRUE(session->HasUnsavedWork());
         EXPECT_EQ(session->DocumentFile() == file, !saveAs);

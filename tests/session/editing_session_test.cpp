@@ -27,10 +27,10 @@ namespace {
 
 // Strokes in draw mode: a sequence of mouse events and the free cells it leaves.
 struct StrokeCase {
-  std::string name;
-  std::function<void(EditingSession&)> events;
-  std::vector<std::pair<int, int>> freeCells;  // every other cell stays wall
-  bool painting = false;                       // a stroke is still in progress
+  std::string Name;
+  std::function<void(EditingSession&)> Events;
+  std::vector<std::pair<int, int>> FreeCells;  // every other cell stays wall
+  bool Painting = false;                       // a stroke is still in progress
 };
 
 class StrokeTest : public ::testing::TestWithParam<StrokeCase> {};
@@ -38,12 +38,12 @@ class StrokeTest : public ::testing::TestWithParam<StrokeCase> {};
 TEST_P(StrokeTest, PaintsExactlyTheseCells) {
   const StrokeCase& c = GetParam();
   auto session = NewSession();
-  c.events(*session);
+  c.Events(*session);
   GridMap expected = MapFromRows({});
-  for (const auto& [x, y] : c.freeCells) expected.CellStates[x][y] = csSpace;
+  for (const auto& [x, y] : c.FreeCells) expected.CellStates[x][y] = csSpace;
   EXPECT_EQ(FreeCells(session->Map()), FreeCells(expected));
-  EXPECT_EQ(session->Painting(), c.painting);
-  EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "stroke_" + c.name), "");
+  EXPECT_EQ(session->Painting(), c.Painting);
+  EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "stroke_" + c.Name), "");
 }
 
 const StrokeCase kStrokeCases[] = {
@@ -133,7 +133,7 @@ const StrokeCase kStrokeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StrokeTest, ::testing::ValuesIn(kStrokeCases),
                          [](const ::testing::TestParamInfo<StrokeCase>& param) {
-                           return param.param.name;
+                           return param.param.Name;
                          });
 
 TEST(EditingSessionTest, StartsInDrawModeWithWallsOnly) {
@@ -149,8 +149,8 @@ TEST(EditingSessionTest, StartsInDrawModeWithWallsOnly) {
 
 TEST(EditingSessionTest, ReportOfAWalkComesFromItsStepCount) {
   struct Case {
-    RouteResult route;
-    RouteReport report;
+    RouteResult Route;
+    RouteReport Report;
   };
   const Case cases[] = {
       {{RouteOutcome::Arrived, 0}, RouteReport::NoRoad},
@@ -161,8 +161,8 @@ TEST(EditingSessionTest, ReportOfAWalkComesFromItsStepCount) {
       {{RouteOutcome::GaveUp, kRouteStepLimit}, RouteReport::GaveUp},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.route.Steps);
-    EXPECT_EQ(ReportOf(c.route), c.report);
+    SCOPED_TRACE(c.Route.Steps);
+    EXPECT_EQ(ReportOf(c.Route), c.Report);
   }
 }
 

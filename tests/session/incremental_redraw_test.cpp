@@ -59,9 +59,9 @@ std::unique_ptr<EditingSession> LoadedSession(GridMap map, int targetX, int targ
 }
 
 struct StartCase {
-  std::string name;
-  GridMap (*map)(std::mt19937&);
-  int targetX, targetY;  // [Units: map px]
+  std::string Name;
+  GridMap (*Map)(std::mt19937&);
+  int TargetX, TargetY;  // [Units: map px]
 };
 
 class IncrementalRedrawTest : public ::testing::TestWithParam<StartCase> {};
@@ -72,7 +72,7 @@ class IncrementalRedrawTest : public ::testing::TestWithParam<StartCase> {};
 // the pixels handed over as changed make the shown copy equal to it.
 TEST_P(IncrementalRedrawTest, StrokesGiveTheWholeRedrawsPicture) {
   std::mt19937 rng(1234);
-  auto session = LoadedSession(GetParam().map(rng), GetParam().targetX, GetParam().targetY);
+  auto session = LoadedSession(GetParam().Map(rng), GetParam().TargetX, GetParam().TargetY);
   ShownCopy view(session->Image());
   session->TakeChangedRect();
   std::uniform_int_distribution<int> inside(MapOrigin, kMapEnd - 1);
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                           100, 420},
                       StartCase{"PillarsTargetAtTheCorner",
                                 [](std::mt19937&) { return maps::PillarField(4, 3); }, 0, 543}),
-    [](const auto& testCase) { return testCase.param.name; });
+    [](const auto& testCase) { return testCase.param.Name; });
 
 // The changed rectangle: all of the image after a whole redraw, then nothing until something is
 // drawn; a one-cell stamp changes that cell's square with its grid lines; a stamp that changes no

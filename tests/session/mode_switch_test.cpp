@@ -29,24 +29,24 @@ GridMap TwoAreasWithIsland() {
 
 TEST(EditingSessionModeTest, RefusalsKeepDrawMode) {
   struct Case {
-    std::string name;
-    GridMap map;
-    Connectivity check;
+    std::string Name;
+    GridMap Map;
+    Connectivity Check;
   };
   const std::vector<Case> cases = {
       {"all walls", MapFromRows({}), Connectivity::AllWalls},
       {"two areas", TwoAreasWithIsland(), Connectivity::NotSimplyConnected}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     auto session = NewSession();
-    ASSERT_EQ(session->ReplaceMap(c.map), LoadResult::Loaded);
-    EXPECT_EQ(session->EnterMoveMode().Check, c.check);
+    ASSERT_EQ(session->ReplaceMap(c.Map), LoadResult::Loaded);
+    EXPECT_EQ(session->EnterMoveMode().Check, c.Check);
     EXPECT_TRUE(session->DrawMode());
     // The map holds walls and free cells only; a refusal of a split map shows its marks until
     // the next redraw.
-    EXPECT_EQ(FreeCells(session->Map()), FreeCells(c.map));
+    EXPECT_EQ(FreeCells(session->Map()), FreeCells(c.Map));
     EXPECT_FALSE(session->Map().MarksPending);
-    if (c.check == Connectivity::NotSimplyConnected) {
+    if (c.Check == Connectivity::NotSimplyConnected) {
       EXPECT_EQ(session->Image().Pixel(CellPixel(0), CellPixel(0)), clGreen);
       EXPECT_EQ(session->Image().Pixel(CellPixel(2), CellPixel(2)), clLime);
       EXPECT_EQ(session->Image().Pixel(CellPixel(5), CellPixel(5)), clGray);
@@ -55,8 +55,8 @@ TEST(EditingSessionModeTest, RefusalsKeepDrawMode) {
     session->EnterDrawMode();  // what the window does once the refusal is told
     EXPECT_TRUE(session->DrawMode());
     // A split map keeps its marks on show; a map of walls only shows the map as it is.
-    EXPECT_EQ(session->FloodMarksShown(), c.check == Connectivity::NotSimplyConnected);
-    if (c.check == Connectivity::AllWalls) {
+    EXPECT_EQ(session->FloodMarksShown(), c.Check == Connectivity::NotSimplyConnected);
+    if (c.Check == Connectivity::AllWalls) {
       EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "refused"), "");
     }
   }
@@ -104,13 +104,13 @@ TEST(EditingSessionModeTest, LeavingAndEnteringAgainRecomputes) {
 // last EnterMoveMode, the mode they leave, and the picture (the whole redraw of the map, unless a
 // refusal's flood marks are still shown).
 struct ModeCase {
-  std::string name;
-  GridMap (*map)();
-  std::function<MoveModeResult(EditingSession&)> calls;
-  Connectivity check;
-  int32_t contourLength;
-  bool drawMode;
-  bool marksShown = false;
+  std::string Name;
+  GridMap (*Map)();
+  std::function<MoveModeResult(EditingSession&)> Calls;
+  Connectivity Check;
+  int32_t ContourLength;
+  bool DrawMode;
+  bool MarksShown = false;
 };
 
 class ModeSwitchTest : public ::testing::TestWithParam<ModeCase> {};
@@ -118,15 +118,15 @@ class ModeSwitchTest : public ::testing::TestWithParam<ModeCase> {};
 TEST_P(ModeSwitchTest, LeavesThisModeAndPicture) {
   const ModeCase& c = GetParam();
   auto session = NewSession();
-  ASSERT_EQ(session->ReplaceMap(c.map()), LoadResult::Loaded);
-  const MoveModeResult result = c.calls(*session);
-  EXPECT_EQ(result.Check, c.check);
-  EXPECT_EQ(result.ContourLength, c.contourLength);
-  EXPECT_EQ(session->DrawMode(), c.drawMode);
+  ASSERT_EQ(session->ReplaceMap(c.Map()), LoadResult::Loaded);
+  const MoveModeResult result = c.Calls(*session);
+  EXPECT_EQ(result.Check, c.Check);
+  EXPECT_EQ(result.ContourLength, c.ContourLength);
+  EXPECT_EQ(session->DrawMode(), c.DrawMode);
   EXPECT_FALSE(session->Painting());
   EXPECT_FALSE(session->Map().MarksPending);
-  if (!c.marksShown) {
-    EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "mode_" + c.name), "");
+  if (!c.MarksShown) {
+    EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "mode_" + c.Name), "");
   } else {
     EXPECT_EQ(session->Image().Pixel(CellPixel(2), CellPixel(2)), clLime);
   }
@@ -181,7 +181,7 @@ const ModeCase kModeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ModeSwitchTest, ::testing::ValuesIn(kModeCases),
                          [](const ::testing::TestParamInfo<ModeCase>& param) {
-                           return param.param.name;
+                           return param.param.Name;
                          });
 
 // The picture of a refused map while its box is open: the map with its flood marks. With
@@ -202,9 +202,9 @@ RasterCanvas RefusalPicture(const GridMap& map, bool outlined) {
 // changes no cell, until the next edit or mode switch redraws the map.
 TEST(EditingSessionModeTest, RefusalMarksStayUntilTheNextEditOrSwitch) {
   struct Case {
-    std::string name;
-    std::function<void(EditingSession&)> then;
-    enum class Shows { Outlined, Redrawn, MarksAgain } shows;
+    std::string Name;
+    std::function<void(EditingSession&)> Then;
+    enum class Shows { Outlined, Redrawn, MarksAgain } Shows;
   };
   const Case cases[] = {
       {"nothing", [](EditingSession&) {}, Case::Shows::Outlined},
@@ -227,7 +227,7 @@ TEST(EditingSessionModeTest, RefusalMarksStayUntilTheNextEditOrSwitch) {
   };
   const GridMap map = TwoAreasWithIsland();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     auto session = NewSession();
     ASSERT_EQ(session->ReplaceMap(map), LoadResult::Loaded);
     ASSERT_EQ(session->EnterMoveMode().Check, Connectivity::NotSimplyConnected);
@@ -235,10 +235,10 @@ TEST(EditingSessionModeTest, RefusalMarksStayUntilTheNextEditOrSwitch) {
     session->TakeChangedRect();
     session->EnterDrawMode();
     EXPECT_FALSE(session->TakeChangedRect().Empty());
-    c.then(*session);
-    if (c.shows == Case::Shows::MarksAgain) {
+    c.Then(*session);
+    if (c.Shows == Case::Shows::MarksAgain) {
       EXPECT_EQ(CompareRasters(session->Image(), RefusalPicture(map, false), "again"), "");
-    } else if (c.shows == Case::Shows::Outlined) {
+    } else if (c.Shows == Case::Shows::Outlined) {
       EXPECT_EQ(CompareRasters(session->Image(), RefusalPicture(map, true), "outlined"), "");
       // The island's cell keeps its grey inside, within an outline of its own.
       EXPECT_EQ(session->Image().Pixel(CellPixel(5), CellPixel(5)), clGray);

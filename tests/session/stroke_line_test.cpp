@@ -68,9 +68,9 @@ void StampAlongLine(GridMap& map, Point from, Point to, int size, bool wall) {
 
 // A press at the first position, a drag through the others, a release.
 struct DragCase {
-  std::string name;
-  std::vector<Point> positions;
-  bool onlyReported = false;  // every step at most one pixel: stamps at the reported positions
+  std::string Name;
+  std::vector<Point> Positions;
+  bool OnlyReported = false;  // every step at most one pixel: stamps at the reported positions
 };
 
 std::vector<Point> SlowPath() {
@@ -105,7 +105,7 @@ const DragCase kDragCases[] = {
 };
 
 void PrintTo(const DragCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class StrokeLineTest : public ::testing::TestWithParam<DragCase> {};
@@ -120,26 +120,26 @@ TEST_P(StrokeLineTest, StampsEveryPixelOfTheLineBetweenPositions) {
     auto expected = std::make_unique<GridMap>(session->Map());
     auto reported = std::make_unique<GridMap>(session->Map());
     session->SetBrush(size, wall);
-    session->Press(MouseButton::Left, c.positions[0].first, c.positions[0].second);
-    StampAlongLine(*expected, c.positions[0], c.positions[0], size, wall);
-    for (std::size_t i = 1; i < c.positions.size(); ++i) {
-      session->Move(true, c.positions[i].first, c.positions[i].second);
-      StampAlongLine(*expected, c.positions[i - 1], c.positions[i], size, wall);
+    session->Press(MouseButton::Left, c.Positions[0].first, c.Positions[0].second);
+    StampAlongLine(*expected, c.Positions[0], c.Positions[0], size, wall);
+    for (std::size_t i = 1; i < c.Positions.size(); ++i) {
+      session->Move(true, c.Positions[i].first, c.Positions[i].second);
+      StampAlongLine(*expected, c.Positions[i - 1], c.Positions[i], size, wall);
       ASSERT_EQ(FreeCells(session->Map()), FreeCells(*expected)) << "after position " << i;
     }
     session->Release();
-    for (const Point& p : c.positions) StampAt(*reported, p.first, p.second, size, wall);
+    for (const Point& p : c.Positions) StampAt(*reported, p.first, p.second, size, wall);
     // Drags of one pixel per event stamp as before; a brush of one cell shows every jump's gaps.
-    if (c.onlyReported || size == 1) {
-      EXPECT_EQ(FreeCells(*expected) == FreeCells(*reported), c.onlyReported);
+    if (c.OnlyReported || size == 1) {
+      EXPECT_EQ(FreeCells(*expected) == FreeCells(*reported), c.OnlyReported);
     }
-    EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "line_" + c.name), "");
+    EXPECT_EQ(CompareRasters(session->Image(), FullPicture(session->Map()), "line_" + c.Name), "");
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, StrokeLineTest, ::testing::ValuesIn(kDragCases),
                          [](const ::testing::TestParamInfo<DragCase>& param) {
-                           return param.param.name;
+                           return param.param.Name;
                          });
 
 // A quick drag along a row paints the whole row: no wall left between the reported cells, so the

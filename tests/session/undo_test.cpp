@@ -35,11 +35,11 @@ std::vector<uint8_t> State(const EditingSession& s) {
 }
 
 struct UndoCase {
-  std::string name;
+  std::string Name;
   // The edits; each pushes the state after it onto `states` (the first entry is the start).
   std::function<void(EditingSession&, std::vector<std::vector<uint8_t>>& states,
                      const std::filesystem::path& folder)>
-      edits;
+      Edits;
 };
 
 class UndoTest : public ::testing::TestWithParam<UndoCase> {};
@@ -50,12 +50,12 @@ TEST_P(UndoTest, UndoWalksBackAndRedoForward) {
   ScopedTempDir folder;
   auto session = std::make_unique<EditingSession>(kBackground);
   std::vector<std::vector<uint8_t>> states = {State(*session)};
-  GetParam().edits(*session, states, folder.Path());
+  GetParam().Edits(*session, states, folder.Path());
   ASSERT_EQ(session->UndoSteps(), states.size() - 1);
   const auto picture = [&](const std::string& what) {
     RasterCanvas full(EditingSession::kClientWidth, EditingSession::kClientHeight, kBackground);
     DrawMap(session->Map(), full, MapOrigin, MapOrigin);
-    return CompareRasters(session->Image(), full, GetParam().name + "_" + what);
+    return CompareRasters(session->Image(), full, GetParam().Name + "_" + what);
   };
   for (size_t i = states.size() - 1; i-- > 0;) {
     SCOPED_TRACE(::testing::Message() << "undo to state " << i);
@@ -124,7 +124,7 @@ const UndoCase kUndoCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UndoTest, ::testing::ValuesIn(kUndoCases),
                          [](const ::testing::TestParamInfo<UndoCase>& param) {
-                           return param.param.name;
+                           return param.param.Name;
                          });
 
 // Entering move mode rewrites the records between two edits; undoing the edit before it brings back

@@ -67,19 +67,19 @@ StepExplanation ContourTurned(bool forward) {
 }
 
 struct TextCase {
-  std::string name;
-  std::vector<Phrase> phrases;
-  QString russian;
-  QString english;
+  std::string Name;
+  std::vector<Phrase> Phrases;
+  QString Russian;
+  QString English;
 };
 
 void ExpectSaid(const std::vector<TextCase>& cases) {
   for (const TextCase& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     InstallLanguage(kRussian);
-    EXPECT_EQ(PhraseText(c.phrases), c.russian);
+    EXPECT_EQ(PhraseText(c.Phrases), c.Russian);
     InstallLanguage(kEnglish);
-    EXPECT_EQ(PhraseText(c.phrases), c.english);
+    EXPECT_EQ(PhraseText(c.Phrases), c.English);
   }
   InstallLanguage(kRussian);
 }

@@ -47,12 +47,12 @@ TEST_F(MainWindowTest, RefusedStartFileLeavesAnUntitledDocument) {
     SCOPED_TRACE(name);
     NewWindow();
     frame_->Commands().OpenFileAtStart(Path(In(name)));
-    ASSERT_EQ(editor_->dialogs.messages.size(), 1u);
-    EXPECT_TRUE(editor_->dialogs.messages[0].text.contains(In(name)));
+    ASSERT_EQ(editor_->Script.Messages.size(), 1u);
+    EXPECT_TRUE(editor_->Script.Messages[0].Text.contains(In(name)));
     EXPECT_FALSE(editor_->Session().DocumentFile().has_value());
     EXPECT_EQ(frame_->windowTitle(), Titled(QStringLiteral("без имени")));
     Paint(40);
-    Dialogs().shown.clear();
+    Dialogs().Boxes.clear();
     Action("SaveAction")->trigger();
     EXPECT_EQ(Dialogs().Count("save"), 1);  // cancelled: nothing written
     EXPECT_EQ(CellInFile(Path(In("wendmap.dat")), 12, 20), csSpace);
@@ -72,7 +72,7 @@ TEST_F(MainWindowTest, FileNewMakesANewUntitledDocument) {
   const QString room = WriteMap("room.dat", 20);
   ASSERT_TRUE(frame_->Commands().OpenFile(room));
   Paint(40);
-  Dialogs().unsavedAnswer = UnsavedAnswer::Discard;
+  Dialogs().UnsavedReply = UnsavedAnswer::Discard;
   newAction->trigger();
   EXPECT_EQ(Dialogs().Count("unsaved"), 1);
   EXPECT_FALSE(editor_->Session().DocumentFile().has_value());
@@ -97,18 +97,18 @@ TEST_F(MainWindowTest, FileNewMakesANewUntitledDocument) {
 // the unsaved-work question) asks before writing over it, and each answer does what it says.
 TEST_F(MainWindowTest, SaveOverAFileChangedOnDiskAsksFirst) {
   struct Way {
-    const char* what;
-    std::function<void()> act;
+    const char* What;
+    std::function<void()> Act;
   };
   const Way ways[] = {
       {"Save", [this] { Action("SaveAction")->trigger(); }},
       {"close", [this] { frame_->close(); }},
   };
   struct Answer {
-    const char* what;
-    ChangedFileAnswer answer;
-    bool mineInRoom;  // the edit replaced the other program's map in room.dat
-    bool mineInCopy;  // the edit went to copy.dat instead
+    const char* What;
+    ChangedFileAnswer Answer;
+    bool MineInRoom;  // the edit replaced the other program's map in room.dat
+    bool MineInCopy;  // the edit went to copy.dat instead
   };
   const Answer answers[] = {
       {"Cancel", ChangedFileAnswer::Cancel, false, false},
@@ -117,27 +117,27 @@ TEST_F(MainWindowTest, SaveOverAFileChangedOnDiskAsksFirst) {
   };
   for (const Way& way : ways) {
     for (const Answer& a : answers) {
-      SCOPED_TRACE(::testing::Message() << way.what << ", " << a.what);
+      SCOPED_TRACE(::testing::Message() << way.What << ", " << a.What);
       NewWindow();
       QFile::remove(In("copy.dat"));
       ASSERT_TRUE(frame_->Commands().OpenFile(WriteMap("room.dat", 20)));
       Paint(45);
       WriteMap("room.dat", 30);  // another program's map
-      Dialogs().unsavedAnswer = UnsavedAnswer::Save;
-      Dialogs().changedAnswer = a.answer;
-      Dialogs().paths = {In("copy.dat")};
-      Dialogs().shown.clear();
-      way.act();
+      Dialogs().UnsavedReply = UnsavedAnswer::Save;
+      Dialogs().ChangedAnswer = a.Answer;
+      Dialogs().Paths = {In("copy.dat")};
+      Dialogs().Boxes.clear();
+      way.Act();
       ASSERT_EQ(Dialogs().Count("changed"), 1);
-      const QString asked = Dialogs().shown[way.what == std::string("close") ? 1 : 0].text;
+      const QString asked = Dialogs().Boxes[way.What == std::string("close") ? 1 : 0].Text;
       EXPECT_TRUE(asked.contains(In("room.dat"))) << asked.toStdString();
-      EXPECT_EQ(CellInFile(Path(In("room.dat")), 45, 45), a.mineInRoom ? csSpace : csWall);
-      EXPECT_EQ(CellInFile(Path(In("room.dat")), 12, 30), a.mineInRoom ? csWall : csSpace);
-      EXPECT_EQ(CellInFile(Path(In("copy.dat")), 45, 45), a.mineInCopy ? csSpace : -1);
-      const bool saved = a.answer != ChangedFileAnswer::Cancel;
+      EXPECT_EQ(CellInFile(Path(In("room.dat")), 45, 45), a.MineInRoom ? csSpace : csWall);
+      EXPECT_EQ(CellInFile(Path(In("room.dat")), 12, 30), a.MineInRoom ? csWall : csSpace);
+      EXPECT_EQ(CellInFile(Path(In("copy.dat")), 45, 45), a.MineInCopy ? csSpace : -1);
+      const bool saved = a.Answer != ChangedFileAnswer::Cancel;
       EXPECT_EQ(editor_->HasUnsavedWork(), !saved);
-      EXPECT_EQ(frame_->Commands().MapFilePath(), a.mineInCopy ? In("copy.dat") : In("room.dat"));
-      if (way.what == std::string("close")) {
+      EXPECT_EQ(frame_->Commands().MapFilePath(), a.MineInCopy ? In("copy.dat") : In("room.dat"));
+      if (way.What == std::string("close")) {
         EXPECT_EQ(frame_->isVisible(), !saved);
       }
     }
@@ -148,18 +148,18 @@ TEST_F(MainWindowTest, SaveOverAFileChangedOnDiskAsksFirst) {
 // longest a file system allows (255 bytes) are opened (Open, a drop) and saved under exactly
 // those bytes, and shown readably.
 struct NameCase {
-  const char* name;
-  std::string file;
+  const char* Name;
+  std::string File;
 };
 
 class FileNameTest : public MainWindowTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(FileNameTest, OpenedAndSavedUnderTheSameBytes) {
   const fs::path folder = Path(folder_.path());
-  const fs::path file = folder / GetParam().file;
+  const fs::path file = folder / GetParam().File;
   const ScopedTempDir probe;
   const bool writerFits =
-      SaveMapFile(MapFromRows({}), probe.Path() / GetParam().file) == SaveResult::Saved;
+      SaveMapFile(MapFromRows({}), probe.Path() / GetParam().File) == SaveResult::Saved;
   for (const char* way : {"open", "drop"}) {
     SCOPED_TRACE(way);
     {
@@ -175,7 +175,7 @@ TEST_P(FileNameTest, OpenedAndSavedUnderTheSameBytes) {
       const QByteArray bytes = QByteArray::fromStdString(file.native());
       Drop(QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/")));
     }
-    EXPECT_TRUE(editor_->dialogs.messages.empty());
+    EXPECT_TRUE(editor_->Script.Messages.empty());
     EXPECT_EQ(editor_->Map().CellStates[12][20], csSpace);
     ASSERT_TRUE(editor_->Session().DocumentFile().has_value());
     EXPECT_EQ(editor_->Session().DocumentFile()->native(), file.native());
@@ -190,10 +190,10 @@ TEST_P(FileNameTest, OpenedAndSavedUnderTheSameBytes) {
     }
     Paint(40);
     Action("SaveAction")->trigger();
-    ASSERT_EQ(editor_->dialogs.messages.size(), 1u);
-    EXPECT_EQ(editor_->dialogs.messages[0].text, QStringLiteral("Карта сохранена."));
+    ASSERT_EQ(editor_->Script.Messages.size(), 1u);
+    EXPECT_EQ(editor_->Script.Messages[0].Text, QStringLiteral("Карта сохранена."));
     EXPECT_EQ(CellInFile(file, 40, 40), csSpace);
-    EXPECT_EQ(SortedEntries(folder), std::vector<std::string>{GetParam().file});
+    EXPECT_EQ(SortedEntries(folder), std::vector<std::string>{GetParam().File});
   }
 }
 
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"LineBreak", "two\nlines.dat"},
                       NameCase{"Cyrillic", "\xd0\xba\xd0\xb0\xd1\x80\xd1\x82\xd0\xb0.dat"},
                       NameCase{"Longest", std::string(251, 'n') + ".dat"}),
-    [](const ::testing::TestParamInfo<NameCase>& c) { return std::string(c.param.name); });
+    [](const ::testing::TestParamInfo<NameCase>& c) { return std::string(c.param.Name); });
 
 }  // namespace
 }  // namespace contournav::testing

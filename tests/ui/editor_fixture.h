@@ -73,7 +73,7 @@ class EditorTest : public ::testing::Test {
     SetMap(map);
     ClickRadio("moveModeButton");
     ASSERT_FALSE(Session().DrawMode());
-    editor_->dialogs.messages.clear();
+    editor_->Script.Messages.clear();
   }
 
   TColor Cell(int x, int y) const {

@@ -84,7 +84,7 @@ TEST_F(EnglishTest, NoRussianLeftInWidgetsOrBoxes) {
 
   std::ofstream(Path(In("short.dat"))) << "not a map";
   Paint(45);
-  Dialogs().paths = {In("short.dat")};
+  Dialogs().Paths = {In("short.dat")};
   Action("OpenAction")->trigger();  // the unsaved question (discarded), then the refusal
   ASSERT_TRUE(QDir().mkdir(In("folder.dat")));
   frame_->Commands().SaveMapAs(In("folder.dat"));
@@ -93,9 +93,9 @@ TEST_F(EnglishTest, NoRussianLeftInWidgetsOrBoxes) {
   Action("AboutAction")->trigger();
 
   QStringList boxes;
-  for (const auto& m : editor_->dialogs.messages) boxes << m.text << m.caption;
-  for (const auto& d : Dialogs().shown) boxes << d.text << d.caption;
-  EXPECT_GE(editor_->dialogs.messages.size(), 6u);
+  for (const auto& m : editor_->Script.Messages) boxes << m.Text << m.Caption;
+  for (const auto& d : Dialogs().Boxes) boxes << d.Text << d.Caption;
+  EXPECT_GE(editor_->Script.Messages.size(), 6u);
   EXPECT_EQ(Dialogs().Count("unsaved"), 1);
   EXPECT_EQ(Dialogs().Count("inform"), 2);
   for (const QString& text : ShownTexts() + moveModeTexts + boxes) {

@@ -27,8 +27,8 @@ TEST_F(HighDpiTest, RunsAtRatioTwo) {
 
 TEST_F(HighDpiTest, MouseMapsToTheCellUnderIt) {
   struct Case {
-    int x, y;          // client pixel [Units: logical px]
-    int cellX, cellY;  // cell that must turn free
+    int X, Y;          // client pixel [Units: logical px]
+    int CellX, CellY;  // cell that must turn free
   };
   const Case cases[] = {
       {CellCentre(20), CellCentre(30), 20, 30},
@@ -36,9 +36,9 @@ TEST_F(HighDpiTest, MouseMapsToTheCellUnderIt) {
       {MapOrigin, MapOrigin, 1, 1},                          // cell (0, 0), clamped inwards
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
-    WindowClick(Qt::LeftButton, c.x, c.y);
-    EXPECT_EQ(Map().CellStates[c.cellX][c.cellY], csSpace);
+    SCOPED_TRACE(::testing::Message() << c.X << "," << c.Y);
+    WindowClick(Qt::LeftButton, c.X, c.Y);
+    EXPECT_EQ(Map().CellStates[c.CellX][c.CellY], csSpace);
   }
   EXPECT_EQ(Map().CellStates[41][41], csWall);
   EXPECT_EQ(Map().CellStates[40][40], csWall);

@@ -57,7 +57,7 @@ class KeyboardTest : public MainWindowTest {
   std::vector<TColor> Picture() const { return editor_->Raster().Pixels(); }
   QStringList Messages() const {
     QStringList texts;
-    for (const auto& m : editor_->dialogs.messages) texts << m.caption + QLatin1Char('|') + m.text;
+    for (const auto& m : editor_->Script.Messages) texts << m.Caption + QLatin1Char('|') + m.Text;
     return texts;
   }
 };
@@ -200,9 +200,9 @@ TEST_F(KeyboardTest, MenuKeys) {
   EXPECT_EQ(Action("NewAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
   EXPECT_EQ(Action("MouseAndKeysAction")->shortcut(), QKeySequence(Qt::Key_F1));
   Key(Qt::Key_F1);
-  ASSERT_FALSE(Dialogs().shown.empty());
-  EXPECT_EQ(Dialogs().shown.back().kind, QStringLiteral("inform"));
-  EXPECT_TRUE(Dialogs().shown.back().text.contains(QStringLiteral("Shift+Enter")));
+  ASSERT_FALSE(Dialogs().Boxes.empty());
+  EXPECT_EQ(Dialogs().Boxes.back().Kind, QStringLiteral("inform"));
+  EXPECT_TRUE(Dialogs().Boxes.back().Text.contains(QStringLiteral("Shift+Enter")));
   const struct {
     int Index;
     const char* Label;
@@ -231,20 +231,20 @@ TEST_F(KeyboardTest, FirstStepsOnTheFirstStartAndFromHelp) {
     SCOPED_TRACE(language.Caption);
     OpenSettings()->remove(kFirstStepsShownKey);
     if (language.Action != nullptr) Action(language.Action)->trigger();
-    Dialogs().shown.clear();
+    Dialogs().Boxes.clear();
     frame_->ShowFirstStepsOnFirstStart();
-    ASSERT_EQ(Dialogs().shown.size(), 1u);
-    EXPECT_EQ(Dialogs().shown[0].kind, QStringLiteral("inform"));
-    EXPECT_EQ(Dialogs().shown[0].caption, QString::fromUtf8(language.Caption));
-    EXPECT_TRUE(Dialogs().shown[0].text.contains(QString::fromUtf8(language.Step)));
-    EXPECT_EQ(Dialogs().shown[0].text.count(QStringLiteral("<li>")), 4);
+    ASSERT_EQ(Dialogs().Boxes.size(), 1u);
+    EXPECT_EQ(Dialogs().Boxes[0].Kind, QStringLiteral("inform"));
+    EXPECT_EQ(Dialogs().Boxes[0].Caption, QString::fromUtf8(language.Caption));
+    EXPECT_TRUE(Dialogs().Boxes[0].Text.contains(QString::fromUtf8(language.Step)));
+    EXPECT_EQ(Dialogs().Boxes[0].Text.count(QStringLiteral("<li>")), 4);
     // Remembered: the next start shows nothing; Help shows them again.
     NewWindow();
     frame_->ShowFirstStepsOnFirstStart();
-    EXPECT_TRUE(Dialogs().shown.empty());
+    EXPECT_TRUE(Dialogs().Boxes.empty());
     Action("FirstStepsAction")->trigger();
-    ASSERT_EQ(Dialogs().shown.size(), 1u);
-    EXPECT_EQ(Dialogs().shown[0].caption, QString::fromUtf8(language.Caption));
+    ASSERT_EQ(Dialogs().Boxes.size(), 1u);
+    EXPECT_EQ(Dialogs().Boxes[0].Caption, QString::fromUtf8(language.Caption));
   }
   Action("RussianAction")->trigger();
 }

@@ -86,10 +86,10 @@ TEST_F(MainWindowTest, DockBesideTheClientAreaWidensTheWindow) {
 // redo or clear.
 TEST_F(MainWindowTest, EntriesThatChangeTheMapAreDisabledInMoveMode) {
   struct Case {
-    const char* name;
-    bool atStart;     // a new window: nothing to undo, redo or clear
-    bool afterEdit;   // one edit done, a file in the recent list
-    bool inMoveMode;  // then in move mode
+    const char* Name;
+    bool AtStart;     // a new window: nothing to undo, redo or clear
+    bool AfterEdit;   // one edit done, a file in the recent list
+    bool InMoveMode;  // then in move mode
   };
   const Case cases[] = {
       {"NewAction", true, true, false},          {"OpenAction", true, true, false},
@@ -100,13 +100,13 @@ TEST_F(MainWindowTest, EntriesThatChangeTheMapAreDisabledInMoveMode) {
       {"MouseAndKeysAction", true, true, true},  {"AboutAction", true, true, true},
       {"EnglishAction", true, true, true},
   };
-  for (const Case& c : cases) EXPECT_EQ(Action(c.name)->isEnabled(), c.atStart) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(Action(c.Name)->isEnabled(), c.AtStart) << c.Name;
   ASSERT_TRUE(frame_->Commands().OpenFile(WriteMap("room.dat", 20)));
   ASSERT_TRUE(frame_->Commands().ReplaceMap(OpenInterior()));
-  for (const Case& c : cases) EXPECT_EQ(Action(c.name)->isEnabled(), c.afterEdit) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(Action(c.Name)->isEnabled(), c.AfterEdit) << c.Name;
   Find<QRadioButton>(*frame_, "moveModeButton")->click();
   ASSERT_FALSE(editor_->Session().DrawMode());
-  for (const Case& c : cases) EXPECT_EQ(Action(c.name)->isEnabled(), c.inMoveMode) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(Action(c.Name)->isEnabled(), c.InMoveMode) << c.Name;
   EXPECT_FALSE(Find<QMenu>(*frame_, "RecentMenu")->isEnabled());
   EXPECT_FALSE(Find<QMenu>(*frame_, "ExamplesMenu")->isEnabled());
 }
@@ -114,12 +114,12 @@ TEST_F(MainWindowTest, EntriesThatChangeTheMapAreDisabledInMoveMode) {
 // The title shows the document as desktop editors do: its name, the unsaved mark, the caption.
 TEST_F(MainWindowTest, TitleTellsTheDocument) {
   std::ofstream(Path(In("maze.map"))) << "type octile\nheight 2\nwidth 3\nmap\n...\n...\n";
-  Dialogs().unsavedAnswer = UnsavedAnswer::Discard;
+  Dialogs().UnsavedReply = UnsavedAnswer::Discard;
   struct Case {
-    const char* step;
-    std::function<void()> act;
-    QString title;
-    bool modified;
+    const char* Step;
+    std::function<void()> Act;
+    QString Title;
+    bool Modified;
   };
   const Case cases[] = {
       {"start", [] {}, QStringLiteral("wendmap.dat[*]"), false},
@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, TitleTellsTheDocument) {
       {"undo", [&] { editor_->UndoAction()->trigger(); }, QStringLiteral("maze.dat[*]"), true},
       {"save as",
        [&] {
-         Dialogs().paths = {In("saved.dat")};
+         Dialogs().Paths = {In("saved.dat")};
          Action("SaveAction")->trigger();  // untitled: Save asks for a name
        },
        QStringLiteral("saved.dat[*]"), false},
@@ -139,10 +139,10 @@ TEST_F(MainWindowTest, TitleTellsTheDocument) {
        false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.step);
-    c.act();
-    EXPECT_EQ(frame_->windowTitle(), c.title + QStringLiteral(" — ") + MapEditor::Title());
-    EXPECT_EQ(frame_->isWindowModified(), c.modified);
+    SCOPED_TRACE(c.Step);
+    c.Act();
+    EXPECT_EQ(frame_->windowTitle(), c.Title + QStringLiteral(" — ") + MapEditor::Title());
+    EXPECT_EQ(frame_->isWindowModified(), c.Modified);
   }
   EXPECT_EQ(Dialogs().Count("save"), 1);
   InstallLanguage(kRussian);
@@ -150,13 +150,13 @@ TEST_F(MainWindowTest, TitleTellsTheDocument) {
 
 TEST_F(MainWindowTest, FileEntriesOpenSaveAsAndExport) {
   const QString room = WriteMap("room.dat", 20);
-  Dialogs().paths = {room};
+  Dialogs().Paths = {room};
   Action("OpenAction")->trigger();
   EXPECT_EQ(editor_->Map().CellStates[12][20], csSpace);
   EXPECT_EQ(Find<QPushButton>(*frame_, "saveButton")->text(), QStringLiteral("Save (room.dat)"));
 
   Paint(40);
-  Dialogs().paths = {In("copy")};  // no suffix: .dat is added
+  Dialogs().Paths = {In("copy")};  // no suffix: .dat is added
   Action("SaveAsAction")->trigger();
   GridMap copy;
   ASSERT_EQ(LoadMapFile(copy, Path(In("copy.dat"))), LoadResult::Loaded);
@@ -178,21 +178,21 @@ TEST_F(MainWindowTest, ExportWritesThePictureShown) {
   const QRect panelArea = panel->geometry();
   const QImage panelShown = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
   struct Case {
-    const char* action;
-    QRect area;  // [Units: client px]
+    const char* Action;
+    QRect Area;  // [Units: client px]
   };
   const Case cases[] = {{"ExportMapAction", QRect(16, 16, 545, 545)},
                         {"ExportClientAction", QRect(0, 0, 800, 590)}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.action);
-    Dialogs().paths = {In(c.action)};
-    Action(c.action)->trigger();
-    QImage written(In(c.action) + QStringLiteral(".png"));
-    ASSERT_EQ(written.size(), c.area.size());
+    SCOPED_TRACE(c.Action);
+    Dialogs().Paths = {In(c.Action)};
+    Action(c.Action)->trigger();
+    QImage written(In(c.Action) + QStringLiteral(".png"));
+    ASSERT_EQ(written.size(), c.Area.size());
     int mismatches = 0;
     for (int y = 0; y < written.height(); ++y) {
       for (int x = 0; x < written.width(); ++x) {
-        const QPoint client = c.area.topLeft() + QPoint(x, y);
+        const QPoint client = c.Area.topLeft() + QPoint(x, y);
         const QRgb expected =
             panelArea.contains(client)
                 ? panelShown.pixel(client - panelArea.topLeft())
@@ -237,7 +237,7 @@ TEST_F(MainWindowTest, ExportKeepsTheOldPictureOnAFullDiskAndRefusesPipes) {
 TEST_F(MainWindowTest, HelpListsEveryKeyAndTheLegend) {
   Action("MouseAndKeysAction")->trigger();
   ASSERT_EQ(Dialogs().Count("inform"), 1);
-  const QString help = Dialogs().shown.back().text;
+  const QString help = Dialogs().Boxes.back().Text;
   for (const char* key : {"ЛКМ", "ПКМ", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+N", "Ctrl+O",
                           "Ctrl+S", "Ctrl+Shift+S", "Ctrl+Q", "F6", "Пробел", "←", "→", "Home",
                           "End", "Page Up", "Page Down"}) {
@@ -255,14 +255,14 @@ TEST_F(MainWindowTest, HelpListsEveryKeyAndTheLegend) {
 TEST_F(MainWindowTest, UnsavedWorkQuestion) {
   const QString room = WriteMap("room.dat", 20);
   struct Way {
-    const char* what;
-    std::function<void()> act;
+    const char* What;
+    std::function<void()> Act;
   };
   const Way ways[] = {
       {"close", [this] { frame_->close(); }},
       {"Open",
        [&] {
-         Dialogs().paths = {room};
+         Dialogs().Paths = {room};
          Action("OpenAction")->trigger();
        }},
       {"Open Recent", [this] { Find<QMenu>(*frame_, "RecentMenu")->actions().front()->trigger(); }},
@@ -270,11 +270,11 @@ TEST_F(MainWindowTest, UnsavedWorkQuestion) {
       {"drop", [&] { Drop(room); }},
   };
   struct Answer {
-    const char* what;
-    UnsavedAnswer answer;
-    bool saveFails;
-    bool goesOn;
-    bool written;  // the edit is in the map file afterwards
+    const char* What;
+    UnsavedAnswer Answer;
+    bool SaveFails;
+    bool GoesOn;
+    bool Written;  // the edit is in the map file afterwards
   };
   const Answer answers[] = {
       {"Cancel", UnsavedAnswer::Cancel, false, false, false},
@@ -284,36 +284,36 @@ TEST_F(MainWindowTest, UnsavedWorkQuestion) {
   };
   for (const Way& way : ways) {
     for (const Answer& a : answers) {
-      SCOPED_TRACE(::testing::Message() << way.what << ", " << a.what);
+      SCOPED_TRACE(::testing::Message() << way.What << ", " << a.What);
       NewWindow();
       ASSERT_TRUE(frame_->Commands().OpenFile(room));  // the recent list holds the room
       const QString mine = WriteMap("mine.dat", 20);
       ASSERT_TRUE(frame_->Commands().OpenMapFile(mine));
       Paint(45);
-      if (a.saveFails) {
+      if (a.SaveFails) {
         ASSERT_TRUE(QFile::remove(mine));
         ASSERT_TRUE(QDir().mkdir(mine));  // a folder where the file should be
       }
-      Dialogs().unsavedAnswer = a.answer;
-      Dialogs().shown.clear();
-      editor_->dialogs.messages.clear();
-      way.act();
+      Dialogs().UnsavedReply = a.Answer;
+      Dialogs().Boxes.clear();
+      editor_->Script.Messages.clear();
+      way.Act();
       EXPECT_EQ(Dialogs().Count("unsaved"), 1);
       // Going on replaces the map by a file's (no unsaved work left) or closes the window.
       EXPECT_EQ(
-          way.what == std::string("close") ? !frame_->isVisible() : !editor_->HasUnsavedWork(),
-          a.goesOn);
-      if (!a.goesOn) {
+          way.What == std::string("close") ? !frame_->isVisible() : !editor_->HasUnsavedWork(),
+          a.GoesOn);
+      if (!a.GoesOn) {
         EXPECT_TRUE(frame_->isVisible());
         EXPECT_EQ(editor_->Map().CellStates[45][45], csSpace);
         EXPECT_EQ(frame_->Commands().MapFilePath(), mine);
       }
       GridMap written;
       const bool loaded = LoadMapFile(written, Path(mine)) == LoadResult::Loaded;
-      EXPECT_EQ(loaded && written.CellStates[45][45] == csSpace, a.written);
-      EXPECT_EQ(editor_->dialogs.messages.size(),
-                a.saveFails ? 1u : 0u);  // the failed save is told
-      if (a.saveFails) {
+      EXPECT_EQ(loaded && written.CellStates[45][45] == csSpace, a.Written);
+      EXPECT_EQ(editor_->Script.Messages.size(),
+                a.SaveFails ? 1u : 0u);  // the failed save is told
+      if (a.SaveFails) {
         ASSERT_TRUE(QDir().rmdir(mine));
       }
     }
@@ -366,12 +366,12 @@ TEST_F(MainWindowTest, DroppedMapFileIsOpened) {
 
 TEST_F(MainWindowTest, ExamplesStartANewDocumentAfterTheQuestion) {
   Paint(45);
-  Dialogs().unsavedAnswer = UnsavedAnswer::Cancel;
+  Dialogs().UnsavedReply = UnsavedAnswer::Cancel;
   Action("ExampleAction_maze")->trigger();
   EXPECT_EQ(Dialogs().Count("unsaved"), 1);
   EXPECT_EQ(editor_->Map().CellStates[45][45], csSpace);  // cancelled: nothing changed
 
-  Dialogs().unsavedAnswer = UnsavedAnswer::Discard;
+  Dialogs().UnsavedReply = UnsavedAnswer::Discard;
   for (const maps::MenuExample& example : maps::kMenuExamples) {
     const std::string kind(example.Kind);
     SCOPED_TRACE(kind);
@@ -452,15 +452,15 @@ TEST_F(MainWindowTest, ImportBenchmarkMap) {
   std::ofstream(Path(In("room.map"))) << "type octile\nheight 4\nwidth 6\nmap\n"
                                          "......\n..@...\n......\n......\n";
   Paint(45);
-  Dialogs().paths = {In("room.map")};
-  Dialogs().unsavedAnswer = UnsavedAnswer::Cancel;
+  Dialogs().Paths = {In("room.map")};
+  Dialogs().UnsavedReply = UnsavedAnswer::Cancel;
   Action("ImportAction")->trigger();
   EXPECT_EQ(Dialogs().Count("import"), 1);
   EXPECT_EQ(Dialogs().Count("unsaved"), 1);
   EXPECT_EQ(editor_->Map().CellStates[45][45], csSpace);  // cancelled: nothing changed
 
-  Dialogs().unsavedAnswer = UnsavedAnswer::Discard;
-  Dialogs().shown.clear();
+  Dialogs().UnsavedReply = UnsavedAnswer::Discard;
+  Dialogs().Boxes.clear();
   Drop(In("room.map"));
   EXPECT_EQ(Dialogs().Count("import"), 1);
   EXPECT_EQ(editor_->Map().CellStates[45][45], csWall);
@@ -476,7 +476,7 @@ TEST_F(MainWindowTest, ImportBenchmarkMap) {
   EXPECT_EQ(editor_->DocumentName(), QStringLiteral("room.dat"));
   EXPECT_TRUE(editor_->HasUnsavedWork());
   EXPECT_FALSE(Find<QPushButton>(*frame_, "loadButton")->isEnabled());
-  Dialogs().shown.clear();
+  Dialogs().Boxes.clear();
   Action("SaveAction")->trigger();
   EXPECT_EQ(Dialogs().Count("save"), 1);
   EXPECT_FALSE(std::filesystem::exists(Path(In("wendmap.dat"))));
@@ -490,10 +490,10 @@ TEST_F(MainWindowTest, ImportBenchmarkMap) {
 
   // A file that is no benchmark map is refused with the importer's reason; the map stays.
   std::ofstream(Path(In("bad.map"))) << "not a map\n";
-  Dialogs().shown.clear();
+  Dialogs().Boxes.clear();
   ASSERT_FALSE(frame_->Commands().ImportFile(In("bad.map")));
   ASSERT_EQ(Dialogs().Count("tell"), 1);
-  EXPECT_TRUE(Dialogs().shown.back().text.contains(QStringLiteral("bad.map")));
+  EXPECT_TRUE(Dialogs().Boxes.back().Text.contains(QStringLiteral("bad.map")));
   EXPECT_EQ(editor_->Map().CellStates[45][45], csWall);
   EXPECT_EQ(editor_->DocumentName(), QStringLiteral("room.dat"));
 }
@@ -503,10 +503,10 @@ TEST_F(MainWindowTest, ImportBenchmarkMap) {
 TEST_F(MainWindowTest, ImportRefusalIsToldInTheWindowsLanguage) {
   std::ofstream(Path(In("wide.map"))) << "type octile\nheight 1\nwidth 67\nmap\n"
                                       << std::string(67, '.') << "\n";
-  Dialogs().importOptions->Scale = 1;
+  Dialogs().ImportChoice->Scale = 1;
   const struct {
-    const char* language;
-    QString text;
+    const char* Language;
+    QString Text;
   } cases[] = {
       {"RussianAction",
        QStringLiteral("не импортирована: при этом масштабе карте нужно 67 × 1 клеток, больше "
@@ -517,14 +517,14 @@ TEST_F(MainWindowTest, ImportRefusalIsToldInTheWindowsLanguage) {
                       "66 free interior; choose a larger scale or a smaller part of the map")},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.language);
-    Action(c.language)->trigger();
-    Dialogs().shown.clear();
+    SCOPED_TRACE(c.Language);
+    Action(c.Language)->trigger();
+    Dialogs().Boxes.clear();
     ASSERT_FALSE(frame_->Commands().ImportFile(In("wide.map")));
     ASSERT_EQ(Dialogs().Count("tell"), 1);
-    EXPECT_TRUE(Dialogs().shown.back().text.endsWith(c.text))
-        << Dialogs().shown.back().text.toStdString();
-    EXPECT_FALSE(Dialogs().shown.back().text.contains(QStringLiteral("--")));
+    EXPECT_TRUE(Dialogs().Boxes.back().Text.endsWith(c.Text))
+        << Dialogs().Boxes.back().Text.toStdString();
+    EXPECT_FALSE(Dialogs().Boxes.back().Text.contains(QStringLiteral("--")));
   }
   InstallLanguage(kRussian);
 }

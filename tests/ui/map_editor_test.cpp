@@ -36,13 +36,13 @@ TEST_F(EditorTest, StartsWithAllWallsAndNoTarget) {
   EXPECT_FALSE(Editor().Session().AnalyzeMode());
   EXPECT_FALSE(Editor().Session().ShowSlices());
   EXPECT_TRUE(Editor().Session().ShowReport());
-  EXPECT_TRUE(Editor().dialogs.messages.empty());
+  EXPECT_TRUE(Editor().Script.Messages.empty());
 }
 
 TEST_F(EditorTest, StartsWithDrawModeControls) {
   struct Case {
-    const char* name;
-    bool enabled;
+    const char* Name;
+    bool Enabled;
   };
   const Case cases[] = {
       {"drawModeButton", true},    {"brushKindBox", true},      {"brushSizeLabel", true},
@@ -53,10 +53,10 @@ TEST_F(EditorTest, StartsWithDrawModeControls) {
       {"analyzeNoteLine3", false}, {"copyLeftLabel", true},     {"toolPanel", true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto* control = Find<QWidget>(Editor(), c.name);
+    SCOPED_TRACE(c.Name);
+    auto* control = Find<QWidget>(Editor(), c.Name);
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->isEnabled(), c.enabled);
+    EXPECT_EQ(control->isEnabled(), c.Enabled);
   }
   EXPECT_TRUE(Find<QRadioButton>(Editor(), "drawModeButton")->isChecked());
   EXPECT_FALSE(Find<QRadioButton>(Editor(), "moveModeButton")->isChecked());
@@ -77,9 +77,9 @@ TEST_F(EditorTest, WindowAndPanelLayout) {
   EXPECT_EQ(Find<QGroupBox>(Editor(), "toolPanel")->title(), QStringLiteral("Что делаем:"));
 
   struct Case {
-    const char* name;
-    QRect rect;  // relative to the panel
-    const char* text;
+    const char* Name;
+    QRect Rect;  // relative to the panel
+    const char* Text;
   };
   const Case cases[] = {
       {"drawModeButton", {8, 24, 97, 17}, "Рисуем"},
@@ -100,16 +100,16 @@ TEST_F(EditorTest, WindowAndPanelLayout) {
       {"analyzeNoteLine3", {8, 512, 105, 17}, "кликнутое место)"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto* control = Find<QWidget>(Editor(), c.name);
+    SCOPED_TRACE(c.Name);
+    auto* control = Find<QWidget>(Editor(), c.Name);
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->geometry(), c.rect);
+    EXPECT_EQ(control->geometry(), c.Rect);
     QString text;
     if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
     if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
     if (auto* group = qobject_cast<QGroupBox*>(control)) text = group->title();
     if (auto* spin = qobject_cast<QSpinBox*>(control)) text = spin->text();
-    EXPECT_EQ(text, QString::fromUtf8(c.text));
+    EXPECT_EQ(text, QString::fromUtf8(c.Text));
   }
   auto* copyLeft = Find<QLabel>(Editor(), "copyLeftLabel");
   EXPECT_EQ(copyLeft->geometry(), QRect(8, 568, 113, 17));
@@ -260,9 +260,9 @@ TEST_F(EditorTest, LeftPressAndDragPaintAlongTheLinesBetweenPositions) {
 
 TEST_F(EditorTest, PressesThatPaintNothing) {
   struct Case {
-    const char* what;
-    Qt::MouseButton button;
-    int x, y;
+    const char* What;
+    Qt::MouseButton Button;
+    int X, Y;
   };
   const Case cases[] = {
       {"right button", Qt::RightButton, 100, 100},
@@ -271,12 +271,12 @@ TEST_F(EditorTest, PressesThatPaintNothing) {
   };
   const auto before = std::make_unique<GridMap>(Map());
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Press(c.button, c.x, c.y);
+    SCOPED_TRACE(c.What);
+    Press(c.Button, c.X, c.Y);
     EXPECT_FALSE(Editor().Session().Painting());
     // A drag that starts there paints nothing, even inside the map.
     Drag(CellCentre(30), CellCentre(30));
-    Release(c.button, CellCentre(30), CellCentre(30));
+    Release(c.Button, CellCentre(30), CellCentre(30));
     EXPECT_EQ(std::memcmp(before->CellStates, Map().CellStates, sizeof before->CellStates), 0)
         << MapToText(Map());
   }

@@ -39,9 +39,9 @@ TEST_F(MapFileButtonsTest, SaveThenLoadRestoresMapTargetAndPicture) {
   EnterMoveMode(MapFromRows({"......", "......", "......"}, 10, 10));
   Click(Qt::RightButton, MapOrigin + 8 * 12, MapOrigin + 8 * 11);
   Save();  // in move mode too
-  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
-  EXPECT_EQ(Editor().dialogs.messages[0].text, QStringLiteral("Карта сохранена."));
-  EXPECT_EQ(Editor().dialogs.messages[0].caption, QStringLiteral("Сохранение"));
+  ASSERT_EQ(Editor().Script.Messages.size(), 1u);
+  EXPECT_EQ(Editor().Script.Messages[0].Text, QStringLiteral("Карта сохранена."));
+  EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Сохранение"));
   EXPECT_EQ(std::filesystem::file_size(kMapFileName), kMapFileSize);
 
   const auto saved = std::make_unique<GridMap>(Map());
@@ -54,7 +54,7 @@ TEST_F(MapFileButtonsTest, SaveThenLoadRestoresMapTargetAndPicture) {
   ASSERT_FALSE(SameMap(Map(), *saved));
 
   Load();
-  EXPECT_EQ(Editor().dialogs.messages.size(), 1u);
+  EXPECT_EQ(Editor().Script.Messages.size(), 1u);
   EXPECT_TRUE(SameMap(Map(), *saved));
   EXPECT_TRUE(Editor().Raster().Pixels() == savedPicture);
   EXPECT_TRUE(Editor().Session().DrawMode());
@@ -65,10 +65,10 @@ TEST_F(MapFileButtonsTest, SaveThenLoadRestoresMapTargetAndPicture) {
 TEST_F(MapFileButtonsTest, SaveOfAnUntitledDocumentAsksForANameWithoutAFrame) {
   ASSERT_TRUE(Editor().Commands().NewDocument());
   Click(Qt::LeftButton, CellCentre(40), CellCentre(40));
-  Editor().dialogs.paths = {folder_.filePath(QStringLiteral("named"))};
+  Editor().Script.Paths = {folder_.filePath(QStringLiteral("named"))};
   Save();
-  ASSERT_EQ(Editor().dialogs.Count("save"), 1);
-  EXPECT_EQ(Editor().dialogs.messages.size(), 1u);
+  ASSERT_EQ(Editor().Script.Count("save"), 1);
+  EXPECT_EQ(Editor().Script.Messages.size(), 1u);
   EXPECT_EQ(Editor().DocumentName(), QStringLiteral("named.dat"));
   EXPECT_FALSE(Editor().HasUnsavedWork());
   const auto read = std::make_unique<GridMap>();
@@ -84,17 +84,17 @@ TEST_F(MapFileButtonsTest, LoadDoesNothingInMoveMode) {
   const auto before = std::make_unique<GridMap>(Map());
   Editor().Commands().Load();
   EXPECT_TRUE(SameMap(Map(), *before));
-  EXPECT_TRUE(Editor().dialogs.messages.empty());
+  EXPECT_TRUE(Editor().Script.Messages.empty());
 }
 
 TEST_F(MapFileButtonsTest, MissingFileIsToldAndChangesNothing) {
   SetMap(OpenInterior());
   const std::vector<TColor> picture = Editor().Raster().Pixels();
   Load();
-  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
-  EXPECT_EQ(Editor().dialogs.messages[0].text,
+  ASSERT_EQ(Editor().Script.Messages.size(), 1u);
+  EXPECT_EQ(Editor().Script.Messages[0].Text,
             QStringLiteral("Не удалось открыть wendmap.dat: такого файла нет."));
-  EXPECT_EQ(Editor().dialogs.messages[0].caption, QStringLiteral("Ошибка"));
+  EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Ошибка"));
   EXPECT_EQ(Map().CellStates[30][30], csSpace);
   EXPECT_TRUE(Editor().Raster().Pixels() == picture);
 }
@@ -103,9 +103,9 @@ TEST_F(MapFileButtonsTest, FailedSaveSaysErrorNotSavedOk) {
   // A folder where the file should be: the new file cannot replace it.
   ASSERT_TRUE(QDir().mkdir(QString::fromLatin1(kMapFileName)));
   Save();
-  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
-  EXPECT_EQ(Editor().dialogs.messages[0].caption, QStringLiteral("Ошибка"));
-  EXPECT_EQ(Editor().dialogs.messages[0].text,
+  ASSERT_EQ(Editor().Script.Messages.size(), 1u);
+  EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Ошибка"));
+  EXPECT_EQ(Editor().Script.Messages[0].Text,
             QStringLiteral("Не удалось сохранить карту в wendmap.dat: это папка, а не файл."));
 }
 
@@ -113,8 +113,8 @@ TEST_F(MapFileButtonsTest, RefusedFileLeavesTheMapAsItWas) {
   const auto valid = std::make_unique<GridMap>(OpenInterior());
   const std::vector<uint8_t> image = EncodeMapImage(*valid);
   struct Case {
-    const char* what;
-    std::vector<uint8_t> bytes;
+    const char* What;
+    std::vector<uint8_t> Bytes;
   };
   std::vector<Case> cases;
   cases.push_back({"too short", std::vector<uint8_t>(image.begin(), image.end() - 1)});
@@ -140,13 +140,13 @@ TEST_F(MapFileButtonsTest, RefusedFileLeavesTheMapAsItWas) {
   const std::vector<TColor> picture = Editor().Raster().Pixels();
   QStringList texts;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    WriteFile(c.bytes);
-    Editor().dialogs.messages.clear();
+    SCOPED_TRACE(c.What);
+    WriteFile(c.Bytes);
+    Editor().Script.Messages.clear();
     Load();
-    ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
-    EXPECT_EQ(Editor().dialogs.messages[0].caption, QStringLiteral("Ошибка"));
-    texts << Editor().dialogs.messages[0].text;
+    ASSERT_EQ(Editor().Script.Messages.size(), 1u);
+    EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Ошибка"));
+    texts << Editor().Script.Messages[0].Text;
     EXPECT_TRUE(SameMap(Map(), *before));
     EXPECT_TRUE(Editor().Raster().Pixels() == picture);
   }

@@ -34,30 +34,30 @@ std::string ImageOf(const GridMap& map) {
   return {image.begin(), image.end()};
 }
 
-enum class After { Unchanged, Map, Absent };
+enum class PathAfter { Unchanged, Map, Absent };
 
 struct BadPathCase {
-  const char* name;
-  const char* path;      // as typed, relative to the working folder
-  const char* startBox;  // the box when the window opens the path; "" for none
-  After after;           // the path's bytes after Save
-  const char* savedIn;   // the file that Save wrote the map into
+  const char* Name;
+  const char* Path;      // as typed, relative to the working folder
+  const char* StartBox;  // the box when the window opens the path; "" for none
+  PathAfter After;       // the path's bytes after Save
+  const char* SavedIn;   // the file that Save wrote the map into
 };
 
 // A refused file changes nothing: Save keeps writing the document's file, wendmap.dat.
 const BadPathCase kCases[] = {
-    {"Missing", "new.dat", "", After::Map, "new.dat"},
+    {"Missing", "new.dat", "", PathAfter::Map, "new.dat"},
     {"MissingFolder", "nodir/x.dat",
-     "Не удалось открыть nodir/x.dat: нет папки, в которой он должен лежать.", After::Absent,
+     "Не удалось открыть nodir/x.dat: нет папки, в которой он должен лежать.", PathAfter::Absent,
      "wendmap.dat"},
-    {"Folder", "adir.dat", "Не удалось открыть adir.dat: это папка, а не файл.", After::Unchanged,
-     "wendmap.dat"},
+    {"Folder", "adir.dat", "Не удалось открыть adir.dat: это папка, а не файл.",
+     PathAfter::Unchanged, "wendmap.dat"},
     {"TrailingSlash", "adir.dat/", "Не удалось открыть adir.dat/: это папка, а не файл.",
-     After::Unchanged, "wendmap.dat"},
+     PathAfter::Unchanged, "wendmap.dat"},
     {"WrongSize", "short.dat", "Файл short.dat не загружен: его размер не 226584 байт.",
-     After::Unchanged, "wendmap.dat"},
+     PathAfter::Unchanged, "wendmap.dat"},
     {"TextFile", "notes.txt", "Файл notes.txt не загружен: его размер не 226584 байт.",
-     After::Unchanged, "wendmap.dat"},
+     PathAfter::Unchanged, "wendmap.dat"},
 };
 
 class MapFileFailuresTest : public EditorInTempFolderTest {
@@ -75,7 +75,7 @@ class MapFileFailuresTest : public EditorInTempFolderTest {
   // A fresh window that opens `path` as the command line does.
   static std::unique_ptr<RecordingEditor> Open(const char* path, bool answerYes) {
     auto editor = std::make_unique<RecordingEditor>();
-    editor->dialogs.answerYes = answerYes;
+    editor->Script.AnswerYes = answerYes;
     editor->Commands().OpenMapFile(QString::fromUtf8(path));
     return editor;
   }
@@ -92,33 +92,34 @@ class MapFileFailuresTest : public EditorInTempFolderTest {
 
 TEST_F(MapFileFailuresTest, EveryBadPathIsToldAndNothingIsLost) {
   for (const BadPathCase& c : kCases) {
-    SCOPED_TRACE(c.name);
-    const std::string before = ReadBytes(c.path);
-    const std::unique_ptr<RecordingEditor> editor = Open(c.path, false);
+    SCOPED_TRACE(c.Name);
+    const std::string before = ReadBytes(c.Path);
+    const std::unique_ptr<RecordingEditor> editor = Open(c.Path, false);
     PaintAndSave(*editor);
     QStringList boxes;
-    for (const auto& m : editor->dialogs.messages) boxes << m.text;
+    for (const auto& m : editor->Script.Messages) boxes << m.Text;
     QStringList expected;
-    if (*c.startBox) expected << QString::fromUtf8(c.startBox);
+    if (*c.StartBox) expected << QString::fromUtf8(c.StartBox);
     expected << QStringLiteral("Карта сохранена.");
     EXPECT_EQ(boxes, expected);
-    for (const auto& m : editor->dialogs.messages) {
-      EXPECT_EQ(m.caption, m.text == QStringLiteral("Карта сохранена.") ? QStringLiteral("Сохранение")
-                                                                : QStringLiteral("Ошибка"));
+    for (const auto& m : editor->Script.Messages) {
+      EXPECT_EQ(m.Caption, m.Text == QStringLiteral("Карта сохранена.")
+                               ? QStringLiteral("Сохранение")
+                               : QStringLiteral("Ошибка"));
     }
-    EXPECT_EQ(editor->dialogs.questions.size(), 0u);
-    switch (c.after) {
-      case After::Unchanged:
-        EXPECT_EQ(ReadBytes(c.path), before);
+    EXPECT_EQ(editor->Script.Questions.size(), 0u);
+    switch (c.After) {
+      case PathAfter::Unchanged:
+        EXPECT_EQ(ReadBytes(c.Path), before);
         break;
-      case After::Map:
-        EXPECT_EQ(ReadBytes(c.path), ImageOf(editor->Map()));
+      case PathAfter::Map:
+        EXPECT_EQ(ReadBytes(c.Path), ImageOf(editor->Map()));
         break;
-      case After::Absent:
-        EXPECT_FALSE(fs::exists(c.path));
+      case PathAfter::Absent:
+        EXPECT_FALSE(fs::exists(c.Path));
         break;
     }
-    EXPECT_EQ(ReadBytes(c.savedIn), ImageOf(editor->Map()));
+    EXPECT_EQ(ReadBytes(c.SavedIn), ImageOf(editor->Map()));
     EXPECT_EQ(editor->Map().CellStates[40][40],
               csSpace);  // the painted cell: the map is still there
     fs::remove(kMapFileName);
@@ -132,20 +133,20 @@ TEST_F(MapFileFailuresTest, FileThatIsNoMapIsReplacedWhenTheUserSaysSo) {
   const std::unique_ptr<RecordingEditor> editor = Open("notes.dat", true);
   std::ofstream("notes.dat") << "buy milk\n";
   PaintAndSave(*editor);
-  ASSERT_EQ(editor->dialogs.questions.size(), 1u);
-  EXPECT_EQ(editor->dialogs.questions[0].text,
+  ASSERT_EQ(editor->Script.Questions.size(), 1u);
+  EXPECT_EQ(editor->Script.Questions[0].Text,
             QStringLiteral("Файл notes.dat уже есть, но это не карта (его размер не 226584 "
                            "байт). Заменить его картой? Всё, что в нём было, пропадёт.\n"
                            "Заменить/Не сохранять"));
-  EXPECT_EQ(editor->dialogs.questions[0].caption, QStringLiteral("Сохранение"));
-  ASSERT_EQ(editor->dialogs.messages.size(), 1u);
-  EXPECT_EQ(editor->dialogs.messages[0].text, QStringLiteral("Карта сохранена."));
+  EXPECT_EQ(editor->Script.Questions[0].Caption, QStringLiteral("Сохранение"));
+  ASSERT_EQ(editor->Script.Messages.size(), 1u);
+  EXPECT_EQ(editor->Script.Messages[0].Text, QStringLiteral("Карта сохранена."));
   EXPECT_EQ(ReadBytes("notes.dat"), ImageOf(editor->Map()));
 
   // Now a map: the next Save asks nothing.
   Find<QPushButton>(*editor, "saveButton")->click();
-  EXPECT_EQ(editor->dialogs.questions.size(), 1u);
-  EXPECT_EQ(editor->dialogs.messages.size(), 2u);
+  EXPECT_EQ(editor->Script.Questions.size(), 1u);
+  EXPECT_EQ(editor->Script.Messages.size(), 2u);
 }
 
 TEST_F(MapFileFailuresTest, FileTheUserMayNotReadIsToldAndKept) {
@@ -161,21 +162,21 @@ TEST_F(MapFileFailuresTest, FileTheUserMayNotReadIsToldAndKept) {
     const ScopedOrdinaryUser user;
     if (!user.Active()) GTEST_SKIP() << "cannot drop root's rights here";
     PaintAndSave(*editor);
-    ASSERT_EQ(editor->dialogs.questions.size(), 1u);
-    EXPECT_TRUE(editor->dialogs.questions[0].text.startsWith(
+    ASSERT_EQ(editor->Script.Questions.size(), 1u);
+    EXPECT_TRUE(editor->Script.Questions[0].Text.startsWith(
         QStringLiteral("Файл secret.dat уже есть, но его не удалось прочитать (нет прав на "
                        "чтение этого файла). Заменить его картой?")));
     if (answerYes && !root) {
       // An ordinary user's own write-only file: replaced, as they said.
-      ASSERT_EQ(editor->dialogs.messages.size(), 1u);
-      EXPECT_EQ(editor->dialogs.messages[0].text, QStringLiteral("Карта сохранена."));
+      ASSERT_EQ(editor->Script.Messages.size(), 1u);
+      EXPECT_EQ(editor->Script.Messages[0].Text, QStringLiteral("Карта сохранена."));
     } else if (answerYes) {
-      ASSERT_EQ(editor->dialogs.messages.size(), 1u);
-      EXPECT_EQ(editor->dialogs.messages[0].text,
+      ASSERT_EQ(editor->Script.Messages.size(), 1u);
+      EXPECT_EQ(editor->Script.Messages[0].Text,
                 QStringLiteral("Не удалось сохранить карту в secret.dat: нет прав на запись в "
                                "этот файл или папку."));
     } else {
-      EXPECT_EQ(editor->dialogs.messages.size(), 0u);
+      EXPECT_EQ(editor->Script.Messages.size(), 0u);
     }
   }
 }

@@ -37,10 +37,10 @@ void ExpectMode(const RecordingEditor& form, bool drawMode) {
 
 TEST_F(EditorTest, AllWallsRefusalKeepsDrawMode) {
   ClickRadio("moveModeButton");
-  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
-  EXPECT_EQ(Editor().dialogs.messages[0].text,
+  ASSERT_EQ(Editor().Script.Messages.size(), 1u);
+  EXPECT_EQ(Editor().Script.Messages[0].Text,
             QStringLiteral("Сплошные стены, нет пустого пространства!"));
-  EXPECT_EQ(Editor().dialogs.messages[0].caption, QStringLiteral("Ошибка"));
+  EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Ошибка"));
   ExpectMode(Editor(), true);
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) ASSERT_EQ(Map().CellStates[x][y], csWall) << x << "," << y;
@@ -55,18 +55,18 @@ TEST_F(EditorTest, NotSimplyConnectedRefusalExplainsAndKeepsTheMarks) {
   SetMap(map);
   ClickRadio("moveModeButton");
 
-  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
-  const ScriptedDialogs::Message& box = Editor().dialogs.messages[0];
-  EXPECT_EQ(box.text.section(QLatin1Char('\n'), 0, 0),
+  ASSERT_EQ(Editor().Script.Messages.size(), 1u);
+  const ScriptedDialogs::Message& box = Editor().Script.Messages[0];
+  EXPECT_EQ(box.Text.section(QLatin1Char('\n'), 0, 0),
             QStringLiteral("Пустое пространство не односвязно!"));
-  EXPECT_TRUE(box.text.contains(QStringLiteral("внешнего кольца стен"))) << box.text.toStdString();
-  EXPECT_TRUE(box.text.contains(QStringLiteral("это остров"))) << box.text.toStdString();
-  EXPECT_EQ(box.caption, QStringLiteral("Ошибка"));
+  EXPECT_TRUE(box.Text.contains(QStringLiteral("внешнего кольца стен"))) << box.Text.toStdString();
+  EXPECT_TRUE(box.Text.contains(QStringLiteral("это остров"))) << box.Text.toStdString();
+  EXPECT_EQ(box.Caption, QStringLiteral("Ошибка"));
   const int width = Editor().Raster().Width();
-  EXPECT_EQ(CellColourIn(box.raster, width, 0, 0), clGreen);     // reached wall
-  EXPECT_EQ(CellColourIn(box.raster, width, 2, 2), clLime);      // reached space
-  EXPECT_EQ(CellColourIn(box.raster, width, 5, 5), clGray);      // the island
-  EXPECT_EQ(CellColourIn(box.raster, width, 22, 22), clSilver);  // the other area
+  EXPECT_EQ(CellColourIn(box.Raster, width, 0, 0), clGreen);     // reached wall
+  EXPECT_EQ(CellColourIn(box.Raster, width, 2, 2), clLime);      // reached space
+  EXPECT_EQ(CellColourIn(box.Raster, width, 5, 5), clGray);      // the island
+  EXPECT_EQ(CellColourIn(box.Raster, width, 22, 22), clSilver);  // the other area
 
   // Once the box is closed the marks stay, the island and the other area outlined, until the
   // next edit.
@@ -92,9 +92,9 @@ TEST_F(EditorTest, ValidSwitchReportsTheContourLengthAndSwapsControls) {
       MapFromRows({"..........", "..........", "..........", "..........", ".........."}, 10, 20));
   ClickRadio("moveModeButton");
 
-  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
-  EXPECT_EQ(Editor().dialogs.messages[0].text, QStringLiteral("Длина контура: 30"));
-  EXPECT_EQ(Editor().dialogs.messages[0].caption, QStringLiteral("Предрасчёты сделаны!"));
+  ASSERT_EQ(Editor().Script.Messages.size(), 1u);
+  EXPECT_EQ(Editor().Script.Messages[0].Text, QStringLiteral("Длина контура: 30"));
+  EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Предрасчёты сделаны!"));
   EXPECT_EQ(Map().ContourLength, 30);
   ExpectMode(Editor(), false);
   EXPECT_TRUE(Find<QCheckBox>(Editor(), "reportBox")->isChecked());
@@ -105,7 +105,7 @@ TEST_F(EditorTest, ValidSwitchReportsTheContourLengthAndSwapsControls) {
   EXPECT_EQ(line & 0xFF, 0u) << std::hex << line;
 
   ClickRadio("drawModeButton");
-  EXPECT_EQ(Editor().dialogs.messages.size(), 1u);
+  EXPECT_EQ(Editor().Script.Messages.size(), 1u);
   ExpectMode(Editor(), true);
   EXPECT_EQ(Map().ContourLength, 30);
   EXPECT_EQ(Pixel(MapOrigin + 8 * 12 + 3, MapOrigin + 8 * 20), line);
@@ -119,15 +119,15 @@ TEST_F(EditorTest, EnteringMoveModeAgainRecomputes) {
   stale->CellSlices[30][30].WallN = -1;
   SetMap(*stale);
   ClickRadio("moveModeButton");
-  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
-  EXPECT_EQ(Editor().dialogs.messages[0].text, QStringLiteral("Длина контура: 264"));
+  ASSERT_EQ(Editor().Script.Messages.size(), 1u);
+  EXPECT_EQ(Editor().Script.Messages[0].Text, QStringLiteral("Длина контура: 264"));
   EXPECT_EQ(Map().CellSlices[30][30].WallN, 0);
 }
 
 TEST_F(EditorTest, MoveModeKeepsTheMapFromPaintingAndNewMap) {
   EnterMoveMode(OpenInterior());
   Click(Qt::LeftButton, CellCentre(1), CellCentre(1));  // walks a route; paints nothing
-  Editor().dialogs.messages.clear();
+  Editor().Script.Messages.clear();
   Find<QRadioButton>(Editor(), "wallsButton")->setChecked(true);
   Editor().ClientMouseDown(Qt::LeftButton, CellCentre(30), CellCentre(30));
   Editor().ClientMouseMove(Qt::LeftButton, CellCentre(31), CellCentre(30));

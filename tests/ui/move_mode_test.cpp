@@ -45,8 +45,8 @@ RasterCanvas ExpectedRoute(const RecordingEditor& form, int x, int y, bool slice
 TEST_F(EditorTest, RightClickSetsTheTarget) {
   EnterMoveMode(OpenInterior());
   struct Case {
-    int x, y;
-    int targetX, targetY;
+    int X, Y;
+    int TargetX, TargetY;
   };
   const Case cases[] = {
       {16, 16, 0, 0},       {559, 559, 543, 543},
@@ -54,10 +54,10 @@ TEST_F(EditorTest, RightClickSetsTheTarget) {
       {300, 15, 543, 543},  {100, 200, 84, 184},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
-    Click(Qt::RightButton, c.x, c.y);
-    EXPECT_EQ(Map().TargetX, c.targetX);
-    EXPECT_EQ(Map().TargetY, c.targetY);
+    SCOPED_TRACE(::testing::Message() << c.X << "," << c.Y);
+    Click(Qt::RightButton, c.X, c.Y);
+    EXPECT_EQ(Map().TargetX, c.TargetX);
+    EXPECT_EQ(Map().TargetY, c.TargetY);
   }
   // The cross of the last target, crossing at its pixel.
   EXPECT_EQ(Pixel(100, 200), clRed);
@@ -65,7 +65,7 @@ TEST_F(EditorTest, RightClickSetsTheTarget) {
   EXPECT_EQ(Pixel(100 + 8, 200 - 8), clRed);
   Click(Qt::MiddleButton, 300, 300);
   EXPECT_EQ(Map().TargetX, 84);
-  EXPECT_TRUE(Editor().dialogs.messages.empty());
+  EXPECT_TRUE(Editor().Script.Messages.empty());
 }
 
 TEST_F(EditorTest, LeftClickWalksAndReportsTheRoute) {
@@ -79,12 +79,12 @@ TEST_F(EditorTest, LeftClickWalksAndReportsTheRoute) {
   ASSERT_GT(length, 0);
   ASSERT_LT(length, kRouteStepLimit);
 
-  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
-  EXPECT_EQ(Editor().dialogs.messages[0].text,
+  ASSERT_EQ(Editor().Script.Messages.size(), 1u);
+  EXPECT_EQ(Editor().Script.Messages[0].Text,
             QStringLiteral("Нашёл дорогу! Длина = %1 пикселей").arg(length));
-  EXPECT_EQ(Editor().dialogs.messages[0].caption, kReportCaption);
+  EXPECT_EQ(Editor().Script.Messages[0].Caption, kReportCaption);
   // The route is on screen while the box is open, and stays after it.
-  EXPECT_TRUE(Editor().dialogs.messages[0].raster == expected.Pixels());
+  EXPECT_TRUE(Editor().Script.Messages[0].Raster == expected.Pixels());
   // A paint request only shows the retained image; it does not wipe the route.
   View()->repaint();
   EXPECT_EQ(CompareRasters(Editor().Raster(), expected, "route_after_box"), "");
@@ -102,9 +102,9 @@ TEST_F(EditorTest, NextLeftClickWipesThePreviousRoute) {
 TEST_F(EditorTest, LeftClickWithoutTargetFindsNoRoad) {
   EnterMoveMode(OpenInterior());
   Click(Qt::LeftButton, 200, 200);
-  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
-  EXPECT_EQ(Editor().dialogs.messages[0].text, QStringLiteral("Не вижу дороги, товарисч..."));
-  EXPECT_EQ(Editor().dialogs.messages[0].caption, kReportCaption);
+  ASSERT_EQ(Editor().Script.Messages.size(), 1u);
+  EXPECT_EQ(Editor().Script.Messages[0].Text, QStringLiteral("Не вижу дороги, товарисч..."));
+  EXPECT_EQ(Editor().Script.Messages[0].Caption, kReportCaption);
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) EXPECT_EQ(Pixel(200 + dx, 200 + dy), clBlack);
   }
@@ -115,10 +115,10 @@ TEST_F(EditorTest, WalkCutAtTheLimitGivesUp) {
   EnterMoveMode(*cycling);
   Click(Qt::RightButton, MapOrigin + kCyclingTargetX, MapOrigin + kCyclingTargetY);
   Click(Qt::LeftButton, MapOrigin + kCyclingStartX, MapOrigin + kCyclingStartY);
-  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
-  EXPECT_EQ(Editor().dialogs.messages[0].text,
+  ASSERT_EQ(Editor().Script.Messages.size(), 1u);
+  EXPECT_EQ(Editor().Script.Messages[0].Text,
             QStringLiteral("Дорога есть, но не нашёл. Сдаюсь! :("));
-  EXPECT_EQ(Editor().dialogs.messages[0].caption, kReportCaption);
+  EXPECT_EQ(Editor().Script.Messages[0].Caption, kReportCaption);
 }
 
 TEST_F(EditorTest, ReportCheckBoxSilencesTheBox) {
@@ -130,7 +130,7 @@ TEST_F(EditorTest, ReportCheckBoxSilencesTheBox) {
   Click(Qt::RightButton, 500, 300);
   const std::vector<TColor> before = Editor().Raster().Pixels();
   Click(Qt::LeftButton, 60, 300);
-  EXPECT_TRUE(Editor().dialogs.messages.empty());
+  EXPECT_TRUE(Editor().Script.Messages.empty());
   EXPECT_NE(Editor().Raster().Pixels(), before);  // the route is drawn all the same
 }
 
@@ -155,7 +155,7 @@ TEST_F(EditorTest, AnalysisClickSetsTheLabelAndShowsNoBox) {
   Click(Qt::RightButton, 500, 300);
   EXPECT_EQ(Map().TargetX, 484);
   Click(Qt::LeftButton, 60, 300);
-  EXPECT_TRUE(Editor().dialogs.messages.empty());
+  EXPECT_TRUE(Editor().Script.Messages.empty());
   EXPECT_TRUE(label->text().startsWith(QStringLiteral("Угол: "))) << label->text().toStdString();
   EXPECT_TRUE(label->text().endsWith(QStringLiteral("/65535")));
 

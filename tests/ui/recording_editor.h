@@ -31,14 +31,14 @@ namespace contournav::testing {
 class RecordingEditor : public MapEditor {
  public:
   explicit RecordingEditor(bool inFrame = false) {
-    dialogs.picture = [this] { return Raster().Pixels(); };
-    SetDialogs(dialogs);
+    Script.PictureNow = [this] { return Raster().Pixels(); };
+    SetDialogs(Script);
     if (!inFrame) commands_ = std::make_unique<DocumentCommands>(*this);
   }
 
   DocumentCommands& Commands() { return *commands_; }
 
-  ScriptedDialogs dialogs;
+  ScriptedDialogs Script;
 
  private:
   std::unique_ptr<DocumentCommands> commands_;

@@ -71,12 +71,12 @@ TEST_F(SmallScreenTest, WindowAndThePlayerFitTogether) {
 TEST_F(SmallScreenTest, HelpFitsTheScreenAndScrolls) {
   Action("MouseAndKeysAction")->trigger();
   ASSERT_EQ(Dialogs().Count("inform"), 1);
-  const auto& help = Dialogs().shown.back();
-  const std::unique_ptr<QDialog> box = CreateInformBox(frame_.get(), help.text, help.caption);
+  const auto& help = Dialogs().Boxes.back();
+  const std::unique_ptr<QDialog> box = CreateInformBox(frame_.get(), help.Text, help.Caption);
   box->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
   EXPECT_TRUE(Room().contains(box->frameGeometry())) << Describe(box->frameGeometry());
-  EXPECT_EQ(box->windowTitle(), help.caption);
+  EXPECT_EQ(box->windowTitle(), help.Caption);
   EXPECT_EQ(box->findChildren<QAbstractButton*>().size(), 1);
   auto* text = box->findChild<QAbstractScrollArea*>();
   ASSERT_NE(text, nullptr) << "the help does not scroll";

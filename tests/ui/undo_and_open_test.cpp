@@ -41,10 +41,10 @@ TEST_F(UndoKeysTest, KeysUndoAndRedoAWholeStroke) {
   StrokeAt(10, 10);
   ASSERT_EQ(Cell(11, 10), clSilver);
   struct Step {
-    const char* keys;
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    TColor cell;
+    const char* Keys;
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    TColor Cell;
   };
   const Step steps[] = {
       {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, clGray},
@@ -53,11 +53,11 @@ TEST_F(UndoKeysTest, KeysUndoAndRedoAWholeStroke) {
       {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier, clSilver},
   };
   for (const Step& s : steps) {
-    SCOPED_TRACE(s.keys);
-    Key(s.key, s.modifiers);
-    EXPECT_EQ(Cell(10, 10), s.cell);
-    EXPECT_EQ(Cell(11, 10), s.cell);
-    EXPECT_EQ(Map().CellStates[10][10], s.cell == clSilver ? csSpace : csWall);
+    SCOPED_TRACE(s.Keys);
+    Key(s.Key, s.Modifiers);
+    EXPECT_EQ(Cell(10, 10), s.Cell);
+    EXPECT_EQ(Cell(11, 10), s.Cell);
+    EXPECT_EQ(Map().CellStates[10][10], s.Cell == clSilver ? csSpace : csWall);
   }
 }
 
@@ -74,10 +74,10 @@ TEST_F(UndoKeysTest, KeysActOnTheMapWhileTheBrushSizeHasTheFocus) {
   ASSERT_EQ(size->value(), 5);
   ASSERT_EQ(Session().BrushSize(), 5);
   const struct {
-    const char* keys;
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    TColor cell;
+    const char* Keys;
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    TColor Cell;
   } steps[] = {
       {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, clGray},
       {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, clSilver},
@@ -85,9 +85,9 @@ TEST_F(UndoKeysTest, KeysActOnTheMapWhileTheBrushSizeHasTheFocus) {
       {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier, clSilver},
   };
   for (const auto& s : steps) {
-    SCOPED_TRACE(s.keys);
-    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(s.key), s.modifiers);
-    EXPECT_EQ(Cell(11, 10), s.cell);
+    SCOPED_TRACE(s.Keys);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(s.Key), s.Modifiers);
+    EXPECT_EQ(Cell(11, 10), s.Cell);
     EXPECT_EQ(size->value(), 5);
     EXPECT_EQ(size->text(), QStringLiteral("5"));
     EXPECT_EQ(Session().BrushSize(), 5);
@@ -123,7 +123,7 @@ TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
   ASSERT_EQ(SaveMapFile(room, In("room.dat")), SaveResult::Saved);
 
   Editor().Commands().OpenMapFile(QString::fromStdString(In("room.dat").string()));
-  EXPECT_TRUE(Editor().dialogs.messages.empty());
+  EXPECT_TRUE(Editor().Script.Messages.empty());
   EXPECT_EQ(EncodeMapImage(Map()), EncodeMapImage(room));
   EXPECT_EQ(Cell(21, 21), clSilver);
   EXPECT_EQ(Caption("saveButton"), QStringLiteral("Save (room.dat)"));
@@ -133,8 +133,8 @@ TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
   Press(Qt::LeftButton, CellCentre(40), CellCentre(40));
   Release(Qt::LeftButton, CellCentre(40), CellCentre(40));
   Find<QPushButton>(Editor(), "saveButton")->click();
-  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
-  EXPECT_EQ(Editor().dialogs.messages[0].text, QStringLiteral("Карта сохранена."));
+  ASSERT_EQ(Editor().Script.Messages.size(), 1u);
+  EXPECT_EQ(Editor().Script.Messages[0].Text, QStringLiteral("Карта сохранена."));
   GridMap saved;
   ASSERT_EQ(LoadMapFile(saved, In("room.dat")), LoadResult::Loaded);
   EXPECT_EQ(saved.CellStates[40][40], csSpace);
@@ -143,7 +143,7 @@ TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
 
 TEST_F(OpenFileTest, FileThatDoesNotExistYetIsCreatedByTheFirstSave) {
   Editor().Commands().OpenMapFile(QString::fromStdString(In("new.dat").string()));
-  EXPECT_TRUE(Editor().dialogs.messages.empty());
+  EXPECT_TRUE(Editor().Script.Messages.empty());
   EXPECT_EQ(Map().CellStates[30][30], csWall);
   Find<QPushButton>(Editor(), "saveButton")->click();
   EXPECT_EQ(std::filesystem::file_size(In("new.dat")), kMapFileSize);
@@ -153,10 +153,10 @@ TEST_F(OpenFileTest, RefusedFileShowsTheErrorAndLeavesTheEmptyMap) {
   std::ofstream(In("short.dat")) << "not a map";
   const QString path = QString::fromStdString(In("short.dat").string());
   Editor().Commands().OpenMapFile(path);
-  ASSERT_EQ(Editor().dialogs.messages.size(), 1u);
-  EXPECT_EQ(Editor().dialogs.messages[0].text,
+  ASSERT_EQ(Editor().Script.Messages.size(), 1u);
+  EXPECT_EQ(Editor().Script.Messages[0].Text,
             QStringLiteral("Файл %1 не загружен: его размер не 226584 байт.").arg(path));
-  EXPECT_EQ(Editor().dialogs.messages[0].caption, QStringLiteral("Ошибка"));
+  EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Ошибка"));
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) ASSERT_EQ(Map().CellStates[x][y], csWall);
   }

@@ -50,7 +50,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   QAction* Action(const char* name) { return Find<QAction>(*frame_, name); }
-  ScriptedDialogs& Dialogs() { return editor_->dialogs; }
+  ScriptedDialogs& Dialogs() { return editor_->Script; }
   QString In(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
   static std::filesystem::path Path(const QString& path) { return path.toStdString(); }
 

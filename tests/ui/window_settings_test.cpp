@@ -50,11 +50,11 @@ class WindowSettingsTest : public MainWindowTest {
 
 TEST_F(WindowSettingsTest, CraftedGeometryOpensAWholeWindowOnTheScreen) {
   struct Case {
-    const char* name;
-    QVariant geometry;
-    QVariant openPanels;
-    QVariant frameMargins = {};
-    int clientTop = 0;  // the least client top below the screen's top [Units: px]
+    const char* Name;
+    QVariant Geometry;
+    QVariant OpenPanels;
+    QVariant FrameMargins = {};
+    int ClientTop = 0;  // the least client top below the screen's top [Units: px]
   };
   const QStringList player{QStringLiteral("PlayerDock")};
   const Case cases[] = {
@@ -82,16 +82,16 @@ TEST_F(WindowSettingsTest, CraftedGeometryOpensAWholeWindowOnTheScreen) {
       {"a number", 12345, QStringLiteral("PlayerDock;MainWindow")},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     frame_.reset();
-    OpenSettings()->setValue(kGeometryKey, c.geometry);
-    OpenSettings()->setValue(kOpenPanelsKey, c.openPanels);
-    OpenSettings()->setValue(kFrameMarginsKey, c.frameMargins);
+    OpenSettings()->setValue(kGeometryKey, c.Geometry);
+    OpenSettings()->setValue(kOpenPanelsKey, c.OpenPanels);
+    OpenSettings()->setValue(kFrameMarginsKey, c.FrameMargins);
     NewWindow();
     Settle();
     ExpectWholeWindowOnTheScreen();
-    EXPECT_EQ(PlayerDock()->isVisible(), c.openPanels == QVariant(player));
-    EXPECT_GE(frame_->geometry().top(), Room().top() + c.clientTop);
+    EXPECT_EQ(PlayerDock()->isVisible(), c.OpenPanels == QVariant(player));
+    EXPECT_GE(frame_->geometry().top(), Room().top() + c.ClientTop);
   }
 }
 
@@ -99,17 +99,17 @@ TEST_F(WindowSettingsTest, CraftedGeometryOpensAWholeWindowOnTheScreen) {
 // screen's top-left corner and elsewhere: the same place, the same client area, the same dock.
 TEST_F(WindowSettingsTest, RestartsGiveBackThePlaceTheClientAreaAndTheDock) {
   struct Case {
-    const char* name;
-    bool player;
-    bool atCorner;  // the frame's top-left at the screen's
+    const char* Name;
+    bool Player;
+    bool AtCorner;  // the frame's top-left at the screen's
   };
   for (const Case& c :
        {Case{"player closed", false, false}, Case{"player open", true, false},
         Case{"at the corner", false, true}, Case{"player at the corner", true, true}}) {
-    SCOPED_TRACE(c.name);
-    if (c.player) editor_->PlayerAction()->trigger();
+    SCOPED_TRACE(c.Name);
+    if (c.Player) editor_->PlayerAction()->trigger();
     Settle();
-    if (c.atCorner) frame_->move(Room().topLeft());
+    if (c.AtCorner) frame_->move(Room().topLeft());
     Settle();
     ExpectWholeWindowOnTheScreen();
     const QRect frameBefore = frame_->frameGeometry();
@@ -119,15 +119,15 @@ TEST_F(WindowSettingsTest, RestartsGiveBackThePlaceTheClientAreaAndTheDock) {
       ASSERT_TRUE(Close());
       NewWindow();
       Settle();
-      EXPECT_EQ(PlayerDock()->isVisible(), c.player);
+      EXPECT_EQ(PlayerDock()->isVisible(), c.Player);
       EXPECT_EQ(frame_->frameGeometry(), frameBefore) << Describe(frame_->frameGeometry());
       EXPECT_EQ(editor_->size(), QSize(800, 590));
-      if (c.player) {
+      if (c.Player) {
         EXPECT_EQ(PlayerDock()->width(), dockWidth);
       }
       ExpectWholeWindowOnTheScreen();
     }
-    if (c.player) editor_->PlayerAction()->trigger();
+    if (c.Player) editor_->PlayerAction()->trigger();
     Settle();
   }
 }

@@ -41,18 +41,18 @@ TEST_F(WindowWordsTest, DropInMoveModeIsTold) {
       Find<QRadioButton>(*frame_, "moveModeButton")->click();
       ASSERT_FALSE(editor_->Session().DrawMode());
     }
-    Dialogs().messages.clear();
+    Dialogs().Messages.clear();
     Drop(room);
     const bool opened = editor_->Map().CellStates[12][30] == csWall;  // the room's row 20 only
     EXPECT_EQ(opened, !c.MoveMode);
     if (*c.Caption == '\0') {
-      EXPECT_TRUE(Dialogs().messages.empty());
+      EXPECT_TRUE(Dialogs().Messages.empty());
       continue;
     }
-    ASSERT_EQ(Dialogs().messages.size(), 1u);
-    EXPECT_EQ(Dialogs().messages[0].caption, QString::fromUtf8(c.Caption));
-    EXPECT_TRUE(Dialogs().messages[0].text.contains(QString::fromUtf8(c.Text)))
-        << Dialogs().messages[0].text.toStdString();
+    ASSERT_EQ(Dialogs().Messages.size(), 1u);
+    EXPECT_EQ(Dialogs().Messages[0].Caption, QString::fromUtf8(c.Caption));
+    EXPECT_TRUE(Dialogs().Messages[0].Text.contains(QString::fromUtf8(c.Text)))
+        << Dialogs().Messages[0].Text.toStdString();
   }
   Action("RussianAction")->trigger();
 }
@@ -67,11 +67,11 @@ TEST_F(WindowWordsTest, ImportTellsWhatTheRepairChanged) {
       ImportMovingAiFile(Path(In("room.map")), ImportOptions{}, *expected);
   ASSERT_EQ(imported.Error, ImportError::None);
   ASSERT_GT(imported.Report.Repair.Filled, 0);
-  Dialogs().messages.clear();
+  Dialogs().Messages.clear();
   ASSERT_TRUE(frame_->Commands().ImportFile(In("room.map")));
-  ASSERT_EQ(Dialogs().messages.size(), 1u);
-  const QString text = Dialogs().messages[0].text;
-  EXPECT_EQ(Dialogs().messages[0].caption, QStringLiteral("Карта импортирована"));
+  ASSERT_EQ(Dialogs().Messages.size(), 1u);
+  const QString text = Dialogs().Messages[0].Text;
+  EXPECT_EQ(Dialogs().Messages[0].Caption, QStringLiteral("Карта импортирована"));
   const QString parts[] = {
       QStringLiteral("room.map импортирована."),
       QStringLiteral("Свободных клеток после масштабирования: %1, осталось: %2.")

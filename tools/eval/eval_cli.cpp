@@ -68,35 +68,35 @@ namespace {
 
 // The options and positional arguments of the command line, in the order --help lists them.
 struct EvalParser {
-  QCommandLineParser parser;
-  QCommandLineOption help = parser.addHelpOption();
-  QCommandLineOption version = parser.addVersionOption();
-  QCommandLineOption target{"target",
+  QCommandLineParser Parser;
+  QCommandLineOption Help = Parser.addHelpOption();
+  QCommandLineOption Version = Parser.addVersionOption();
+  QCommandLineOption Target{"target",
                             "Target in map pixels 0..543 instead of the file's, or "
                             "'centre': the free pixel nearest the map's middle.",
                             "X,Y|centre"};
-  QCommandLineOption starts{"starts",
+  QCommandLineOption Starts{"starts",
                             "cells: pixel (8x+4, 8y+4) of every free cell (default); "
                             "all: every free pixel.",
                             "cells|all"};
-  QCommandLineOption sample{"sample", "Start from N different free pixels drawn at random.", "N"};
-  QCommandLineOption seed{"seed", "Seed of --sample (default 1).", "S"};
-  QCommandLineOption json{"json", "Print the report as one JSON document."};
-  QCommandLineOption csv{"csv", "Print the report as CSV: a row per map and a summary row."};
-  QCommandLineOption heatmap{"heatmap",
+  QCommandLineOption Sample{"sample", "Start from N different free pixels drawn at random.", "N"};
+  QCommandLineOption Seed{"seed", "Seed of --sample (default 1).", "S"};
+  QCommandLineOption Json{"json", "Print the report as one JSON document."};
+  QCommandLineOption Csv{"csv", "Print the report as CSV: a row per map and a summary row."};
+  QCommandLineOption Heatmap{"heatmap",
                              "Write a PNG of the map with every start cell coloured by its route "
                              "length / shortest length (one map only).",
                              "FILE"};
-  QCommandLineOption threads{"threads", "Worker threads (default: one per hardware thread).", "N"};
+  QCommandLineOption Threads{"threads", "Worker threads (default: one per hardware thread).", "N"};
 
   EvalParser() {
-    parser.setApplicationDescription(
+    Parser.setApplicationDescription(
         "Walks the route from many starts to the target of each MAP (default wendmap.dat) and\n"
         "compares every route with the shortest route under the same one-pixel moves.\n"
         "Exit status: 0 done, 1 bad map file or target, 2 bad usage.");
-    parser.addPositionalArgument("MAP", "Map files written by the window or contournav-makemap.",
+    Parser.addPositionalArgument("MAP", "Map files written by the window or contournav-makemap.",
                                  "[MAP...]");
-    parser.addOptions({target, starts, sample, seed, json, csv, heatmap, threads});
+    Parser.addOptions({Target, Starts, Sample, Seed, Json, Csv, Heatmap, Threads});
   }
 };
 
@@ -107,32 +107,32 @@ void SetIdentity() {
 
 // The values of the options that take one; an empty string when all are fine, else the message.
 std::string ReadValues(const EvalParser& p, EvalOptions& o) {
-  const QCommandLineParser& q = p.parser;
+  const QCommandLineParser& q = p.Parser;
   auto value = [&](const QCommandLineOption& option) { return q.value(option).toStdString(); };
-  if (q.isSet(p.target)) {
+  if (q.isSet(p.Target)) {
     RouteStart t;
-    if (value(p.target) == "centre") {
+    if (value(p.Target) == "centre") {
       o.CentreTarget = true;
-    } else if (ParseTarget(value(p.target), t)) {
+    } else if (ParseTarget(value(p.Target), t)) {
       o.Target = t;
     } else {
       return "--target needs X,Y with X and Y map pixels 0..543, or 'centre'";
     }
   }
-  if (q.isSet(p.starts) && value(p.starts) != "cells" && value(p.starts) != "all") {
+  if (q.isSet(p.Starts) && value(p.Starts) != "cells" && value(p.Starts) != "all") {
     return "--starts needs 'cells' or 'all'";
   }
-  if (q.isSet(p.sample) &&
-      !ParseNumber<std::size_t>(value(p.sample), 1, kPixelCount, o.SampleCount)) {
+  if (q.isSet(p.Sample) &&
+      !ParseNumber<std::size_t>(value(p.Sample), 1, kPixelCount, o.SampleCount)) {
     return "--sample needs a number of starts 1..295936";
   }
-  if (q.isSet(p.seed) && !ParseNumber<uint64_t>(value(p.seed), 0, UINT64_MAX, o.Seed)) {
+  if (q.isSet(p.Seed) && !ParseNumber<uint64_t>(value(p.Seed), 0, UINT64_MAX, o.Seed)) {
     return "--seed needs a whole number 0..18446744073709551615";
   }
-  if (q.isSet(p.heatmap) && (o.HeatmapPath = value(p.heatmap)).empty()) {
+  if (q.isSet(p.Heatmap) && (o.HeatmapPath = value(p.Heatmap)).empty()) {
     return "--heatmap needs a file name";
   }
-  if (q.isSet(p.threads) && !ParseNumber<unsigned>(value(p.threads), 1, kMaxThreads, o.Threads)) {
+  if (q.isSet(p.Threads) && !ParseNumber<unsigned>(value(p.Threads), 1, kMaxThreads, o.Threads)) {
     return "--threads needs a number 1..256";
   }
   return {};
@@ -140,11 +140,11 @@ std::string ReadValues(const EvalParser& p, EvalOptions& o) {
 
 // The rules between options; an empty string when they hold, else the message.
 std::string CheckCombination(const EvalParser& p, const EvalOptions& o) {
-  const QCommandLineParser& q = p.parser;
-  const bool startsAll = q.isSet(p.starts) && q.value(p.starts) == "all";
+  const QCommandLineParser& q = p.Parser;
+  const bool startsAll = q.isSet(p.Starts) && q.value(p.Starts) == "all";
   if (startsAll && o.SampleCount != 0) return "--starts all and --sample exclude each other";
-  if (q.isSet(p.seed) && o.SampleCount == 0) return "--seed needs --sample";
-  if (q.isSet(p.json) && q.isSet(p.csv)) return "--json and --csv exclude each other";
+  if (q.isSet(p.Seed) && o.SampleCount == 0) return "--seed needs --sample";
+  if (q.isSet(p.Json) && q.isSet(p.Csv)) return "--json and --csv exclude each other";
   if (!o.HeatmapPath.empty() && o.MapPaths.size() > 1) {
     return "--heatmap draws one map; give exactly one map file";
   }
@@ -156,7 +156,7 @@ std::string CheckCombination(const EvalParser& p, const EvalOptions& o) {
 std::string UsageText() {
   SetIdentity();
   EvalParser p;
-  std::string text = p.parser.helpText().toStdString();
+  std::string text = p.Parser.helpText().toStdString();
   // Without an application object the parser does not know the program's name.
   const std::string placeholder = "<executable_name>";
   if (const std::size_t at = text.find(placeholder); at != std::string::npos) {
@@ -170,23 +170,23 @@ ParseResult ParseEvalArgs(const std::vector<std::string>& args) {
   EvalParser p;
   QStringList list{kProgram};
   for (const std::string& a : args) list.append(QString::fromStdString(a));
-  if (!p.parser.parse(list)) return Fail(p.parser.errorText().toStdString());
+  if (!p.Parser.parse(list)) return Fail(p.Parser.errorText().toStdString());
   EvalOptions o;
-  o.Help = p.parser.isSet(p.help);
-  o.Version = p.parser.isSet(p.version);
+  o.Help = p.Parser.isSet(p.Help);
+  o.Version = p.Parser.isSet(p.Version);
   if (const std::string error = ReadValues(p, o); !error.empty()) return Fail(error);
-  const QStringList maps = p.parser.positionalArguments();
+  const QStringList maps = p.Parser.positionalArguments();
   if (!maps.isEmpty()) {
     o.MapPaths.clear();
     for (const QString& m : maps) o.MapPaths.push_back(m.toStdString());
   }
   if (const std::string error = CheckCombination(p, o); !error.empty()) return Fail(error);
-  if (p.parser.isSet(p.starts) && p.parser.value(p.starts) == "all") {
+  if (p.Parser.isSet(p.Starts) && p.Parser.value(p.Starts) == "all") {
     o.StartMode = StartMode::AllPixels;
   }
   if (o.SampleCount != 0) o.StartMode = StartMode::Sample;
-  o.Format = p.parser.isSet(p.json)  ? OutputFormat::Json
-             : p.parser.isSet(p.csv) ? OutputFormat::Csv
+  o.Format = p.Parser.isSet(p.Json)  ? OutputFormat::Json
+             : p.Parser.isSet(p.Csv) ? OutputFormat::Csv
                                      : OutputFormat::Table;
   return {o, {}};
 }
@@ -266,24 +266,24 @@ namespace {
 
 // One map of the batch, loaded, checked and pre-calculated, with its starts.
 struct BatchMap {
-  std::string path;
-  std::unique_ptr<GridMap> map = std::make_unique<GridMap>();
-  std::vector<RouteStart> starts;
+  std::string Path;
+  std::unique_ptr<GridMap> Map = std::make_unique<GridMap>();
+  std::vector<RouteStart> Starts;
 };
 
 // Loads every map and draws its starts; an empty string on success, else the message.
 std::string LoadBatch(const EvalOptions& o, std::vector<BatchMap>& batch, std::ostream& err) {
   for (const std::string& path : o.MapPaths) {
     BatchMap& b = batch.emplace_back();
-    b.path = path;
-    GridMap& map = *b.map;
+    b.Path = path;
+    GridMap& map = *b.Map;
     if (std::string error = PrepareMap(o, path, map); !error.empty()) return error;
     switch (o.StartMode) {
       case StartMode::CellCentres:
-        b.starts = CellCentreStarts(map);
+        b.Starts = CellCentreStarts(map);
         break;
       case StartMode::AllPixels:
-        b.starts = FreePixelStarts(map);
+        b.Starts = FreePixelStarts(map);
         break;
       case StartMode::Sample: {
         const std::size_t freePixels = CellCentreStarts(map).size() * CellPx * CellPx;
@@ -292,7 +292,7 @@ std::string LoadBatch(const EvalOptions& o, std::vector<BatchMap>& batch, std::o
                  (o.MapPaths.size() > 1 ? path + " has" : std::string("the map has")) + " only " +
                  std::to_string(freePixels) + " free pixels";
         }
-        b.starts = SampleStarts(map, o.SampleCount, o.Seed);
+        b.Starts = SampleStarts(map, o.SampleCount, o.Seed);
         break;
       }
     }
@@ -345,7 +345,7 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return kExitBadInput;
   }
   std::size_t total = 0;
-  for (const BatchMap& b : batch) total += b.starts.size();
+  for (const BatchMap& b : batch) total += b.Starts.size();
 
   const unsigned threads =
       o.Threads != 0 ? o.Threads : std::max(1u, std::thread::hardware_concurrency());
@@ -355,10 +355,10 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   std::vector<StartResult> results;
   std::size_t done = 0;
   for (const BatchMap& b : batch) {
-    results = EvaluateRoutes(*b.map, b.starts, threads,
+    results = EvaluateRoutes(*b.Map, b.Starts, threads,
                              [&](std::size_t d, std::size_t) { progress(done + d, total); });
-    done += b.starts.size();
-    report.Maps.push_back({b.path, {b.map->TargetX, b.map->TargetY}, Summarise(results)});
+    done += b.Starts.size();
+    report.Maps.push_back({b.Path, {b.Map->TargetX, b.Map->TargetY}, Summarise(results)});
     pooled.insert(pooled.end(), results.begin(), results.end());
   }
   report.Overall = Summarise(pooled);
@@ -368,7 +368,7 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (!o.HeatmapPath.empty()) {
     const std::unique_ptr<QGuiApplication> app = GuiApplicationIfNone();
     std::string error;
-    if (!SaveHeatmapPng(RenderHeatmap(*batch.front().map, results), o.HeatmapPath, error)) {
+    if (!SaveHeatmapPng(RenderHeatmap(*batch.front().Map, results), o.HeatmapPath, error)) {
       err << kProgram << ": " << error << "\n";
       return kExitBadInput;
     }

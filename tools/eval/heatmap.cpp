@@ -35,8 +35,8 @@ QRgb Mix(QRgb a, QRgb b, double t) {
 
 // What a cell shows: the worst of its starts. Rank: 0 nothing, 1 ratio, 2 stopped, 3 gave up.
 struct CellMark {
-  int rank = 0;
-  double ratio = 0;
+  int Rank = 0;
+  double Ratio = 0;
 };
 
 std::vector<CellMark> MarkCells(std::span<const StartResult> results) {
@@ -45,12 +45,12 @@ std::vector<CellMark> MarkCells(std::span<const StartResult> results) {
     CellMark& c =
         cells[static_cast<std::size_t>(r.Start.X / CellPx * MapSize + r.Start.Y / CellPx)];
     if (r.Outcome == RouteOutcome::GaveUp) {
-      c.rank = 3;
+      c.Rank = 3;
     } else if (r.Outcome == RouteOutcome::Stopped) {
-      c.rank = std::max(c.rank, 2);
-    } else if (HasLengthRatio(r) && c.rank <= 1) {
-      c.ratio = c.rank == 1 ? std::max(c.ratio, LengthRatio(r)) : LengthRatio(r);
-      c.rank = 1;
+      c.Rank = std::max(c.Rank, 2);
+    } else if (HasLengthRatio(r) && c.Rank <= 1) {
+      c.Ratio = c.Rank == 1 ? std::max(c.Ratio, LengthRatio(r)) : LengthRatio(r);
+      c.Rank = 1;
     }
   }
   return cells;
@@ -132,10 +132,10 @@ QImage RenderHeatmap(const GridMap& map, std::span<const StartResult> results) {
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
       const CellMark& c = cells[static_cast<std::size_t>(x * MapSize + y)];
-      if (c.rank == 0) continue;
-      const QRgb color = c.rank == 3   ? kGaveUpColor
-                         : c.rank == 2 ? kStoppedColor
-                                       : RatioColor(c.ratio);
+      if (c.Rank == 0) continue;
+      const QRgb color = c.Rank == 3   ? kGaveUpColor
+                         : c.Rank == 2 ? kStoppedColor
+                                       : RatioColor(c.Ratio);
       // The inside of the cell: its grid lines and boundary lines stay as drawn.
       p.fillRect(kHeatMargin + 8 * x + 1, kHeatMargin + 8 * y + 1, 7, 7, QColor(color));
     }
