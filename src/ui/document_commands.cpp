@@ -207,7 +207,7 @@ bool DocumentCommands::OpenExample(int index) {
   return *result == LoadResult::Loaded;
 }
 
-bool DocumentCommands::AcceptsDrop(const QMimeData& data) const {
+bool DocumentCommands::AcceptsDrop(const QMimeData& data) {
   // In either mode: in move mode the drop is told why it opens nothing.
   return !DroppedMapFile(data).empty();
 }

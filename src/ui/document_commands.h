@@ -87,7 +87,7 @@ class DocumentCommands : public QObject {
 
   // A dropped file: whether the drop carries one map file (.dat) or benchmark map (.map), and
   // then opening or importing it in draw mode, or telling that it opens nothing in move mode.
-  bool AcceptsDrop(const QMimeData& data) const;
+  static bool AcceptsDrop(const QMimeData& data);
   void Drop(const QMimeData& data);
 
   // Before something replaces the map or the window closes: when there is unsaved work, asks

@@ -16,11 +16,18 @@ namespace contournav {
 namespace {
 
 bool CursorKey(int key) {
-  for (const int k : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space,
-                      Qt::Key_Return, Qt::Key_Enter}) {
-    if (key == k) return true;
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return true;
+    default:
+      return false;
   }
-  return false;
 }
 
 }  // namespace
