@@ -125,11 +125,11 @@ void MainWindow::ExportClick(PictureArea area) {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (commands_->AcceptsDrop(*event->mimeData())) event->acceptProposedAction();
+  if (DocumentCommands::AcceptsDrop(*event->mimeData())) event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-  if (!commands_->AcceptsDrop(*event->mimeData())) return;
+  if (!DocumentCommands::AcceptsDrop(*event->mimeData())) return;
   event->acceptProposedAction();
   commands_->Drop(*event->mimeData());
 }
