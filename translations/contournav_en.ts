@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Шагов: дорога %1, кратчайшая %2, × %3.</source>
-        <translation>Steps: walk %1, shortest %2, × %3.</translation>
+        <translation type="vanished">Steps: walk %1, shortest %2, × %3.</translation>
     </message>
     <message>
         <source>Шагов: кратчайшая %1; дорога не дошла — её оборвал предел в 65535 шагов.</source>
@@ -162,6 +162,18 @@
     <message>
         <source>Шагов: кратчайшая %1; дорога остановилась после %2, не дойдя до цели.</source>
         <translation>Steps: shortest %1; the walk stopped after %2 without arriving.</translation>
+    </message>
+    <message>
+        <source>Старт (%1, %2) в стене: из стены дорога не начинается. Поставьте старт на свободное место.</source>
+        <translation>The start (%1, %2) is inside a wall: no walk starts from a wall. Put the start on free space.</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Шагов: дорога %1, кратчайшая %2, ×&#xa0;%3.</source>
+        <translation>Steps: walk %1, shortest %2, ×&#xa0;%3.</translation>
     </message>
 </context>
 <context>
@@ -392,6 +404,26 @@
         <source>Сохранить как…</source>
         <translation>Save As…</translation>
     </message>
+    <message>
+        <source>Карта сохранена.</source>
+        <translation>Saved OK</translation>
+    </message>
+    <message>
+        <source>Сохранение</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Файл %1 не открыт: карту можно заменить только в режиме «Рисуем». Выберите «Рисуем» и перетащите файл снова.</source>
+        <translation>The file %1 was not opened: the map can be replaced in draw mode only. Choose “Draw” and drop the file again.</translation>
+    </message>
+    <message>
+        <source>Файл не открыт</source>
+        <translation>File not opened</translation>
+    </message>
 </context>
 <context>
     <name>contournav::ImportDialog</name>
@@ -482,6 +514,30 @@
         <source>исправленная карта всё ещё не проходит проверку связности</source>
         <translation>the repaired map still fails the connectivity check</translation>
     </message>
+    <message>
+        <source>увеличена в %1 раз</source>
+        <translation>up-sampled by %1</translation>
+    </message>
+    <message>
+        <source>уменьшена в %1 раз</source>
+        <translation>down-sampled by %1</translation>
+    </message>
+    <message>
+        <source>Взята часть %1 исходной карты (столбец, строка, ширина, высота), %2: %3 × %4 клеток с клетки %5,%6.</source>
+        <translation>The part %1 of the source map (column, row, width, height) was taken, %2: %3 × %4 cells from cell %5,%6.</translation>
+    </message>
+    <message>
+        <source>Свободных клеток после масштабирования: %1, осталось: %2.</source>
+        <translation>Free cells after sampling: %1, kept: %2.</translation>
+    </message>
+    <message>
+        <source>Исправлено: диагональных стыков %1 (освобождено стен: %2, замуровано свободных клеток: %3); отрезано свободных клеток вне самого большого куска: %4; залито клеток стен-островов: %5.</source>
+        <translation>Repaired: crosswise contacts %1 (walls freed: %2, free cells walled: %3); free cells cut off outside the largest piece: %4; island wall cells filled: %5.</translation>
+    </message>
+    <message>
+        <source>Карта импортирована</source>
+        <translation>Map imported</translation>
+    </message>
 </context>
 <context>
     <name>contournav::MainWindow</name>
@@ -495,15 +551,15 @@
     </message>
     <message>
         <source>Открыть…</source>
-        <translation>Open…</translation>
+        <translation type="vanished">Open…</translation>
     </message>
     <message>
         <source>Недавние файлы</source>
-        <translation>Open Recent</translation>
+        <translation type="vanished">Open Recent</translation>
     </message>
     <message>
         <source>Очистить список</source>
-        <translation>Clear</translation>
+        <translation type="vanished">Clear</translation>
     </message>
     <message>
         <source>Сохранить</source>
@@ -515,7 +571,7 @@
     </message>
     <message>
         <source>Импорт карты бенчмарка…</source>
-        <translation>Import benchmark map…</translation>
+        <translation type="vanished">Import benchmark map…</translation>
     </message>
     <message>
         <source>Экспорт картинки</source>
@@ -523,15 +579,15 @@
     </message>
     <message>
         <source>Карта…</source>
-        <translation>Map…</translation>
+        <translation type="vanished">Map…</translation>
     </message>
     <message>
         <source>Всё окно…</source>
-        <translation>Whole client area…</translation>
+        <translation type="vanished">Whole client area…</translation>
     </message>
     <message>
         <source>Выход</source>
-        <translation>Quit</translation>
+        <translation type="vanished">Quit</translation>
     </message>
     <message>
         <source>&amp;Правка</source>
@@ -623,7 +679,7 @@
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Проигрыватель дороги&lt;/b&gt; (F6): пока он открыт, в него попадает каждая пройденная дорога. Пробел — пуск и пауза; ← и → — шаг назад и вперёд; Home и End — первый и последний шаг; Page Up и Page Down («« смена» и «смена »») — начало предыдущего и следующего отрезка с одним видом решения. Клавиши действуют и над картой. Ползунок ведёт к любому шагу, второй задаёт скорость; «Кратчайшая дорога» рисует под дорогой кратчайшую дорогу от её старта.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Route player&lt;/b&gt; (F6): while it is open, every walk goes into it. Space plays and pauses; ← and → step back and on; Home and End go to the first and last step; Page Up and Page Down (“« change” and “change »”) go to the start of the previous and next run of one kind of decision. The keys work over the map too. The scrubber reaches every step, the second slider sets the speed; “Shortest route” draws the shortest route from the walk&apos;s start under the walk.&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p&gt;&lt;b&gt;Route player&lt;/b&gt; (F6): while it is open, every walk goes into it. Space plays and pauses; ← and → step back and on; Home and End go to the first and last step; Page Up and Page Down (“« change” and “change »”) go to the start of the previous and next run of one kind of decision. The keys work over the map too. The scrubber reaches every step, the second slider sets the speed; “Shortest route” draws the shortest route from the walk&apos;s start under the walk.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Цвета дороги и отметки проигрывателя&lt;/b&gt;:</source>
@@ -631,11 +687,115 @@
     </message>
     <message>
         <source>Создать</source>
-        <translation>New</translation>
+        <translation type="vanished">New</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Клавиши&lt;/b&gt;: Ctrl+Z отменяет штрих, «Новую карту» или загрузку; Ctrl+Shift+Z или Ctrl+Y повторяет. Ctrl+N начинает новую карту без имени, Ctrl+O открывает карту, Ctrl+S сохраняет, Ctrl+Shift+S сохраняет под другим именем, Ctrl+Q закрывает окно. F6 открывает и закрывает проигрыватель дороги.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Keys&lt;/b&gt;: Ctrl+Z takes back a stroke, a “New map” or a load; Ctrl+Shift+Z or Ctrl+Y does it again. Ctrl+N starts a new untitled map, Ctrl+O opens a map, Ctrl+S saves, Ctrl+Shift+S saves under another name, Ctrl+Q closes the window. F6 opens and closes the route player.&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p&gt;&lt;b&gt;Keys&lt;/b&gt;: Ctrl+Z takes back a stroke, a “New map” or a load; Ctrl+Shift+Z or Ctrl+Y does it again. Ctrl+N starts a new untitled map, Ctrl+O opens a map, Ctrl+S saves, Ctrl+Shift+S saves under another name, Ctrl+Q closes the window. F6 opens and closes the route player.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Создать</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Недавние файлы</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>&amp;Очистить список</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <source>Со&amp;хранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;как…</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>&amp;Импорт карты бенчмарка…</source>
+        <translation>&amp;Import benchmark map…</translation>
+    </message>
+    <message>
+        <source>&amp;Примеры</source>
+        <translation>E&amp;xamples</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт картинки</source>
+        <translation>&amp;Export picture</translation>
+    </message>
+    <message>
+        <source>&amp;Карта…</source>
+        <translation>&amp;Map…</translation>
+    </message>
+    <message>
+        <source>&amp;Всё окно…</source>
+        <translation>&amp;Whole client area…</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Язык</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Мышь и клавиши</source>
+        <translation>&amp;Mouse and keys</translation>
+    </message>
+    <message>
+        <source>&amp;О программе ContourNav</source>
+        <translation>&amp;About ContourNav</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Клавиши&lt;/b&gt;: Ctrl+Z отменяет штрих, «Новую карту» или загрузку; Ctrl+Shift+Z или Ctrl+Y повторяет. Ctrl+N начинает новую карту без имени, Ctrl+O открывает карту, Ctrl+S сохраняет, Ctrl+Shift+S сохраняет под другим именем, Ctrl+Q закрывает окно. F6 открывает и закрывает проигрыватель дороги, F1 показывает эту справку. В меню буква с подчёркиванием вместе с Alt выбирает пункт; недавние файлы выбираются цифрами 1…9 и 0.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Keys&lt;/b&gt;: Ctrl+Z takes back a stroke, a “New map” or a load; Ctrl+Shift+Z or Ctrl+Y does it again. Ctrl+N starts a new untitled map, Ctrl+O opens a map, Ctrl+S saves, Ctrl+Shift+S saves under another name, Ctrl+Q closes the window. F6 opens and closes the route player, F1 shows this help. In the menus the underlined letter with Alt picks an entry; the recent files are picked by the digits 1…9 and 0.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Проигрыватель дороги&lt;/b&gt; (F6): пока он открыт, в него попадает каждая пройденная дорога. Пробел — пуск и пауза; ← и → — шаг назад и вперёд; Home и End — первый и последний шаг; Page Up и Page Down («« смена» и «смена »») — начало предыдущего и следующего отрезка с одним видом решения. Клавиши действуют и над картой; ползунок, флажок или кнопка с фокусом оставляют себе свои клавиши. Ползунок ведёт к любому шагу, второй задаёт скорость; «Кратчайшая дорога» рисует под дорогой кратчайшую дорогу от её старта.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Route player&lt;/b&gt; (F6): while it is open, every walk goes into it. Space plays and pauses; ← and → step back and on; Home and End go to the first and last step; Page Up and Page Down (“« change” and “change »”) go to the start of the previous and next run of one kind of decision. The keys work over the map too; a slider, check box or button that has the focus keeps its own keys. The scrubber reaches every step, the second slider sets the speed; “Shortest route” draws the shortest route from the walk&apos;s start under the walk.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Первые шаги</source>
+        <translation>&amp;First steps</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Карта — это клетки: стены (чёрные) и свободное пространство. Ходить можно только по свободному.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The map is cells: walls (black) and free space. Walks go through free space only.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;ol&gt;&lt;li&gt;В режиме «Рисуем» держите левую кнопку мыши над картой и нарисуйте свободное пространство («Пространство» уже выбрано; с клавиатуры — Tab до карты, стрелки и пробел).&lt;/li&gt;</source>
+        <translation>&lt;ol&gt;&lt;li&gt;In draw mode, hold the left mouse button over the map and paint free space (“Space” is already chosen; by keyboard: Tab to the map, the arrows and Space).&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Выберите «Ходим»: карта проверяется, и программа говорит длину контура.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;Choose “Move”: the map is checked and the program tells the contour&apos;s length.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Правая кнопка мыши (или Shift+Enter) ставит цель.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;The right mouse button (or Shift+Enter) sets the target.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Левая кнопка мыши (или Enter) — старт: дорога рисуется точками к цели. F6 открывает проигрыватель, который объясняет каждый шаг.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>&lt;li&gt;The left mouse button (or Enter) is the start: the walk is drawn dot by dot towards the target. F6 opens the player, which explains every step.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Эти шаги можно снова открыть: Справка → Первые шаги. Всё о мыши и клавишах: F1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;These steps open again from Help → First steps. All about the mouse and keys: F1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Первые шаги</source>
+        <translation>First steps</translation>
+    </message>
+    <message>
+        <source>Карта %1 импортирована.</source>
+        <translation>Map %1 imported.</translation>
     </message>
 </context>
 <context>
@@ -782,6 +942,53 @@
     </message>
 </context>
 <context>
+    <name>contournav::MapKeys</name>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>доходит до карты; на ней появляется курсор — рамка клетки</source>
+        <translation>reaches the map; the cursor, a frame around a cell, appears on it</translation>
+    </message>
+    <message>
+        <source>← → ↑ ↓</source>
+        <translation>← → ↑ ↓</translation>
+    </message>
+    <message>
+        <source>двигают курсор на клетку; пока проигрыватель держит дорогу, ← и → — его шаги, а курсор двигают Shift и стрелка</source>
+        <translation>move the cursor by a cell; while the route player holds a walk, ← and → are its steps and Shift with an arrow moves the cursor</translation>
+    </message>
+    <message>
+        <source>Пробел</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>в режиме «Рисуем» рисует кистью в клетке курсора; пока его держат, кисть рисует вслед за курсором</source>
+        <translation>in draw mode paints with the brush at the cursor&apos;s cell; while it is held, the brush paints after the cursor</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>в режиме «Ходим» — старт из клетки курсора, как ЛКМ (с «Анализ?» — анализ места)</source>
+        <translation>in move mode walks from the cursor&apos;s cell, as the left button does (with “Analyse?”, analyses the place)</translation>
+    </message>
+    <message>
+        <source>Shift+Enter</source>
+        <translation>Shift+Enter</translation>
+    </message>
+    <message>
+        <source>в режиме «Ходим» ставит цель в клетку курсора, как ПКМ</source>
+        <translation>in move mode sets the target at the cursor&apos;s cell, as the right button does</translation>
+    </message>
+    <message>
+        <source>Карта с клавиатуры</source>
+        <translation>The map by keyboard</translation>
+    </message>
+</context>
+<context>
     <name>contournav::Page</name>
     <message>
         <source>Пример карты…</source>
@@ -908,6 +1115,10 @@
             <numerusform>Speed: %n step/s</numerusform>
             <numerusform>Speed: %n steps/s</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Шаги крупно: пиксель — не больше двух шагов</source>
+        <translation>Steps up close: a pixel is at most two steps</translation>
     </message>
 </context>
 </TS>

@@ -26,13 +26,16 @@
 #include "phrase_json.h"
 #include "phrases/player_words.h"
 #include "session/editing_session.h"
+#include "session/map_cursor.h"
 #include "session/route_player.h"
+#include "session/step_window.h"
 
 using namespace contournav;
 
 namespace {
 
 std::unique_ptr<EditingSession> session;
+std::unique_ptr<MapCursor> cursor;  // the map's keyboard cursor, on session
 PressResult lastPress;
 MoveModeResult lastMoveMode;
 PixelRect lastChanged;
@@ -53,6 +56,7 @@ extern "C" {
 // Starts the page's session on `background` (0x00BBGGRR); a second call starts afresh.
 EMSCRIPTEN_KEEPALIVE void cn_start(uint32_t background) {
   session = std::make_unique<EditingSession>(background);
+  cursor = std::make_unique<MapCursor>(*session);
   canvasPixels.assign(session->Image().Pixels().size(), 0);
 }
 
@@ -122,6 +126,51 @@ EMSCRIPTEN_KEEPALIVE int cn_route_steps() {
 // The last analysis: the angle 0..65535, or -1 when the place sees no boundary.
 EMSCRIPTEN_KEEPALIVE int cn_angle() {
   return lastPress.Angle.value_or(-1);
+}
+
+// The map's keyboard cursor: its cell [Units: cells, 0..67], its moves (true when it moved; a
+// stroke in progress follows it) and its presses, which return PressResult::Kind as cn_press does
+// and are read with the same getters.
+EMSCRIPTEN_KEEPALIVE int cn_cursor_x() {
+  return cursor->CellX();
+}
+EMSCRIPTEN_KEEPALIVE int cn_cursor_y() {
+  return cursor->CellY();
+}
+EMSCRIPTEN_KEEPALIVE int cn_cursor_move(int dx, int dy) {
+  return cursor->MoveBy(dx, dy);
+}
+EMSCRIPTEN_KEEPALIVE void cn_cursor_move_to(int cellX, int cellY) {
+  cursor->MoveTo(cellX, cellY);
+}
+EMSCRIPTEN_KEEPALIVE int cn_cursor_painting() {
+  return cursor->Painting();
+}
+EMSCRIPTEN_KEEPALIVE int cn_cursor_paint_down() {
+  lastPress = cursor->PaintDown();
+  return static_cast<int>(lastPress.What);
+}
+EMSCRIPTEN_KEEPALIVE void cn_cursor_paint_up() {
+  cursor->PaintUp();
+}
+EMSCRIPTEN_KEEPALIVE int cn_cursor_set_target() {
+  lastPress = cursor->SetTarget();
+  return static_cast<int>(lastPress.What);
+}
+EMSCRIPTEN_KEEPALIVE int cn_cursor_walk() {
+  lastPress = cursor->Walk();
+  return static_cast<int>(lastPress.What);
+}
+
+// The zoomed scrubber's window (FollowStep): writes its first and last step to the two numbers at
+// the returned address.
+EMSCRIPTEN_KEEPALIVE const int32_t* cn_follow_step(int shownFirst, int shownLast, int step,
+                                                   int lastStep, int pixels) {
+  static int32_t window[2];
+  const StepWindow followed = FollowStep({shownFirst, shownLast}, step, lastStep, pixels);
+  window[0] = followed.First;
+  window[1] = followed.Last;
+  return window;
 }
 
 EMSCRIPTEN_KEEPALIVE void cn_move(int leftHeld, int x, int y) {
@@ -260,6 +309,9 @@ EMSCRIPTEN_KEEPALIVE void cn_player_set_open(int open) {
 }
 EMSCRIPTEN_KEEPALIVE int cn_player_loaded() {
   return session->Player().Loaded();
+}
+EMSCRIPTEN_KEEPALIVE int cn_player_starts_in_wall() {
+  return session->Player().StartsInWall();
 }
 EMSCRIPTEN_KEEPALIVE int cn_player_step() {
   return session->Player().Step();

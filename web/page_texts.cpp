@@ -38,4 +38,9 @@ static const char* const kPageTexts[] = {
     QT_TRANSLATE_NOOP("contournav::Page",
                       "Карта. Рисуем: левая кнопка, перо или палец рисуют кистью. Ходим: ЛКМ или "
                       "касание ставит старт, ПКМ или долгое касание — цель."),
+    // The window's menu entries the page names, without the access keys the menus give them.
+    QT_TRANSLATE_NOOP("contournav::MainWindow", "Примеры"),
+    QT_TRANSLATE_NOOP("contournav::MainWindow", "Язык"),
+    QT_TRANSLATE_NOOP("contournav::MainWindow", "Сохранить"),
+    QT_TRANSLATE_NOOP("contournav::MainWindow", "Сохранить как…"),
 };

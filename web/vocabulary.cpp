@@ -5,6 +5,7 @@
 
 #include "maps/example_maps.h"
 #include "phrase_json.h"
+#include "phrases/map_keys.h"
 #include "phrases/outcome_texts.h"
 #include "session/editing_session.h"  // PressResult, RouteReport, LoadResult, Connectivity
 
@@ -122,6 +123,16 @@ std::string ExampleNamesJson() {
   return json + "}";
 }
 
+// [{"keys": text, "action": text}, ...] of the map's keys, in their order.
+std::string MapKeysJson() {
+  std::string json;
+  for (const MapKeyHelp& key : MapKeys()) {
+    json += (json.empty() ? "[" : ",") + std::string("{\"keys\":") + TextJson(key.Keys) +
+            ",\"action\":" + TextJson(key.Action) + "}";
+  }
+  return json + "]";
+}
+
 }  // namespace
 
 std::string VocabularyModule() {
@@ -138,7 +149,9 @@ std::string VocabularyModule() {
          Export("RouteReportCaption", TextJson(RouteReportCaption())) +
          Export("LoadContentText", TextsJson<LoadResult>(LoadContentText)) +
          Export("LoadRefusalText", TextJson(LoadRefusalText())) +
-         "// The example maps' names by kind.\n" + Export("ExampleNames", ExampleNamesJson());
+         "// The example maps' names by kind.\n" + Export("ExampleNames", ExampleNamesJson()) +
+         "// The map's keys for the help: the heading, then each key and what it does.\n" +
+         Export("MapKeysTitle", TextJson(MapKeysTitle())) + Export("MapKeys", MapKeysJson());
 }
 
 }  // namespace contournav

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QList>
+#include <QTimer>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -62,6 +63,8 @@ int main(int argc, char* argv[]) {
   try {
     contournav::MainWindow frame;
     frame.show();
+    // Once the window is on the screen.
+    QTimer::singleShot(0, &frame, [&frame] { frame.ShowFirstStepsOnFirstStart(); });
     if (!command.MapFile.isEmpty()) frame.Commands().OpenFileAtStart(command.MapPath);
     return QApplication::exec();
   } catch (const std::exception& error) {

@@ -1,6 +1,9 @@
 #include "phrases/phrase.h"
 
 #include <cstdio>
+#include <string>
+
+#include "phrases/translate_noop.h"
 
 namespace contournav {
 
@@ -11,7 +14,13 @@ PhraseArg NumberArg(int64_t value) {
 PhraseArg DecimalArg(double value, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return {{text, false}};
+  const std::string digits = text;
+  const std::size_t point = digits.find('.');
+  if (point == std::string::npos) return {{digits, false}};
+  // The separator is a word of the language: the source's comma, a point in English.
+  return {{digits.substr(0, point), false},
+          {QT_TRANSLATE_NOOP("DecisionText", ","), true},
+          {digits.substr(point + 1), false}};
 }
 
 PhraseArg WordArg(const char* source) {

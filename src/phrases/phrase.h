@@ -33,8 +33,9 @@ struct Phrase {
   std::vector<PhraseArg> Args;  // Args[k - 1] fills %k
 };
 
-// A filler of one literal piece: a whole number, or a number with `decimals` digits after the
-// point (written with a point in every language).
+// A filler of a whole number (one literal piece), or of a number with `decimals` digits after
+// the separator, which is a word to translate (the source's comma; a point in English), known to
+// the phrases of the decisions' context.
 PhraseArg NumberArg(int64_t value);
 PhraseArg DecimalArg(double value, int decimals);
 // A filler of one word to translate.

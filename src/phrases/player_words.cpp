@@ -15,6 +15,11 @@ PlayerWords WordsAt(const RoutePlayer& player) {
   const TracePoint position =
       explanation ? TracePoint{explanation->X, explanation->Y} : trace.PositionAt(player.Step());
   PlayerWords words;
+  if (player.StartsInWall()) {
+    // Nothing to play and no decision to explain: only where the start is.
+    words.Step = StartInWallPhrase(trace.Start());
+    return words;
+  }
   words.Step = StepPhrase(player.Step(), player.LastStep(), position);
   if (player.ShowShortest() && player.Shortest()) {
     words.Shortest = ShortestRoutePhrase(trace.Result(), player.Shortest()->Steps);

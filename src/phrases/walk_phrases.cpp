@@ -20,6 +20,13 @@ Phrase StepPhrase(int32_t step, int32_t lastStep, const TracePoint& position) {
              {NumberArg(step), NumberArg(lastStep), NumberArg(position.X), NumberArg(position.Y)});
 }
 
+Phrase StartInWallPhrase(const TracePoint& start) {
+  return Say(QT_TRANSLATE_NOOP("DecisionText",
+                               "Старт (%1, %2) в стене: из стены дорога не начинается. Поставьте "
+                               "старт на свободное место."),
+             {NumberArg(start.X), NumberArg(start.Y)});
+}
+
 Phrase CutPhrase() {
   return Say(
       QT_TRANSLATE_NOOP("DecisionText", "Здесь дорогу оборвал предел в 65535 шагов: решения нет."));
@@ -45,7 +52,8 @@ Phrase ShortestRoutePhrase(const RouteResult& walk, int32_t shortestSteps) {
       const double ratio =
           shortestSteps == 0 ? 1.0
                              : static_cast<double>(walk.Steps) / static_cast<double>(shortestSteps);
-      return Say(QT_TRANSLATE_NOOP("DecisionText", "Шагов: дорога %1, кратчайшая %2, × %3."),
+      // A no-break space after the sign keeps it on the line of its number.
+      return Say(QT_TRANSLATE_NOOP("DecisionText", "Шагов: дорога %1, кратчайшая %2, × %3."),
                  {NumberArg(walk.Steps), NumberArg(shortestSteps), DecimalArg(ratio, 2)});
     }
     case RouteOutcome::GaveUp:

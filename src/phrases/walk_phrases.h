@@ -17,6 +17,8 @@ Phrase StepPhrase(int32_t step, int32_t lastStep, const TracePoint& position);
 
 // The position where the step limit cut the walk: no decision was made there.
 Phrase CutPhrase();
+// The step line of a walk that starts inside a wall, at map pixel `start`.
+Phrase StartInWallPhrase(const TracePoint& start);
 
 // Where the loop starts, how long it is, and why a walk that comes back to a position can never
 // arrive (each step depends on the position alone); the laps it would go round before the limit.

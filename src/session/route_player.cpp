@@ -10,6 +10,10 @@
 
 namespace contournav {
 
+bool RoutePlayer::StartsInWall() const {
+  return loaded_ && !IsFree(*map_, trace_.Start().X / CellPx, trace_.Start().Y / CellPx);
+}
+
 RoutePlayer::RoutePlayer() = default;
 RoutePlayer::~RoutePlayer() = default;
 

@@ -57,6 +57,8 @@ class RoutePlayer {
   // Drops the walk and leaves the picture as it is (the caller draws it anew).
   void Unload();
   bool Loaded() const { return loaded_; }
+  // True when the loaded walk starts inside a wall cell: it has no step to play.
+  bool StartsInWall() const;
 
   const RouteTrace& Trace() const { return trace_; }
   // The style the loaded walk was drawn in.

@@ -183,7 +183,15 @@ bool DocumentCommands::ImportFile(const std::filesystem::path& path) {
   const std::optional<LoadResult> result = session.ImportMap(*map, std::move(name));
   if (!result) return false;
   TellLoad(LoadOutcome{*result, FileProblem::None}, ShownPath(path));
-  return *result == LoadResult::Loaded;
+  if (*result != LoadResult::Loaded) return false;
+  // What the repair changed, as the command-line importer reports it.
+  client_.UserDialogs().Tell(
+      Owner(),
+      QCoreApplication::translate("contournav::MainWindow", "Карта %1 импортирована.")
+              .arg(ShownPath(path)) +
+          QLatin1Char(' ') + ImportReportWords(imported.Report),
+      ImportedCaption());
+  return true;
 }
 
 bool DocumentCommands::OpenExample(int index) {
@@ -199,14 +207,25 @@ bool DocumentCommands::OpenExample(int index) {
   return *result == LoadResult::Loaded;
 }
 
-bool DocumentCommands::AcceptsDrop(const QMimeData& data) const {
-  // Only in draw mode, where a file may replace the map.
-  return client_.Session().DrawMode() && !DroppedMapFile(data).empty();
+bool DocumentCommands::AcceptsDrop(const QMimeData& data) {
+  // In either mode: in move mode the drop is told why it opens nothing.
+  return !DroppedMapFile(data).empty();
 }
 
 void DocumentCommands::Drop(const QMimeData& data) {
   const std::filesystem::path path = DroppedMapFile(data);
-  if (path.empty() || !client_.Session().DrawMode()) return;
+  if (path.empty()) return;
+  if (!client_.Session().DrawMode()) {
+    // A file replaces the map in draw mode only, as Open and Load do.
+    client_.UserDialogs().Tell(
+        Owner(),
+        QCoreApplication::translate("contournav::FileMessages",
+                                    "Файл %1 не открыт: карту можно заменить только в режиме "
+                                    "«Рисуем». Выберите «Рисуем» и перетащите файл снова.")
+            .arg(ShownPath(path)),
+        QCoreApplication::translate("contournav::FileMessages", "Файл не открыт"));
+    return;
+  }
   if (HasSuffix(path, "map")) {
     ImportFile(path);
   } else {

@@ -85,9 +85,9 @@ class DocumentCommands : public QObject {
   // False in move mode or when the map is refused (told).
   bool ReplaceMap(const GridMap& map);
 
-  // A dropped file: whether the drop carries one map file (.dat) or benchmark map (.map) and may
-  // replace the map now (draw mode), and then opening or importing it.
-  bool AcceptsDrop(const QMimeData& data) const;
+  // A dropped file: whether the drop carries one map file (.dat) or benchmark map (.map), and
+  // then opening or importing it in draw mode, or telling that it opens nothing in move mode.
+  static bool AcceptsDrop(const QMimeData& data);
   void Drop(const QMimeData& data);
 
   // Before something replaces the map or the window closes: when there is unsaved work, asks

@@ -52,15 +52,15 @@ QString ContentWords(LoadResult result) {
 }  // namespace
 
 QString SavedText() {
-  return QStringLiteral("Saved OK");
+  return FileMessages::tr("Карта сохранена.");
 }
 
 QString SavedCaption() {
-  return QStringLiteral("Save");
+  return FileMessages::tr("Сохранение");
 }
 
 QString FileErrorCaption() {
-  return QStringLiteral("Error");
+  return FileMessages::tr("Ошибка");
 }
 
 QString ReadProblemWords(FileProblem problem) {

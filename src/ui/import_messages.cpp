@@ -20,6 +20,43 @@ QString WindowWords(const SourceWindow& w) {
   return QStringLiteral("%1,%2,%3,%4").arg(w.X).arg(w.Y).arg(w.Width).arg(w.Height);
 }
 
+}  // namespace
+
+QString ImportReportWords(const ImportReport& report) {
+  const RepairCounts& c = report.Repair;
+  const QString scaled = report.Upsample
+                             ? ImportMessages::tr("увеличена в %1 раз").arg(report.Scale)
+                             : ImportMessages::tr("уменьшена в %1 раз").arg(report.Scale);
+  return ImportMessages::tr(
+             "Взята часть %1 исходной карты (столбец, строка, ширина, высота), %2: "
+             "%3 × %4 клеток с клетки %5,%6.")
+             .arg(WindowWords(report.Window), scaled)
+             .arg(report.Width)
+             .arg(report.Height)
+             .arg(report.Left)
+             .arg(report.Top) +
+         QLatin1Char(' ') +
+         ImportMessages::tr("Свободных клеток после масштабирования: %1, осталось: %2.")
+             .arg(report.SampledFree)
+             .arg(report.Kept) +
+         QLatin1Char(' ') +
+         ImportMessages::tr(
+             "Исправлено: диагональных стыков %1 (освобождено стен: %2, замуровано "
+             "свободных клеток: %3); отрезано свободных клеток вне самого "
+             "большого куска: %4; залито клеток стен-островов: %5.")
+             .arg(c.CrosswiseToFree + c.CrosswiseToWall)
+             .arg(c.CrosswiseToFree)
+             .arg(c.CrosswiseToWall)
+             .arg(c.CutOff)
+             .arg(c.Filled);
+}
+
+QString ImportedCaption() {
+  return ImportMessages::tr("Карта импортирована");
+}
+
+namespace {
+
 // Why the map text is not a map in the format, with the line where the fault lies.
 QString TextWords(const MapTextResult& r) {
   switch (r.Error) {

@@ -13,4 +13,10 @@ namespace contournav {
 // it was not refused.
 QString ImportFailureWords(const ImportResult& result);
 
+// What an import that was taken changed, from the importer's own figures (the part of the source,
+// the scale, the free cells sampled and kept, each repair), after "Карта %1 импортирована.".
+QString ImportReportWords(const ImportReport& report);
+// The caption of the box that tells it.
+QString ImportedCaption();
+
 }  // namespace contournav

@@ -115,7 +115,11 @@ void MainWindow::CreateViewAndHelpMenus() {
   helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
   mouseAndKeysAction_ = helpMenu_->addAction(QString());
   mouseAndKeysAction_->setObjectName(QStringLiteral("MouseAndKeysAction"));
+  mouseAndKeysAction_->setShortcut(QKeySequence::HelpContents);  // F1
   connect(mouseAndKeysAction_, &QAction::triggered, this, &MainWindow::MouseAndKeysClick);
+  firstStepsAction_ = helpMenu_->addAction(QString());
+  firstStepsAction_->setObjectName(QStringLiteral("FirstStepsAction"));
+  connect(firstStepsAction_, &QAction::triggered, this, &MainWindow::FirstStepsClick);
   aboutAction_ = helpMenu_->addAction(QString());
   aboutAction_->setObjectName(QStringLiteral("AboutAction"));
   aboutAction_->setMenuRole(QAction::AboutRole);
@@ -131,27 +135,28 @@ void MainWindow::UpdateTitle() {
 void MainWindow::SetTexts() {
   UpdateTitle();
   fileMenu_->setTitle(tr("&Файл"));
-  newAction_->setText(tr("Создать"));
-  openAction_->setText(tr("Открыть…"));
-  recentMenu_->setTitle(tr("Недавние файлы"));
-  clearRecentAction_->setText(tr("Очистить список"));
-  saveAction_->setText(tr("Сохранить"));
-  saveAsAction_->setText(tr("Сохранить как…"));
-  importAction_->setText(tr("Импорт карты бенчмарка…"));
-  examplesMenu_->setTitle(tr("Примеры"));
+  newAction_->setText(tr("&Создать"));
+  openAction_->setText(tr("&Открыть…"));
+  recentMenu_->setTitle(tr("&Недавние файлы"));
+  clearRecentAction_->setText(tr("&Очистить список"));
+  saveAction_->setText(tr("Со&хранить"));
+  saveAsAction_->setText(tr("Сохранить &как…"));
+  importAction_->setText(tr("&Импорт карты бенчмарка…"));
+  examplesMenu_->setTitle(tr("&Примеры"));
   for (int i = 0; i < exampleActions_.size(); ++i) exampleActions_[i]->setText(ExampleName(i));
-  exportMenu_->setTitle(tr("Экспорт картинки"));
-  exportMapAction_->setText(tr("Карта…"));
-  exportClientAction_->setText(tr("Всё окно…"));
-  quitAction_->setText(tr("Выход"));
+  exportMenu_->setTitle(tr("&Экспорт картинки"));
+  exportMapAction_->setText(tr("&Карта…"));
+  exportClientAction_->setText(tr("&Всё окно…"));
+  quitAction_->setText(tr("В&ыход"));
   editMenu_->setTitle(tr("&Правка"));
   viewMenu_->setTitle(tr("&Вид"));
-  languageMenu_->setTitle(tr("Язык"));
+  languageMenu_->setTitle(tr("&Язык"));
   russianAction_->setText(QStringLiteral("Русский"));  // each language in its own words
   englishAction_->setText(QStringLiteral("English"));
   helpMenu_->setTitle(tr("&Справка"));
-  mouseAndKeysAction_->setText(tr("Мышь и клавиши"));
-  aboutAction_->setText(tr("О программе ContourNav"));
+  firstStepsAction_->setText(tr("&Первые шаги"));
+  mouseAndKeysAction_->setText(tr("&Мышь и клавиши"));
+  aboutAction_->setText(tr("&О программе ContourNav"));
   if (auto* player = findChild<QDockWidget*>(QStringLiteral("PlayerDock"))) {
     player->setWindowTitle(MapEditor::PlayerTitle());
   }

@@ -40,6 +40,9 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
+  // On the first start of the program (nothing kept in the settings says they were shown), the
+  // first steps; remembered at once, so closing the box skips them for good.
+  void ShowFirstStepsOnFirstStart();
   // What Export picture writes.
   enum class PictureArea { Map, ClientArea };
 
@@ -73,6 +76,10 @@ class MainWindow : public QMainWindow {
   // The menu entries that are the frame's own.
   void ExportClick(PictureArea area);
   void MouseAndKeysClick();
+  // Help > First steps: what to do first, in four steps, in a box (the Dialogs seam).
+  void FirstStepsClick();
+  // The map's keys (phrases/map_keys.h) as a paragraph of the Help.
+  static QString MapKeysRichText();
   void AboutClick();
   // "ru" or "en": installs the language now and keeps it in the settings.
   void LanguageClick(const QString& language);
@@ -144,6 +151,7 @@ class MainWindow : public QMainWindow {
   QAction* englishAction_ = nullptr;
   QAction* mouseAndKeysAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
+  QAction* firstStepsAction_ = nullptr;
   QAction* viewPanelsEnd_ = nullptr;  // separator after the panels' entries
   QScrollArea* clientArea_ = nullptr;
   // The client area's size as the user last gave it (at least 800 x 590): a dock shown or hidden

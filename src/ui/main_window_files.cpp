@@ -14,12 +14,14 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "canvas/color.h"
 #include "import/map_import.h"
 #include "map/grid_map.h"
 #include "maps/example_maps.h"
+#include "phrases/map_keys.h"
 #include "qt_image/picture_file.h"
 #include "qt_image/raster_image.h"
 #include "session/client_area.h"
@@ -29,6 +31,8 @@
 #include "ui/legend_view.h"
 #include "ui/main_window.h"
 #include "ui/map_editor.h"
+#include "ui/map_view.h"
+#include "ui/phrase_text.h"
 #include "ui/recent_files.h"
 #include "ui/settings_keys.h"
 
@@ -46,7 +50,7 @@ void MainWindow::UpdateRecentMenu() {
   const QStringList labels = recent.Labels();
   for (qsizetype i = 0; i < labels.size(); ++i) {
     const QString path = recent.Paths()[i];
-    QAction* action = recentMenu_->addAction(labels[i]);
+    QAction* action = recentMenu_->addAction(RecentFiles::MenuText(static_cast<int>(i), labels[i]));
     action->setToolTip(path);
     action->setData(path);
     connect(action, &QAction::triggered, this, [this, path] { commands_->OpenRecent(path); });
@@ -91,7 +95,12 @@ bool MainWindow::ExportPicture(PictureArea area, const QString& path) {
     }
   } else {
     // What the client area shows, the tool panel's controls included, at the screen's scale.
+    // The keyboard's cursor is the view's, not the picture's: it stays out.
+    MapView* view = editor_->View();
+    const bool cursorShown = view->CursorShown();
+    view->SetCursorShown(false);
     image = editor_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    view->SetCursorShown(cursorShown);
   }
   // Through the safe writer: a full disk leaves the earlier picture whole, a device or a pipe of
   // that name is refused.
@@ -116,13 +125,25 @@ void MainWindow::ExportClick(PictureArea area) {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (commands_->AcceptsDrop(*event->mimeData())) event->acceptProposedAction();
+  if (DocumentCommands::AcceptsDrop(*event->mimeData())) event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-  if (!commands_->AcceptsDrop(*event->mimeData())) return;
+  if (!DocumentCommands::AcceptsDrop(*event->mimeData())) return;
   event->acceptProposedAction();
   commands_->Drop(*event->mimeData());
+}
+
+QString MainWindow::MapKeysRichText() {
+  QString text = QStringLiteral("<p><b>%1</b>:").arg(OutcomeWords(MapKeysTitle()));
+  const std::span<const MapKeyHelp> keys = MapKeys();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    text += QStringLiteral(" <b>%1</b> %2%3")
+                .arg(OutcomeWords(keys[i].Keys).toHtmlEscaped(),
+                     OutcomeWords(keys[i].Action).toHtmlEscaped(),
+                     i + 1 < keys.size() ? QStringLiteral(";") : QStringLiteral("."));
+  }
+  return text + QStringLiteral("</p>");
 }
 
 void MainWindow::MouseAndKeysClick() {
@@ -134,6 +155,7 @@ void MainWindow::MouseAndKeysClick() {
          "цель, ЛКМ (левая кнопка) — старт: маршрут рисуется точками и его длина сообщается. "
          "«Комментарий» включает сообщение о маршруте, «Показ. срезы» рисует срезы, к которым "
          "идёт маршрут. С «Анализ?» ЛКМ никуда не ходит, а показывает, что видит место.</p>") +
+      MapKeysRichText() +
       tr("<p><b>Save</b> и <b>Load</b> сохраняют карту в файл, имя которого на кнопках, и "
          "читают её оттуда. Файл карты (.dat) или карту бенчмарка (.map) можно перетащить в "
          "окно.</p>") +
@@ -141,16 +163,39 @@ void MainWindow::MouseAndKeysClick() {
          "или Ctrl+Y повторяет. Ctrl+N начинает новую карту без имени, Ctrl+O открывает карту, "
          "Ctrl+S сохраняет, Ctrl+Shift+S сохраняет под другим именем, Ctrl+Q закрывает окно. F6 "
          "открывает и закрывает "
-         "проигрыватель дороги.</p>") +
+         "проигрыватель дороги, F1 показывает эту справку. В меню буква с подчёркиванием "
+         "вместе с Alt выбирает пункт; недавние файлы выбираются цифрами 1…9 и 0.</p>") +
       tr("<p><b>Проигрыватель дороги</b> (F6): пока он открыт, в него попадает каждая "
          "пройденная дорога. Пробел — пуск и пауза; ← и → — шаг назад и вперёд; Home и End — "
          "первый и последний шаг; Page Up и Page Down («« смена» и «смена »») — начало "
          "предыдущего и следующего отрезка с одним видом решения. Клавиши действуют и над "
-         "картой. Ползунок ведёт к любому шагу, второй задаёт скорость; «Кратчайшая дорога» "
+         "картой; ползунок, флажок или кнопка с фокусом оставляют себе свои клавиши. Ползунок "
+         "ведёт к любому шагу, второй задаёт скорость; «Кратчайшая дорога» "
          "рисует под дорогой кратчайшую дорогу от её старта.</p>") +
       tr("<p><b>Цвета дороги и отметки проигрывателя</b>:") + LegendRichText() +
       QStringLiteral("</p>");
   editor_->UserDialogs().Inform(this, text, tr("Мышь и клавиши"));
+}
+
+void MainWindow::ShowFirstStepsOnFirstStart() {
+  if (settings_->value(kFirstStepsShownKey).toBool()) return;
+  settings_->setValue(kFirstStepsShownKey, true);
+  FirstStepsClick();
+}
+
+void MainWindow::FirstStepsClick() {
+  const QString text =
+      tr("<p>Карта — это клетки: стены (чёрные) и свободное пространство. Ходить можно только по "
+         "свободному.</p>") +
+      tr("<ol><li>В режиме «Рисуем» держите левую кнопку мыши над картой и нарисуйте "
+         "свободное пространство («Пространство» уже выбрано; с клавиатуры — Tab до карты, "
+         "стрелки и пробел).</li>") +
+      tr("<li>Выберите «Ходим»: карта проверяется, и программа говорит длину контура.</li>") +
+      tr("<li>Правая кнопка мыши (или Shift+Enter) ставит цель.</li>") +
+      tr("<li>Левая кнопка мыши (или Enter) — старт: дорога рисуется точками к цели. F6 "
+         "открывает проигрыватель, который объясняет каждый шаг.</li></ol>") +
+      tr("<p>Эти шаги можно снова открыть: Справка → Первые шаги. Всё о мыши и клавишах: F1.</p>");
+  editor_->UserDialogs().Inform(this, text, tr("Первые шаги"));
 }
 
 void MainWindow::AboutClick() {

@@ -16,7 +16,9 @@
 #include <QSpinBox>
 
 #include "phrases/outcome_texts.h"
+#include "session/map_cursor.h"
 #include "ui/dialogs.h"
+#include "ui/file_messages.h"
 #include "ui/map_view.h"
 #include "ui/phrase_text.h"
 
@@ -55,6 +57,7 @@ MouseButton ToMouseButton(Qt::MouseButton button) {
 MapEditor::MapEditor(QWidget* parent)
     : QWidget(parent),
       session_(std::make_unique<EditingSession>(ToTColor(palette().color(QPalette::Window)))),
+      cursor_(std::make_unique<MapCursor>(*session_)),
       dialogs_(&StandardDialogs::Instance()) {
   setObjectName(QStringLiteral("MapEditor"));
   // Small (11 px high) and condensed, so every text fits its control's fixed size.
@@ -66,8 +69,10 @@ MapEditor::MapEditor(QWidget* parent)
   view_ = new MapView(session_->Image(), this);
   view_->setObjectName(QStringLiteral("MapView"));
   // A click on the map takes the keyboard focus from the brush size edit, so that the undo keys
-  // that follow a stroke reach the window instead of the edit's own undo.
-  view_->setFocusPolicy(Qt::ClickFocus);
+  // that follow a stroke reach the window instead of the edit's own undo; Tab reaches the map too,
+  // where the cursor's keys act.
+  view_->setFocusPolicy(Qt::StrongFocus);
+  view_->SetCursor(cursor_.get());
   view_->SetMouseHandlers(
       [this](Qt::MouseButton button, int x, int y) { ClientMouseDown(button, x, y); },
       [this](Qt::MouseButtons buttons, int x, int y) { ClientMouseMove(buttons, x, y); },
@@ -194,6 +199,7 @@ QString MapEditor::Title() {
 }
 
 void MapEditor::SetTabOrder() {
+  QWidget::setTabOrder(view_, drawModeButton_);
   QWidget::setTabOrder(drawModeButton_, moveModeButton_);
   QWidget::setTabOrder(moveModeButton_, wallsButton_);
   QWidget::setTabOrder(wallsButton_, spaceButton_);
@@ -245,6 +251,7 @@ void MapEditor::ConnectHandlers() {
 
 bool MapEditor::eventFilter(QObject* watched, QEvent* event) {
   if (FilterPlayerEvent(watched, event)) return true;
+  if (FilterMapKeys(watched, event)) return true;
   if (event->type() == QEvent::ShortcutOverride) {
     // Left unaccepted, the key goes to the window's shortcuts instead of the focused edit.
     const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
@@ -269,6 +276,15 @@ void MapEditor::RepaintMap() {
 
 void MapEditor::ClientMouseDown(Qt::MouseButton button, int x, int y) {
   const PressResult result = session_->Press(ToMouseButton(button), x, y);
+  if (result.What == PressResult::Kind::Nothing) return;
+  // The cursor follows the mouse to the cell it pressed on.
+  ShowCursor();
+  cursor_->MoveTo((x - MapOrigin) / CellPx, (y - MapOrigin) / CellPx);
+  ShowCursor();
+  TellPress(result);
+}
+
+void MapEditor::TellPress(const PressResult& result) {
   if (result.What == PressResult::Kind::Nothing) return;
   ShowChanges();
   if (result.What == PressResult::Kind::Analysed) {
@@ -324,7 +340,7 @@ void MapEditor::MoveModeClick() {
                      result.Check == Connectivity::AllWalls
                          ? said
                          : said + QStringLiteral("\n\n") + OutcomeWords(NotSimplyConnectedHelp()),
-                     QStringLiteral("Error"));
+                     FileErrorCaption());
       // Back to draw mode without raising this handler again; the steps below finish the run.
       const QSignalBlocker blockDraw(drawModeButton_);
       const QSignalBlocker blockMove(moveModeButton_);

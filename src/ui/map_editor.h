@@ -25,6 +25,7 @@
 class QAction;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -33,6 +34,7 @@ class QSpinBox;
 namespace contournav {
 
 class Dialogs;
+class MapCursor;
 class MapView;
 class RoutePlayerPanel;
 
@@ -119,9 +121,13 @@ class MapEditor : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Keys pressed on the map go to the route player while it is open; closing its host closes it.
-  // True when the event was the player's and is done with.
+  // Keys pressed on the map go to the route player while it holds a walk; closing its host
+  // closes it. True when the event was the player's and is done with.
   bool FilterPlayerEvent(QObject* watched, QEvent* event);
+  // The map's keys (map_editor_keys.cpp): the arrows move the cursor, Space paints at it in draw
+  // mode while held, Enter walks (or analyses) from it and Shift+Enter sets the target there in
+  // move mode. True when the event was the cursor's.
+  bool FilterMapKeys(QObject* watched, QEvent* event);
 
  private:
   void CreateControls();
@@ -138,10 +144,15 @@ class MapEditor : public QWidget {
   void ShowPicture();
   void CreatePlayer();
   void ReportRoute(const RouteResult& route);
+  // Shows and tells what a press did, by the mouse or by the cursor's keys.
+  void TellPress(const PressResult& result);
+  bool CursorKeyPress(const QKeyEvent& key);
+  void ShowCursor();
   // The text of startHintLabel_: the hint of the mode, or the last analysis' angle.
   QString StartHintText() const;
 
   std::unique_ptr<EditingSession> session_;
+  std::unique_ptr<MapCursor> cursor_;  // the map's keyboard cursor, on session_
   MapView* view_ = nullptr;
   Dialogs* dialogs_ = nullptr;
   RoutePlayerPanel* playerPanel_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QSignalBlocker>
 
+#include "session/route_player.h"
 #include "ui/map_editor.h"
 #include "ui/map_view.h"
 #include "ui/route_player_panel.h"
@@ -62,7 +63,8 @@ bool MapEditor::FilterPlayerEvent(QObject* watched, QEvent* event) {
     SetPlayerOpen(false);
     return false;
   }
-  if (watched == view_ && event->type() == QEvent::KeyPress && session_->PlayerOpen()) {
+  if (watched == view_ && event->type() == QEvent::KeyPress && session_->PlayerOpen() &&
+      session_->Player().Loaded()) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::NoModifier && playerPanel_->HandleKey(key->key())) return true;

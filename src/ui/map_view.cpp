@@ -1,5 +1,6 @@
 #include "ui/map_view.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "qt_image/raster_image.h"
+#include "session/map_cursor.h"
 
 namespace contournav {
 
@@ -80,9 +82,43 @@ void MapView::paintEvent(QPaintEvent* event) {
   }
   ConvertRasterPart(*raster_, part, shown_);
   painter.drawImage(part, shown_, part);
+  if (cursor_ != nullptr && cursorShown_) {
+    const PixelRect cell = cursor_->CellRect();
+    const QRect outer(cell.Left, cell.Top, cell.Width(), cell.Height());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::NoBrush);
+    // Two one-pixel rings inside the cell: black outside, white within.
+    for (const auto& [ring, colour] :
+         {std::pair{outer, QColor(Qt::black)},
+          std::pair{outer.adjusted(1, 1, -1, -1), QColor(Qt::white)}}) {
+      painter.fillRect(ring.x(), ring.y(), ring.width(), 1, colour);
+      painter.fillRect(ring.x(), ring.bottom(), ring.width(), 1, colour);
+      painter.fillRect(ring.x(), ring.y(), 1, ring.height(), colour);
+      painter.fillRect(ring.right(), ring.y(), 1, ring.height(), colour);
+    }
+  }
+}
+
+void MapView::SetCursorShown(bool shown) {
+  if (shown == cursorShown_ || cursor_ == nullptr) return;
+  cursorShown_ = shown;
+  const PixelRect cell = cursor_->CellRect();
+  update(QRect(cell.Left, cell.Top, cell.Width(), cell.Height()));
+}
+
+void MapView::focusInEvent(QFocusEvent* event) {
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) SetCursorShown(true);
+  QWidget::focusInEvent(event);
+}
+
+void MapView::focusOutEvent(QFocusEvent* event) {
+  SetCursorShown(false);
+  QWidget::focusOutEvent(event);
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {
+  SetCursorShown(false);
   if (down_) {
     down_(event->button(), ClientPixel(event->position().x()), ClientPixel(event->position().y()));
   }

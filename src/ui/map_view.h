@@ -8,7 +8,10 @@
 // scaled by the device pixel ratio with nearest-neighbour sampling, so every map cell stays crisp
 // on a high-DPI screen. Mouse positions are turned back into whole logical pixels (the program's
 // client pixels) and handed to the callbacks; mouse tracking is on, so a move with no button held
-// is reported as well.
+// is reported as well. While the keyboard works the map (the view took the focus by Tab, or a
+// cursor key was pressed, until the focus leaves or the mouse presses) the view draws the map's
+// cursor over the image: a black and a white ring around the cursor's cell, seen on any colour of
+// the map; a mouse user never sees it.
 #pragma once
 
 #include <QImage>
@@ -18,6 +21,8 @@
 #include "canvas/raster_canvas.h"
 
 namespace contournav {
+
+class MapCursor;
 
 class MapView : public QWidget {
   Q_OBJECT
@@ -34,15 +39,24 @@ class MapView : public QWidget {
   void SetMouseHandlers(ButtonHandler down, MoveHandler move, ButtonHandler up);
 
   const RasterCanvas& Raster() const { return *raster_; }
+  // The cursor to draw while the view has the focus (none: nullptr); it must outlive the view.
+  void SetCursor(const MapCursor* cursor) { cursor_ = cursor; }
+  // Whether the cursor is drawn now (see above); the window sets it as the keys are used.
+  bool CursorShown() const { return cursorShown_; }
+  void SetCursorShown(bool shown);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   const RasterCanvas* raster_;
+  const MapCursor* cursor_ = nullptr;
+  bool cursorShown_ = false;
   ButtonHandler down_;
   MoveHandler move_;
   ButtonHandler up_;

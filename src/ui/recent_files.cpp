@@ -37,6 +37,16 @@ QStringList RecentFiles::Labels() const {
   return labels;
 }
 
+QString RecentFiles::MenuText(int index, const QString& label) {
+  const int number = index + 1;
+  const QString digits = QString::number(number);
+  // The access key is the last digit: 1..9, then the 0 of 10.
+  const QString numbered = digits.left(digits.size() - 1) + QLatin1Char('&') + digits.right(1);
+  QString name = label;
+  name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  return numbered + QLatin1Char(' ') + name;
+}
+
 void RecentFiles::Remove(const QString& path) {
   paths_.removeAll(path);
   Store();

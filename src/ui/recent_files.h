@@ -20,6 +20,9 @@ class RecentFiles {
   // The menu's text for each path, in the same order: the file's name, followed by its folder
   // when another file of the list has the same name.
   QStringList Labels() const;
+  // A label as the menu's entry `index` (from 0) shows it: numbered with its access key, "&1"
+  // to "&9", then "1&0"; an "&" of the name shown as itself.
+  static QString MenuText(int index, const QString& label);
   // Puts `path` (made absolute) first; an entry already there moves up; the oldest beyond
   // kMaxRecentFiles drops out.
   void Add(const QString& path);

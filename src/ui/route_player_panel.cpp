@@ -19,6 +19,7 @@
 #include "phrases/player_words.h"
 #include "ui/legend_view.h"
 #include "ui/phrase_text.h"
+#include "ui/zoom_scrubber.h"
 
 namespace contournav {
 namespace {
@@ -29,12 +30,13 @@ int64_t SteadyMicroseconds() {
       .count();
 }
 
-// A button that never takes the focus, so the panel keeps the keys.
+// A button that Tab reaches but a click leaves the focus where it was; the keys it does not take
+// (the arrows, Home, End, Page Up and Page Down) go on to the panel, the player's.
 QPushButton* Button(const QString& text, const QString& tip, const char* name, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   button->setToolTip(tip);
   button->setObjectName(QString::fromLatin1(name));
-  button->setFocusPolicy(Qt::NoFocus);
+  button->setFocusPolicy(Qt::TabFocus);
   // The row of buttons shares the panel's width, however narrow.
   button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   return button;
@@ -80,16 +82,19 @@ void RoutePlayerPanel::CreateControls() {
 
   scrubber_ = new QSlider(Qt::Horizontal, this);
   scrubber_->setObjectName(QStringLiteral("PlayerScrubber"));
-  scrubber_->setFocusPolicy(Qt::NoFocus);
+  // The sliders and the check box keep their own keys while they have the focus.
+  scrubber_->setFocusPolicy(Qt::StrongFocus);
+  zoom_ = new ZoomScrubber(this);
+  zoom_->setToolTip(tr("Шаги крупно: пиксель — не больше двух шагов"));
   speed_ = new QSlider(Qt::Horizontal, this);
   speed_->setObjectName(QStringLiteral("PlayerSpeed"));
-  speed_->setFocusPolicy(Qt::NoFocus);
+  speed_->setFocusPolicy(Qt::StrongFocus);
   speed_->setRange(0, kSpeedSliderMax);
   speed_->setValue(200);  // 100 steps a second
   speedLabel_ = new QLabel(this);
   shortestBox_ = new QCheckBox(tr("Кратчайшая дорога"), this);
   shortestBox_->setObjectName(QStringLiteral("PlayerShortest"));
-  shortestBox_->setFocusPolicy(Qt::NoFocus);
+  shortestBox_->setFocusPolicy(Qt::StrongFocus);
   shortestBox_->setToolTip(tr("Показать под дорогой кратчайшую дорогу от её старта"));
   loopButton_ =
       Button(tr("К началу петли"), tr("Перейти к первому шагу петли"), "PlayerLoopStart", this);
@@ -103,7 +108,12 @@ void RoutePlayerPanel::CreateControls() {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
   layout->addLayout(changes);
-  layout->addWidget(scrubber_);
+  // The two scrubbers close together: one control at two scales, and a small screen's height.
+  auto* scrubbers = new QVBoxLayout;
+  scrubbers->setSpacing(0);
+  scrubbers->addWidget(scrubber_);
+  scrubbers->addWidget(zoom_);
+  layout->addLayout(scrubbers);
   layout->addWidget(speedLabel_);
   layout->addWidget(speed_);
   layout->addWidget(shortestBox_);
@@ -113,6 +123,21 @@ void RoutePlayerPanel::CreateControls() {
 
   timer_ = new QTimer(this);
   timer_->setInterval(kTickMs);
+  for (QPushButton* b :
+       {first_, previous_, play_, next_, last_, previousChange_, nextChange_, loopButton_}) {
+    b->installEventFilter(this);
+  }
+}
+
+bool RoutePlayerPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched) != nullptr) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() != Qt::Key_Space && modifiers == Qt::NoModifier && HandleKey(key->key())) {
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QWidget* RoutePlayerPanel::CreateTexts() {
@@ -150,6 +175,7 @@ void RoutePlayerPanel::ConnectControls() {
     if (session_.PlayerSeekKindChange(+1)) Moved();
   });
   connect(scrubber_, &QSlider::valueChanged, this, [this](int value) { Seek(value); });
+  connect(zoom_, &QSlider::valueChanged, this, [this](int value) { Seek(value); });
   connect(speed_, &QSlider::valueChanged, this, [this](int value) {
     session_.SetPlayerSpeed(SpeedAt(value));
     ShowSpeed();
@@ -187,6 +213,7 @@ void RoutePlayerPanel::SetTexts() {
   nextChange_->setToolTip(tr("Следующая смена решения (Page Down)"));
   loopButton_->setText(tr("К началу петли"));
   loopButton_->setToolTip(tr("Перейти к первому шагу петли"));
+  zoom_->setToolTip(tr("Шаги крупно: пиксель — не больше двух шагов"));
   shortestBox_->setText(tr("Кратчайшая дорога"));
   shortestBox_->setToolTip(tr("Показать под дорогой кратчайшую дорогу от её старта"));
   ShowSpeed();
@@ -242,10 +269,12 @@ void RoutePlayerPanel::Refresh() {
 
 void RoutePlayerPanel::Refresh(bool withTexts) {
   const bool loaded = session_.Player().Loaded();
+  // A walk that starts inside a wall has nothing to play.
+  const bool playable = loaded && !session_.Player().StartsInWall();
   for (QWidget* w :
        std::initializer_list<QWidget*>{first_, previous_, play_, next_, last_, previousChange_,
-                                       nextChange_, scrubber_, shortestBox_}) {
-    w->setEnabled(loaded);
+                                       nextChange_, scrubber_, zoom_, shortestBox_}) {
+    w->setEnabled(playable);
   }
   if (!loaded && timer_->isActive()) timer_->stop();
   play_->setText(session_.Player().Playing() ? QStringLiteral("❚❚") : QStringLiteral("▶"));
@@ -258,6 +287,7 @@ void RoutePlayerPanel::Refresh(bool withTexts) {
     scrubber_->setRange(0, loaded ? session_.Player().LastStep() : 0);
     scrubber_->setValue(loaded ? session_.Player().Step() : 0);
   }
+  zoom_->ShowStep(loaded ? session_.Player().Step() : 0, loaded ? session_.Player().LastStep() : 0);
   if (!withTexts) return;
   lastTexts_ = clock_();
   if (!loaded) {

@@ -2,7 +2,8 @@
 //
 // The panel drives the player and says what it shows; the window shows the player's picture.
 // Controls: first, previous decision, play/pause, next decision, last; the starts of the previous
-// and next run of one decision kind; a scrubber over all steps; the speed, 1 to 10,000 steps a
+// and next run of one decision kind; a scrubber over all steps and a zoomed one over the steps
+// around the player's, at most two a pixel; the speed, 1 to 10,000 steps a
 // second on a logarithmic slider; the shortest route from the walk's start, shown or not. Keys,
 // while the panel has the focus: Space play/pause, Left and Right one step, Home and End the first
 // and last step, Page Up and Page Down the previous and next run. Below, in a scrolled area: the
@@ -35,6 +36,7 @@ class QTimer;
 namespace contournav {
 
 class LegendView;
+class ZoomScrubber;
 
 class RoutePlayerPanel : public QWidget {
   Q_OBJECT
@@ -65,6 +67,7 @@ class RoutePlayerPanel : public QWidget {
   // The controls, for tests.
   QPushButton* PlayButton() const { return play_; }
   QSlider* Scrubber() const { return scrubber_; }
+  ZoomScrubber* Zoom() const { return zoom_; }
   QSlider* SpeedSlider() const { return speed_; }
   QLabel* StepLabel() const { return stepLabel_; }
   QLabel* DecisionLabel() const { return decisionLabel_; }
@@ -84,6 +87,8 @@ class RoutePlayerPanel : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // A focused button keeps Space (it clicks) and hands the player's other keys to the panel.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
@@ -115,6 +120,7 @@ class RoutePlayerPanel : public QWidget {
   QPushButton* previousChange_ = nullptr;
   QPushButton* nextChange_ = nullptr;
   QSlider* scrubber_ = nullptr;
+  ZoomScrubber* zoom_ = nullptr;  // the steps around the player's, a few a pixel
   QSlider* speed_ = nullptr;
   QLabel* speedLabel_ = nullptr;
   QLabel* stepLabel_ = nullptr;

@@ -21,6 +21,8 @@ inline const QString kGeometryKey = QStringLiteral("windowGeometry");
 inline const QString kFrameMarginsKey = QStringLiteral("windowFrameMargins");
 inline const QString kLanguageKey = QStringLiteral("language");      // "ru" or "en"
 inline const QString kOpenPanelsKey = QStringLiteral("openPanels");  // docks shown at the end
+// True once the first steps were shown (at the first start); Help shows them again.
+inline const QString kFirstStepsShownKey = QStringLiteral("firstStepsShown");
 
 // The program's settings in the user's scope (on Linux ~/.config/ContourNav/contournav.conf).
 inline std::unique_ptr<QSettings> OpenSettings() {

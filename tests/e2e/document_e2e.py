@@ -54,7 +54,7 @@ def refused_open(session, room, short):
     session.xdo("key", "Tab")
     session.xdo("key", "space")
     session.window_gone("Несохранённые изменения")
-    session.dismiss_box("Error")  # "Файл … не загружен: его размер не 226584 байт."
+    session.dismiss_box("Ошибка")  # "Файл … не загружен: его размер не 226584 байт."
     expect_title(session, "room.dat* — ")
     session.expect_screen("kept.ppm", lambda shot: expect(shot, centre(15), GRAY))
     key(session, "ctrl+z")
@@ -64,7 +64,7 @@ def refused_open(session, room, short):
     session.expect_screen("redone.ppm", lambda shot: expect(shot, centre(15), GRAY))
     before = read(short)
     key(session, "ctrl+s")
-    session.dismiss_box("Save")  # "Saved OK"
+    session.dismiss_box("Сохранение")  # "Карта сохранена."
     if cell_in_file(room, 15, 20) != WALL or read(short) != before:
         raise Failure("Ctrl+S after the refused Open did not write room.dat alone")
     expect_title(session, "room.dat — ")
@@ -85,13 +85,14 @@ def import_then_save(session, room, work):
     session.xdo("windowfocus", "--sync", options)
     session.xdo("key", "Return")  # the importer's defaults
     session.window_gone("Импорт карты")
+    session.dismiss_box("Карта импортирована")  # what the repair changed
     expect_title(session, "maze.dat* — ")
     before = read(room)
     key(session, "ctrl+s")
     copy = os.path.join(work, "imported.dat")
     type_into_dialog(session, "Сохранить карту как", copy)
     wait_for("Save of the imported map wrote no imported.dat", lambda: os.path.exists(copy))
-    session.dismiss_box("Save")  # "Saved OK"
+    session.dismiss_box("Сохранение")  # "Карта сохранена."
     if read(room) != before:
         raise Failure("Ctrl+S after the import overwrote room.dat")
     if cell_in_file(copy, 12, 12) != WALL or cell_in_file(room, 12, 12) != SPACE:
@@ -107,7 +108,7 @@ def refused_command_line(session):
     with open(session.log, "wb") as log:
         session.app = subprocess.Popen([session.program, folder], cwd=session.workdir,
                                        env=session.env, stdout=log, stderr=subprocess.STDOUT)
-    session.dismiss_box("Error")
+    session.dismiss_box("Ошибка")
     wait_for("the program stayed after the box", lambda: session.app.poll() is not None)
     if session.app.returncode != 2:
         raise Failure(f"a refused MAP_FILE ended with status {session.app.returncode}, not 2")
@@ -129,7 +130,7 @@ def refused_start_file(session, work):
     write_room(wendmap, 10, 10, 40, 40)
     before = read(wendmap)
     session.start_program([notes])
-    session.dismiss_box("Error")  # "Файл … не загружен: его размер не 226584 байт."
+    session.dismiss_box("Ошибка")  # "Файл … не загружен: его размер не 226584 байт."
     expect_title(session, "без имени — ")
     key(session, "ctrl+s")
     dialog = session.find_window("Сохранить карту как")
@@ -152,7 +153,7 @@ def name_of_bytes(session, work):
     session.click(wall)
     session.drag([(centre(15), centre(20)), (centre(16), centre(20))])
     key(session, "ctrl+s")
-    session.dismiss_box("Save")  # "Saved OK"
+    session.dismiss_box("Сохранение")  # "Карта сохранена."
     if cell_in_file(name, 15, 20) != WALL:
         raise Failure("Ctrl+S did not write the file of the name given")
     others = [n for n in os.listdir(os.fsencode(work)) if n.startswith(b"map-")]

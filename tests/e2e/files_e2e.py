@@ -75,7 +75,7 @@ def run(session):
     session.xdo("key", "ctrl+shift+s")
     type_into_dialog(session, "Сохранить карту как", copy)
     wait_for("Save As wrote no copy.dat", lambda: os.path.exists(copy))
-    session.dismiss_box("Save")  # "Saved OK"
+    session.dismiss_box("Сохранение")  # "Карта сохранена."
     if cell_in_file(copy, 15, 20) != WALL or cell_in_file(room, 15, 20) != SPACE:
         raise Failure("Save As did not write the stroke to the new file only")
 

@@ -111,6 +111,18 @@ class Session:
         self.env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
 
     def start_program(self, args=()):
+        # The first steps are shown on a first start only; a test that wants them clears this.
+        config = os.path.join(self.workdir, "config", "ContourNav")
+        os.makedirs(config, exist_ok=True)
+        settings = os.path.join(config, "contournav.conf")
+        kept = open(settings, encoding="utf-8").read() if os.path.exists(settings) else ""
+        if "firstStepsShown" not in kept:
+            if "[General]\n" in kept:
+                kept = kept.replace("[General]\n", "[General]\nfirstStepsShown=true\n", 1)
+            else:
+                kept = "[General]\nfirstStepsShown=true\n" + kept
+            with open(settings, "w", encoding="utf-8") as out:
+                out.write(kept)
         self.log = os.path.join(self.workdir, "program.log")
         with open(self.log, "wb") as log:
             self.app = subprocess.Popen([self.program, *args], cwd=self.workdir, env=self.env,

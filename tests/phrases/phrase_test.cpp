@@ -38,9 +38,9 @@ TEST(PhraseTest, SourceTextJoinsPiecesAndPhrases) {
       "поворот %1 на %2: %3",
       {NumberArg(-45), DecimalArg(2.746, 2), {{"Ю", true}, {" → ", false}, {"В", true}}}};
   const Phrase step{kDecisionContext, "Итог: шаг на %1.", {DirectionArg(1, 1)}};
-  EXPECT_EQ(SourceText(turn), "поворот -45 на 2.75: Ю → В");
+  EXPECT_EQ(SourceText(turn), "поворот -45 на 2,75: Ю → В");
   EXPECT_EQ(SourceText(std::vector<Phrase>{turn, step}),
-            "поворот -45 на 2.75: Ю → В Итог: шаг на ЮВ.");
+            "поворот -45 на 2,75: Ю → В Итог: шаг на ЮВ.");
 }
 
 // Every direction has its word, in the order of the eight neighbours, and the words to translate

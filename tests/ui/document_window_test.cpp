@@ -191,7 +191,7 @@ TEST_P(FileNameTest, OpenedAndSavedUnderTheSameBytes) {
     Paint(40);
     Action("SaveAction")->trigger();
     ASSERT_EQ(editor_->Script.Messages.size(), 1u);
-    EXPECT_EQ(editor_->Script.Messages[0].Text, QStringLiteral("Saved OK"));
+    EXPECT_EQ(editor_->Script.Messages[0].Text, QStringLiteral("Карта сохранена."));
     EXPECT_EQ(CellInFile(file, 40, 40), csSpace);
     EXPECT_EQ(SortedEntries(folder), std::vector<std::string>{GetParam().File});
   }

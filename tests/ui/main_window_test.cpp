@@ -336,7 +336,8 @@ TEST_F(MainWindowTest, RecentFilesAndLanguageKeptForTheNextWindow) {
   EXPECT_EQ(frame_->Commands().Recent().Paths(), opened.mid(0, 10));
   const QList<QAction*> entries = Find<QMenu>(*frame_, "RecentMenu")->actions();
   ASSERT_EQ(entries.size(), 12);  // ten files, a separator, Clear
-  EXPECT_EQ(entries.front()->text(), QStringLiteral("map6.dat"));
+  EXPECT_EQ(entries.front()->text(), QStringLiteral("&1 map6.dat"));
+  EXPECT_EQ(entries[9]->text(), QStringLiteral("1&0 map2.dat"));
   EXPECT_TRUE(Action("EnglishAction")->isChecked());
   EXPECT_EQ(OpenSettings()->value(kLanguageKey).toString(), QStringLiteral("en"));
   Action("RussianAction")->trigger();
@@ -422,9 +423,9 @@ TEST_F(MainWindowTest, RecentFilesOfTheSameNameShowTheirFolders) {
   for (QAction* action : Find<QMenu>(*frame_, "RecentMenu")->actions()) {
     if (!action->isSeparator() && action->objectName().isEmpty()) shown << action->text();
   }
-  EXPECT_EQ(shown,
-            (QStringList{QStringLiteral("room.dat"), QStringLiteral("maze.dat (%1)").arg(In("b")),
-                         QStringLiteral("maze.dat (%1)").arg(In("a"))}));
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("&1 room.dat"),
+                                QStringLiteral("&2 maze.dat (%1)").arg(In("b")),
+                                QStringLiteral("&3 maze.dat (%1)").arg(In("a"))}));
 }
 
 // The angle of the last analysis stays on the panel when the language changes, in the new one.

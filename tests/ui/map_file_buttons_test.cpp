@@ -40,8 +40,8 @@ TEST_F(MapFileButtonsTest, SaveThenLoadRestoresMapTargetAndPicture) {
   Click(Qt::RightButton, MapOrigin + 8 * 12, MapOrigin + 8 * 11);
   Save();  // in move mode too
   ASSERT_EQ(Editor().Script.Messages.size(), 1u);
-  EXPECT_EQ(Editor().Script.Messages[0].Text, QStringLiteral("Saved OK"));
-  EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Save"));
+  EXPECT_EQ(Editor().Script.Messages[0].Text, QStringLiteral("Карта сохранена."));
+  EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Сохранение"));
   EXPECT_EQ(std::filesystem::file_size(kMapFileName), kMapFileSize);
 
   const auto saved = std::make_unique<GridMap>(Map());
@@ -94,7 +94,7 @@ TEST_F(MapFileButtonsTest, MissingFileIsToldAndChangesNothing) {
   ASSERT_EQ(Editor().Script.Messages.size(), 1u);
   EXPECT_EQ(Editor().Script.Messages[0].Text,
             QStringLiteral("Не удалось открыть wendmap.dat: такого файла нет."));
-  EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Error"));
+  EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Ошибка"));
   EXPECT_EQ(Map().CellStates[30][30], csSpace);
   EXPECT_TRUE(Editor().Raster().Pixels() == picture);
 }
@@ -104,7 +104,7 @@ TEST_F(MapFileButtonsTest, FailedSaveSaysErrorNotSavedOk) {
   ASSERT_TRUE(QDir().mkdir(QString::fromLatin1(kMapFileName)));
   Save();
   ASSERT_EQ(Editor().Script.Messages.size(), 1u);
-  EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Error"));
+  EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Ошибка"));
   EXPECT_EQ(Editor().Script.Messages[0].Text,
             QStringLiteral("Не удалось сохранить карту в wendmap.dat: это папка, а не файл."));
 }
@@ -145,7 +145,7 @@ TEST_F(MapFileButtonsTest, RefusedFileLeavesTheMapAsItWas) {
     Editor().Script.Messages.clear();
     Load();
     ASSERT_EQ(Editor().Script.Messages.size(), 1u);
-    EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Error"));
+    EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Ошибка"));
     texts << Editor().Script.Messages[0].Text;
     EXPECT_TRUE(SameMap(Map(), *before));
     EXPECT_TRUE(Editor().Raster().Pixels() == picture);

@@ -100,11 +100,12 @@ TEST_F(MapFileFailuresTest, EveryBadPathIsToldAndNothingIsLost) {
     for (const auto& m : editor->Script.Messages) boxes << m.Text;
     QStringList expected;
     if (*c.StartBox) expected << QString::fromUtf8(c.StartBox);
-    expected << QStringLiteral("Saved OK");
+    expected << QStringLiteral("Карта сохранена.");
     EXPECT_EQ(boxes, expected);
     for (const auto& m : editor->Script.Messages) {
-      EXPECT_EQ(m.Caption, m.Text == QStringLiteral("Saved OK") ? QStringLiteral("Save")
-                                                                : QStringLiteral("Error"));
+      EXPECT_EQ(m.Caption, m.Text == QStringLiteral("Карта сохранена.")
+                               ? QStringLiteral("Сохранение")
+                               : QStringLiteral("Ошибка"));
     }
     EXPECT_EQ(editor->Script.Questions.size(), 0u);
     switch (c.After) {
@@ -137,9 +138,9 @@ TEST_F(MapFileFailuresTest, FileThatIsNoMapIsReplacedWhenTheUserSaysSo) {
             QStringLiteral("Файл notes.dat уже есть, но это не карта (его размер не 226584 "
                            "байт). Заменить его картой? Всё, что в нём было, пропадёт.\n"
                            "Заменить/Не сохранять"));
-  EXPECT_EQ(editor->Script.Questions[0].Caption, QStringLiteral("Save"));
+  EXPECT_EQ(editor->Script.Questions[0].Caption, QStringLiteral("Сохранение"));
   ASSERT_EQ(editor->Script.Messages.size(), 1u);
-  EXPECT_EQ(editor->Script.Messages[0].Text, QStringLiteral("Saved OK"));
+  EXPECT_EQ(editor->Script.Messages[0].Text, QStringLiteral("Карта сохранена."));
   EXPECT_EQ(ReadBytes("notes.dat"), ImageOf(editor->Map()));
 
   // Now a map: the next Save asks nothing.
@@ -168,7 +169,7 @@ TEST_F(MapFileFailuresTest, FileTheUserMayNotReadIsToldAndKept) {
     if (answerYes && !root) {
       // An ordinary user's own write-only file: replaced, as they said.
       ASSERT_EQ(editor->Script.Messages.size(), 1u);
-      EXPECT_EQ(editor->Script.Messages[0].Text, QStringLiteral("Saved OK"));
+      EXPECT_EQ(editor->Script.Messages[0].Text, QStringLiteral("Карта сохранена."));
     } else if (answerYes) {
       ASSERT_EQ(editor->Script.Messages.size(), 1u);
       EXPECT_EQ(editor->Script.Messages[0].Text,

@@ -40,7 +40,7 @@ TEST_F(EditorTest, AllWallsRefusalKeepsDrawMode) {
   ASSERT_EQ(Editor().Script.Messages.size(), 1u);
   EXPECT_EQ(Editor().Script.Messages[0].Text,
             QStringLiteral("Сплошные стены, нет пустого пространства!"));
-  EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Error"));
+  EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Ошибка"));
   ExpectMode(Editor(), true);
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) ASSERT_EQ(Map().CellStates[x][y], csWall) << x << "," << y;
@@ -61,7 +61,7 @@ TEST_F(EditorTest, NotSimplyConnectedRefusalExplainsAndKeepsTheMarks) {
             QStringLiteral("Пустое пространство не односвязно!"));
   EXPECT_TRUE(box.Text.contains(QStringLiteral("внешнего кольца стен"))) << box.Text.toStdString();
   EXPECT_TRUE(box.Text.contains(QStringLiteral("это остров"))) << box.Text.toStdString();
-  EXPECT_EQ(box.Caption, QStringLiteral("Error"));
+  EXPECT_EQ(box.Caption, QStringLiteral("Ошибка"));
   const int width = Editor().Raster().Width();
   EXPECT_EQ(CellColourIn(box.Raster, width, 0, 0), clGreen);     // reached wall
   EXPECT_EQ(CellColourIn(box.Raster, width, 2, 2), clLime);      // reached space

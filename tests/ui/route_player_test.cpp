@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QTest>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "canvas/raster_canvas.h"
@@ -24,6 +25,7 @@
 #include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/route_player_panel.h"
+#include "ui/zoom_scrubber.h"
 
 namespace contournav::testing {
 namespace {
@@ -232,6 +234,69 @@ TEST(RoutePlayerDockTest, KeepsItsWidthWhateverItSays) {
   QTest::keyClick(&panel, Qt::Key_PageDown);
   expectUnmoved("a page down in English");
   InstallLanguage(kRussian);
+}
+
+// A walk from inside a wall has nothing to play: the panel says where the start is, in place of
+// "step 0 of 0" and a blind decision, and its controls stay disabled; a walk from free space
+// plays.
+TEST_F(RoutePlayerEditorTest, StartInsideAWallIsSaidAndDisablesTheControls) {
+  const struct {
+    const char* Name;
+    int X;  // [Units: client px]
+    int Y;
+    bool Playable;
+    const char* StepText;
+  } cases[] = {
+      {"OuterRing", MapOrigin + 2, MapOrigin + 2, false,
+       "Старт (2, 2) в стене: из стены дорога не начинается. Поставьте старт на свободное место."},
+      {"FreeSpace", MapOrigin + kCyclingStartX, MapOrigin + kCyclingStartY, true, "Шаг 0 из "},
+  };
+  Editor().SetPlayerOpen(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Click(Qt::LeftButton, c.X, c.Y);
+    ASSERT_TRUE(Player().Loaded());
+    EXPECT_EQ(Player().StartsInWall(), !c.Playable);
+    EXPECT_TRUE(Panel().StepLabel()->text().startsWith(QString::fromUtf8(c.StepText)))
+        << Panel().StepLabel()->text().toStdString();
+    EXPECT_EQ(Panel().PlayButton()->isEnabled(), c.Playable);
+    EXPECT_EQ(Panel().Scrubber()->isEnabled(), c.Playable);
+    EXPECT_EQ(Panel().ShortestBox()->isEnabled(), c.Playable);
+    EXPECT_EQ(Panel().DecisionLabel()->text().isEmpty(), !c.Playable);
+  }
+}
+
+// The zoomed scrubber: on the longest walk one of its pixels is at most two steps, its handle is
+// the player's step, it moves the player one step at a time and follows a jump of the full one.
+TEST_F(RoutePlayerEditorTest, ZoomedScrubberIsAFewStepsAPixel) {
+  Editor().SetPlayerOpen(true);
+  Walk();
+  ASSERT_EQ(Player().LastStep(), kRouteStepLimit);
+  ZoomScrubber& zoom = *Panel().Zoom();
+  ASSERT_GT(zoom.width(), 0);
+  const struct {
+    const char* Name;
+    std::function<void()> Move;
+    int32_t Step;
+  } cases[] = {
+      {"Start", [] {}, 0},
+      {"FullScrubberJump", [&] { Panel().Scrubber()->setValue(40000); }, 40000},
+      {"ZoomOneStepOn", [&] { zoom.setValue(zoom.value() + 1); }, 40001},
+      {"ZoomKeyBack", [&] { QTest::keyClick(&zoom, Qt::Key_Left); }, 40000},
+      {"ZoomToItsEnd", [&] { zoom.setValue(zoom.maximum()); }, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Move();
+    if (c.Step >= 0) {
+      EXPECT_EQ(Player().Step(), c.Step);
+    }
+    EXPECT_EQ(zoom.value(), Player().Step());
+    EXPECT_LE(zoom.minimum(), Player().Step());
+    EXPECT_GE(zoom.maximum(), Player().Step());
+    EXPECT_LE(zoom.maximum() - zoom.minimum(), kStepsPerPixel * zoom.width());
+    EXPECT_GT(zoom.maximum() - zoom.minimum(), 0);
+  }
 }
 
 }  // namespace

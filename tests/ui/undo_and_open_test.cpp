@@ -134,7 +134,7 @@ TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
   Release(Qt::LeftButton, CellCentre(40), CellCentre(40));
   Find<QPushButton>(Editor(), "saveButton")->click();
   ASSERT_EQ(Editor().Script.Messages.size(), 1u);
-  EXPECT_EQ(Editor().Script.Messages[0].Text, QStringLiteral("Saved OK"));
+  EXPECT_EQ(Editor().Script.Messages[0].Text, QStringLiteral("Карта сохранена."));
   GridMap saved;
   ASSERT_EQ(LoadMapFile(saved, In("room.dat")), LoadResult::Loaded);
   EXPECT_EQ(saved.CellStates[40][40], csSpace);
@@ -156,7 +156,7 @@ TEST_F(OpenFileTest, RefusedFileShowsTheErrorAndLeavesTheEmptyMap) {
   ASSERT_EQ(Editor().Script.Messages.size(), 1u);
   EXPECT_EQ(Editor().Script.Messages[0].Text,
             QStringLiteral("Файл %1 не загружен: его размер не 226584 байт.").arg(path));
-  EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Error"));
+  EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Ошибка"));
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) ASSERT_EQ(Map().CellStates[x][y], csWall);
   }

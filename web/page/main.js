@@ -4,6 +4,7 @@
 // tab then takes its slot of the storage, and the line under the map says when there is none.
 import { applyTexts, onLanguageChange, tr } from './language.js';
 import { MapEditor } from './map_editor.js';
+import { MapKeys } from './map_keys.js';
 import { MapStore } from './map_store.js';
 import { MapView } from './map_view.js';
 import { messageBoxOpen } from './message_box.js';
@@ -89,7 +90,8 @@ async function start() {
   store.watchLeaving();
   acceptDrops(session, editor);
   const player = new RoutePlayerPanel(session, view);
-  dispatchKeys([editor, player]);
+  // The player first: on the map it takes its keys only while it holds a walk.
+  dispatchKeys([editor, player, new MapKeys(session, view, editor)]);
 
   document.getElementById('pageControls').disabled = false;
   const status = document.getElementById('statusLine');

@@ -107,7 +107,11 @@ export class MapEditor {
     if (button === Button.Left && this.pressSetsTarget && !this.session.drawMode) {
       button = Button.Right;
     }
-    const result = this.session.press(button, x, y);
+    return this.tellPress(this.session.press(button, x, y));
+  }
+
+  // Shows and tells what a press did, by the mouse or by the map's keys.
+  tellPress(result) {
     if (result.kind === PressKind.Nothing) return null;
     this.view.show();
     if (result.kind === PressKind.Analysed) {

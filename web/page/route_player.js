@@ -2,11 +2,13 @@
 // drives it, with the window's controls, keys and words.
 //
 // Controls: first, previous decision, play/pause, next decision, last; the starts of the previous
-// and next run of one decision kind ("« смена", "смена »"); a scrubber over all steps; the speed,
+// and next run of one decision kind ("« смена", "смена »"); a scrubber over all steps and a zoomed
+// one over the steps around the player's (zoom_scrubber.js); the speed,
 // 1 to 10,000 steps a second on a logarithmic slider; the shortest route from the walk's start.
-// Keys, while the panel is open and no text is being typed: Space play/pause, Left and Right one
-// step, Home and End the first and last step, Page Up and Page Down the previous and next run;
-// F6 opens and closes the panel. Below: the step and position, the walk against the shortest
+// Keys, while the panel is open, on the page, on the map while the panel holds a walk, or in the
+// panel (a focused slider or check box keeps its own keys, a focused button its Space): Space
+// play/pause, Left and Right one step, Home and End the first and last step, Page Up and Page
+// Down the previous and next run; F6 opens and closes the panel. Below: the step and position, the walk against the shortest
 // route, the decision in plain words, the loop's sentence with a jump to its start, and the
 // legend. Every sentence is composed by the module and said here through the dictionary made
 // from the window's translation file, so it reads as the window's word for word.
@@ -18,6 +20,7 @@
 // shows the cursor's picture and words at once.
 import { onLanguageChange, phraseText, phrasesText, tr, trCount } from './language.js';
 import { messageBoxOpen } from './message_box.js';
+import { ZoomScrubber } from './zoom_scrubber.js';
 
 const kSpeedSliderMax = 400;  // 100 slider steps per tenfold speed
 const kIconSize = 13;  // [Units: px] a legend mark's square
@@ -67,6 +70,7 @@ export class RoutePlayerPanel {
       previousChange: byId('PlayerPreviousChange'), nextChange: byId('PlayerNextChange'),
     };
     this.scrubber = byId('PlayerScrubber');
+    this.zoom = new ZoomScrubber(session, this.scrubber, (step) => this.seek(step));
     this.speed = byId('PlayerSpeed');
     this.speedLabel = byId('PlayerSpeedLabel');
     this.shortest = byId('PlayerShortest').querySelector('input');
@@ -166,6 +170,7 @@ export class RoutePlayerPanel {
       control.setAttribute('aria-label', control.title);
     }
     this.scrubber.setAttribute('aria-label', tr('contournav::Page', 'Шаг дороги'));
+    this.zoom.setTexts();
     this.speed.setAttribute('aria-label', tr('contournav::Page', 'Скорость'));
     for (const [text, phrase] of this.legendTexts) text.textContent = phraseText(phrase);
     this.showSpeed();
@@ -181,13 +186,17 @@ export class RoutePlayerPanel {
   refresh() {
     const player = this.session;
     const loaded = player.playerLoaded;
+    // A walk that starts inside a wall has nothing to play.
+    const playable = loaded && !player.playerStartsInWall;
     for (const control of [...Object.values(this.buttons), this.scrubber, this.shortest]) {
-      control.disabled = !loaded;
+      control.disabled = !playable;
     }
+    this.zoom.disabled = !playable;
     this.buttons.play.textContent = player.playerPlaying ? '❚❚' : '▶';
     this.shortest.checked = player.playerShowShortest;
     this.scrubber.max = String(loaded ? player.playerLastStep : 0);
     this.scrubber.value = String(loaded ? player.playerStep : 0);
+    this.zoom.show(loaded ? player.playerStep : 0, loaded ? player.playerLastStep : 0);
     if (!loaded) {
       this.stepLine.textContent = tr('contournav::RoutePlayerPanel', 'Пройдите дорогу: она появится здесь шаг за шагом.');
       for (const line of [this.shortestLine, this.decision, this.loop]) line.textContent = '';
@@ -284,8 +293,22 @@ export class RoutePlayerPanel {
     this.moved();
   }
 
+  // Whether a key pressed where the focus is now is the player's: on the page itself, on the
+  // map while the player holds a walk (else the map's cursor takes it), or in the panel, except
+  // what a focused control keeps: a slider, a check box or an edit all its keys, a button Space.
+  ownsKey(e) {
+    const target = e.target instanceof Element ? e.target : null;
+    if (target === null || target === document.body || target === document.documentElement) {
+      return true;
+    }
+    if (target.id === 'MapView') return this.session.playerLoaded;
+    if (!this.panel.contains(target)) return false;
+    if (target.matches('input, select, textarea')) return false;
+    return !(e.key === ' ' && target.matches('button'));
+  }
+
   // The player's keys, and F6 for the panel; true when the key was the player's. Nothing while a
-  // box is open or a text is being typed.
+  // box is open, and not the keys a focused control keeps (ownsKey).
   keyDown(e) {
     if (e.ctrlKey || e.metaKey || e.altKey || e.shiftKey || messageBoxOpen()) return false;
     if (e.key === 'F6') {
@@ -293,8 +316,7 @@ export class RoutePlayerPanel {
       this.setOpen(!this.session.playerOpen);
       return true;
     }
-    const typing = e.target instanceof HTMLElement && e.target.matches('input[type=number], input[type=text], select');
-    if (!this.session.playerOpen || typing) return false;
+    if (!this.session.playerOpen || !this.ownsKey(e)) return false;
     const player = this.session;
     const actions = {
       ' ': () => player.playerLoaded && this.setPlaying(!player.playerPlaying),

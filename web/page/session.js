@@ -42,7 +42,9 @@ export class Session {
   // A press in client pixels: {kind, report, steps} for a walk, {kind, angle} for an analysis
   // (angle null when the place sees no boundary).
   press(button, x, y) {
-    const kind = this.m._cn_press(button, x, y);
+    return this.pressResult(this.m._cn_press(button, x, y));
+  }
+  pressResult(kind) {
     if (kind === PressKind.Walked) {
       return { kind, report: this.m._cn_route_report(), steps: this.m._cn_route_steps() };
     }
@@ -54,6 +56,18 @@ export class Session {
   }
 
   move(leftHeld, x, y) { this.m._cn_move(leftHeld ? 1 : 0, x, y); }
+
+  // The map's keyboard cursor (the session's MapCursor): its cell [Units: cells], its moves
+  // (whether it moved; a stroke in progress follows) and its presses, as press() reports them.
+  get cursorX() { return this.m._cn_cursor_x(); }
+  get cursorY() { return this.m._cn_cursor_y(); }
+  get cursorPainting() { return this.m._cn_cursor_painting() !== 0; }
+  cursorMove(dx, dy) { return this.m._cn_cursor_move(dx, dy) !== 0; }
+  cursorMoveTo(cellX, cellY) { this.m._cn_cursor_move_to(cellX, cellY); }
+  cursorPaintDown() { return this.pressResult(this.m._cn_cursor_paint_down()); }
+  cursorPaintUp() { this.m._cn_cursor_paint_up(); }
+  cursorSetTarget() { return this.pressResult(this.m._cn_cursor_set_target()); }
+  cursorWalk() { return this.pressResult(this.m._cn_cursor_walk()); }
   release() { this.m._cn_release(); }
   newMap() { return this.m._cn_new_map() !== 0; }
   undo() { return this.m._cn_undo() !== 0; }
@@ -136,6 +150,14 @@ export class Session {
   get playerOpen() { return this.m._cn_player_open() !== 0; }
   setPlayerOpen(open) { this.m._cn_player_set_open(open ? 1 : 0); }
   get playerLoaded() { return this.m._cn_player_loaded() !== 0; }
+  // The zoomed scrubber's window of steps [first, last] for a scrubber `pixels` wide, following
+  // `step` from the window `shown` (session/step_window.h).
+  followStep(shown, step, lastStep, pixels) {
+    const at = this.m._cn_follow_step(shown[0], shown[1], step, lastStep, pixels) >> 2;
+    return [this.m.HEAP32[at], this.m.HEAP32[at + 1]];
+  }
+  // The loaded walk starts inside a wall: nothing to play.
+  get playerStartsInWall() { return this.m._cn_player_starts_in_wall() !== 0; }
   get playerStep() { return this.m._cn_player_step(); }
   get playerLastStep() { return this.m._cn_player_last_step(); }
   // Moves return whether the cursor moved.
