@@ -13,7 +13,7 @@ PlayerWords WordsAt(const RoutePlayer& player) {
   const std::optional<StepExplanation>& explanation = player.Explanation();
   // The explanation knows its position; only where the limit cut the walk is it added up.
   const TracePoint position =
-      explanation ? TracePoint{explanation->X, explanation->Y} : trace.PositionAt(player.Step());
+      explanation ? TracePoint{explanation->X, explanation->Y} : trace.PositionAt(player.WalkStep());
   PlayerWords words;
   words.Step = StepPhrase(player.Step(), player.LastStep(), position);
   if (player.ShowShortest() && player.Shortest()) {

@@ -1,0 +1,105 @@
+#include "phrases/race_phrases.h"
+
+#include <utility>
+
+#include "nav/shortest_route.h"
+#include "phrases/decision_phrases.h"
+#include "phrases/translate_noop.h"
+
+namespace contournav {
+namespace {
+
+constexpr const char* kWalkName = "ContourNav";
+
+Phrase Say(const char* source, std::vector<PhraseArg> args) {
+  return {kDecisionContext, source, std::move(args)};
+}
+
+PhraseArg Literal(const char* text) {
+  return {PhrasePiece{text, false}};
+}
+
+// One walker's line: its steps and length, whether it arrived, and its stretch against the
+// shortest route's steps (kNoRoute: not known).
+Phrase WalkerLine(const char* name, int32_t steps, double length, RouteOutcome outcome,
+                  int32_t shortestSteps) {
+  std::vector<PhraseArg> args = {Literal(name), NumberArg(steps), DecimalArg(length, 1)};
+  switch (outcome) {
+    case RouteOutcome::Arrived: {
+      if (shortestSteps == kNoRoute) {
+        return Say(QT_TRANSLATE_NOOP("DecisionText", "%1: шагов %2, длина %3 px, дошёл до цели."),
+                   std::move(args));
+      }
+      const double stretch = shortestSteps == 0
+                                 ? 1.0
+                                 : static_cast<double>(steps) / static_cast<double>(shortestSteps);
+      args.push_back(DecimalArg(stretch, 2));
+      return Say(QT_TRANSLATE_NOOP("DecisionText",
+                                   "%1: шагов %2, длина %3 px, дошёл до цели, × %4 к кратчайшей."),
+                 std::move(args));
+    }
+    case RouteOutcome::GaveUp:
+      return Say(QT_TRANSLATE_NOOP("DecisionText",
+                                   "%1: шагов %2, длина %3 px, не дошёл: его оборвал предел в "
+                                   "65535 шагов."),
+                 std::move(args));
+    case RouteOutcome::Stopped:
+      break;
+  }
+  return Say(QT_TRANSLATE_NOOP("DecisionText",
+                               "%1: шагов %2, длина %3 px, остановился, не дойдя до цели."),
+             std::move(args));
+}
+
+const char* BoundFormula(Rival rival) {
+  return rival == Rival::Bug1 ? "D + 1.5 P" : "D + n P / 2";
+}
+
+// The rival's bound and both lengths against it, as shares of it.
+std::vector<Phrase> BoundLines(const Race& race) {
+  const RivalWalk& rival = race.Walk();
+  if (!rival.Bound || *rival.Bound <= 0.0) return {};
+  const double bound = *rival.Bound;
+  std::vector<Phrase> lines = {
+      Say(QT_TRANSLATE_NOOP("DecisionText",
+                            "Граница %1 (%2): %3 px. %1 прошёл %4 % её, ContourNav — %5 %."),
+          {Literal(RivalName(rival.Who)), Literal(BoundFormula(rival.Who)), DecimalArg(bound, 1),
+           DecimalArg(100.0 * race.RivalLength() / bound, 1),
+           DecimalArg(100.0 * race.WalkLength() / bound, 1)})};
+  if (race.RivalLength() > bound) {
+    lines.push_back(Say(QT_TRANSLATE_NOOP("DecisionText", "%1 вышел за свою границу."),
+                        {Literal(RivalName(rival.Who))}));
+  }
+  return lines;
+}
+
+}  // namespace
+
+const char* RivalName(Rival rival) {
+  switch (rival) {
+    case Rival::Bug0:
+      return "Bug0";
+    case Rival::Bug1:
+      return "Bug1";
+    case Rival::Bug2:
+      return "Bug2";
+    case Rival::None:
+      break;
+  }
+  return kWalkName;
+}
+
+std::vector<Phrase> RacePhrases(const RoutePlayer& player, const Race& race) {
+  if (!race.Running()) return {};
+  const int32_t shortest = player.Shortest() ? player.Shortest()->Steps : kNoRoute;
+  const RouteResult& walk = player.Trace().Result();
+  const RivalWalk& rival = race.Walk();
+  std::vector<Phrase> lines = {
+      WalkerLine(kWalkName, walk.Steps, race.WalkLength(), walk.Outcome, shortest),
+      WalkerLine(RivalName(rival.Who), rival.Steps(), race.RivalLength(), rival.Outcome, shortest),
+  };
+  for (Phrase& line : BoundLines(race)) lines.push_back(std::move(line));
+  return lines;
+}
+
+}  // namespace contournav

@@ -1,0 +1,21 @@
+// What the route player's panel says about a race: for the walk and for its rival, the length in
+// steps and in pixels (diagonals sqrt 2), whether it arrived and its stretch against the shortest
+// route from the same start; for a rival with a guaranteed bound (Bug1, Bug2), the bound and where
+// both routes stand against it. Context "DecisionText", as the player's other sentences.
+#pragma once
+
+#include <vector>
+
+#include "phrases/phrase.h"
+#include "session/race.h"
+#include "session/route_player.h"
+
+namespace contournav {
+
+// The walkers' names, the same in every language.
+const char* RivalName(Rival rival);
+
+// The race's sentences, line by line; empty while no race runs. [Requires: player.Loaded()]
+std::vector<Phrase> RacePhrases(const RoutePlayer& player, const Race& race);
+
+}  // namespace contournav

@@ -1,0 +1,164 @@
+#include "session/race.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "canvas/decision_overlay.h"
+#include "canvas/map_render.h"
+#include "canvas/rival_drawing.h"
+#include "canvas/trace_drawing.h"
+#include "nav/shortest_route.h"
+#include "precalc/precalc.h"
+#include "session/client_area.h"
+#include "support/ascii_map.h"
+#include "support/raster_compare.h"
+
+namespace contournav {
+namespace {
+
+using testing::CompareRasters;
+
+constexpr TColor kBackground = 0xF0F0F0;
+
+// A small room with a wall tongue; the walk from the west end arrives in a few dozen steps.
+std::unique_ptr<GridMap> TongueRoom() {
+  auto map = std::make_unique<GridMap>(testing::MapFromRows(
+      {
+          "..........",
+          "..........",
+          "....#.....",
+          "....#.....",
+          "....#.....",
+          "....#.....",
+      },
+      2, 2));
+  EXPECT_EQ(Precalculate(*map), Connectivity::Passes);
+  map->TargetX = 8 * 10 + 4;
+  map->TargetY = 8 * 5 + 4;
+  return map;
+}
+
+constexpr TracePoint kStart{8 * 2 + 3, 8 * 5 + 3};
+
+// A rival that walks the shortest route, one pixel below it back to the start and the shortest
+// route again: longer than the walk, and its later positions lie on its earlier ones.
+RivalWalk BackAndForthRival(const GridMap& map) {
+  const ShortestRoute shortest = FindShortestRoute(map, kStart.X, kStart.Y);
+  RivalWalk rival;
+  rival.Who = Rival::Bug1;
+  rival.Positions = shortest.Positions;
+  for (auto p = shortest.Positions.rbegin(); p != shortest.Positions.rend(); ++p) {
+    rival.Positions.push_back({p->X, p->Y + 1});
+  }
+  rival.Positions.insert(rival.Positions.end(), shortest.Positions.begin(),
+                         shortest.Positions.end());
+  rival.Outcome = RouteOutcome::Arrived;
+  return rival;
+}
+
+struct Racing {
+  std::unique_ptr<GridMap> map = TongueRoom();
+  RasterCanvas picture{800, 590, kBackground};
+  RasterCanvas mapPicture{800, 590, kBackground};
+  RoutePlayer player;
+  Race race;
+
+  Racing() {
+    DrawMap(*map, mapPicture, MapOrigin, MapOrigin);
+    picture = mapPicture;
+    player.Load(*map, picture, kBackground, RecordRoute(*map, kStart.X, kStart.Y),
+                RouteStyle{MapOrigin, MapOrigin, true});
+    race.Start(player, picture, BackAndForthRival(*map));
+  }
+
+  // The race's picture at clock step n drawn from scratch: the map, the shortest route, the walk
+  // up to where it stands, its decision there, the rival's trail up to where it stands.
+  RasterCanvas ExpectedAt(int32_t n) const {
+    RasterCanvas expected = mapPicture;
+    const RouteTrace& trace = player.Trace();
+    const int32_t w = std::min(n, trace.Steps());
+    DrawShortestRoute(expected, MapOrigin, MapOrigin, player.Shortest()->Positions);
+    DrawTraceSteps(trace, expected, player.Style(), 0, std::min(w + 1, trace.DecisionCount()));
+    const TracePoint p = trace.PositionAt(w);
+    StepExplanation e;
+    e.X = p.X;
+    e.Y = p.Y;
+    if (w < trace.DecisionCount()) e = ExplainStep(*map, p.X, p.Y);
+    DrawDecisionOverlay(expected, MapOrigin, MapOrigin, e);
+    DrawRivalTrail(expected, MapOrigin, MapOrigin, race.Walk().Positions, 0,
+                   static_cast<std::size_t>(race.RivalStep(n)) + 1);
+    return expected;
+  }
+};
+
+TEST(RaceTest, TheClockRunsToTheLaterEndAndTheWalkWaitsThere) {
+  Racing r;
+  const int32_t walkSteps = r.player.Trace().Steps();
+  const int32_t rivalSteps = r.race.Walk().Steps();
+  ASSERT_GT(rivalSteps, walkSteps);
+  EXPECT_EQ(r.player.LastStep(), rivalSteps);
+  EXPECT_TRUE(r.player.ShowShortest());
+  r.player.SeekTo(walkSteps + 3);
+  EXPECT_EQ(r.player.Step(), walkSteps + 3);
+  EXPECT_EQ(r.player.WalkStep(), walkSteps);
+  EXPECT_EQ(r.race.RivalStep(r.player.Step()), walkSteps + 3);
+  // The next run of the walk's decisions past its end is the clock's end.
+  r.player.SeekTo(walkSteps);
+  EXPECT_TRUE(r.player.SeekKindChange(+1));
+  EXPECT_EQ(r.player.Step(), rivalSteps);
+  EXPECT_TRUE(r.player.SeekKindChange(-1));
+  EXPECT_LT(r.player.Step(), walkSteps);
+}
+
+// Whatever moves lead to a step, the picture is the one drawn from scratch for it.
+TEST(RaceTest, EveryMoveShowsBothRoutesUpToTheStep) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> seeks;  // -1: one step on
+  };
+  const std::vector<Case> cases = {
+      {"step by step", std::vector<int32_t>(120, -1)},
+      {"jumps", {0, 100000, 40, 3, 0, 95, 60, 61, 100000, 20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Racing r;
+    ASSERT_EQ(CompareRasters(r.picture, r.ExpectedAt(0), "race-start"), "");
+    for (const int32_t seek : c.seeks) {
+      if (seek < 0) {
+        r.player.StepBy(1);
+      } else {
+        r.player.SeekTo(seek);
+      }
+      r.race.Follow(r.player);
+      SCOPED_TRACE(::testing::Message() << "step " << r.player.Step());
+      ASSERT_EQ(CompareRasters(r.picture, r.ExpectedAt(r.player.Step()), "race-step"), "");
+    }
+  }
+}
+
+// Stopping takes the trail away and puts the cursor back on the walk's own clock.
+TEST(RaceTest, StoppingLeavesThePlayersPictureAlone) {
+  Racing r;
+  r.player.SeekTo(r.race.Walk().Steps() - 2);
+  r.race.Follow(r.player);
+  r.race.Stop(r.player);
+  EXPECT_EQ(r.player.LastStep(), r.player.Trace().Steps());
+  EXPECT_EQ(r.player.Step(), r.player.Trace().Steps());
+  RasterCanvas expected = r.ExpectedAt(r.player.Step());
+  RasterCanvas withoutTrail = r.mapPicture;
+  // The same picture without the rival: the walk's, as the player alone draws it.
+  RoutePlayer alone;
+  alone.SetShowShortest(true);
+  alone.Load(*r.map, withoutTrail, kBackground, RecordRoute(*r.map, kStart.X, kStart.Y),
+             r.player.Style());
+  alone.SeekTo(r.player.Step());
+  EXPECT_EQ(CompareRasters(r.picture, withoutTrail, "race-stopped"), "");
+  EXPECT_NE(CompareRasters(r.picture, expected, "race-stopped-not-with-trail"), "");
+}
+
+}  // namespace
+}  // namespace contournav
