@@ -51,39 +51,41 @@ Phrase WalkerLine(const char* name, int32_t steps, double length, RouteOutcome o
              std::move(args));
 }
 
-const char* BoundFormula(Rival rival) {
-  return rival == Rival::Bug1 ? "D + 1.5 P" : "D + n P / 2";
+const char* BoundFormula(Walker walker) {
+  return walker == Walker::Bug1 ? "D + 1.5 P" : "D + n P / 2";
 }
 
 // The rival's bound and both lengths against it, as shares of it.
 std::vector<Phrase> BoundLines(const Race& race) {
   const RivalWalk& rival = race.Walk();
-  if (!rival.Bound || *rival.Bound <= 0.0) return {};
-  const double bound = *rival.Bound;
+  const BugResult& result = rival.Result;
+  if (!result.HasBound || result.Bound <= 0.0) return {};
+  const auto walkSteps = static_cast<double>(race.WalkSteps());
   std::vector<Phrase> lines = {
       Say(QT_TRANSLATE_NOOP("DecisionText",
-                            "Граница %1 (%2): %3 px. %1 прошёл %4 % её, ContourNav — %5 %."),
-          {Literal(RivalName(rival.Who)), Literal(BoundFormula(rival.Who)), DecimalArg(bound, 1),
-           DecimalArg(100.0 * race.RivalLength() / bound, 1),
-           DecimalArg(100.0 * race.WalkLength() / bound, 1)})};
-  if (race.RivalLength() > bound) {
+                            "Граница %1 (%2): %3 шагов. %1 прошёл %4 % её, ContourNav — %5 %."),
+          {Literal(WalkerName(rival.Who)), Literal(BoundFormula(rival.Who)),
+           DecimalArg(result.Bound, 1),
+           DecimalArg(100.0 * static_cast<double>(result.Steps) / result.Bound, 1),
+           DecimalArg(100.0 * walkSteps / result.Bound, 1)})};
+  if (result.OverBound) {
     lines.push_back(Say(QT_TRANSLATE_NOOP("DecisionText", "%1 вышел за свою границу."),
-                        {Literal(RivalName(rival.Who))}));
+                        {Literal(WalkerName(rival.Who))}));
   }
   return lines;
 }
 
 }  // namespace
 
-const char* RivalName(Rival rival) {
-  switch (rival) {
-    case Rival::Bug0:
+const char* WalkerName(Walker walker) {
+  switch (walker) {
+    case Walker::Bug0:
       return "Bug0";
-    case Rival::Bug1:
+    case Walker::Bug1:
       return "Bug1";
-    case Rival::Bug2:
+    case Walker::Bug2:
       return "Bug2";
-    case Rival::None:
+    case Walker::Contour:
       break;
   }
   return kWalkName;
@@ -96,7 +98,8 @@ std::vector<Phrase> RacePhrases(const RoutePlayer& player, const Race& race) {
   const RivalWalk& rival = race.Walk();
   std::vector<Phrase> lines = {
       WalkerLine(kWalkName, walk.Steps, race.WalkLength(), walk.Outcome, shortest),
-      WalkerLine(RivalName(rival.Who), rival.Steps(), race.RivalLength(), rival.Outcome, shortest),
+      WalkerLine(WalkerName(rival.Who), rival.Steps(), race.RivalLength(), rival.Result.Outcome,
+                 shortest),
   };
   for (Phrase& line : BoundLines(race)) lines.push_back(std::move(line));
   return lines;

@@ -12,7 +12,8 @@ void Race::Start(RoutePlayer& player, RasterCanvas& picture, RivalWalk rival) {
   style_ = player.Style();
   rival_ = std::move(rival);
   walkLength_ = EuclideanLength(player.Trace());
-  rivalLength_ = EuclideanLength(rival_.Positions);
+  walkSteps_ = player.Trace().Steps();
+  rivalLength_ = rival_.Result.EuclideanLength;
   drawn_ = 0;
   running_ = true;
   player.SetClockEnd(rival_.Steps());

@@ -39,6 +39,7 @@ class Race {
   // The walk's length, diagonals sqrt 2 [Units: px].
   double WalkLength() const { return walkLength_; }
   double RivalLength() const { return rivalLength_; }
+  int32_t WalkSteps() const { return walkSteps_; }
   // Where the rival stands at clock step n: n, or its last step once it is past it.
   int32_t RivalStep(int32_t n) const;
 
@@ -59,6 +60,7 @@ class Race {
   RouteStyle style_;
   RivalWalk rival_;
   double walkLength_ = 0.0;
+  int32_t walkSteps_ = 0;
   double rivalLength_ = 0.0;
   std::size_t drawn_ = 0;  // positions of the trail drawn: 0..drawn_ - 1
   PixelRect changed_;

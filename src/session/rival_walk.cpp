@@ -1,7 +1,6 @@
 #include "session/rival_walk.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace contournav {
 namespace {
@@ -14,14 +13,6 @@ double StepLength(int32_t dx, int32_t dy) {
 
 }  // namespace
 
-double EuclideanLength(const std::vector<TracePoint>& positions) {
-  double length = 0.0;
-  for (std::size_t i = 1; i < positions.size(); ++i) {
-    length += StepLength(positions[i].X - positions[i - 1].X, positions[i].Y - positions[i - 1].Y);
-  }
-  return length;
-}
-
 double EuclideanLength(const RouteTrace& trace) {
   double length = 0.0;
   const int32_t steps = trace.Steps();
@@ -30,6 +21,16 @@ double EuclideanLength(const RouteTrace& trace) {
     length += StepLength(d.StepX, d.StepY);
   }
   return length;
+}
+
+RivalWalk WalkRival(const GridMap& map, Walker who, TracePoint start) {
+  std::vector<BugDecision> decisions;
+  RivalWalk walk;
+  walk.Who = who;
+  walk.Result = WalkBug(map, who, RouteStart{start.X, start.Y}, &decisions);
+  walk.Positions.reserve(decisions.size());
+  for (const BugDecision& d : decisions) walk.Positions.push_back({d.X, d.Y});
+  return walk;
 }
 
 }  // namespace contournav

@@ -13,6 +13,7 @@
 #include "nav/shortest_route.h"
 #include "precalc/precalc.h"
 #include "session/client_area.h"
+#include "session/editing_session.h"
 #include "support/ascii_map.h"
 #include "support/raster_compare.h"
 
@@ -48,14 +49,15 @@ constexpr TracePoint kStart{8 * 2 + 3, 8 * 5 + 3};
 RivalWalk BackAndForthRival(const GridMap& map) {
   const ShortestRoute shortest = FindShortestRoute(map, kStart.X, kStart.Y);
   RivalWalk rival;
-  rival.Who = Rival::Bug1;
+  rival.Who = Walker::Bug1;
   rival.Positions = shortest.Positions;
   for (auto p = shortest.Positions.rbegin(); p != shortest.Positions.rend(); ++p) {
     rival.Positions.push_back({p->X, p->Y + 1});
   }
   rival.Positions.insert(rival.Positions.end(), shortest.Positions.begin(),
                          shortest.Positions.end());
-  rival.Outcome = RouteOutcome::Arrived;
+  rival.Result.Outcome = RouteOutcome::Arrived;
+  rival.Result.Steps = rival.Steps();
   return rival;
 }
 
@@ -158,6 +160,50 @@ TEST(RaceTest, StoppingLeavesThePlayersPictureAlone) {
   alone.SeekTo(r.player.Step());
   EXPECT_EQ(CompareRasters(r.picture, withoutTrail, "race-stopped"), "");
   EXPECT_NE(CompareRasters(r.picture, expected, "race-stopped-not-with-trail"), "");
+}
+
+}  // namespace
+}  // namespace contournav
+
+namespace contournav {
+namespace {
+
+std::unique_ptr<EditingSession> RoomSession(bool playerOpen, Walker rival) {
+  auto session = std::make_unique<EditingSession>(kBackground);
+  const auto map = TongueRoom();
+  EXPECT_EQ(session->ReplaceMap(*map), LoadResult::Loaded);
+  EXPECT_EQ(session->EnterMoveMode().Check, Connectivity::Passes);
+  session->Press(MouseButton::Right, MapOrigin + map->TargetX, MapOrigin + map->TargetY);
+  session->SetPlayerOpen(playerOpen);
+  session->SetPlayerRival(rival);
+  session->Press(MouseButton::Left, MapOrigin + kStart.X, MapOrigin + kStart.Y);
+  return session;
+}
+
+// Whichever rival races, ending the race or closing the player leaves the picture that the walk
+// leaves without it.
+TEST(RaceTest, EndingTheRaceLeavesThePictureOfTheWalkAlone) {
+  for (const Walker rival : {Walker::Bug0, Walker::Bug1, Walker::Bug2}) {
+    SCOPED_TRACE(::testing::Message() << "rival " << static_cast<int>(rival));
+    auto racing = RoomSession(true, rival);
+    ASSERT_TRUE(racing->PlayerRace().Running());
+    EXPECT_EQ(racing->PlayerRace().Walk().Who, rival);
+    auto alone = RoomSession(true, Walker::Contour);
+    alone->SetPlayerShowShortest(true);
+    EXPECT_FALSE(alone->PlayerRace().Running());
+    for (EditingSession* s : {racing.get(), alone.get()}) s->PlayerSeekTo(37);
+    racing->SetPlayerRival(Walker::Contour);
+    EXPECT_FALSE(racing->PlayerRace().Running());
+    ASSERT_EQ(CompareRasters(racing->Image(), alone->Image(), "race-ended"), "");
+
+    racing->SetPlayerRival(rival);
+    ASSERT_TRUE(racing->PlayerRace().Running());
+    racing->PlayerSeekTo(1000000);
+    racing->SetPlayerOpen(false);
+    auto closed = RoomSession(false, rival);
+    EXPECT_FALSE(closed->PlayerRace().Running());
+    ASSERT_EQ(CompareRasters(racing->Image(), closed->Image(), "race-closed"), "");
+  }
 }
 
 }  // namespace
