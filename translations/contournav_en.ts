@@ -163,6 +163,30 @@
         <source>Шагов: кратчайшая %1; дорога остановилась после %2, не дойдя до цели.</source>
         <translation>Steps: shortest %1; the walk stopped after %2 without arriving.</translation>
     </message>
+    <message>
+        <source>%1: шагов %2, длина %3 px, дошёл до цели.</source>
+        <translation>%1: %2 steps, %3 px long, arrived.</translation>
+    </message>
+    <message>
+        <source>%1: шагов %2, длина %3 px, дошёл до цели, × %4 к кратчайшей.</source>
+        <translation>%1: %2 steps, %3 px long, arrived, × %4 the shortest.</translation>
+    </message>
+    <message>
+        <source>%1: шагов %2, длина %3 px, не дошёл: его оборвал предел в 65535 шагов.</source>
+        <translation>%1: %2 steps, %3 px long, did not arrive: the 65535-step limit cut it.</translation>
+    </message>
+    <message>
+        <source>%1: шагов %2, длина %3 px, остановился, не дойдя до цели.</source>
+        <translation>%1: %2 steps, %3 px long, stopped short of the target.</translation>
+    </message>
+    <message>
+        <source>Граница %1 (%2): %3 шагов. %1 прошёл %4 % её, ContourNav — %5 %.</source>
+        <translation>%1&apos;s bound (%2): %3 steps. %1 walked %4 % of it, ContourNav %5 %.</translation>
+    </message>
+    <message>
+        <source>%1 вышел за свою границу.</source>
+        <translation>%1 went over its bound.</translation>
+    </message>
 </context>
 <context>
     <name>Legend</name>
@@ -269,6 +293,14 @@
     <message>
         <source>сделанный шаг</source>
         <translation>the step taken</translation>
+    </message>
+    <message>
+        <source>соперник</source>
+        <translation>rival</translation>
+    </message>
+    <message>
+        <source>след соперника в гонке (Bug0, Bug1 или Bug2)</source>
+        <translation>the rival&apos;s trail in a race (Bug0, Bug1 or Bug2)</translation>
     </message>
 </context>
 <context>
@@ -637,6 +669,10 @@
         <source>&lt;p&gt;&lt;b&gt;Клавиши&lt;/b&gt;: Ctrl+Z отменяет штрих, «Новую карту» или загрузку; Ctrl+Shift+Z или Ctrl+Y повторяет. Ctrl+N начинает новую карту без имени, Ctrl+O открывает карту, Ctrl+S сохраняет, Ctrl+Shift+S сохраняет под другим именем, Ctrl+Q закрывает окно. F6 открывает и закрывает проигрыватель дороги.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Keys&lt;/b&gt;: Ctrl+Z takes back a stroke, a “New map” or a load; Ctrl+Shift+Z or Ctrl+Y does it again. Ctrl+N starts a new untitled map, Ctrl+O opens a map, Ctrl+S saves, Ctrl+Shift+S saves under another name, Ctrl+Q closes the window. F6 opens and closes the route player.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Гонка&lt;/b&gt;: «Соперник» в проигрывателе (или R) выбирает Bug0, Bug1 или Bug2. Тогда каждая дорога идёт вместе с ним от того же старта, шаг в шаг: его след рисуется поверх дороги своим цветом, под ними — кратчайшая дорога, а кто пришёл первым, ждёт у цели. Панель говорит длину каждого, дошёл ли он, во сколько раз он длиннее кратчайшей, а для Bug1 и Bug2 — их границу и где обе дороги стоят против неё.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Race&lt;/b&gt;: “Rival” in the player (or R) chooses Bug0, Bug1 or Bug2. Every walk then goes together with it from the same start, step for step: its trail is drawn over the walk in its own colour, the shortest route under them, and the one that arrives first waits at the target. The panel says each one&apos;s length, whether it arrived, how many times longer than the shortest it is, and for Bug1 and Bug2 their bound and where both walks stand against it.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>contournav::MapEditor</name>
@@ -842,6 +878,21 @@
     <message>
         <source>Имя файла будет: %1</source>
         <translation>The file will be named: %1</translation>
+    </message>
+</context>
+<context>
+    <name>contournav::RacePanel</name>
+    <message>
+        <source>Соперник:</source>
+        <translation>Rival:</translation>
+    </message>
+    <message>
+        <source>Кто идёт рядом с дорогой от того же старта, шаг в шаг (R)</source>
+        <translation>Who walks beside the walk from the same start, step for step (R)</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
     </message>
 </context>
 <context>

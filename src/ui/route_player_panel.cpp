@@ -19,6 +19,7 @@
 #include "phrases/player_words.h"
 #include "ui/legend_view.h"
 #include "ui/phrase_text.h"
+#include "ui/race_panel.h"
 
 namespace contournav {
 namespace {
@@ -118,6 +119,8 @@ QWidget* RoutePlayerPanel::CreateTexts() {
   loopLabel_ = WrappedLabel("PlayerLoop", texts);
   auto* column = new QVBoxLayout(texts);
   column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(race_ = new RacePanel(
+                        session_, [this] { Moved(); }, texts));
   for (QLabel* label : {stepLabel_, shortestLabel_, decisionLabel_, loopLabel_}) {
     column->addWidget(label);
   }
@@ -229,6 +232,7 @@ void RoutePlayerPanel::Moved() {
 }
 
 void RoutePlayerPanel::Refresh() {
+  race_->Refresh();
   const bool loaded = session_.Player().Loaded();
   for (QWidget* w :
        std::initializer_list<QWidget*>{first_, previous_, play_, next_, last_, previousChange_,
@@ -292,6 +296,9 @@ bool RoutePlayerPanel::HandleKey(int key) {
       return true;
     case Qt::Key_PageDown:
       if (session_.PlayerSeekKindChange(+1)) Moved();
+      return true;
+    case Qt::Key_R:
+      race_->NextRival();
       return true;
     default:
       return false;

@@ -32,6 +32,7 @@ class QTimer;
 namespace contournav {
 
 class LegendView;
+class RacePanel;
 
 class RoutePlayerPanel : public QWidget {
   Q_OBJECT
@@ -69,6 +70,7 @@ class RoutePlayerPanel : public QWidget {
   QCheckBox* ShortestBox() const { return shortestBox_; }
   QLabel* ShortestLabel() const { return shortestLabel_; }
   LegendView* Legend() const { return legend_; }
+  RacePanel* Race() const { return race_; }
 
   // The player's keys (Qt::Key values); false for any other key. The window hands over the keys
   // pressed on the map as well.
@@ -117,6 +119,7 @@ class RoutePlayerPanel : public QWidget {
   QCheckBox* shortestBox_ = nullptr;
   QLabel* shortestLabel_ = nullptr;
   LegendView* legend_ = nullptr;
+  RacePanel* race_ = nullptr;
 };
 
 }  // namespace contournav
