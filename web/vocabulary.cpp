@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "maps/example_maps.h"
+#include "nav/bug_walk.h"  // Walker
 #include "phrase_json.h"
 #include "phrases/outcome_texts.h"
 #include "session/editing_session.h"  // PressResult, RouteReport, LoadResult, Connectivity
@@ -77,6 +78,20 @@ const char* Name(LoadResult result) {
   return nullptr;
 }
 
+const char* Name(Walker walker) {
+  switch (walker) {
+    case Walker::Contour:
+      return "Contour";
+    case Walker::Bug0:
+      return "Bug0";
+    case Walker::Bug1:
+      return "Bug1";
+    case Walker::Bug2:
+      return "Bug2";
+  }
+  return nullptr;
+}
+
 std::string TextJson(const OutcomeText& text) {
   return "{\"c\":" + JsonString(text.Context) + ",\"s\":" + JsonString(text.Source) + "}";
 }
@@ -129,7 +144,7 @@ std::string VocabularyModule() {
          Export("PressKind", EnumJson<PressResult::Kind>()) +
          Export("RouteReport", EnumJson<RouteReport>()) +
          Export("Connectivity", EnumJson<Connectivity>()) +
-         Export("LoadResult", EnumJson<LoadResult>()) +
+         Export("LoadResult", EnumJson<LoadResult>()) + Export("Walker", EnumJson<Walker>()) +
          "// Texts as {c: context, s: source}, for tr(); by the outcome's number.\n" +
          Export("ConnectivityText", TextsJson<Connectivity>(ConnectivityText)) +
          Export("PrecalculatedCaption", TextJson(PrecalculatedCaption())) +

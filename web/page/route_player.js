@@ -18,6 +18,7 @@
 // shows the cursor's picture and words at once.
 import { onLanguageChange, phraseText, phrasesText, tr, trCount } from './language.js';
 import { messageBoxOpen } from './message_box.js';
+import { RacePanel } from './race.js';
 
 const kSpeedSliderMax = 400;  // 100 slider steps per tenfold speed
 const kIconSize = 13;  // [Units: px] a legend mark's square
@@ -80,6 +81,7 @@ export class RoutePlayerPanel {
     this.frame = null;  // the pending animation frame's id
     this.wait = null;  // the pending pause before the next frame is asked for
     this.moving = false;  // while the panel itself shows a move
+    this.race = new RacePanel(session, () => this.moved());
     this.createLegend();
     this.connectControls();
     this.speed.max = String(kSpeedSliderMax);
@@ -180,6 +182,7 @@ export class RoutePlayerPanel {
   // The controls and texts as the player now is, as the window's panel shows them.
   refresh() {
     const player = this.session;
+    this.race.refresh();
     const loaded = player.playerLoaded;
     for (const control of [...Object.values(this.buttons), this.scrubber, this.shortest]) {
       control.disabled = !loaded;
@@ -304,6 +307,7 @@ export class RoutePlayerPanel {
       End: () => this.seek(player.playerLastStep),
       PageUp: () => this.kindChange(-1),
       PageDown: () => this.kindChange(+1),
+      r: () => this.race.nextRival(),
     };
     const action = actions[e.key];
     if (!action) return false;
