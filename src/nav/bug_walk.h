@@ -17,13 +17,14 @@
 //     goes back to L the shorter way round, and leaves there toward the target.
 //   - Bug2 leaves the wall on the m-line at a pixel nearer the target than the hit point whose
 //     next m-line pixel can be entered; back at the hit point the target cannot be reached.
+// Bug0 gives up at the walk's limit, kRouteStepLimit steps; Bug1 and Bug2 at kBugStepLimit.
 // Bug1 and Bug2 carry Lumelsky's bounds on their steps, computed per walk: Bug1 at most D + 1.5 P,
 // Bug2 at most D + n P / 2 (D the start-target distance, P the length of the wall's lap as the
 // walker traces it, n the m-line's crossings of the wall).
 //
 // Each walk hands out one BugDecision per position, made by the same rule that moves the walker,
 // with the numbers an explanation needs. Cost: a few cell tests per step; no memory beyond the
-// decisions kept (28 bytes each, at most kRouteStepLimit + 1 of them).
+// decisions kept (28 bytes each, one per step).
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,11 @@
 #include "nav/route_trace.h"
 
 namespace contournav {
+
+// Bug1 and Bug2 are complete: on a map move mode accepts they arrive, within their bounds, which on
+// this grid can pass the walk's limit by far (a serpentine's wall is some 35000 steps round). They
+// are cut only at this far larger limit, so that every walk stays bounded; Bug0 keeps the walk's.
+inline constexpr int32_t kBugStepLimit = 1 << 22;
 
 // What is walked: ContourNav's walk (WalkRoute) or one of its rivals (WalkBug).
 enum class Walker : uint8_t { Contour, Bug0, Bug1, Bug2 };
@@ -49,7 +55,7 @@ enum class BugStepKind : uint8_t {
   Leaving,       // leaves the wall: a step toward the target
   Unreachable,   // zero step: the walker proves the target cannot be reached
   Arrived,       // zero step: within 7 px of the target on both axes
-  GaveUp,        // zero step: kRouteStepLimit steps were taken
+  GaveUp,        // zero step: the walker's step limit was reached
 };
 
 // One decision: the position, the step and the numbers the walker kept when it made it.
@@ -77,9 +83,11 @@ struct BugDecision {
 // What a rival walk did.
 struct BugResult {
   RouteOutcome Outcome = RouteOutcome::Stopped;  // Stopped: the walker proved it unreachable
-  int32_t Steps = 0;                             // 0..kRouteStepLimit, kRouteStepLimit iff GaveUp
-  double EuclideanLength = 0;                    // [Units: px] a diagonal step counts sqrt 2
-  int32_t Hits = 0;                              // hits: wall stretches followed
+  // 0..the walker's limit (kRouteStepLimit for Bug0, kBugStepLimit for Bug1 and Bug2), the limit
+  // iff GaveUp
+  int32_t Steps = 0;
+  double EuclideanLength = 0;  // [Units: px] a diagonal step counts sqrt 2
+  int32_t Hits = 0;            // hits: wall stretches followed
   // Bug1 and Bug2: Lumelsky's bound on Steps and whether the walk went over it.
   bool HasBound = false;
   double Bound = 0;            // [Units: steps]
