@@ -172,8 +172,8 @@
         <translation>%1: %2 steps, %3 px long, arrived, × %4 the shortest.</translation>
     </message>
     <message>
-        <source>%1: шагов %2, длина %3 px, не дошёл: его оборвал предел в 65535 шагов.</source>
-        <translation>%1: %2 steps, %3 px long, did not arrive: the 65535-step limit cut it.</translation>
+        <source>%1: шагов %2, длина %3 px, не дошёл: его оборвал предел в %4 шагов.</source>
+        <translation>%1: %2 steps, %3 px long, did not arrive: the %4-step limit cut it.</translation>
     </message>
     <message>
         <source>%1: шагов %2, длина %3 px, остановился, не дойдя до цели.</source>

@@ -39,9 +39,10 @@ Phrase WalkerLine(const char* name, int32_t steps, double length, RouteOutcome o
                  std::move(args));
     }
     case RouteOutcome::GaveUp:
+      args.push_back(NumberArg(steps));  // a walk gives up exactly at its limit
       return Say(QT_TRANSLATE_NOOP("DecisionText",
-                                   "%1: шагов %2, длина %3 px, не дошёл: его оборвал предел в "
-                                   "65535 шагов."),
+                                   "%1: шагов %2, длина %3 px, не дошёл: его оборвал предел в %4 "
+                                   "шагов."),
                  std::move(args));
     case RouteOutcome::Stopped:
       break;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "canvas/decision_overlay.h"
@@ -11,6 +13,7 @@
 #include "canvas/rival_drawing.h"
 #include "canvas/trace_drawing.h"
 #include "nav/shortest_route.h"
+#include "phrases/race_phrases.h"
 #include "precalc/precalc.h"
 #include "session/client_area.h"
 #include "session/editing_session.h"
@@ -204,6 +207,64 @@ TEST(RaceTest, EndingTheRaceLeavesThePictureOfTheWalkAlone) {
     EXPECT_FALSE(closed->PlayerRace().Running());
     ASSERT_EQ(CompareRasters(racing->Image(), closed->Image(), "race-closed"), "");
   }
+}
+
+}  // namespace
+}  // namespace contournav
+
+namespace contournav {
+namespace {
+
+std::string Decimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+// Each walker's line says its steps, that it arrived and its steps over the shortest route's;
+// Bug1 and Bug2 add their bound with its formula.
+TEST(RaceTest, TheRaceSaysEachWalkersLengthArrivalStretchAndBound) {
+  struct Case {
+    Walker rival;
+    const char* name;
+    const char* bound;  // nullptr: no bound line
+    bool arrives;
+  };
+  // Bug0 circles round the tongue's end until the step limit cuts it.
+  for (const Case& c :
+       {Case{Walker::Bug0, "Bug0", nullptr, false}, Case{Walker::Bug1, "Bug1", "D + 1.5 P", true},
+        Case{Walker::Bug2, "Bug2", "D + n P / 2", true}}) {
+    SCOPED_TRACE(c.name);
+    auto session = RoomSession(true, c.rival);
+    const RoutePlayer& player = session->Player();
+    const std::vector<Phrase> lines = RacePhrases(player, session->PlayerRace());
+    ASSERT_EQ(lines.size(), c.bound ? 3u : 2u);
+    const auto shortest = static_cast<double>(player.Shortest()->Steps);
+    const int32_t walkSteps = player.Trace().Steps();
+    const int32_t rivalSteps = session->PlayerRace().Walk().Steps();
+    EXPECT_EQ(session->PlayerRace().Walk().Result.Outcome,
+              c.arrives ? RouteOutcome::Arrived : RouteOutcome::GaveUp);
+    const std::string walk = SourceText(lines[0]);
+    const std::string rival = SourceText(lines[1]);
+    EXPECT_EQ(walk.rfind("ContourNav: шагов " + std::to_string(walkSteps) + ",", 0), 0u) << walk;
+    EXPECT_NE(walk.find("дошёл до цели, × " + Decimal(walkSteps / shortest)), std::string::npos)
+        << walk;
+    EXPECT_EQ(rival.rfind(std::string(c.name) + ": шагов " + std::to_string(rivalSteps) + ",", 0),
+              0u)
+        << rival;
+    EXPECT_NE(rival.find(c.arrives ? "дошёл до цели, × " + Decimal(rivalSteps / shortest)
+                                   : std::string("не дошёл: его оборвал предел в 65535 шагов.")),
+              std::string::npos)
+        << rival;
+    if (c.bound) {
+      EXPECT_NE(SourceText(lines[2]).find(std::string("Граница ") + c.name + " (" + c.bound + ")"),
+                std::string::npos)
+          << SourceText(lines[2]);
+    }
+  }
+  // Without a rival the race says nothing.
+  auto alone = RoomSession(true, Walker::Contour);
+  EXPECT_TRUE(RacePhrases(alone->Player(), alone->PlayerRace()).empty());
 }
 
 }  // namespace
