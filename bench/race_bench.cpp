@@ -5,6 +5,7 @@
 // second of playback; and a seek to any step of the race, goal the player's 2 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,18 +28,26 @@ using bench::HandToView;
 constexpr int kWidth = EditingSession::kClientWidth;
 constexpr int kHeight = EditingSession::kClientHeight;
 
-// The pillars example in move mode, the player open, `rival` chosen and the walk that loops
-// loaded into the race.
-std::unique_ptr<EditingSession> RacingSession(Walker rival) {
+// An example map in move mode, the player open, `rival` chosen and the walk from client pixel
+// `start` toward `target` loaded into the race.
+struct RaceScene {
+  const char* Example;
+  int TargetX, TargetY;  // [Units: client px]
+  int StartX, StartY;
+};
+// The pillars, where the walk loops; the spiral, where the rivals follow its long wall.
+constexpr RaceScene kScenes[] = {{"pillars", 430, 300, 40, 360}, {"spiral", 288, 288, 40, 40}};
+
+std::unique_ptr<EditingSession> RacingSession(Walker rival, const RaceScene& scene) {
   auto map = std::make_unique<GridMap>();
-  maps::MakeExampleMap("pillars", 1, *map);
+  maps::MakeExampleMap(scene.Example, 1, *map);
   auto session = std::make_unique<EditingSession>(0xF0F0F0);
   testing::SessionSeam::ReplaceMap(*session, *map);
   session->EnterMoveMode();
-  session->Press(MouseButton::Right, 430, 300);
+  session->Press(MouseButton::Right, scene.TargetX, scene.TargetY);
   session->SetPlayerOpen(true);
   session->SetPlayerRival(rival);
-  session->Press(MouseButton::Left, 40, 360);
+  session->Press(MouseButton::Left, scene.StartX, scene.StartY);
   return session;
 }
 
@@ -46,13 +55,33 @@ Walker RivalOf(const benchmark::State& state) {
   return static_cast<Walker>(state.range(0));
 }
 
+const RaceScene& SceneOf(const benchmark::State& state) {
+  return kScenes[state.range(1)];
+}
+
+// Every rival, no rival first (the player alone, for comparison), in every scene.
+void EveryRace(benchmark::internal::Benchmark* b) {
+  for (int scene = 0; scene < 2; ++scene) {
+    for (const Walker w : {Walker::Contour, Walker::Bug0, Walker::Bug1, Walker::Bug2}) {
+      b->Args({static_cast<int>(w), scene});
+    }
+  }
+}
+
 void BM_RaceOneSecondAt1000(benchmark::State& state) {
-  const auto session = RacingSession(RivalOf(state));
-  if (!session->PlayerRace().Running()) state.SkipWithError("no race");
+  const auto session = RacingSession(RivalOf(state), SceneOf(state));
+  if (RivalOf(state) != Walker::Contour && !session->PlayerRace().Running()) {
+    state.SkipWithError("no race");
+  }
   std::vector<uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
   session->SetPlayerSpeed(1000.0);
-  // One second from a step where both have walked far, the slowest place to draw again under.
-  const int32_t from = session->Player().LastStep() / 2;
+  // One second from a step where both still walk (or the last second of the shorter one), far
+  // from the start, the slowest place to draw again under.
+  const int32_t shorter =
+      std::min(session->Player().Trace().Steps(), session->PlayerRace().Running()
+                                                      ? session->PlayerRace().Walk().Steps()
+                                                      : session->Player().LastStep());
+  const int32_t from = std::max(0, shorter - 1000);
   for (auto _ : state) {
     session->PlayerSeekTo(from);
     session->TakeChangedRect();
@@ -66,18 +95,14 @@ void BM_RaceOneSecondAt1000(benchmark::State& state) {
   state.counters["core_share"] =
       benchmark::Counter(static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["walk_steps"] = session->Player().Trace().Steps();
   state.counters["rival_steps"] = session->PlayerRace().Walk().Steps();
 }
-BENCHMARK(BM_RaceOneSecondAt1000)
-    ->Arg(static_cast<int>(Walker::Contour))  // no rival: the player alone, for comparison
-    ->Arg(static_cast<int>(Walker::Bug0))
-    ->Arg(static_cast<int>(Walker::Bug1))
-    ->Arg(static_cast<int>(Walker::Bug2))
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaceOneSecondAt1000)->Apply(EveryRace)->Unit(benchmark::kMillisecond);
 
 // Seeks to random steps of the race, forward and back, each shown end to end.
 void BM_RaceSeek(benchmark::State& state) {
-  const auto session = RacingSession(RivalOf(state));
+  const auto session = RacingSession(RivalOf(state), SceneOf(state));
   std::vector<uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
   const auto last = static_cast<uint32_t>(session->Player().LastStep()) + 1;
   uint32_t lcg = 12345;
@@ -88,12 +113,7 @@ void BM_RaceSeek(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_RaceSeek)
-    ->Arg(static_cast<int>(Walker::Contour))
-    ->Arg(static_cast<int>(Walker::Bug0))
-    ->Arg(static_cast<int>(Walker::Bug1))
-    ->Arg(static_cast<int>(Walker::Bug2))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaceSeek)->Apply(EveryRace)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace contournav

@@ -16,12 +16,12 @@ PixelRect DrawRivalTrail(RasterCanvas& canvas, int originX, int originY,
 }
 
 void RedrawRivalTrail(RasterCanvas& canvas, int originX, int originY,
-                      const std::vector<TracePoint>& positions, std::size_t to,
+                      const std::vector<TracePoint>& positions, std::size_t from, std::size_t to,
                       const PixelRect& part) {
   if (part.Empty()) return;
   const PixelRect clip = canvas.Clip();
   canvas.SetClip(Intersection(part, clip));
-  DrawRivalTrail(canvas, originX, originY, positions, 0, to);
+  DrawRivalTrail(canvas, originX, originY, positions, from, to);
   canvas.SetClip(clip);
 }
 

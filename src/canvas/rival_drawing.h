@@ -24,10 +24,10 @@ PixelRect DrawRivalTrail(RasterCanvas& canvas, int originX, int originY,
                          const std::vector<TracePoint>& positions, std::size_t from,
                          std::size_t to);
 
-// DrawRivalTrail of positions[0..to-1] inside `part` only (the canvas's clip stays as it was):
-// the trail again over a part of the picture that was drawn again under it.
+// DrawRivalTrail of positions[from..to-1] inside `part` only (the canvas's clip stays as it
+// was): the trail again over a part of the picture that was drawn again under it.
 void RedrawRivalTrail(RasterCanvas& canvas, int originX, int originY,
-                      const std::vector<TracePoint>& positions, std::size_t to,
+                      const std::vector<TracePoint>& positions, std::size_t from, std::size_t to,
                       const PixelRect& part);
 
 }  // namespace contournav

@@ -15,6 +15,10 @@ void Race::Start(RoutePlayer& player, RasterCanvas& picture, RivalWalk rival) {
   walkSteps_ = player.Trace().Steps();
   rivalLength_ = rival_.Result.EuclideanLength;
   drawn_ = 0;
+  stretches_.clear();
+  for (std::size_t from = 0; from < rival_.Positions.size(); from += kStretch) {
+    stretches_.push_back(TrailRect(from, std::min(from + kStretch, rival_.Positions.size())));
+  }
   running_ = true;
   player.SetClockEnd(rival_.Steps());
   player.SetShowShortest(true);
@@ -42,12 +46,28 @@ int32_t Race::RivalStep(int32_t n) const {
 
 PixelRect Race::TrailRect(std::size_t from, std::size_t to) const {
   PixelRect r;
-  for (std::size_t i = from; i < to; ++i) {
+  for (std::size_t i = from; i < to;) {
+    const std::size_t k = i / kStretch;
+    if (i % kStretch == 0 && i + kStretch <= to && k < stretches_.size()) {
+      r = BoundingUnion(r, stretches_[k]);  // a whole stretch at once
+      i += kStretch;
+      continue;
+    }
     const int x = style_.OriginX + rival_.Positions[i].X;
     const int y = style_.OriginY + rival_.Positions[i].Y;
     r = BoundingUnion(r, {x, y, x + 1, y + 1});
+    ++i;
   }
   return r;
+}
+
+void Race::RedrawTrail(const PixelRect& part) {
+  for (std::size_t k = 0; k * kStretch < drawn_; ++k) {
+    const PixelRect where = Intersection(stretches_[k], part);
+    if (where.Empty()) continue;
+    RedrawRivalTrail(*picture_, style_.OriginX, style_.OriginY, rival_.Positions, k * kStretch,
+                     std::min((k + 1) * kStretch, drawn_), where);
+  }
 }
 
 void Race::Follow(RoutePlayer& player) {
@@ -59,7 +79,7 @@ void Race::Follow(RoutePlayer& player) {
     drawn_ = wanted;
   }
   const PixelRect under = player.TakeChangedRect();
-  RedrawRivalTrail(*picture_, style_.OriginX, style_.OriginY, rival_.Positions, drawn_, under);
+  RedrawTrail(under);
   changed_ = BoundingUnion(changed_, under);
   if (wanted > drawn_) {
     changed_ = BoundingUnion(changed_, DrawRivalTrail(*picture_, style_.OriginX, style_.OriginY,

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "canvas/pixel_rect.h"
 #include "canvas/raster_canvas.h"
@@ -52,8 +53,14 @@ class Race {
   PixelRect TakeChangedRect();
 
  private:
+  // Positions per stretch of the trail whose rectangle is kept, so that drawing the trail again
+  // inside a part of the picture passes over the stretches that lie elsewhere.
+  static constexpr std::size_t kStretch = 256;
+
   // The pixels of the trail's positions [from, to).
   PixelRect TrailRect(std::size_t from, std::size_t to) const;
+  // The trail's positions [0, drawn_) again inside `part`.
+  void RedrawTrail(const PixelRect& part);
 
   bool running_ = false;
   RasterCanvas* picture_ = nullptr;
@@ -62,7 +69,8 @@ class Race {
   double walkLength_ = 0.0;
   int32_t walkSteps_ = 0;
   double rivalLength_ = 0.0;
-  std::size_t drawn_ = 0;  // positions of the trail drawn: 0..drawn_ - 1
+  std::size_t drawn_ = 0;             // positions of the trail drawn: 0..drawn_ - 1
+  std::vector<PixelRect> stretches_;  // the pixels of positions [k kStretch, (k + 1) kStretch)
   PixelRect changed_;
 };
 
