@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "maps/example_maps.h"
-#include "nav/bug_walk.h"  // Walker
 #include "phrase_json.h"
 #include "phrases/outcome_texts.h"
 #include "session/editing_session.h"  // PressResult, RouteReport, LoadResult, Connectivity
+#include "session/rival_walk.h"       // Walker
 
 // Every switch below names each value of its enum and has no default: a value added to the enum
 // and not named here fails the build, whatever the warning options.

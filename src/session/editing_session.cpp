@@ -279,7 +279,7 @@ bool EditingSession::PlayerAdvance(int64_t elapsedUs) {
 }
 
 void EditingSession::SetPlayerRival(Walker rival) {
-  player_->SetRival(rival, *map_, picture_->DrawOver());
+  player_->SetRival(rival, *map_);
 }
 
 Walker EditingSession::PlayerRival() const {

@@ -10,7 +10,8 @@ RouteResult PlayerHost::Walk(const GridMap& map, int32_t x, int32_t y, const Rou
   if (!open_) return DrawRoute(map, x, y, image, style);
   race_.Drop();
   player_.Load(map, image, background, RecordRoute(map, x, y), style);
-  StartRace(map, image);
+  image_ = &image;
+  StartRace(map);
   return player_.Trace().Result();
 }
 
@@ -30,19 +31,20 @@ void PlayerHost::PlayLastWalk(const GridMap& map, RasterCanvas& image, TColor ba
   race_.Drop();
   player_.Load(map, image, background, RecordRoute(map, lastWalk_->X, lastWalk_->Y),
                lastWalk_->Style);
-  StartRace(map, image);
+  image_ = &image;
+  StartRace(map);
 }
 
-void PlayerHost::SetRival(Walker rival, const GridMap& map, RasterCanvas& image) {
+void PlayerHost::SetRival(Walker rival, const GridMap& map) {
   if (rival == rival_) return;
   race_.Stop(player_);
   rival_ = rival;
-  if (player_.Loaded()) StartRace(map, image);
+  if (player_.Loaded()) StartRace(map);
 }
 
-void PlayerHost::StartRace(const GridMap& map, RasterCanvas& image) {
+void PlayerHost::StartRace(const GridMap& map) {
   if (rival_ == Walker::Contour) return;
-  race_.Start(player_, image, WalkRival(map, rival_, player_.Trace().Start()));
+  race_.Start(player_, *image_, WalkRival(map, rival_, player_.Trace().Start()));
 }
 
 void PlayerHost::Forget() {

@@ -45,8 +45,8 @@ class PlayerHost {
   // Closed and empty, as in a new session.
   void Reset();
   // The walker raced against the loaded walk and every later one (Walker::Contour: none). A walk
-  // loaded now is raced from the cursor on `image`, or its race ended.
-  void SetRival(Walker rival, const GridMap& map, RasterCanvas& image);
+  // loaded now is raced from the cursor on the image it plays on, or its race ended.
+  void SetRival(Walker rival, const GridMap& map);
   Walker Rival() const { return rival_; }
   const Race& CurrentRace() const { return race_; }
   // After every move of the player: the race follows it.
@@ -65,10 +65,11 @@ class PlayerHost {
   };
 
   // Races the loaded walk against the rival, when one is chosen.
-  void StartRace(const GridMap& map, RasterCanvas& image);
+  void StartRace(const GridMap& map);
 
   bool open_ = false;
   RoutePlayer player_;
+  RasterCanvas* image_ = nullptr;  // the image the loaded walk plays on
   Walker rival_ = Walker::Contour;
   Race race_;
   std::optional<LastWalk> lastWalk_;

@@ -50,6 +50,7 @@ void RoutePlayer::Finish() {
 
 void RoutePlayer::Unload() {
   loaded_ = false;
+  clockEnd_ = 0;
   playing_ = false;
   explanation_.reset();
   shortest_.reset();
