@@ -8,7 +8,9 @@ namespace contournav::bug_rules {
 
 BugDecision Bug0Walker::Decide(Pixel p) {
   const GridMap& map = *map_;
-  const int line = LineStep(p, target_);
+  // Heading, along the line from where it set off; on the wall, along a line from here.
+  if (following_) origin_ = p;
+  const int line = HeadingStep(origin_, p, target_);
   const bool lineFree = line >= 0 && MayEnter(map, Neighbour(p, line));
   if (!following_) {
     if (lineFree) return DecisionAt(p, BugStepKind::Heading, line);

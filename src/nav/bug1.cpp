@@ -36,7 +36,7 @@ BugDecision Bug1Walker::Decide(Pixel p) {
     case Mode::Heading:
       break;
   }
-  const int line = LineStep(p, target_);
+  const int line = HeadingStep(origin_, p, target_);
   if (line >= 0 && MayEnter(map, Neighbour(p, line))) {
     return DecisionAt(p, BugStepKind::Heading, line);
   }
@@ -101,9 +101,15 @@ BugDecision Bug1Walker::OnWayToLeave(Pixel p) {
 // At L: the step that leaves the wall, or Unreachable. `kind` is the decision's kind when a step
 // is found (BackAtHit when L is the hit point itself).
 BugDecision Bug1Walker::Leave(Pixel p, BugStepKind kind) {
-  const int line = LineStep(p, target_);
+  const int line = LineStep(p, p, target_);
   int k = line >= 0 && MayEnter(*map_, Neighbour(p, line)) ? line : -1;
-  if (k < 0) k = NearerNeighbour(*map_, p, target_);
+  origin_ = p;
+  if (k < 0) {
+    // The line's first pixel is a wall (a corner across it): through a nearer free neighbour,
+    // and a fresh line from there.
+    k = NearerNeighbour(*map_, p, target_);
+    if (k >= 0) origin_ = Neighbour(p, k);
+  }
   toGo_ = 0;
   const BugDecision d = Noted(DecisionAt(p, k < 0 ? BugStepKind::Unreachable : kind, k));
   mode_ = Mode::Heading;

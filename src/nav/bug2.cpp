@@ -20,7 +20,7 @@ BugDecision Bug2Walker::Noted(BugDecision d) const {
 // walk never is) along the line to the target.
 static int LineNext(const MLine& line, Pixel p) {
   const int k = line.Next(p);
-  return k >= 0 ? k : LineStep(p, line.Target);
+  return k >= 0 ? k : LineStep(p, p, line.Target);
 }
 
 BugDecision Bug2Walker::Decide(Pixel p) {

@@ -6,11 +6,13 @@
 //   - A pixel may be entered when StepMayEnter allows it: on the map and in a free cell. A
 //     diagonal step needs only its end pixel free, so it may pass between two wall cells that
 //     touch at a corner (a diagonal gap), as the shortest route's moves may.
-//   - The line to the target (LineStep): the first pixel of the digital straight line from the
-//     position to the target. The step goes one pixel along the axis on which the target lies
-//     farther, and one pixel along the other axis too when the line at the next pixel lies more
-//     than half a pixel off the first axis, that is when 2 * minor > major. A line that passes
-//     exactly halfway (2 * minor == major) stays on the axis; equal distances give a diagonal.
+//   - The line to the target (LineStep): the digital straight line from the pixel where the walker
+//     set off (its start, or where it left the wall) to the target; the walker steps to the line's
+//     pixel after its own. Aiming afresh from every pixel instead would drift: each step would
+//     round the same way and the route would bend to 45 degrees and back. The line takes one pixel
+//     a step along the axis of the larger distance (x when they are equal) and lies at the pixel
+//     nearest the true line on the other axis; where the true line passes exactly halfway, the
+//     pixel nearer the line's origin.
 //   - The m-line (MLine): the pixels within sqrt(1/2) px of the segment from start to target
 //     (distance at most 0.7071, the bound included). That band is 4-connected, so an 8-connected
 //     trace along a wall cannot cross it without standing on one of its pixels. Along the m-line
@@ -80,17 +82,33 @@ inline int32_t Sign(int32_t v) {
   return v > 0 ? 1 : (v < 0 ? -1 : 0);
 }
 
-// The direction of the first pixel of the digital line from p to t; -1 when p is t.
-inline int LineStep(Pixel p, Pixel t) {
-  const int32_t dx = t.X - p.X;
-  const int32_t dy = t.Y - p.Y;
-  const int32_t ax = std::abs(dx);
-  const int32_t ay = std::abs(dy);
-  int32_t sx = Sign(dx);
-  int32_t sy = Sign(dy);
-  if (ax > ay && 2 * ay <= ax) sy = 0;
-  if (ay > ax && 2 * ax <= ay) sx = 0;
-  return DirOf(sx, sy);
+// The direction from p to the next pixel of the digital straight line from o to t, for p on that
+// line; -1 when p is t or does not lie on the line. The line's pixel k steps along its major axis
+// (the axis of the larger distance; x on equal ones) lies round(k * minor / major) pixels along the
+// other axis, a half rounded toward o.
+inline int LineStep(Pixel o, Pixel p, Pixel t) {
+  const int32_t dx = t.X - o.X;
+  const int32_t dy = t.Y - o.Y;
+  const bool xMajor = std::abs(dx) >= std::abs(dy);
+  const int32_t major = xMajor ? dx : dy;
+  const int32_t minor = xMajor ? dy : dx;
+  const int64_t b = std::abs(major);
+  const int64_t a = std::abs(minor);
+  const int64_t i = int64_t{Sign(major)} * (xMajor ? p.X - o.X : p.Y - o.Y);
+  const int64_t j = int64_t{Sign(minor)} * (xMajor ? p.Y - o.Y : p.X - o.X);
+  const auto minorAt = [&](int64_t k) { return (2 * k * a + b - 1) / (2 * b); };
+  if (b == 0 || i < 0 || i >= b || j != minorAt(i)) return -1;
+  const int32_t stepMinor = Sign(minor) * static_cast<int32_t>(minorAt(i + 1) - j);
+  return xMajor ? DirOf(Sign(major), stepMinor) : DirOf(stepMinor, Sign(major));
+}
+
+// The next pixel toward t along the line from `origin`, where the walker set off; a walker that no
+// longer stands on that line sets off afresh from where it stands.
+inline int HeadingStep(Pixel& origin, Pixel p, Pixel t) {
+  const int k = LineStep(origin, p, t);
+  if (k >= 0 || p == t) return k;
+  origin = p;
+  return LineStep(p, p, t);
 }
 
 // The m-line from Start to Target: its band of pixels and the step along it.

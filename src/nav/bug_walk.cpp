@@ -181,6 +181,9 @@ BugExplanation ExplainBugDecision(const GridMap& map, Walker walker, const BugDe
     e.Gained = e.HitDistance - e.Distance;
   }
   if (d.LeaveX >= 0) e.LeaveDistance = distance(d.LeaveX, d.LeaveY);
+  const Pixel p{d.X, d.Y};
+  const int line = bug_rules::LineStep(p, p, t);
+  e.LineBlocked = line >= 0 && !bug_rules::MayEnter(map, bug_rules::Neighbour(p, line));
   return e;
 }
 

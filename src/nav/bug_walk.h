@@ -128,6 +128,9 @@ struct BugExplanation {
   double HitDistance = 0;    // [Units: px] from the hit point to the target (when there is one)
   double Gained = 0;         // [Units: px] HitDistance - Distance: how much nearer than the hit
   double LeaveDistance = 0;  // [Units: px] Bug1: from L to the target (when there is one)
+  // The first pixel of the digital line from the position to the target cannot be entered (a
+  // Bug1 Leaving then goes through a nearer neighbour instead).
+  bool LineBlocked = false;
 };
 
 // Explains decision `d` of a walk of `walker` on `map`.

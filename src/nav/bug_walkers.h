@@ -16,7 +16,8 @@ namespace contournav::bug_rules {
 struct Bug0State {
   Pixel Where;
   bool Following = false;
-  int Heading = -1;
+  int Heading = -1;  // following: the last step's direction
+  Pixel Origin;      // heading: where it set off
   friend bool operator==(const Bug0State&, const Bug0State&) = default;
 };
 
@@ -24,16 +25,18 @@ class Bug0Walker {
  public:
   static constexpr bool kMayLoop = true;
   static constexpr int32_t kStepLimit = kRouteStepLimit;
-  Bug0Walker(const GridMap& map, Pixel start, Pixel target) : map_(&map), target_(target) {
-    (void)start;
-  }
+  Bug0Walker(const GridMap& map, Pixel start, Pixel target)
+      : map_(&map), target_(target), origin_(start) {}
   BugDecision Decide(Pixel p);
-  Bug0State State(Pixel p) const { return {p, following_, following_ ? heading_ : -1}; }
+  Bug0State State(Pixel p) const {
+    return following_ ? Bug0State{p, true, heading_, {}} : Bug0State{p, false, -1, origin_};
+  }
   void FillBound(BugResult&) const {}
 
  private:
   const GridMap* map_;
   Pixel target_;
+  Pixel origin_;  // where the line it heads along sets off
   bool following_ = false;
   int heading_ = -1;
   // Kept for the explanation only; Bug0's moves never read them.
@@ -46,7 +49,7 @@ class Bug1Walker {
   static constexpr bool kMayLoop = false;
   static constexpr int32_t kStepLimit = kBugStepLimit;
   Bug1Walker(const GridMap& map, Pixel start, Pixel target)
-      : map_(&map), start_(start), target_(target) {}
+      : map_(&map), start_(start), target_(target), origin_(start) {}
   BugDecision Decide(Pixel p);
   void FillBound(BugResult& result) const;
 
@@ -61,6 +64,7 @@ class Bug1Walker {
   const GridMap* map_;
   Pixel start_;
   Pixel target_;
+  Pixel origin_;  // where the line it heads along sets off
   Mode mode_ = Mode::Heading;
   int heading_ = -1;
   int first_ = -1;  // the step taken from the hit point
