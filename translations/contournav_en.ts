@@ -180,10 +180,6 @@
         <translation>%1: %2 steps, %3 px long, stopped short of the target.</translation>
     </message>
     <message>
-        <source>Граница %1 (%2): %3 шагов. %1 прошёл %4 % её, ContourNav — %5 %.</source>
-        <translation>%1&apos;s bound (%2): %3 steps. %1 walked %4 % of it, ContourNav %5 %.</translation>
-    </message>
-    <message>
         <source>%1: следующая точка m-линии свободна: шаг по ней на %2, до цели %3 px.</source>
         <translation>%1: the next pixel of the m-line is free: a step along it to %2, %3 px to the target.</translation>
     </message>
@@ -292,8 +288,8 @@
         <translation>%1: %2 steps, within the bound D + 1.5P = %3 (D = %4 px, P = %5).</translation>
     </message>
     <message>
-        <source>%1 вышел за свою границу.</source>
-        <translation>%1 went over its bound.</translation>
+        <source>%1: шагов %2, это %3 % границы %4.</source>
+        <translation>%1: %2 steps, %3 % of %4&apos;s bound.</translation>
     </message>
 </context>
 <context>

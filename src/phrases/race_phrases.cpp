@@ -3,13 +3,12 @@
 #include <utility>
 
 #include "nav/shortest_route.h"
+#include "phrases/bug_phrases.h"
 #include "phrases/decision_phrases.h"
 #include "phrases/translate_noop.h"
 
 namespace contournav {
 namespace {
-
-constexpr const char* kWalkName = "ContourNav";
 
 Phrase Say(const char* source, std::vector<PhraseArg> args) {
   return {kDecisionContext, source, std::move(args)};
@@ -52,45 +51,19 @@ Phrase WalkerLine(const char* name, int32_t steps, double length, RouteOutcome o
              std::move(args));
 }
 
-const char* BoundFormula(Walker walker) {
-  return walker == Walker::Bug1 ? "D + 1.5 P" : "D + n P / 2";
-}
-
-// The rival's bound and both lengths against it, as shares of it.
+// The rival's steps against its bound, and the walk's steps as a share of that bound.
 std::vector<Phrase> BoundLines(const Race& race) {
   const RivalWalk& rival = race.Walk();
   const BugResult& result = rival.Result;
   if (!result.HasBound || result.Bound <= 0.0) return {};
   const auto walkSteps = static_cast<double>(race.WalkSteps());
-  std::vector<Phrase> lines = {
-      Say(QT_TRANSLATE_NOOP("DecisionText",
-                            "Граница %1 (%2): %3 шагов. %1 прошёл %4 % её, ContourNav — %5 %."),
-          {Literal(WalkerName(rival.Who)), Literal(BoundFormula(rival.Who)),
-           DecimalArg(result.Bound, 1),
-           DecimalArg(100.0 * static_cast<double>(result.Steps) / result.Bound, 1),
-           DecimalArg(100.0 * walkSteps / result.Bound, 1)})};
-  if (result.OverBound) {
-    lines.push_back(Say(QT_TRANSLATE_NOOP("DecisionText", "%1 вышел за свою границу."),
-                        {Literal(WalkerName(rival.Who))}));
-  }
-  return lines;
+  return {BugBoundPhrase(rival.Who, result),
+          Say(QT_TRANSLATE_NOOP("DecisionText", "%1: шагов %2, это %3 % границы %4."),
+              {Literal(WalkerName(Walker::Contour)), NumberArg(race.WalkSteps()),
+               DecimalArg(100.0 * walkSteps / result.Bound, 1), Literal(WalkerName(rival.Who))})};
 }
 
 }  // namespace
-
-const char* WalkerName(Walker walker) {
-  switch (walker) {
-    case Walker::Bug0:
-      return "Bug0";
-    case Walker::Bug1:
-      return "Bug1";
-    case Walker::Bug2:
-      return "Bug2";
-    case Walker::Contour:
-      break;
-  }
-  return kWalkName;
-}
 
 std::vector<Phrase> RacePhrases(const RoutePlayer& player, const Race& race) {
   if (!race.Running()) return {};
@@ -98,7 +71,8 @@ std::vector<Phrase> RacePhrases(const RoutePlayer& player, const Race& race) {
   const RouteResult& walk = player.Trace().Result();
   const RivalWalk& rival = race.Walk();
   std::vector<Phrase> lines = {
-      WalkerLine(kWalkName, walk.Steps, race.WalkLength(), walk.Outcome, shortest),
+      WalkerLine(WalkerName(Walker::Contour), walk.Steps, race.WalkLength(), walk.Outcome,
+                 shortest),
       WalkerLine(WalkerName(rival.Who), rival.Steps(), race.RivalLength(), rival.Result.Outcome,
                  shortest),
   };

@@ -1,7 +1,7 @@
 // What the route player's panel says about a race: for the walk and for its rival, the length in
 // steps and in pixels (diagonals sqrt 2), whether it arrived and its stretch against the shortest
 // route from the same start; for a rival with a guaranteed bound on its steps (Bug1, Bug2), the
-// bound and where both walks stand against it. Context "DecisionText", as the player's other
+// bound (the rival walkers' own sentence) and where both walks stand against it. Context "DecisionText", as the player's other
 // sentences.
 #pragma once
 
@@ -12,9 +12,6 @@
 #include "session/route_player.h"
 
 namespace contournav {
-
-// The walkers' names, the same in every language.
-const char* WalkerName(Walker walker);
 
 // The race's sentences, line by line; empty while no race runs. [Requires: player.Loaded()]
 std::vector<Phrase> RacePhrases(const RoutePlayer& player, const Race& race);

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <utility>
 
+#include "phrases/bug_phrases.h"
 #include "phrases/race_phrases.h"
 #include "session/race.h"
 #include "ui/phrase_text.h"

@@ -13,6 +13,7 @@
 #include "canvas/rival_drawing.h"
 #include "canvas/trace_drawing.h"
 #include "nav/shortest_route.h"
+#include "phrases/bug_phrases.h"
 #include "phrases/race_phrases.h"
 #include "precalc/precalc.h"
 #include "session/client_area.h"
@@ -215,9 +216,9 @@ TEST(RaceTest, EndingTheRaceLeavesThePictureOfTheWalkAlone) {
 namespace contournav {
 namespace {
 
-std::string Decimal(double value) {
+std::string Decimal(double value, int decimals = 2) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
   return text;
 }
 
@@ -227,18 +228,18 @@ TEST(RaceTest, TheRaceSaysEachWalkersLengthArrivalStretchAndBound) {
   struct Case {
     Walker rival;
     const char* name;
-    const char* bound;  // nullptr: no bound line
+    bool bound;  // two lines more: the rival's steps against its bound, the walk's share of it
     bool arrives;
   };
   // Bug0 circles round the tongue's end until the step limit cuts it.
   for (const Case& c :
-       {Case{Walker::Bug0, "Bug0", nullptr, false}, Case{Walker::Bug1, "Bug1", "D + 1.5 P", true},
-        Case{Walker::Bug2, "Bug2", "D + n P / 2", true}}) {
+       {Case{Walker::Bug0, "Bug0", false, false}, Case{Walker::Bug1, "Bug1", true, true},
+        Case{Walker::Bug2, "Bug2", true, true}}) {
     SCOPED_TRACE(c.name);
     auto session = RoomSession(true, c.rival);
     const RoutePlayer& player = session->Player();
     const std::vector<Phrase> lines = RacePhrases(player, session->PlayerRace());
-    ASSERT_EQ(lines.size(), c.bound ? 3u : 2u);
+    ASSERT_EQ(lines.size(), c.bound ? 4u : 2u);
     const auto shortest = static_cast<double>(player.Shortest()->Steps);
     const int32_t walkSteps = player.Trace().Steps();
     const int32_t rivalSteps = session->PlayerRace().Walk().Steps();
@@ -257,9 +258,11 @@ TEST(RaceTest, TheRaceSaysEachWalkersLengthArrivalStretchAndBound) {
               std::string::npos)
         << rival;
     if (c.bound) {
-      EXPECT_NE(SourceText(lines[2]).find(std::string("Граница ") + c.name + " (" + c.bound + ")"),
-                std::string::npos)
-          << SourceText(lines[2]);
+      const BugResult& result = session->PlayerRace().Walk().Result;
+      EXPECT_EQ(SourceText(lines[2]), SourceText(BugBoundPhrase(c.rival, result)));
+      EXPECT_EQ(SourceText(lines[3]), "ContourNav: шагов " + std::to_string(walkSteps) + ", это " +
+                                          Decimal(100.0 * walkSteps / result.Bound, 1) +
+                                          " % границы " + c.name + ".");
     }
   }
   // Without a rival the race says nothing.
