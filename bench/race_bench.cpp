@@ -2,7 +2,8 @@
 // the pillars example (as the page's player measure walks it) raced against each rival, with the
 // shortest route under them. Playback at 1,000 steps a second on the window's 60 Hz timer, each
 // tick handed to the view, goal the player's own: under 10 % of one core, the CPU time of one
-// second of playback; and a seek to any step of the race, goal the player's 2 ms.
+// second of playback; a seek to any step of the race, goal the player's 2 ms; and the click that
+// walks, races and shows the race's start.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -114,6 +115,20 @@ void BM_RaceSeek(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RaceSeek)->Apply(EveryRace)->Unit(benchmark::kMicrosecond);
+
+// A left click that walks with the player open and the rival chosen: the walk recorded and
+// loaded, the rival walked, the race drawn at its start and handed to the view.
+void BM_RaceWalk(benchmark::State& state) {
+  const auto session = RacingSession(RivalOf(state), SceneOf(state));
+  const RaceScene& scene = SceneOf(state);
+  std::vector<uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
+  for (auto _ : state) {
+    session->Press(MouseButton::Left, scene.StartX, scene.StartY);
+    HandToView(session->Image(), session->TakeChangedRect(), frame);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RaceWalk)->Apply(EveryRace)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace contournav
