@@ -1,8 +1,8 @@
 // What the route player's panel says about a race: for the walk and for its rival, the length in
 // steps and in pixels (diagonals sqrt 2), whether it arrived and its stretch against the shortest
 // route from the same start; for a rival with a guaranteed bound on its steps (Bug1, Bug2), the
-// bound (the rival walkers' own sentence) and where both walks stand against it. Context "DecisionText", as the player's other
-// sentences.
+// bound (the rival walkers' own sentence) and where both walks stand against it. Context
+// "DecisionText", as the player's other sentences.
 #pragma once
 
 #include <vector>
