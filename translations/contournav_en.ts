@@ -212,12 +212,12 @@
         <translation>%1: along the wall from the hit point (%2, %3), %4 steps so far; left hand on the wall, a step %5: the next pixel toward the target is a wall.</translation>
     </message>
     <message>
-        <source>%1: снова в точке встречи (%2, %3) после круга в %4 шагов; ближе всех к цели была она сама, %5 px: уходит от стены, шаг на %6.</source>
-        <translation>%1: back at the hit point (%2, %3) after a lap of %4 steps; it was itself nearest the target, %5 px: leaves the wall, a step %6.</translation>
+        <source>%1: снова у точки встречи (%2, %3) после круга в %4 шагов; ближе всех к цели была она сама, %5 px: уходит от стены, шаг на %6.</source>
+        <translation>%1: back by the hit point (%2, %3) after a lap of %4 steps; it was itself nearest the target, %5 px: leaves the wall, a step %6.</translation>
     </message>
     <message>
-        <source>%1: снова в точке встречи (%2, %3) после круга в %4 шагов. Ближе всех к цели на круге L = (%5, %6), %7 px; к ней короче %8: шагов %9.</source>
-        <translation>%1: back at the hit point (%2, %3) after a lap of %4 steps. Nearest the target on the lap: L = (%5, %6), %7 px; the shorter way there is %8: %9 steps.</translation>
+        <source>%1: снова у точки встречи (%2, %3) после круга в %4 шагов. Ближе всех к цели на круге L = (%5, %6), %7 px; к ней короче %8: шагов %9.</source>
+        <translation>%1: back by the hit point (%2, %3) after a lap of %4 steps. Nearest the target on the lap: L = (%5, %6), %7 px; the shorter way there is %8: %9 steps.</translation>
     </message>
     <message>
         <source>назад, правой рукой по стене</source>
@@ -252,8 +252,8 @@
         <translation>%1: at L = (%2, %3) no free neighbour is nearer the target: the target cannot be reached.</translation>
     </message>
     <message>
-        <source>%1: снова в точке встречи (%2, %3), не уйдя со стены к цели: цель недостижима.</source>
-        <translation>%1: back at the hit point (%2, %3) without leaving the wall for the target: the target cannot be reached.</translation>
+        <source>%1: снова у точки встречи (%2, %3), не уйдя со стены к цели: цель недостижима.</source>
+        <translation>%1: back by the hit point (%2, %3) without leaving the wall for the target: the target cannot be reached.</translation>
     </message>
     <message>
         <source>%1: нет цели или шагнуть некуда: цель недостижима.</source>

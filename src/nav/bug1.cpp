@@ -47,7 +47,8 @@ BugDecision Bug1Walker::Decide(Pixel p) {
   leaveDist2_ = Dist2(p, target_);
   leaveAt_ = wallSteps_ = lapSteps_ = toGo_ = 0;
   backward_ = false;
-  first_ = heading_ = turn;
+  heading_ = turn;
+  lap_ = Lap{Neighbour(p, turn)};
   if (firstHitStep_ < 0) {
     firstHit_ = p;
     firstHitStep_ = turn;
@@ -59,7 +60,7 @@ BugDecision Bug1Walker::Decide(Pixel p) {
 
 BugDecision Bug1Walker::OnLap(Pixel p) {
   const int k = FollowStep(*map_, p, heading_, Hand::Left);
-  if (p == hit_ && k == first_) return BackAtHit(p);
+  if (lap_.Closes(p, k)) return BackAtHit(p);
   if (const int64_t d2 = Dist2(p, target_); d2 < leaveDist2_) {
     leave_ = p;
     leaveDist2_ = d2;
@@ -71,17 +72,22 @@ BugDecision Bug1Walker::OnLap(Pixel p) {
   return d;
 }
 
+// Back where the lap began, on the pixel the hit's first step reached (bug_rules.h's Lap): the
+// lap's length, and the shorter way to L.
 BugDecision Bug1Walker::BackAtHit(Pixel p) {
-  lapSteps_ = wallSteps_;
+  lapSteps_ = wallSteps_ - 1;
   longestLap_ = std::max(longestLap_, lapSteps_);
-  const int32_t back = lapSteps_ - leaveAt_;
-  backward_ = back < leaveAt_;
-  toGo_ = backward_ ? back : leaveAt_;
+  // L's steps ahead along the lap from here; the hit point, when it is L, lies one step behind.
+  const int32_t ahead = leaveAt_ == 0 ? lapSteps_ - 1 : leaveAt_ - 1;
+  const int32_t back = lapSteps_ - ahead;
+  backward_ = back < ahead;
+  toGo_ = backward_ ? back : ahead;
   if (toGo_ == 0) return Leave(p, BugStepKind::BackAtHit);
   mode_ = Mode::ToLeave;
   // Against the lap the right hand is on the wall, as if the walker had just come back along the
-  // step it took from here.
-  heading_ = backward_ ? FollowStep(*map_, p, Wrap8(first_ + 4), Hand::Right) : first_;
+  // step it takes from here.
+  heading_ =
+      backward_ ? FollowStep(*map_, p, Wrap8(lap_.FirstRule + 4), Hand::Right) : lap_.FirstRule;
   const BugDecision d = Noted(DecisionAt(p, BugStepKind::BackAtHit, heading_));
   --toGo_;
   ++wallSteps_;
@@ -89,7 +95,9 @@ BugDecision Bug1Walker::BackAtHit(Pixel p) {
 }
 
 BugDecision Bug1Walker::OnWayToLeave(Pixel p) {
-  if (p == leave_) return Leave(p, BugStepKind::Leaving);
+  // At L, or where L should have been after the steps counted (a walker that the right hand took
+  // elsewhere leaves from where it stands rather than go round again).
+  if (p == leave_ || toGo_ == 0) return Leave(p, BugStepKind::Leaving);
   const int k = FollowStep(*map_, p, heading_, backward_ ? Hand::Right : Hand::Left);
   const BugDecision d = Noted(DecisionAt(p, BugStepKind::ToLeavePoint, k));
   heading_ = k;

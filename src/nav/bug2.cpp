@@ -1,7 +1,7 @@
 // Bug2: keep to the m-line, the band of pixels along the segment from the start to the target;
 // at a hit point H follow the wall, left hand on it, until it stands on the m-line nearer the
-// target than H with the m-line's next pixel free; leave there along the m-line. Back at H the
-// target cannot be reached.
+// target than H with the m-line's next pixel free; leave there along the m-line. Back at H (once
+// round the wall, bug_rules.h's Lap) the target cannot be reached.
 #include <algorithm>
 #include <cmath>
 
@@ -36,7 +36,8 @@ BugDecision Bug2Walker::Decide(Pixel p) {
   hit_ = p;
   hitDist2_ = Dist2(p, line_.Target);
   wallSteps_ = 0;
-  first_ = heading_ = turn;
+  heading_ = turn;
+  lap_ = Lap{Neighbour(p, turn)};
   if (firstHitStep_ < 0) {
     firstHit_ = p;
     firstHitStep_ = turn;
@@ -56,7 +57,7 @@ BugDecision Bug2Walker::OnWall(Pixel p) {
     }
   }
   const int k = FollowStep(map, p, heading_, Hand::Left);
-  if (k < 0 || (p == hit_ && k == first_)) {
+  if (k < 0 || lap_.Closes(p, k)) {
     following_ = false;
     return Noted(DecisionAt(p, BugStepKind::Unreachable, -1));
   }

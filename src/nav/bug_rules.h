@@ -28,9 +28,12 @@
 //   - At a hit, with the line's blocked step in direction b, the walker turns right: b + 1,
 //     b + 2, ... up to b + 7, and takes the first pixel it may enter, so that the wall it hit is
 //     on its left. No pixel to take: the target cannot be reached from here.
-//   - Back at the hit point: the walker stands on the hit point and the hand's rule takes the
-//     very step it took when it left the hit point, so the lap is one whole lap even where the
-//     trace passes a pixel twice.
+//   - Back at the hit point (Lap): a walker that hits a convex wall corner diagonally stands on
+//     the corner pixel, which the trace round the wall cuts, so it may never stand on the hit
+//     point again. The lap is therefore closed where the trace began: on the pixel the hit's
+//     first step reached, when the hand's rule takes there the step it took the first time. From
+//     that state on the trace repeats itself, so the lap is one whole lap, also where the trace
+//     passes a pixel twice. The walker stands there one step past the hit point, or beside it.
 //   - Distances compare as squared integers, so ties are exact: Bug1's L is the first pixel met
 //     at the smallest distance, the hit point itself included.
 #pragma once
@@ -186,8 +189,24 @@ inline int NearerNeighbour(const GridMap& map, Pixel p, Pixel t) {
   return best;
 }
 
-// Steps of one whole lap of the wall, from hit point h whose first step is `first` until the walker
-// stands on h again about to take `first`; kBugStepLimit when it does not come back before.
+// The lap of a wall from a hit: where the trace began and the step the hand's rule took there.
+struct Lap {
+  Pixel First;         // the pixel the hit's first step reached
+  int FirstRule = -1;  // the step the hand's rule took on it the first time
+
+  // Fed every position along the wall after the hit's own step, with the rule's step k there:
+  // true when the lap closes here.
+  bool Closes(Pixel p, int k) {
+    if (FirstRule < 0) {
+      FirstRule = k;
+      return false;
+    }
+    return p == First && k == FirstRule;
+  }
+};
+
+// Steps of one whole lap of the wall from hit point h whose first step is `first` (Lap); at most
+// kBugStepLimit.
 int32_t LapLength(const GridMap& map, Pixel h, int first);
 
 // The m-line's crossings of the walls: how often its pixels change between those that may be

@@ -11,10 +11,11 @@ namespace bug_rules {
 
 int32_t LapLength(const GridMap& map, Pixel h, int first) {
   Pixel p = Neighbour(h, first);
+  Lap lap{p};
   int heading = first;
-  for (int32_t steps = 1; steps < kBugStepLimit; ++steps) {
+  for (int32_t steps = 0; steps < kBugStepLimit; ++steps) {
     const int k = FollowStep(map, p, heading, Hand::Left);
-    if (k < 0 || (p == h && k == first)) return steps;
+    if (k < 0 || lap.Closes(p, k)) return steps;
     p = Neighbour(p, k);
     heading = k;
   }

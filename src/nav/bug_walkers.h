@@ -67,7 +67,7 @@ class Bug1Walker {
   Pixel origin_;  // where the line it heads along sets off
   Mode mode_ = Mode::Heading;
   int heading_ = -1;
-  int first_ = -1;  // the step taken from the hit point
+  Lap lap_;
   Pixel hit_{-1, -1};
   Pixel leave_{-1, -1};  // L
   int64_t leaveDist2_ = 0;
@@ -97,7 +97,7 @@ class Bug2Walker {
   MLine line_;
   bool following_ = false;
   int heading_ = -1;
-  int first_ = -1;  // the step taken from the hit point
+  Lap lap_;
   Pixel hit_{-1, -1};
   int64_t hitDist2_ = 0;
   int32_t wallSteps_ = 0;

@@ -87,17 +87,17 @@ Phrase BackAtHitPhrase(const BugExplanation& e) {
   const BugDecision& d = e.Decision;
   if (d.StepsToLeave == 0) {
     return Say(QT_TRANSLATE_NOOP("DecisionText",
-                                 "%1: снова в точке встречи (%2, %3) после круга в %4 шагов; "
+                                 "%1: снова у точки встречи (%2, %3) после круга в %4 шагов; "
                                  "ближе всех к цели была она сама, %5 px: уходит от стены, шаг "
                                  "на %6."),
-               {NameArg(e.Who), NumberArg(d.X), NumberArg(d.Y), NumberArg(d.LapSteps),
-                Px(e.Distance), StepArg(d)});
+               {NameArg(e.Who), NumberArg(d.HitX), NumberArg(d.HitY), NumberArg(d.LapSteps),
+                Px(e.HitDistance), StepArg(d)});
   }
   return Say(QT_TRANSLATE_NOOP("DecisionText",
-                               "%1: снова в точке встречи (%2, %3) после круга в %4 шагов. "
+                               "%1: снова у точки встречи (%2, %3) после круга в %4 шагов. "
                                "Ближе всех к цели на круге L = (%5, %6), %7 px; к ней короче %8: "
                                "шагов %9."),
-             {NameArg(e.Who), NumberArg(d.X), NumberArg(d.Y), NumberArg(d.LapSteps),
+             {NameArg(e.Who), NumberArg(d.HitX), NumberArg(d.HitY), NumberArg(d.LapSteps),
               NumberArg(d.LeaveX), NumberArg(d.LeaveY), Px(e.LeaveDistance),
               WordArg(d.Backward ? QT_TRANSLATE_NOOP("DecisionText", "назад, правой рукой по стене")
                                  : QT_TRANSLATE_NOOP("DecisionText", "дальше по кругу")),
@@ -154,9 +154,9 @@ Phrase UnreachablePhrase(const BugExplanation& e) {
   }
   if (e.Who == Walker::Bug2 && d.HitX >= 0) {
     return Say(QT_TRANSLATE_NOOP("DecisionText",
-                                 "%1: снова в точке встречи (%2, %3), не уйдя со стены к цели: "
+                                 "%1: снова у точки встречи (%2, %3), не уйдя со стены к цели: "
                                  "цель недостижима."),
-               {NameArg(e.Who), NumberArg(d.X), NumberArg(d.Y)});
+               {NameArg(e.Who), NumberArg(d.HitX), NumberArg(d.HitY)});
   }
   return Say(
       QT_TRANSLATE_NOOP("DecisionText", "%1: нет цели или шагнуть некуда: цель недостижима."),

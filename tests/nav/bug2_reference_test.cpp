@@ -49,7 +49,9 @@ std::vector<Visit> PlainBug2(const GridMap& map, int sx, int sy, int limit) {
     return best;
   };
   std::vector<Visit> visits;
-  int x = sx, y = sy, hx = -1, hy = -1, first = -1, heading = -1;
+  // The lap closes on the pixel the hit's step reached, when the wall rule takes its first step
+  // there again.
+  int x = sx, y = sy, hx = -1, hy = -1, fx = -1, fy = -1, firstRule = -1, heading = -1;
   bool wall = false;
   for (int steps = 0;; ++steps) {
     if (std::abs(x - tx) <= 7 && std::abs(y - ty) <= 7) {
@@ -71,7 +73,7 @@ std::vector<Visit> PlainBug2(const GridMap& map, int sx, int sy, int limit) {
         }
         kind = BugStepKind::Hit;
         wall = true;
-        hx = x, hy = y, first = go;
+        hx = x, hy = y, fx = x + kDx[go], fy = y + kDy[go], firstRule = -1;
       }
     } else {
       const int next = onLine(x, y) && far2(x, y) < far2(hx, hy) ? alongLine(x, y) : -1;
@@ -84,7 +86,8 @@ std::vector<Visit> PlainBug2(const GridMap& map, int sx, int sy, int limit) {
           const int k = (heading + i + 8) % 8;
           if (open(x + kDx[k], y + kDy[k])) go = k;
         }
-        if (x == hx && y == hy && go == first) go = -1;
+        if (x == fx && y == fy && firstRule >= 0 && go == firstRule) go = -1;
+        if (x == fx && y == fy && firstRule < 0) firstRule = go;
       }
     }
     if (go < 0) {

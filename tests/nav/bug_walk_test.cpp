@@ -178,6 +178,62 @@ TEST(BugWalkTest, Bug2PassesOneWallStretchTwice) {
   EXPECT_FALSE(walk.Result.OverBound) << walk.Result.Steps << " > " << walk.Result.Bound;
 }
 
+// A walker heading diagonally at a convex wall corner hits on the corner pixel, which the trace
+// round the wall cuts: its lap closes where the trace began, so Bug1 comes round and arrives,
+// and Bug2 round a closed pocket proves the target unreachable, each after one lap.
+TEST(BugWalkTest, HitAtAConvexCornerClosesItsLap) {
+  GridMap block = MapFromRows({
+      "############",
+      "#..........#",
+      "#..........#",
+      "#..........#",
+      "#...#####..#",
+      "#...#####..#",
+      "#...#####..#",
+      "#..........#",
+      "#..........#",
+      "############",
+  });
+  SetTarget(block, {60, 60});
+  GridMap pocket = MapFromRows({
+      "############",
+      "#..........#",
+      "#..........#",
+      "#...####...#",
+      "#...#..#...#",
+      "#...#..#...#",
+      "#...####...#",
+      "#..........#",
+      "############",
+  });
+  SetTarget(pocket, {44, 36});
+  struct Case {
+    const GridMap* Map;
+    Walker Who;
+    RouteStart Start;
+    RouteStart Hit;  // the corner pixel, diagonally before the wall cell's corner pixel
+    RouteOutcome Outcome;
+  };
+  const Case cases[] = {
+      {&block, Walker::Bug1, {20, 20}, {31, 31}, RouteOutcome::Arrived},
+      {&block, Walker::Bug2, {20, 20}, {31, 31}, RouteOutcome::Arrived},
+      {&pocket, Walker::Bug1, {20, 12}, {31, 23}, RouteOutcome::Stopped},
+      {&pocket, Walker::Bug2, {20, 12}, {31, 23}, RouteOutcome::Stopped},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Who));
+    const BugWalk walk = RecordBugWalk(*c.Map, c.Who, c.Start);
+    ASSERT_GE(walk.Decisions.size(), 13u);
+    const BugDecision& hit = walk.Decisions[11];
+    EXPECT_EQ(hit.Kind, BugStepKind::Hit);
+    EXPECT_EQ(hit.X, c.Hit.X);
+    EXPECT_EQ(hit.Y, c.Hit.Y);
+    EXPECT_EQ(walk.Result.Outcome, c.Outcome);
+    EXPECT_LT(walk.Result.Steps, 1000);
+    EXPECT_FALSE(walk.Result.OverBound) << walk.Result.Steps << " > " << walk.Result.Bound;
+  }
+}
+
 // Where no walk can arrive, Bug1 and Bug2 prove it (Bug1 after one lap, Bug2 back at the hit
 // point) and Bug0 goes round until the limit; without a target or from a wall, every walker stops
 // at once.
