@@ -13,6 +13,7 @@
 
 #include "maps/example_maps.h"
 #include "nav/bug_walk.h"
+#include "playback.h"
 #include "precalc/precalc.h"
 #include "session/client_area.h"
 #include "session/editing_session.h"
@@ -75,7 +76,6 @@ void BM_RaceOneSecondAt1000(benchmark::State& state) {
     state.SkipWithError("no race");
   }
   std::vector<uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
-  session->SetPlayerSpeed(1000.0);
   // One second from a step where both still walk (or the last second of the shorter one), far
   // from the start, the slowest place to draw again under.
   const int32_t shorter =
@@ -84,13 +84,7 @@ void BM_RaceOneSecondAt1000(benchmark::State& state) {
                                                       : session->Player().LastStep());
   const int32_t from = std::max(0, shorter - 1000);
   for (auto _ : state) {
-    session->PlayerSeekTo(from);
-    session->TakeChangedRect();
-    session->PlayerPlay();
-    for (int tick = 0; tick < 60; ++tick) {
-      session->PlayerAdvance(1'000'000 / 60);
-      HandToView(session->Image(), session->TakeChangedRect(), frame);
-    }
+    bench::PlayOneSecondAt1000(*session, from, frame);
     benchmark::ClobberMemory();
   }
   state.counters["core_share"] =
