@@ -291,6 +291,18 @@
         <source>%1: шагов %2, это %3 % границы %4.</source>
         <translation>%1: %2 steps, %3 % of %4&apos;s bound.</translation>
     </message>
+    <message>
+        <source>%1 идёт: место (%2, %3).</source>
+        <translation>%1 walks: at (%2, %3).</translation>
+    </message>
+    <message>
+        <source>%1 у цели с шага %2 и ждёт.</source>
+        <translation>%1 has been at the target since step %2 and waits.</translation>
+    </message>
+    <message>
+        <source>%1 стоит с шага %2: дальше он не идёт.</source>
+        <translation>%1 has stood still since step %2: it goes no further.</translation>
+    </message>
 </context>
 <context>
     <name>Legend</name>

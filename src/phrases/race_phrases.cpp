@@ -65,6 +65,20 @@ std::vector<Phrase> BoundLines(const Race& race) {
 
 }  // namespace
 
+// Where a walker of `steps` steps stands at clock step n: still walking, at its position; or
+// waiting where it ended.
+Phrase WhereLine(const char* name, int32_t n, int32_t steps, RouteOutcome outcome,
+                 const TracePoint& at) {
+  if (n < steps) {
+    return Say(QT_TRANSLATE_NOOP("DecisionText", "%1 идёт: место (%2, %3)."),
+               {Literal(name), NumberArg(at.X), NumberArg(at.Y)});
+  }
+  return Say(outcome == RouteOutcome::Arrived
+                 ? QT_TRANSLATE_NOOP("DecisionText", "%1 у цели с шага %2 и ждёт.")
+                 : QT_TRANSLATE_NOOP("DecisionText", "%1 стоит с шага %2: дальше он не идёт."),
+             {Literal(name), NumberArg(steps)});
+}
+
 std::vector<Phrase> RacePhrases(const RoutePlayer& player, const Race& race) {
   if (!race.Running()) return {};
   const int32_t shortest = player.Shortest() ? player.Shortest()->Steps : kNoRoute;
@@ -77,6 +91,15 @@ std::vector<Phrase> RacePhrases(const RoutePlayer& player, const Race& race) {
                  shortest),
   };
   for (Phrase& line : BoundLines(race)) lines.push_back(std::move(line));
+  // At the cursor: the rival's place, and which of the two waits.
+  const int32_t n = player.Step();
+  if (rival.Positions.empty()) return lines;
+  const auto rivalAt = static_cast<std::size_t>(race.RivalStep(n));
+  lines.push_back(WhereLine(WalkerName(rival.Who), n, rival.Steps(), rival.Result.Outcome,
+                            rival.Positions[rivalAt]));
+  if (n > walk.Steps) {
+    lines.push_back(WhereLine(WalkerName(Walker::Contour), n, walk.Steps, walk.Outcome, {}));
+  }
   return lines;
 }
 

@@ -239,7 +239,7 @@ TEST(RaceTest, TheRaceSaysEachWalkersLengthArrivalStretchAndBound) {
     auto session = RoomSession(true, c.rival);
     const RoutePlayer& player = session->Player();
     const std::vector<Phrase> lines = RacePhrases(player, session->PlayerRace());
-    ASSERT_EQ(lines.size(), c.bound ? 4u : 2u);
+    ASSERT_EQ(lines.size(), c.bound ? 5u : 3u);
     const auto shortest = static_cast<double>(player.Shortest()->Steps);
     const int32_t walkSteps = player.Trace().Steps();
     const int32_t rivalSteps = session->PlayerRace().Walk().Steps();
@@ -263,6 +263,38 @@ TEST(RaceTest, TheRaceSaysEachWalkersLengthArrivalStretchAndBound) {
       EXPECT_EQ(SourceText(lines[3]), "ContourNav: шагов " + std::to_string(walkSteps) + ", это " +
                                           Decimal(100.0 * walkSteps / result.Bound, 1) +
                                           " % границы " + c.name + ".");
+    }
+  }
+  // At the cursor: where the rival walks, or that it (and past the walk's end, the walk) waits.
+  auto session = RoomSession(true, Walker::Bug1);
+  const int32_t walkSteps = session->Player().Trace().Steps();
+  const int32_t rivalSteps = session->PlayerRace().Walk().Steps();
+  ASSERT_NE(walkSteps, rivalSteps);
+  const char* later = walkSteps > rivalSteps ? "ContourNav" : "Bug1";
+  const char* earlier = walkSteps > rivalSteps ? "Bug1" : "ContourNav";
+  const int32_t earlierEnd = std::min(walkSteps, rivalSteps);
+  struct At {
+    int32_t step;
+    std::vector<std::string> last;  // the race's last lines at the step
+  };
+  const TracePoint start = session->Player().Trace().Start();
+  const std::string walking =
+      "Bug1 идёт: место (" + std::to_string(start.X) + ", " + std::to_string(start.Y) + ").";
+  for (const At& at : {At{0, {walking}}, At{earlierEnd + 1, {}},
+                       At{1000000,
+                          {std::string(later) + " у цели с шага " +
+                           std::to_string(std::max(walkSteps, rivalSteps)) + " и ждёт."}}}) {
+    SCOPED_TRACE(::testing::Message() << "step " << at.step);
+    session->PlayerSeekTo(at.step);
+    const std::vector<Phrase> lines = RacePhrases(session->Player(), session->PlayerRace());
+    std::vector<std::string> said;
+    for (const Phrase& line : lines) said.push_back(SourceText(line));
+    const std::string waits =
+        std::string(earlier) + " у цели с шага " + std::to_string(earlierEnd) + " и ждёт.";
+    // The one that arrived first waits once the clock is past its end.
+    EXPECT_EQ(std::count(said.begin(), said.end(), waits), at.step > earlierEnd ? 1 : 0);
+    for (const std::string& line : at.last) {
+      EXPECT_NE(std::find(said.begin(), said.end(), line), said.end()) << line;
     }
   }
   // Without a rival the race says nothing.
