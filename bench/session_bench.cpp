@@ -22,6 +22,7 @@
 #include "nav/fixtures/cycling_map.h"
 #include "nav/route.h"
 #include "nav/route_trace.h"
+#include "playback.h"
 #include "precalc/precalc.h"
 #include "session/client_area.h"
 #include "session/editing_session.h"
@@ -153,15 +154,8 @@ BENCHMARK(BM_PlayerSeekEveryStepKept)->Unit(benchmark::kMicrosecond);
 void BM_PlayerOneSecondAt1000(benchmark::State& state) {
   const auto session = PlayingSession();
   std::vector<uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
-  session->SetPlayerSpeed(1000.0);
   for (auto _ : state) {
-    session->PlayerSeekTo(0);
-    session->TakeChangedRect();
-    session->PlayerPlay();
-    for (int tick = 0; tick < 60; ++tick) {
-      session->PlayerAdvance(1'000'000 / 60);
-      HandToView(session->Image(), session->TakeChangedRect(), frame);
-    }
+    bench::PlayOneSecondAt1000(*session, 0, frame);
     benchmark::ClobberMemory();
   }
   state.counters["core_share"] =

@@ -3,14 +3,17 @@
 (the scrubber's input handled: the player moved, its picture on the canvas and its texts set), and
 the main thread's busy time while the player plays at 1000 steps a second.
 
-Usage: /usr/bin/python3 bench/web_player_measure.py PAGE_DIR [SECONDS]
+Usage: /usr/bin/python3 bench/web_player_measure.py [--rival Bug0|Bug1|Bug2 [--spiral]] PAGE_DIR
+       [SECONDS]
 PAGE_DIR is the built page (build-web/page after scripts/web.sh). The walk is the longest there
 is: on the example where walks loop, one that gives up after 65535 steps. Seeks go to random
 steps of it, forward and backward, timed in the page around the scrubber's handler (the player
 moved, the picture put on the canvas, the texts set) and to the next animation frame. The busy
 time is CPU time from /proc over SECONDS (10 by default) of playback and of the idle page: the
 renderer's main thread, where the page runs, and all of Chromium's processes (compositing
-included).
+included). With --rival the walk is raced against that rival (the rival chosen in the player's
+list before the walk); with --spiral as well, on the spiral, where the rivals follow its long wall,
+from its corner toward its middle.
 """
 
 import os
@@ -29,6 +32,15 @@ import browser  # noqa: E402  (the browser test's helpers)
 
 TARGET = (430, 300)
 START = (40, 360)
+SPIRAL = {"example": "4", "target": (288, 288), "start": (40, 40)}
+PILLARS = {"example": "2", "target": TARGET, "start": START}
+
+# Chooses the rival named arguments[0] in the player's list, as a user's choice tells it.
+CHOOSE_RIVAL = """
+const box = document.getElementById('PlayerRival');
+box.value = [...box.options].find((o) => o.textContent === arguments[0]).value;
+box.dispatchEvent(new Event('change'));
+"""
 
 # Each seek, and the time until the next animation frame after it: the picture on the screen.
 SEEKS_SHOWN = """
@@ -65,14 +77,16 @@ return times;
 """
 
 
-def walk_with_player(page):
-    Select(page.element("#exampleBox")).select_by_value("2")  # the pillars
+def walk_with_player(page, rival=None, scene=PILLARS):
+    Select(page.element("#exampleBox")).select_by_value(scene["example"])
     page.element("#moveModeButton input").click()
     page.dismiss_box()
     page.element("#reportBox input").click()
     page.keys(Keys.F6, ctrl=False)
-    page.pointer([("move", *TARGET), ("down", "right"), ("up", "right")])
-    page.pointer([("move", *START), ("down", "left"), ("up", "left")])
+    if rival:
+        page.driver.execute_script(CHOOSE_RIVAL, rival)
+    page.pointer([("move", *scene["target"]), ("down", "right"), ("up", "right")])
+    page.pointer([("move", *scene["start"]), ("down", "left"), ("up", "left")])
     return int(page.element("#PlayerScrubber").get_attribute("max"))
 
 
@@ -123,8 +137,14 @@ def busy_fraction(driver, seconds):
 
 
 def main():
-    page_dir = pathlib.Path(sys.argv[1])
-    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
+    args = sys.argv[1:]
+    rival = scene = None
+    if args[:1] == ["--rival"]:
+        rival, args = args[1], args[2:]
+    scene = SPIRAL if args[:1] == ["--spiral"] else PILLARS
+    args = args[1:] if scene is SPIRAL else args
+    page_dir = pathlib.Path(args[0])
+    seconds = float(args[1]) if len(args) > 1 else 10.0
     sizes = {p.name: p.stat().st_size for p in sorted(page_dir.iterdir()) if p.is_file()}
     print(f"page files: {sum(sizes.values()) / 1024:.0f} KB "
           + ", ".join(f"{name} {size / 1024:.0f} KB" for name, size in sizes.items()))
@@ -133,12 +153,12 @@ def main():
         driver = browser.start_browser(pathlib.Path(temp))
         try:
             page = browser.Page(driver, url, pathlib.Path(temp))
-            last = walk_with_player(page)
+            last = walk_with_player(page, rival, scene)
             draw = random.Random(7)
             steps = [draw.randrange(last + 1) for _ in range(300)]
             driver.execute_script(SEEKS, steps[:20])  # warm up
             times = sorted(driver.execute_script(SEEKS, steps))
-            print(f"walk of {last} steps; seek handled: median {statistics.median(times):.2f} ms, "
+            print(f"{'race' if rival else 'walk'} of {last} steps; seek handled: median {statistics.median(times):.2f} ms, "
                   f"95th percentile {times[int(0.95 * len(times))]:.2f} ms, max {times[-1]:.2f} ms")
             shown = sorted(driver.execute_async_script(SEEKS_SHOWN, steps[:100]))
             print(f"seek to the next frame: median {statistics.median(shown):.1f} ms, "

@@ -175,6 +175,146 @@
         <source>Шагов: дорога %1, кратчайшая %2, ×&#xa0;%3.</source>
         <translation>Steps: walk %1, shortest %2, ×&#xa0;%3.</translation>
     </message>
+    <message>
+        <source>%1: шагов %2, длина %3 px, дошёл до цели.</source>
+        <translation>%1: %2 steps, %3 px long, arrived.</translation>
+    </message>
+    <message>
+        <source>%1: шагов %2, длина %3 px, дошёл до цели, ×&#xa0;%4 к кратчайшей.</source>
+        <translation>%1: %2 steps, %3 px long, arrived, ×&#xa0;%4 the shortest.</translation>
+    </message>
+    <message>
+        <source>%1: шагов %2, длина %3 px, не дошёл: его оборвал предел в %4 шагов.</source>
+        <translation>%1: %2 steps, %3 px long, did not arrive: the %4-step limit cut it.</translation>
+    </message>
+    <message>
+        <source>%1: шагов %2, длина %3 px, остановился, не дойдя до цели.</source>
+        <translation>%1: %2 steps, %3 px long, stopped short of the target.</translation>
+    </message>
+    <message>
+        <source>%1: следующая точка m-линии свободна: шаг по ней на %2, до цели %3 px.</source>
+        <translation>%1: the next pixel of the m-line is free: a step along it to %2, %3 px to the target.</translation>
+    </message>
+    <message>
+        <source>%1: следующая точка прямой к цели свободна: шаг на %2, до цели %3 px.</source>
+        <translation>%1: the next pixel of the line to the target is free: a step %2, %3 px to the target.</translation>
+    </message>
+    <message>
+        <source>%1: следующая точка %2 — стена: точка встречи (%3, %4). Поворот направо до первого свободного шага, на %5; дальше — вдоль стены, держась за неё левой рукой.</source>
+        <translation>%1: the next pixel of %2 is a wall: hit point (%3, %4). It turns right to the first free step, %5, and from here follows the wall with its left hand on it.</translation>
+    </message>
+    <message>
+        <source>m-линии</source>
+        <translation>the m-line</translation>
+    </message>
+    <message>
+        <source>прямой к цели</source>
+        <translation>the line to the target</translation>
+    </message>
+    <message>
+        <source>%1: обход стены от точки встречи (%2, %3), шагов: %4; левой рукой по стене, шаг на %5. Ближе всех к цели пока (%6, %7), %8 px.</source>
+        <translation>%1: going round the wall from the hit point (%2, %3), %4 steps so far; left hand on the wall, a step %5. Nearest the target so far: (%6, %7), %8 px.</translation>
+    </message>
+    <message>
+        <source>%1: вдоль стены от точки встречи (%2, %3), шагов: %4; левой рукой по стене, шаг на %5. Выхода здесь нет: он — на m-линии ближе к цели, чем точка встречи, и со свободным следующим шагом по ней.</source>
+        <translation>%1: along the wall from the hit point (%2, %3), %4 steps so far; left hand on the wall, a step %5. No way off here: it lies on the m-line nearer the target than the hit point, with the next m-line pixel free.</translation>
+    </message>
+    <message>
+        <source>%1: вдоль стены от точки встречи (%2, %3), шагов: %4; левой рукой по стене, шаг на %5: следующая точка к цели — стена.</source>
+        <translation>%1: along the wall from the hit point (%2, %3), %4 steps so far; left hand on the wall, a step %5: the next pixel toward the target is a wall.</translation>
+    </message>
+    <message>
+        <source>%1: снова у точки встречи (%2, %3) после круга в %4 шагов; ближе всех к цели была она сама, %5 px: уходит от стены, шаг на %6.</source>
+        <translation>%1: back by the hit point (%2, %3) after a lap of %4 steps; it was itself nearest the target, %5 px: leaves the wall, a step %6.</translation>
+    </message>
+    <message>
+        <source>%1: снова у точки встречи (%2, %3) после круга в %4 шагов. Ближе всех к цели на круге L = (%5, %6), %7 px; к ней короче %8: шагов %9.</source>
+        <translation>%1: back by the hit point (%2, %3) after a lap of %4 steps. Nearest the target on the lap: L = (%5, %6), %7 px; the shorter way there is %8: %9 steps.</translation>
+    </message>
+    <message>
+        <source>назад, правой рукой по стене</source>
+        <translation>back, right hand on the wall</translation>
+    </message>
+    <message>
+        <source>дальше по кругу</source>
+        <translation>on round the lap</translation>
+    </message>
+    <message>
+        <source>%1: к L = (%2, %3) %4, шаг на %5; осталось шагов: %6.</source>
+        <translation>%1: to L = (%2, %3), %4, a step %5; %6 steps left.</translation>
+    </message>
+    <message>
+        <source>%1: снова на m-линии в (%2, %3), на %4 px ближе к цели, чем точка встречи (%5, %6): уходит от стены.</source>
+        <translation>%1: back on the m-line at (%2, %3), %4 px nearer the target than the hit point (%5, %6): leaves the wall.</translation>
+    </message>
+    <message>
+        <source>%1: в L = (%2, %3), %4 px до цели; первая точка прямой к цели — угол стены, поэтому уходит через свободного соседа ближе к цели: шаг на %5.</source>
+        <translation>%1: at L = (%2, %3), %4 px from the target; the first pixel of the line to the target is a wall corner, so it leaves through a free neighbour nearer the target: a step %5.</translation>
+    </message>
+    <message>
+        <source>%1: в L = (%2, %3), %4 px до цели: уходит от стены к цели, шаг на %5.</source>
+        <translation>%1: at L = (%2, %3), %4 px from the target: leaves the wall for the target, a step %5.</translation>
+    </message>
+    <message>
+        <source>%1: следующая точка к цели свободна: уходит от стены, шаг на %2.</source>
+        <translation>%1: the next pixel toward the target is free: leaves the wall, a step %2.</translation>
+    </message>
+    <message>
+        <source>%1: в L = (%2, %3) ни один свободный сосед не ближе к цели: цель недостижима.</source>
+        <translation>%1: at L = (%2, %3) no free neighbour is nearer the target: the target cannot be reached.</translation>
+    </message>
+    <message>
+        <source>%1: снова у точки встречи (%2, %3), не уйдя со стены к цели: цель недостижима.</source>
+        <translation>%1: back by the hit point (%2, %3) without leaving the wall for the target: the target cannot be reached.</translation>
+    </message>
+    <message>
+        <source>%1: нет цели или шагнуть некуда: цель недостижима.</source>
+        <translation>%1: no target, or nowhere to step: the target cannot be reached.</translation>
+    </message>
+    <message>
+        <source>%1: предел в %2 шагов: не дошёл.</source>
+        <translation>%1: the limit of %2 steps: it did not arrive.</translation>
+    </message>
+    <message>
+        <source>%1: цель (%2, %3) не дальше 7 px по обеим осям: пришёл.</source>
+        <translation>%1: the target (%2, %3) is at most 7 px away on both axes: arrived.</translation>
+    </message>
+    <message>
+        <source>%1: с шага %2 идёт по петле (шагов в петле: %3). Он ничего не помнит, кроме места, стены и направления, поэтому пойдёт по ней снова и снова: кругов до предела: %4.</source>
+        <translation>%1: from step %2 it goes round a loop (%3 steps a lap). It remembers nothing but its place, the wall and its heading, so it goes round it again and again: %4 laps before the limit.</translation>
+    </message>
+    <message>
+        <source>%1: шагов %2 — больше границы D + nP/2 = %3 (D = %4 px, P = %5, n = %6).</source>
+        <translation>%1: %2 steps, over the bound D + nP/2 = %3 (D = %4 px, P = %5, n = %6).</translation>
+    </message>
+    <message>
+        <source>%1: шагов %2, граница D + nP/2 = %3 (D = %4 px, P = %5, n = %6): в её пределах.</source>
+        <translation>%1: %2 steps, within the bound D + nP/2 = %3 (D = %4 px, P = %5, n = %6).</translation>
+    </message>
+    <message>
+        <source>%1: шагов %2 — больше границы D + 1,5P = %3 (D = %4 px, P = %5).</source>
+        <translation>%1: %2 steps, over the bound D + 1.5P = %3 (D = %4 px, P = %5).</translation>
+    </message>
+    <message>
+        <source>%1: шагов %2, граница D + 1,5P = %3 (D = %4 px, P = %5): в её пределах.</source>
+        <translation>%1: %2 steps, within the bound D + 1.5P = %3 (D = %4 px, P = %5).</translation>
+    </message>
+    <message>
+        <source>%1: шагов %2, это %3 % границы %4.</source>
+        <translation>%1: %2 steps, %3 % of %4&apos;s bound.</translation>
+    </message>
+    <message>
+        <source>%1 идёт: место (%2, %3).</source>
+        <translation>%1 walks: at (%2, %3).</translation>
+    </message>
+    <message>
+        <source>%1 у цели с шага %2 и ждёт.</source>
+        <translation>%1 has been at the target since step %2 and waits.</translation>
+    </message>
+    <message>
+        <source>%1 стоит с шага %2: дальше он не идёт.</source>
+        <translation>%1 has stood still since step %2: it goes no further.</translation>
+    </message>
 </context>
 <context>
     <name>Legend</name>
@@ -281,6 +421,14 @@
     <message>
         <source>сделанный шаг</source>
         <translation>the step taken</translation>
+    </message>
+    <message>
+        <source>соперник</source>
+        <translation>rival</translation>
+    </message>
+    <message>
+        <source>след соперника в гонке (Bug0, Bug1 или Bug2)</source>
+        <translation>the rival&apos;s trail in a race (Bug0, Bug1 or Bug2)</translation>
     </message>
 </context>
 <context>
@@ -797,6 +945,10 @@
         <source>Карта %1 импортирована.</source>
         <translation>Map %1 imported.</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Гонка&lt;/b&gt;: «Соперник» в проигрывателе (или R) выбирает Bug0, Bug1 или Bug2. Тогда каждая дорога идёт вместе с ним от того же старта, шаг в шаг: его след рисуется поверх дороги своим цветом, под ними — кратчайшая дорога, а кто пришёл первым, ждёт у цели. Панель говорит длину каждого, дошёл ли он, во сколько раз он длиннее кратчайшей, а для Bug1 и Bug2 — их границу и где обе дороги стоят против неё.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Race&lt;/b&gt;: “Rival” in the player (or R) chooses Bug0, Bug1 or Bug2. Every walk then goes together with it from the same start, step for step: its trail is drawn over the walk in its own colour, the shortest route under them, and the one that arrives first waits at the target. The panel says each one&apos;s length, whether it arrived, how many times longer than the shortest it is, and for Bug1 and Bug2 their bound and where both walks stand against it.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>contournav::MapEditor</name>
@@ -1049,6 +1201,21 @@
     <message>
         <source>Имя файла будет: %1</source>
         <translation>The file will be named: %1</translation>
+    </message>
+</context>
+<context>
+    <name>contournav::RacePanel</name>
+    <message>
+        <source>Соперник:</source>
+        <translation>Rival:</translation>
+    </message>
+    <message>
+        <source>Кто идёт рядом с дорогой от того же старта, шаг в шаг (R)</source>
+        <translation>Who walks beside the walk from the same start, step for step (R)</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
     </message>
 </context>
 <context>

@@ -25,8 +25,10 @@
 #include "maps/example_maps.h"
 #include "phrase_json.h"
 #include "phrases/player_words.h"
+#include "phrases/race_phrases.h"
 #include "session/editing_session.h"
 #include "session/map_cursor.h"
+#include "session/race.h"
 #include "session/route_player.h"
 #include "session/step_window.h"
 
@@ -363,6 +365,23 @@ EMSCRIPTEN_KEEPALIVE int cn_player_loop_start() {
 EMSCRIPTEN_KEEPALIVE const char* cn_player_words() {
   static std::string json;
   json = session->Player().Loaded() ? PlayerWordsJson(WordsAt(session->Player())) : "null";
+  return json.c_str();
+}
+// The walker raced against the walk, Walker as a number (the page's vocabulary.js names them;
+// Contour: no race).
+EMSCRIPTEN_KEEPALIVE int cn_player_rival() {
+  return static_cast<int>(session->PlayerRival());
+}
+EMSCRIPTEN_KEEPALIVE void cn_player_set_rival(int rival) {
+  session->SetPlayerRival(static_cast<Walker>(rival));
+}
+// What the player says about the race, line by line, as PhrasesJson writes it (NUL-terminated,
+// valid until the next call); an empty list while no race runs.
+EMSCRIPTEN_KEEPALIVE const char* cn_race_words() {
+  static std::string json;
+  json = session->Player().Loaded()
+             ? PhrasesJson(RacePhrases(session->Player(), session->PlayerRace()))
+             : "[]";
   return json.c_str();
 }
 // The legend, as LegendJson writes it.

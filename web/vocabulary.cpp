@@ -8,6 +8,7 @@
 #include "phrases/map_keys.h"
 #include "phrases/outcome_texts.h"
 #include "session/editing_session.h"  // PressResult, RouteReport, LoadResult, Connectivity
+#include "session/rival_walk.h"       // Walker
 
 // Every switch below names each value of its enum and has no default: a value added to the enum
 // and not named here fails the build, whatever the warning options.
@@ -78,6 +79,20 @@ const char* Name(LoadResult result) {
   return nullptr;
 }
 
+const char* Name(Walker walker) {
+  switch (walker) {
+    case Walker::Contour:
+      return "Contour";
+    case Walker::Bug0:
+      return "Bug0";
+    case Walker::Bug1:
+      return "Bug1";
+    case Walker::Bug2:
+      return "Bug2";
+  }
+  return nullptr;
+}
+
 std::string TextJson(const OutcomeText& text) {
   return "{\"c\":" + JsonString(text.Context) + ",\"s\":" + JsonString(text.Source) + "}";
 }
@@ -140,7 +155,7 @@ std::string VocabularyModule() {
          Export("PressKind", EnumJson<PressResult::Kind>()) +
          Export("RouteReport", EnumJson<RouteReport>()) +
          Export("Connectivity", EnumJson<Connectivity>()) +
-         Export("LoadResult", EnumJson<LoadResult>()) +
+         Export("LoadResult", EnumJson<LoadResult>()) + Export("Walker", EnumJson<Walker>()) +
          "// Texts as {c: context, s: source}, for tr(); by the outcome's number.\n" +
          Export("ConnectivityText", TextsJson<Connectivity>(ConnectivityText)) +
          Export("PrecalculatedCaption", TextJson(PrecalculatedCaption())) +

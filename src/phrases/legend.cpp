@@ -1,6 +1,7 @@
 #include "phrases/legend.h"
 
 #include "canvas/decision_overlay.h"
+#include "canvas/rival_drawing.h"
 #include "canvas/route_drawing.h"
 #include "phrases/translate_noop.h"
 
@@ -31,6 +32,8 @@ std::vector<LegendEntry> MakeLegend() {
       Entry(
           M::Dot, kShortestRouteColor, QT_TRANSLATE_NOOP("Legend", "кратчайшая"),
           QT_TRANSLATE_NOOP("Legend", "кратчайшая дорога от старта (флажок «Кратчайшая дорога»)")),
+      Entry(M::Line, kRivalColor, QT_TRANSLATE_NOOP("Legend", "соперник"),
+            QT_TRANSLATE_NOOP("Legend", "след соперника в гонке (Bug0, Bug1 или Bug2)")),
       Entry(M::Ring, kMarkerColor, QT_TRANSLATE_NOOP("Legend", "место"),
             QT_TRANSLATE_NOOP("Legend", "место, где принимается решение")),
       Entry(M::Line, kSeenLineColor, QT_TRANSLATE_NOOP("Legend", "видимая точка"),

@@ -12,8 +12,8 @@ PlayerWords WordsAt(const RoutePlayer& player) {
   const RouteTrace& trace = player.Trace();
   const std::optional<StepExplanation>& explanation = player.Explanation();
   // The explanation knows its position; only where the limit cut the walk is it added up.
-  const TracePoint position =
-      explanation ? TracePoint{explanation->X, explanation->Y} : trace.PositionAt(player.Step());
+  const TracePoint position = explanation ? TracePoint{explanation->X, explanation->Y}
+                                          : trace.PositionAt(player.WalkStep());
   PlayerWords words;
   if (player.StartsInWall()) {
     // Nothing to play and no decision to explain: only where the start is.

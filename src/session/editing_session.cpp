@@ -241,19 +241,26 @@ void EditingSession::PlayLastWalk() {
 }
 
 bool EditingSession::PlayerSeekTo(int32_t step) {
-  return player_->Player().SeekTo(step);
+  const bool moved = player_->Player().SeekTo(step);
+  player_->Follow();
+  return moved;
 }
 
 bool EditingSession::PlayerStepBy(int32_t delta) {
-  return player_->Player().StepBy(delta);
+  const bool moved = player_->Player().StepBy(delta);
+  player_->Follow();
+  return moved;
 }
 
 bool EditingSession::PlayerSeekKindChange(int direction) {
-  return player_->Player().SeekKindChange(direction);
+  const bool moved = player_->Player().SeekKindChange(direction);
+  player_->Follow();
+  return moved;
 }
 
 void EditingSession::SetPlayerShowShortest(bool show) {
   player_->Player().SetShowShortest(show);
+  player_->Follow();
 }
 
 void EditingSession::SetPlayerSpeed(double stepsPerSecond) {
@@ -262,6 +269,7 @@ void EditingSession::SetPlayerSpeed(double stepsPerSecond) {
 
 void EditingSession::PlayerPlay() {
   player_->Player().Play();
+  player_->Follow();
 }
 
 void EditingSession::PlayerPause() {
@@ -269,7 +277,21 @@ void EditingSession::PlayerPause() {
 }
 
 bool EditingSession::PlayerAdvance(int64_t elapsedUs) {
-  return player_->Player().Advance(elapsedUs);
+  const bool moved = player_->Player().Advance(elapsedUs);
+  player_->Follow();
+  return moved;
+}
+
+void EditingSession::SetPlayerRival(Walker rival) {
+  player_->SetRival(rival, *map_);
+}
+
+Walker EditingSession::PlayerRival() const {
+  return player_->Rival();
+}
+
+const Race& EditingSession::PlayerRace() const {
+  return player_->CurrentRace();
 }
 
 void EditingSession::Repaint() {

@@ -100,8 +100,11 @@ struct MoveModeResult {
   int32_t ContourLength = 0;                  // Passes only: boundary edges of the traced contour
 };
 
+enum class Walker : uint8_t;
+
 class EditHistory;
 class PlayerHost;
+class Race;
 class RoutePlayer;
 class SessionDocument;
 class SessionPicture;
@@ -262,6 +265,14 @@ class EditingSession {
   void PlayerPlay();
   void PlayerPause();
   bool PlayerAdvance(int64_t elapsedUs);
+  // The walker raced against the walk (Walker::Contour: no race): from now on every walk loaded
+  // into the player is drawn at once with the rival's walk from its start, on one step clock that
+  // runs to the later end, with the shortest route under them (see Race). The loaded walk is
+  // raced from the cursor on, or its race ends.
+  void SetPlayerRival(Walker rival);
+  Walker PlayerRival() const;
+  // The race the player shows; not Running() without a rival or a loaded walk.
+  const Race& PlayerRace() const;
 
   // The part of the image [Units: client px] that changed since the last call (empty when none),
   // as the bounding rectangle of everything drawn, the player's frames included; the next call

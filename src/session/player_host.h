@@ -3,7 +3,8 @@
 // While the player is open, every walk is loaded into it and played on the session's image from
 // its start; closed, a walk is drawn whole at once. The last walk (where it started, how it is
 // drawn) is kept until the next redraw of the map, so opening the player after a walk plays that
-// walk. Walking it again gives the same walk: the map cannot change in move mode.
+// walk. Walking it again gives the same walk: the map cannot change in move mode. With a rival
+// chosen, every walk loaded into the player is raced against the rival's walk from its start.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,9 @@
 #include "canvas/raster_canvas.h"
 #include "canvas/route_drawing.h"
 #include "map/grid_map.h"
+#include "nav/bug_walk.h"
 #include "nav/route.h"
+#include "session/race.h"
 #include "session/route_player.h"
 
 namespace contournav {
@@ -41,10 +44,19 @@ class PlayerHost {
   void Forget();
   // Closed and empty, as in a new session.
   void Reset();
-  // The part of the image the player, or a walk drawn whole, drew since the last call [Units:
-  // client px].
+  // The walker raced against the loaded walk and every later one (Walker::Contour: none). A walk
+  // loaded now is raced from the cursor on the image it plays on, or its race ended.
+  void SetRival(Walker rival, const GridMap& map);
+  Walker Rival() const { return rival_; }
+  const Race& CurrentRace() const { return race_; }
+  // After every move of the player: the race follows it.
+  void Follow() { race_.Follow(player_); }
+
+  // The part of the image the player, its race, or a walk drawn whole drew since the last call
+  // [Units: client px].
   PixelRect TakeChangedRect() {
-    const PixelRect drawn = BoundingUnion(drawn_, player_.TakeChangedRect());
+    const PixelRect drawn =
+        BoundingUnion(drawn_, BoundingUnion(race_.TakeChangedRect(), player_.TakeChangedRect()));
     drawn_ = {};
     return drawn;
   }
@@ -56,8 +68,14 @@ class PlayerHost {
     RouteStyle Style;
   };
 
+  // Races the loaded walk against the rival, when one is chosen.
+  void StartRace(const GridMap& map);
+
   bool open_ = false;
   RoutePlayer player_;
+  RasterCanvas* image_ = nullptr;  // the image the loaded walk plays on
+  Walker rival_ = Walker::Contour;
+  Race race_;
   std::optional<LastWalk> lastWalk_;
   PixelRect drawn_;  // drawn by walks with the player closed, since the last TakeChangedRect
 };

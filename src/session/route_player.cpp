@@ -33,6 +33,7 @@ void RoutePlayer::Load(const GridMap& map, RasterCanvas& picture, TColor backgro
   dueSteps_ = 0.0;
   drawn_ = 0;
   step_ = 0;
+  clockEnd_ = 0;
   shortest_.reset();
   shortestBounds_ = {};
   if (showShortest_) DrawShortest();
@@ -52,6 +53,7 @@ void RoutePlayer::Finish() {
 
 void RoutePlayer::Unload() {
   loaded_ = false;
+  clockEnd_ = 0;
   playing_ = false;
   explanation_.reset();
   shortest_.reset();
@@ -118,7 +120,10 @@ bool RoutePlayer::SeekTo(int32_t n) {
 }
 
 bool RoutePlayer::SeekKindChange(int direction) {
-  return loaded_ && SeekTo(KindRunStart(trace_, step_, direction));
+  if (!loaded_) return false;
+  const int32_t n = KindRunStart(trace_, WalkStep(), direction);
+  // Past the walk's runs the clock may go on to its own end.
+  return SeekTo(direction > 0 && n == trace_.Steps() ? LastStep() : n);
 }
 
 void RoutePlayer::DrawShortest() {
@@ -151,7 +156,8 @@ void RoutePlayer::SetShowShortest(bool show) {
 }
 
 void RoutePlayer::Show() {
-  const int32_t drawnNow = DrawnTo(step_);
+  const int32_t at = WalkStep();
+  const int32_t drawnNow = DrawnTo(at);
   PixelRect changed = Restore(overlay_);  // the old overlay goes
   overlay_ = {};
   if (drawnNow >= drawn_) {
@@ -165,8 +171,8 @@ void RoutePlayer::Show() {
     changed = BoundingUnion(changed, Restore(routeBounds_));
   }
 
-  const TracePoint p = trace_.PositionAt(step_);
-  if (step_ < trace_.DecisionCount()) {
+  const TracePoint p = trace_.PositionAt(at);
+  if (at < trace_.DecisionCount()) {
     explanation_ = ExplainStep(*map_, target_, p.X, p.Y);
     overlay_ = DrawDecisionOverlay(*picture_, style_.OriginX, style_.OriginY, *explanation_);
   } else {
@@ -204,6 +210,12 @@ bool RoutePlayer::Advance(int64_t elapsedUs) {
   const bool moved = steps > 0 && StepBy(steps);
   if (step_ == LastStep()) playing_ = false;
   return moved;
+}
+
+void RoutePlayer::DrawAgain(const PixelRect& part) {
+  if (!loaded_) return;
+  changed_ = BoundingUnion(changed_, Restore(part));
+  Show();  // the overlay again over what was drawn under it
 }
 
 PixelRect RoutePlayer::TakeChangedRect() {

@@ -20,6 +20,7 @@
 // drive it with any times they like.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -64,7 +65,15 @@ class RoutePlayer {
   // The style the loaded walk was drawn in.
   const RouteStyle& Style() const { return style_; }
   int32_t Step() const { return step_; }
-  int32_t LastStep() const { return trace_.Steps(); }
+  // The clock's last step: the walk's last step, or later when a race runs the clock on
+  // (SetClockEnd).
+  int32_t LastStep() const { return std::max(trace_.Steps(), clockEnd_); }
+  // Where the walk stands at the cursor: the cursor, or the walk's last step once it is past it
+  // (the walk waits there).
+  int32_t WalkStep() const { return std::min(step_, trace_.Steps()); }
+  // Runs the step clock on to at least `lastStep` (a race whose rival walks longer); Load sets it
+  // back to the walk's own end.
+  void SetClockEnd(int32_t lastStep) { clockEnd_ = lastStep; }
   // The cursor's decision explained; empty at the last position of a walk that gave up (the
   // limit cut the walk there before any decision) and when nothing is loaded.
   const std::optional<StepExplanation>& Explanation() const { return explanation_; }
@@ -95,6 +104,10 @@ class RoutePlayer {
   // Moves on by the steps due after `elapsedUs` more microseconds of playback; pauses at the last
   // step. Returns whether the cursor moved.
   bool Advance(int64_t elapsedUs);
+
+  // Draws the map, the shortest route while shown, the route up to the cursor and the cursor's
+  // decision again inside `part` (a race's rival drew over them there).
+  void DrawAgain(const PixelRect& part);
 
   // The part of the picture [Units: client px] that the player changed since the last call.
   PixelRect TakeChangedRect();
@@ -136,6 +149,7 @@ class RoutePlayer {
   PixelRect shortestBounds_;  // where the shortest route lies, while it is drawn
   PixelRect changed_;
   int32_t step_ = 0;
+  int32_t clockEnd_ = 0;  // the clock's last step when a race runs it past the walk's end
   std::optional<StepExplanation> explanation_;
   bool showShortest_ = false;
   std::optional<ShortestRoute> shortest_;

@@ -19,6 +19,7 @@
 #include "phrases/player_words.h"
 #include "ui/legend_view.h"
 #include "ui/phrase_text.h"
+#include "ui/race_panel.h"
 #include "ui/zoom_scrubber.h"
 
 namespace contournav {
@@ -148,6 +149,8 @@ QWidget* RoutePlayerPanel::CreateTexts() {
   loopLabel_ = WrappedLabel("PlayerLoop", texts);
   auto* column = new QVBoxLayout(texts);
   column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(race_ = new RacePanel(
+                        session_, [this] { Moved(); }, texts));
   for (QLabel* label : {stepLabel_, shortestLabel_, decisionLabel_, loopLabel_}) {
     column->addWidget(label);
   }
@@ -290,6 +293,7 @@ void RoutePlayerPanel::Refresh(bool withTexts) {
   zoom_->ShowStep(loaded ? session_.Player().Step() : 0, loaded ? session_.Player().LastStep() : 0);
   if (!withTexts) return;
   lastTexts_ = clock_();
+  race_->Refresh();
   if (!loaded) {
     SetLabelText(stepLabel_, tr("Пройдите дорогу: она появится здесь шаг за шагом."));
     for (QLabel* label : {shortestLabel_, decisionLabel_, loopLabel_}) label->clear();
@@ -336,6 +340,9 @@ bool RoutePlayerPanel::HandleKey(int key) {
       return true;
     case Qt::Key_PageDown:
       if (session_.PlayerSeekKindChange(+1)) Moved();
+      return true;
+    case Qt::Key_R:
+      race_->NextRival();
       return true;
     default:
       return false;

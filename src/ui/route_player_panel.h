@@ -37,6 +37,7 @@ namespace contournav {
 
 class LegendView;
 class ZoomScrubber;
+class RacePanel;
 
 class RoutePlayerPanel : public QWidget {
   Q_OBJECT
@@ -76,6 +77,7 @@ class RoutePlayerPanel : public QWidget {
   QCheckBox* ShortestBox() const { return shortestBox_; }
   QLabel* ShortestLabel() const { return shortestLabel_; }
   LegendView* Legend() const { return legend_; }
+  RacePanel* Race() const { return race_; }
 
   // The player's keys (Qt::Key values); false for any other key. The window hands over the keys
   // pressed on the map as well.
@@ -130,6 +132,7 @@ class RoutePlayerPanel : public QWidget {
   QCheckBox* shortestBox_ = nullptr;
   QLabel* shortestLabel_ = nullptr;
   LegendView* legend_ = nullptr;
+  RacePanel* race_ = nullptr;
 };
 
 }  // namespace contournav

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
@@ -17,13 +18,16 @@
 
 #include "canvas/raster_canvas.h"
 #include "editor_fixture.h"
+#include "nav/bug_walk.h"
 #include "nav/fixtures/cycling_map.h"
 #include "session/client_area.h"
+#include "session/race.h"
 #include "session/route_player.h"
 #include "support/raster_compare.h"
 #include "ui/document_commands.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
+#include "ui/race_panel.h"
 #include "ui/route_player_panel.h"
 #include "ui/zoom_scrubber.h"
 
@@ -296,6 +300,43 @@ TEST_F(RoutePlayerEditorTest, ZoomedScrubberIsAFewStepsAPixel) {
     EXPECT_GE(zoom.maximum(), Player().Step());
     EXPECT_LE(zoom.maximum() - zoom.minimum(), kStepsPerPixel * zoom.width());
     EXPECT_GT(zoom.maximum() - zoom.minimum(), 0);
+  }
+}
+
+// A race: the rival chosen in the panel's list or with R, its lines in the panel, and the map
+// showing the session's picture with the rival's trail.
+TEST_F(RoutePlayerEditorTest, TheListAndTheKeyChooseTheRivalThatRacesTheWalk) {
+  Editor().SetPlayerOpen(true);
+  RacePanel& race = *Panel().Race();
+  EXPECT_EQ(race.RivalBox()->count(), 4);
+  EXPECT_EQ(race.RivalBox()->currentIndex(), 0);
+  Walk();
+  EXPECT_FALSE(Session().PlayerRace().Running());
+  EXPECT_TRUE(race.RaceLabel()->isHidden());
+
+  struct Case {
+    const char* How;
+    Walker Rival;
+  };
+  for (const Case& c :
+       {Case{"list", Walker::Bug1}, Case{"key", Walker::Bug2}, Case{"key", Walker::Contour}}) {
+    SCOPED_TRACE(::testing::Message() << c.How << ' ' << static_cast<int>(c.Rival));
+    if (c.How[0] == 'l') {
+      race.RivalBox()->activated(static_cast<int>(c.Rival));
+    } else {
+      QTest::keyClick(&Panel(), Qt::Key_R);
+    }
+    EXPECT_EQ(Session().PlayerRival(), c.Rival);
+    EXPECT_EQ(race.RivalBox()->currentIndex(), static_cast<int>(c.Rival));
+    const bool racing = c.Rival != Walker::Contour;
+    EXPECT_EQ(Session().PlayerRace().Running(), racing);
+    EXPECT_EQ(race.RaceLabel()->isHidden(), !racing);
+    if (racing) {
+      EXPECT_TRUE(race.RaceLabel()->text().startsWith(QStringLiteral("ContourNav: шагов 65535")))
+          << race.RaceLabel()->text().toStdString();
+    }
+    // The view shows the session's picture, the race's trail included.
+    ASSERT_EQ(CompareRasters(Shown(), Session().Image(), "race-window"), "");
   }
 }
 

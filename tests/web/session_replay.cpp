@@ -11,11 +11,13 @@
 //   player 0|1  seek STEP    stepby DELTA   kindchange DIRECTION   loopstart   shortest 0|1
 //   speed STEPS_PER_S        play           pause          advance MICROSECONDS
 //   state       words        (the route player: opened, moved, played on the given clock)
+//   rival WALKER race        (the walker raced, Walker as a number; what the race says)
 // Each action that has an outcome prints one line on stdout: "press KIND REPORT STEPS ANGLE",
 // "enter CHECK CONTOUR_LENGTH", "save RESULT", "load RESULT" (also for an example: the example map
 // of that kind made a new untitled document, as the page makes it; numbers as the enums count,
 // ANGLE -1 when none, LOAD RESULT -1 when nothing was read), "undo 0|1", "redo 0|1", "newmap 0|1",
-// "player STEP LAST_STEP PLAYING" for state, and "words JSON" for words: what the player's panel
+// "player STEP LAST_STEP PLAYING" for state, "race JSON" for race (its lines as phrases) and
+// "words JSON" for words: what the player's panel
 // says at the cursor as the page gets it (null when no walk is loaded). Exits 1 on a line it does
 // not know.
 #include <cstdint>
@@ -34,7 +36,9 @@
 #include "maps/example_maps.h"
 #include "phrase_json.h"
 #include "phrases/player_words.h"
+#include "phrases/race_phrases.h"
 #include "session/editing_session.h"
+#include "session/race.h"
 
 using namespace contournav;
 
@@ -137,6 +141,13 @@ bool RunPlayer(EditingSession& session, const std::string& action, std::istrings
               << '\n';
   } else if (action == "words") {
     std::cout << "words " << (player.Loaded() ? PlayerWordsJson(WordsAt(player)) : "null") << '\n';
+  } else if (action == "rival") {
+    line >> a;
+    session.SetPlayerRival(static_cast<Walker>(a));
+  } else if (action == "race") {
+    std::cout << "race "
+              << (player.Loaded() ? PhrasesJson(RacePhrases(player, session.PlayerRace())) : "[]")
+              << '\n';
   } else {
     return false;
   }

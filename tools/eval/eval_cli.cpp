@@ -10,9 +10,9 @@
 #include <thread>
 
 #include "eval/heatmap.h"
+#include "eval/walker_choice.h"
 #include "import/map_import.h"
 #include "nav/shortest_route.h"
-#include "precalc/precalc.h"
 
 namespace contournav::eval {
 namespace {
@@ -88,6 +88,11 @@ struct EvalParser {
                              "length / shortest length (one map only).",
                              "FILE"};
   QCommandLineOption Threads{"threads", "Worker threads (default: one per hardware thread).", "N"};
+  QCommandLineOption Walkers{"walkers",
+                             "The walkers to walk, comma-separated: contour (ContourNav's walk, "
+                             "the default), bug0, bug1, bug2. Any choice but contour alone: a row "
+                             "per map and walker, and a heat map per walker (FILE-walker.png).",
+                             "LIST"};
 
   EvalParser() {
     Parser.setApplicationDescription(
@@ -96,7 +101,7 @@ struct EvalParser {
         "Exit status: 0 done, 1 bad map file or target, 2 bad usage.");
     Parser.addPositionalArgument("MAP", "Map files written by the window or contournav-makemap.",
                                  "[MAP...]");
-    Parser.addOptions({Target, Starts, Sample, Seed, Json, Csv, Heatmap, Threads});
+    Parser.addOptions({Target, Starts, Sample, Seed, Json, Csv, Heatmap, Threads, Walkers});
   }
 };
 
@@ -134,6 +139,9 @@ std::string ReadValues(const EvalParser& p, EvalOptions& o) {
   }
   if (q.isSet(p.Threads) && !ParseNumber<unsigned>(value(p.Threads), 1, kMaxThreads, o.Threads)) {
     return "--threads needs a number 1..256";
+  }
+  if (q.isSet(p.Walkers) && !ParseWalkers(value(p.Walkers), o.Walkers)) {
+    return "--walkers needs names from contour, bug0, bug1, bug2, comma-separated, each once";
   }
   return {};
 }
@@ -191,77 +199,6 @@ ParseResult ParseEvalArgs(const std::vector<std::string>& args) {
   return {o, {}};
 }
 
-std::string FileProblemText(FileProblem problem) {
-  switch (problem) {
-    case FileProblem::None:
-      break;
-    case FileProblem::Missing:
-      return "no such file";
-    case FileProblem::MissingFolder:
-      return "no such folder";
-    case FileProblem::IsFolder:
-      return "a folder, not a map file";
-    case FileProblem::NotRegular:
-      return "not an ordinary file";
-    case FileProblem::NotAllowed:
-      return "permission denied";
-    case FileProblem::NoSpace:
-      return "no space left";
-    case FileProblem::TooLarge:
-      return "too large a file";
-    case FileProblem::Other:
-      return "input/output error";
-  }
-  return "input/output error";
-}
-
-std::string LoadErrorText(const LoadOutcome& outcome, const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  switch (outcome.Result) {
-    case LoadResult::Loaded:
-      return {};
-    case LoadResult::NotOpened:
-      return path + ": " + FileProblemText(outcome.Problem);
-    case LoadResult::WrongSize: {
-      const auto size = fs::file_size(path, ec);
-      return path + ": not a map file: " +
-             (ec ? std::string("its size is unknown") : std::to_string(size) + " bytes") +
-             ", a map file has exactly " + std::to_string(kMapFileSize);
-    }
-    case LoadResult::BadCellState:
-      return path + ": not a map file: a cell state outside 0..3";
-    case LoadResult::OpenRing:
-      return path + ": the outer ring of cells is not all wall";
-    case LoadResult::BadTarget:
-      return path + ": the stored target is neither -1 (none) nor a map pixel 0..543";
-  }
-  return path + ": cannot be loaded";
-}
-
-std::string PrepareMap(const EvalOptions& options, const std::string& path, GridMap& map) {
-  const LoadOutcome loaded = LoadMapFile(map, path);
-  if (loaded != LoadResult::Loaded) return LoadErrorText(loaded, path);
-  if (options.Target) {
-    map.TargetX = options.Target->X;
-    map.TargetY = options.Target->Y;
-  }
-  if (const RouteStart centre = CentreTarget(map); options.CentreTarget && centre.X >= 0) {
-    map.TargetX = centre.X;
-    map.TargetY = centre.Y;
-  }
-  if (map.TargetX == -1) return path + ": no target set; give one with --target X,Y";
-  switch (Precalculate(map)) {
-    case Connectivity::AllWalls:
-      return path + ": walls only, no free space to walk in";
-    case Connectivity::NotSimplyConnected:
-      return path + ": the free space is not simply connected (one piece without wall islands)";
-    case Connectivity::Passes:
-      break;
-  }
-  return {};
-}
-
 namespace {
 
 // One map of the batch, loaded, checked and pre-calculated, with its starts.
@@ -316,6 +253,36 @@ std::string ReportText(const EvalOptions& o, const BatchReport& report) {
   return {};
 }
 
+// Walks every walker from every start of every map; `results` keeps the last map's, per walker.
+BatchReport WalkBatch(const EvalOptions& o, const std::vector<BatchMap>& batch,
+                      std::vector<std::vector<StartResult>>& results, std::ostream& err) {
+  std::size_t total = 0;
+  for (const BatchMap& b : batch) total += b.Starts.size() * o.Walkers.size();
+  const unsigned threads =
+      o.Threads != 0 ? o.Threads : std::max(1u, std::thread::hardware_concurrency());
+  ProgressBar progress(err);
+  BatchReport report{o.StartMode, o.Seed, {}, {}, o.Walkers, {}};
+  std::vector<std::vector<StartResult>> pooled(o.Walkers.size());
+  std::size_t done = 0;
+  for (const BatchMap& b : batch) {
+    MapReport& m =
+        report.Maps.emplace_back(MapReport{b.Path, {b.Map->TargetX, b.Map->TargetY}, {}, {}});
+    results.assign(o.Walkers.size(), {});
+    for (std::size_t w = 0; w < o.Walkers.size(); ++w) {
+      results[w] = EvaluateRoutes(
+          *b.Map, b.Starts, threads, [&](std::size_t d, std::size_t) { progress(done + d, total); },
+          o.Walkers[w]);
+      done += b.Starts.size();
+      m.ByWalker.push_back(Summarise(results[w]));
+      pooled[w].insert(pooled[w].end(), results[w].begin(), results[w].end());
+    }
+    m.Summary = m.ByWalker.front();
+  }
+  for (const std::vector<StartResult>& p : pooled) report.OverallByWalker.push_back(Summarise(p));
+  report.Overall = report.OverallByWalker.front();
+  return report;
+}
+
 }  // namespace
 
 int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -340,35 +307,24 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return kExitBadInput;
   }
   // A heat map that cannot be written is known before the walks, not after them.
-  if (std::string error; !o.HeatmapPath.empty() && !CheckHeatmapWritable(o.HeatmapPath, error)) {
-    err << kProgram << ": " << error << "\n";
-    return kExitBadInput;
+  for (const Walker w : o.Walkers) {
+    const std::string path = HeatmapPathFor(o.HeatmapPath, w, o.Walkers);
+    if (std::string error; !o.HeatmapPath.empty() && !CheckHeatmapWritable(path, error)) {
+      err << kProgram << ": " << error << "\n";
+      return kExitBadInput;
+    }
   }
-  std::size_t total = 0;
-  for (const BatchMap& b : batch) total += b.Starts.size();
-
-  const unsigned threads =
-      o.Threads != 0 ? o.Threads : std::max(1u, std::thread::hardware_concurrency());
-  ProgressBar progress(err);
-  BatchReport report{o.StartMode, o.Seed, {}, {}};
-  std::vector<StartResult> pooled;
-  std::vector<StartResult> results;
-  std::size_t done = 0;
-  for (const BatchMap& b : batch) {
-    results = EvaluateRoutes(*b.Map, b.Starts, threads,
-                             [&](std::size_t d, std::size_t) { progress(done + d, total); });
-    done += b.Starts.size();
-    report.Maps.push_back({b.Path, {b.Map->TargetX, b.Map->TargetY}, Summarise(results)});
-    pooled.insert(pooled.end(), results.begin(), results.end());
-  }
-  report.Overall = Summarise(pooled);
+  std::vector<std::vector<StartResult>> results;  // of the last map, per walker
+  const BatchReport report = WalkBatch(o, batch, results, err);
 
   // The report first: the walks' results are kept even when the picture fails after all.
   out << ReportText(o, report);
-  if (!o.HeatmapPath.empty()) {
-    const std::unique_ptr<QGuiApplication> app = GuiApplicationIfNone();
+  if (o.HeatmapPath.empty()) return kExitOk;
+  const std::unique_ptr<QGuiApplication> app = GuiApplicationIfNone();
+  for (std::size_t w = 0; w < o.Walkers.size(); ++w) {
     std::string error;
-    if (!SaveHeatmapPng(RenderHeatmap(*batch.front().Map, results), o.HeatmapPath, error)) {
+    const std::string path = HeatmapPathFor(o.HeatmapPath, o.Walkers[w], o.Walkers);
+    if (!SaveHeatmapPng(RenderHeatmap(*batch.front().Map, results[w]), path, error)) {
       err << kProgram << ": " << error << "\n";
       return kExitBadInput;
     }

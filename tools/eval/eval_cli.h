@@ -20,6 +20,7 @@
 #include "eval/route_eval.h"
 #include "map/grid_map.h"
 #include "map/map_file.h"
+#include "nav/bug_walk.h"
 
 namespace contournav::eval {
 
@@ -51,8 +52,9 @@ struct EvalOptions {
   std::size_t SampleCount = 0;  // --sample N
   uint64_t Seed = 1;            // --seed S
   OutputFormat Format = OutputFormat::Table;
-  std::string HeatmapPath;  // empty: no picture; only with one map
-  unsigned Threads = 0;     // 0: one per hardware thread
+  std::string HeatmapPath;                          // empty: no picture; only with one map
+  unsigned Threads = 0;                             // 0: one per hardware thread
+  std::vector<Walker> Walkers = {Walker::Contour};  // --walkers, in the order given
   bool Help = false;
   bool Version = false;
 };

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "eval/walker_choice.h"
+
 namespace contournav::eval {
 namespace {
 
@@ -119,9 +121,89 @@ QJsonObject FiguresJson(const Summary& s) {
   return o;
 }
 
+// The rows of a report by walker: each map's walkers, then every walker over all maps.
+template <typename Row>
+void ForEachWalkerRow(const BatchReport& r, Row row) {
+  for (const MapReport& m : r.Maps) {
+    const std::string target = std::to_string(m.Target.X) + "," + std::to_string(m.Target.Y);
+    for (std::size_t w = 0; w < r.Walkers.size(); ++w) {
+      row(m.Path, r.Walkers[w], target, m.ByWalker[w]);
+    }
+  }
+  for (std::size_t w = 0; w < r.Walkers.size(); ++w) {
+    row(kAllMaps, r.Walkers[w], std::string(), r.OverallByWalker[w]);
+  }
+}
+
+std::string WalkerTableRow(const std::vector<std::string>& cells, std::size_t mapWidth) {
+  static constexpr std::size_t kWidths[] = {7, 9, 7, 9, 9, 9, 7, 7, 7, 7, 10};
+  std::string line = Padded(cells[0], mapWidth, false);
+  for (std::size_t i = 1; i < cells.size(); ++i) {
+    line += "  " + Padded(cells[i], kWidths[i - 1], i > 2);
+  }
+  return line + "\n";
+}
+
+std::string WalkerTableText(const BatchReport& r) {
+  std::size_t mapWidth = std::string(kAllMaps).size();
+  for (const MapReport& m : r.Maps) mapWidth = std::max(mapWidth, m.Path.size());
+  std::string text = WalkerTableRow({"map", "walker", "target", "walks", "arrived", "gave up",
+                                     "stopped", "median", "mean", "p95", "max", "over bound"},
+                                    mapWidth);
+  ForEachWalkerRow(
+      r, [&](const std::string& map, Walker w, const std::string& target, const Summary& s) {
+        auto pct = [&](std::size_t n) { return Fixed(Percent(n, s.Starts), 2) + " %"; };
+        auto ratio = [&](double v) { return s.Measured == 0 ? std::string("-") : Fixed(v, 3); };
+        text += WalkerTableRow(
+            {map, WalkerKey(w), target, std::to_string(s.Starts), pct(s.Arrived), pct(s.GaveUp),
+             pct(s.Stopped), ratio(s.Median), ratio(s.Mean), ratio(s.P95), ratio(s.Max),
+             s.HasBound ? std::to_string(s.OverBound) : std::string("-")},
+            mapWidth);
+      });
+  text += "starts: " + StartModeText(r, r.Maps.front().ByWalker.front().Starts) +
+          " per map; median, mean, p95, max: route length / shortest length of the arrived "
+          "routes; over bound: walks longer than Lumelsky's bound (bug1, bug2)\n";
+  return text;
+}
+
+std::string WalkerCsvText(const BatchReport& r) {
+  std::string text =
+      "map,walker,target_x,target_y,walks,arrived,gave_up,stopped,arrived_pct,routes,median,"
+      "mean,p95,max,over_bound\n";
+  ForEachWalkerRow(
+      r, [&](const std::string& map, Walker w, const std::string& target, const Summary& s) {
+        auto ratio = [&](double v) { return s.Measured == 0 ? std::string() : Fixed(v, 4); };
+        text += CsvField(map) + "," + WalkerKey(w) + "," + (target.empty() ? "," : target) + "," +
+                std::to_string(s.Starts) + "," + std::to_string(s.Arrived) + "," +
+                std::to_string(s.GaveUp) + "," + std::to_string(s.Stopped) + "," +
+                Fixed(Percent(s.Arrived, s.Starts), 2) + "," + std::to_string(s.Measured) + "," +
+                ratio(s.Median) + "," + ratio(s.Mean) + "," + ratio(s.P95) + "," + ratio(s.Max) +
+                "," + (s.HasBound ? std::to_string(s.OverBound) : std::string()) + "\n";
+      });
+  return text;
+}
+
+QJsonArray WalkersJson(const std::vector<Walker>& walkers, const std::vector<Summary>& figures) {
+  QJsonArray all;
+  for (std::size_t w = 0; w < walkers.size(); ++w) {
+    const Summary& s = figures[w];
+    QJsonObject o = FiguresJson(s);
+    o["walker"] = WalkerKey(walkers[w]);
+    o["walks"] = static_cast<qint64>(s.Starts);
+    QJsonObject ratio = o["ratio"].toObject();
+    ratio["mean"] = s.Measured != 0 ? QJsonValue(Rounded(s.Mean, 4)) : QJsonValue(QJsonValue::Null);
+    o["ratio"] = ratio;
+    o["over_bound"] =
+        s.HasBound ? QJsonValue(static_cast<qint64>(s.OverBound)) : QJsonValue(QJsonValue::Null);
+    all.append(o);
+  }
+  return all;
+}
+
 }  // namespace
 
 std::string TableText(const BatchReport& r) {
+  if (!OnlyTheWalk(r.Walkers)) return WalkerTableText(r);
   if (r.Maps.size() == 1) return SingleMapTable(r);
   std::size_t mapWidth = std::string(kAllMaps).size();
   for (const MapReport& m : r.Maps) mapWidth = std::max(mapWidth, m.Path.size());
@@ -146,6 +228,7 @@ std::string CsvField(const std::string& text) {
 }
 
 std::string CsvText(const BatchReport& r) {
+  if (!OnlyTheWalk(r.Walkers)) return WalkerCsvText(r);
   std::string text =
       "map,target_x,target_y,starts,arrived,gave_up,stopped,arrived_pct,gave_up_pct,stopped_pct,"
       "routes,median,p95,max\n";
@@ -166,11 +249,13 @@ std::string CsvText(const BatchReport& r) {
 }
 
 std::string JsonText(const BatchReport& r) {
+  const bool byWalker = !OnlyTheWalk(r.Walkers);
   QJsonArray maps;
   for (const MapReport& m : r.Maps) {
-    QJsonObject o = FiguresJson(m.Summary);
+    QJsonObject o = byWalker ? QJsonObject() : FiguresJson(m.Summary);
     o["map"] = QString::fromStdString(m.Path);
     o["target"] = QJsonArray{m.Target.X, m.Target.Y};
+    if (byWalker) o["walkers"] = WalkersJson(r.Walkers, m.ByWalker);
     maps.append(o);
   }
   QJsonObject doc;
@@ -182,8 +267,14 @@ std::string JsonText(const BatchReport& r) {
                                            : QJsonValue(QString::number(r.Seed));
   }
   doc["maps"] = maps;
-  QJsonObject summary = FiguresJson(r.Overall);
+  QJsonObject summary = byWalker ? QJsonObject() : FiguresJson(r.Overall);
   summary["maps"] = static_cast<qint64>(r.Maps.size());
+  if (byWalker) {
+    QJsonArray names;
+    for (const Walker w : r.Walkers) names.append(WalkerKey(w));
+    doc["walkers"] = names;
+    summary["walkers"] = WalkersJson(r.Walkers, r.OverallByWalker);
+  }
   doc["summary"] = summary;
   return QJsonDocument(doc).toJson(QJsonDocument::Indented).toStdString();
 }

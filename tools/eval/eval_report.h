@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "eval/route_eval.h"
+#include "nav/bug_walk.h"
 
 namespace contournav::eval {
 
@@ -19,7 +20,8 @@ enum class StartMode { CellCentres, AllPixels, Sample };
 struct MapReport {
   std::string Path;
   RouteStart Target;
-  eval::Summary Summary;
+  eval::Summary Summary;                // ContourNav's walk alone: its figures
+  std::vector<eval::Summary> ByWalker;  // several walkers: the figures of Walkers[i]
 };
 
 struct BatchReport {
@@ -27,6 +29,10 @@ struct BatchReport {
   uint64_t Seed = 1;  // of eval::StartMode::Sample
   std::vector<MapReport> Maps;
   Summary Overall;
+  // The walkers walked; all but ContourNav's walk alone report per map and walker (ByWalker and
+  // OverallByWalker), with the mean stretch and the walks over their bound besides.
+  std::vector<Walker> Walkers = {Walker::Contour};
+  std::vector<Summary> OverallByWalker;
 };
 
 std::string TableText(const BatchReport& report);

@@ -57,8 +57,22 @@ std::vector<RouteStart> SampleStarts(const GridMap& map, std::size_t count, uint
   return starts;
 }
 
+namespace {
+
+StartResult Walk(const GridMap& map, RouteStart s, Walker walker, int32_t shortest) {
+  if (walker == Walker::Contour) {
+    const RouteResult walk = WalkRoute(map, s.X, s.Y);
+    return {s, walk.Outcome, walk.Steps, shortest};
+  }
+  const BugResult walk = WalkBug(map, walker, s);
+  return {s, walk.Outcome, walk.Steps, shortest, walk.HasBound, walk.OverBound};
+}
+
+}  // namespace
+
 std::vector<StartResult> EvaluateRoutes(const GridMap& map, std::span<const RouteStart> starts,
-                                        unsigned threads, const ProgressFn& progress) {
+                                        unsigned threads, const ProgressFn& progress,
+                                        Walker walker) {
   const std::vector<int32_t> shortest = ShortestStepsToArrival(map, map.TargetX, map.TargetY);
   std::vector<StartResult> results(starts.size());
   const std::size_t total = starts.size();
@@ -76,8 +90,7 @@ std::vector<StartResult> EvaluateRoutes(const GridMap& map, std::span<const Rout
       const std::size_t end = std::min(total, begin + kChunk);
       for (std::size_t i = begin; i < end; ++i) {
         const RouteStart s = starts[i];
-        const RouteResult walk = WalkRoute(map, s.X, s.Y);
-        results[i] = {s, walk.Outcome, walk.Steps, shortest[PixelIndex(s.X, s.Y)]};
+        results[i] = Walk(map, s, walker, shortest[PixelIndex(s.X, s.Y)]);
       }
       done.fetch_add(end - begin);
     }
@@ -130,10 +143,15 @@ Summary Summarise(std::span<const StartResult> results) {
         break;
     }
     if (HasLengthRatio(r)) ratios.push_back(LengthRatio(r));
+    s.HasBound = s.HasBound || r.HasBound;
+    s.OverBound += r.OverBound;
   }
   s.Measured = ratios.size();
   if (ratios.empty()) return s;
   std::sort(ratios.begin(), ratios.end());
+  double sum = 0;
+  for (const double v : ratios) sum += v;
+  s.Mean = sum / static_cast<double>(ratios.size());
   s.Median = NearestRank(ratios, 0.5);
   s.P95 = NearestRank(ratios, 0.95);
   s.Max = ratios.back();

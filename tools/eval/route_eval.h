@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "map/grid_map.h"
+#include "nav/bug_walk.h"
 #include "nav/route.h"
 #include "nav/shortest_route.h"
 
@@ -36,16 +37,20 @@ struct StartResult {
   RouteOutcome Outcome = RouteOutcome::Stopped;
   int32_t Steps = 0;            // the walk's step count
   int32_t Shortest = kNoRoute;  // fewest steps to the arrival box, or kNoRoute
+  bool HasBound = false;        // Bug1 and Bug2: the walk has Lumelsky's bound
+  bool OverBound = false;       // and went over it
 };
 
 // Called on the calling thread about ten times a second while the walks run, and once at the end
 // with done == total.
 using ProgressFn = std::function<void(std::size_t done, std::size_t total)>;
 
-// Walks from every start to the map's target on `threads` threads (at least one) and adds the
-// shortest lengths. Result i belongs to starts[i]; the results do not depend on `threads`.
+// Walks `walker` (ContourNav's walk, or a rival through WalkBug) from every start to the map's
+// target on `threads` threads (at least one) and adds the shortest lengths. Result i belongs to
+// starts[i]; the results do not depend on `threads`.
 std::vector<StartResult> EvaluateRoutes(const GridMap& map, std::span<const RouteStart> starts,
-                                        unsigned threads, const ProgressFn& progress = {});
+                                        unsigned threads, const ProgressFn& progress = {},
+                                        Walker walker = Walker::Contour);
 
 // Route length over shortest length of an arrived route with a known shortest length; 1 when both
 // are 0. A route that cut through a wall pixel into the arrival box can be shorter than the
@@ -65,6 +70,9 @@ struct Summary {
   double Median = 0;
   double P95 = 0;
   double Max = 0;
+  double Mean = 0;
+  bool HasBound = false;      // the walks have Lumelsky's bound (Bug1, Bug2)
+  std::size_t OverBound = 0;  // walks over their bound
 };
 
 Summary Summarise(std::span<const StartResult> results);

@@ -21,6 +21,7 @@
 import { onLanguageChange, phraseText, phrasesText, tr, trCount } from './language.js';
 import { messageBoxOpen } from './message_box.js';
 import { ZoomScrubber } from './zoom_scrubber.js';
+import { RacePanel } from './race.js';
 
 const kSpeedSliderMax = 400;  // 100 slider steps per tenfold speed
 const kIconSize = 13;  // [Units: px] a legend mark's square
@@ -84,6 +85,7 @@ export class RoutePlayerPanel {
     this.frame = null;  // the pending animation frame's id
     this.wait = null;  // the pending pause before the next frame is asked for
     this.moving = false;  // while the panel itself shows a move
+    this.race = new RacePanel(session, () => this.moved());
     this.createLegend();
     this.connectControls();
     this.speed.max = String(kSpeedSliderMax);
@@ -185,6 +187,7 @@ export class RoutePlayerPanel {
   // The controls and texts as the player now is, as the window's panel shows them.
   refresh() {
     const player = this.session;
+    this.race.refresh();
     const loaded = player.playerLoaded;
     // A walk that starts inside a wall has nothing to play.
     const playable = loaded && !player.playerStartsInWall;
@@ -326,6 +329,7 @@ export class RoutePlayerPanel {
       End: () => this.seek(player.playerLastStep),
       PageUp: () => this.kindChange(-1),
       PageDown: () => this.kindChange(+1),
+      r: () => this.race.nextRival(),
     };
     const action = actions[e.key];
     if (!action) return false;

@@ -8,7 +8,7 @@ import createContourNav from './contournav.js';
 import { PressKind } from './vocabulary.js';
 
 // The binding's enums, by their C++ names and numbers, from the module made from the C++.
-export { Connectivity, LoadResult, PressKind, RouteReport } from './vocabulary.js';
+export { Connectivity, LoadResult, PressKind, RouteReport, Walker } from './vocabulary.js';
 // The DOM's button numbers, which the binding takes as they are.
 export const Button = Object.freeze({ Left: 0, Middle: 1, Right: 2 });
 
@@ -178,6 +178,11 @@ export class Session {
   // What the player says at the cursor, as phrases for language.js: {step, shortest (null unless
   // shown), decision: [...], loop (null unless the walk loops)}.
   playerWords() { return JSON.parse(this.m.UTF8ToString(this.m._cn_player_words())); }
+  // The walker raced against the walk, a Walker (Walker.Contour: no race).
+  get playerRival() { return this.m._cn_player_rival(); }
+  playerSetRival(rival) { this.m._cn_player_set_rival(rival); }
+  // What the player says about the race, line by line, as phrases; empty while none runs.
+  raceWords() { return JSON.parse(this.m.UTF8ToString(this.m._cn_race_words())); }
   // The legend: [{mark, color (0x00BBGGRR), short, long}], the texts as phrases.
   legend() { return JSON.parse(this.m.UTF8ToString(this.m._cn_legend())); }
 

@@ -1,0 +1,77 @@
+// Bug2: keep to the m-line, the band of pixels along the segment from the start to the target;
+// at a hit point H follow the wall, left hand on it, until it stands on the m-line nearer the
+// target than H with the m-line's next pixel free; leave there along the m-line. Back at H (once
+// round the wall, bug_rules.h's Lap) the target cannot be reached.
+#include <algorithm>
+#include <cmath>
+
+#include "nav/bug_walkers.h"
+
+namespace contournav::bug_rules {
+
+BugDecision Bug2Walker::Noted(BugDecision d) const {
+  d.HitX = static_cast<int16_t>(hit_.X);
+  d.HitY = static_cast<int16_t>(hit_.Y);
+  d.WallSteps = wallSteps_;
+  return d;
+}
+
+// The step along the m-line from p: to its neighbour nearest the target; off the band (which the
+// walk never is) along the line to the target.
+static int LineNext(const MLine& line, Pixel p) {
+  const int k = line.Next(p);
+  return k >= 0 ? k : LineStep(p, p, line.Target);
+}
+
+BugDecision Bug2Walker::Decide(Pixel p) {
+  const GridMap& map = *map_;
+  if (following_) return OnWall(p);
+  const int next = LineNext(line_, p);
+  if (next >= 0 && MayEnter(map, Neighbour(p, next))) {
+    return DecisionAt(p, BugStepKind::Heading, next);
+  }
+  const int turn = next < 0 ? -1 : TurnAtHit(map, p, next);
+  if (turn < 0) return DecisionAt(p, BugStepKind::Unreachable, -1);
+  following_ = true;
+  hit_ = p;
+  hitDist2_ = Dist2(p, line_.Target);
+  wallSteps_ = 0;
+  heading_ = turn;
+  lap_ = Lap{Neighbour(p, turn)};
+  if (firstHitStep_ < 0) {
+    firstHit_ = p;
+    firstHitStep_ = turn;
+  }
+  const BugDecision d = Noted(DecisionAt(p, BugStepKind::Hit, turn));
+  ++wallSteps_;
+  return d;
+}
+
+BugDecision Bug2Walker::OnWall(Pixel p) {
+  const GridMap& map = *map_;
+  if (line_.Holds(p) && Dist2(p, line_.Target) < hitDist2_) {
+    const int next = line_.Next(p);
+    if (next >= 0 && MayEnter(map, Neighbour(p, next))) {
+      following_ = false;
+      return Noted(DecisionAt(p, BugStepKind::Leaving, next));
+    }
+  }
+  const int k = FollowStep(map, p, heading_, Hand::Left);
+  if (k < 0 || lap_.Closes(p, k)) {
+    following_ = false;
+    return Noted(DecisionAt(p, BugStepKind::Unreachable, -1));
+  }
+  const BugDecision d = Noted(DecisionAt(p, BugStepKind::Following, k));
+  heading_ = k;
+  ++wallSteps_;
+  return d;
+}
+
+void Bug2Walker::FillBound(BugResult& result) const {
+  result.HasBound = true;
+  result.Crossings = MLineCrossings(*map_, line_);
+  result.BoundaryLength = firstHitStep_ < 0 ? 0 : LapLength(*map_, firstHit_, firstHitStep_);
+  result.Bound = result.StartDistance + result.Crossings * result.BoundaryLength / 2.0;
+}
+
+}  // namespace contournav::bug_rules

@@ -1,0 +1,108 @@
+// The three rival walkers as small state machines that one driver (bug_walk.cpp) runs: each
+// Decide(p) makes the decision at position p, hands it back with the numbers it kept, and takes
+// the step into its own state. Internal to nav/.
+#pragma once
+
+#include <cstdint>
+
+#include "map/grid_map.h"
+#include "nav/bug_rules.h"
+#include "nav/bug_walk.h"
+
+namespace contournav::bug_rules {
+
+// What decides a Bug0 walker's next step: its position, whether it follows a wall, and then its
+// heading. Two equal states make equal walks from there on.
+struct Bug0State {
+  Pixel Where;
+  bool Following = false;
+  int Heading = -1;  // following: the last step's direction
+  Pixel Origin;      // heading: where it set off
+  friend bool operator==(const Bug0State&, const Bug0State&) = default;
+};
+
+class Bug0Walker {
+ public:
+  static constexpr bool kMayLoop = true;
+  static constexpr int32_t kStepLimit = kRouteStepLimit;
+  Bug0Walker(const GridMap& map, Pixel start, Pixel target)
+      : map_(&map), target_(target), origin_(start) {}
+  BugDecision Decide(Pixel p);
+  Bug0State State(Pixel p) const {
+    return following_ ? Bug0State{p, true, heading_, {}} : Bug0State{p, false, -1, origin_};
+  }
+  void FillBound(BugResult&) const {}
+
+ private:
+  const GridMap* map_;
+  Pixel target_;
+  Pixel origin_;  // where the line it heads along sets off
+  bool following_ = false;
+  int heading_ = -1;
+  // Kept for the explanation only; Bug0's moves never read them.
+  Pixel hit_{-1, -1};
+  int32_t wallSteps_ = 0;
+};
+
+class Bug1Walker {
+ public:
+  static constexpr bool kMayLoop = false;
+  static constexpr int32_t kStepLimit = kBugStepLimit;
+  Bug1Walker(const GridMap& map, Pixel start, Pixel target)
+      : map_(&map), start_(start), target_(target), origin_(start) {}
+  BugDecision Decide(Pixel p);
+  void FillBound(BugResult& result) const;
+
+ private:
+  enum class Mode : uint8_t { Heading, Lap, ToLeave };
+  BugDecision OnLap(Pixel p);
+  BugDecision BackAtHit(Pixel p);
+  BugDecision OnWayToLeave(Pixel p);
+  BugDecision Leave(Pixel p, BugStepKind kind);
+  BugDecision Noted(BugDecision d) const;
+
+  const GridMap* map_;
+  Pixel start_;
+  Pixel target_;
+  Pixel origin_;  // where the line it heads along sets off
+  Mode mode_ = Mode::Heading;
+  int heading_ = -1;
+  Lap lap_;
+  Pixel hit_{-1, -1};
+  Pixel leave_{-1, -1};  // L
+  int64_t leaveDist2_ = 0;
+  int32_t leaveAt_ = 0;  // [Units: steps] along the lap from the hit point to L
+  int32_t wallSteps_ = 0;
+  int32_t lapSteps_ = 0;
+  int32_t toGo_ = 0;
+  bool backward_ = false;
+  int32_t longestLap_ = 0;
+  Pixel firstHit_{-1, -1};
+  int firstHitStep_ = -1;
+};
+
+class Bug2Walker {
+ public:
+  static constexpr bool kMayLoop = false;
+  static constexpr int32_t kStepLimit = kBugStepLimit;
+  Bug2Walker(const GridMap& map, Pixel start, Pixel target) : map_(&map), line_{start, target} {}
+  BugDecision Decide(Pixel p);
+  void FillBound(BugResult& result) const;
+
+ private:
+  BugDecision OnWall(Pixel p);
+  BugDecision Noted(BugDecision d) const;
+
+  const GridMap* map_;
+  MLine line_;
+  bool following_ = false;
+  int heading_ = -1;
+  Lap lap_;
+  Pixel hit_{-1, -1};
+  int64_t hitDist2_ = 0;
+  int32_t wallSteps_ = 0;
+  Pixel firstHit_{-1, -1};
+  int firstHitStep_ = -1;
+};
+
+}  // namespace contournav::bug_rules
