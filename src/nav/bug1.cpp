@@ -7,6 +7,7 @@
 // before, so the walk ends.
 #include <algorithm>
 
+#include "nav/bug_drive.h"
 #include "nav/bug_walkers.h"
 
 namespace contournav::bug_rules {
@@ -130,6 +131,11 @@ void Bug1Walker::FillBound(BugResult& result) const {
   const int32_t firstLap = firstHitStep_ < 0 ? 0 : LapLength(*map_, firstHit_, firstHitStep_);
   result.BoundaryLength = std::max(longestLap_, firstLap);
   result.Bound = result.StartDistance + 1.5 * result.BoundaryLength;
+}
+
+BugResult WalkBug1(const GridMap& map, Pixel start, Pixel target, std::vector<BugDecision>* out,
+                   bool withBound) {
+  return Drive(map, Bug1Walker(map, start, target), start, out, withBound);
 }
 
 }  // namespace contournav::bug_rules

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "nav/bug_drive.h"
 #include "nav/bug_walkers.h"
 
 namespace contournav::bug_rules {
@@ -72,6 +73,11 @@ void Bug2Walker::FillBound(BugResult& result) const {
   result.Crossings = MLineCrossings(*map_, line_);
   result.BoundaryLength = firstHitStep_ < 0 ? 0 : LapLength(*map_, firstHit_, firstHitStep_);
   result.Bound = result.StartDistance + result.Crossings * result.BoundaryLength / 2.0;
+}
+
+BugResult WalkBug2(const GridMap& map, Pixel start, Pixel target, std::vector<BugDecision>* out,
+                   bool withBound) {
+  return Drive(map, Bug2Walker(map, start, target), start, out, withBound);
 }
 
 }  // namespace contournav::bug_rules

@@ -110,10 +110,11 @@ struct BugWalk {
 
 // Walks `walker` from `start` toward the map's target. With `decisions` given, every decision is
 // appended to it in order. A map without a target, or a start whose pixel cannot be entered,
-// gets one Unreachable decision and 0 steps (a start that has arrived: one Arrived).
-// [Limit: walker != Walker::Contour]
+// gets one Unreachable decision and 0 steps (a start that has arrived: one Arrived). Without
+// `withBound` the result has no bound (HasBound false): Bug2's bound traces the whole wall's lap
+// once more, which the walk itself never needs. [Limit: walker != Walker::Contour]
 BugResult WalkBug(const GridMap& map, Walker walker, RouteStart start,
-                  std::vector<BugDecision>* decisions = nullptr);
+                  std::vector<BugDecision>* decisions = nullptr, bool withBound = true);
 
 // The same walk with its decisions kept.
 BugWalk RecordBugWalk(const GridMap& map, Walker walker, RouteStart start);

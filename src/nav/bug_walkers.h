@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "map/grid_map.h"
 #include "nav/bug_rules.h"
@@ -104,5 +105,13 @@ class Bug2Walker {
   Pixel firstHit_{-1, -1};
   int firstHitStep_ = -1;
 };
+
+// Each walker's walk, run by the driver in the walker's own file (see WalkBug).
+BugResult WalkBug0(const GridMap& map, Pixel start, Pixel target, std::vector<BugDecision>* out,
+                   bool withBound);
+BugResult WalkBug1(const GridMap& map, Pixel start, Pixel target, std::vector<BugDecision>* out,
+                   bool withBound);
+BugResult WalkBug2(const GridMap& map, Pixel start, Pixel target, std::vector<BugDecision>* out,
+                   bool withBound);
 
 }  // namespace contournav::bug_rules
