@@ -1,8 +1,9 @@
 // The rival walkers against ContourNav's walk: on every example map, from the same starts to the
 // same target, the walk and one rival are timed side by side in one loop, both for their result
 // alone (the walk skipping the laps of a loop, Bug0 likewise; Bug1's and Bug2's bounds, which
-// trace a wall's lap once more, left out as the shortest route is for the walk). Goal: each rival at most 2 times
-// the walk, the median over the example maps (BM_RivalMedianRatio's counter rival/walk).
+// trace a wall's lap once more, left out as the shortest route is for the walk). Goal: each rival
+// at most 2 times the walk, the median over the example maps (BM_RivalMedianRatio's counter
+// rival/walk).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -55,7 +56,8 @@ void WalkPair(bench::CpuSplit& split, const Example& e, Walker rival) {
     for (const RouteStart& s : e.Starts) benchmark::DoNotOptimize(WalkRoute(*e.Map, s.X, s.Y));
   });
   split.Run(1, [&] {
-    for (const RouteStart& s : e.Starts) benchmark::DoNotOptimize(WalkBug(*e.Map, rival, s, nullptr, false));
+    for (const RouteStart& s : e.Starts)
+      benchmark::DoNotOptimize(WalkBug(*e.Map, rival, s, nullptr, false));
   });
 }
 
@@ -96,7 +98,8 @@ void BM_RivalMedianRatio(benchmark::State& state) {
       for (const RouteStart& s : e.Starts) benchmark::DoNotOptimize(WalkRoute(*e.Map, s.X, s.Y));
       walkNs[m] += bench::ThreadCpuNs() - t;
       t = bench::ThreadCpuNs();
-      for (const RouteStart& s : e.Starts) benchmark::DoNotOptimize(WalkBug(*e.Map, rival, s, nullptr, false));
+      for (const RouteStart& s : e.Starts)
+        benchmark::DoNotOptimize(WalkBug(*e.Map, rival, s, nullptr, false));
       rivalNs[m] += bench::ThreadCpuNs() - t;
     }
   }

@@ -50,10 +50,7 @@ BugDecision Bug1Walker::Decide(Pixel p) {
   backward_ = false;
   heading_ = turn;
   lap_ = Lap{Neighbour(p, turn)};
-  if (firstHitStep_ < 0) {
-    firstHit_ = p;
-    firstHitStep_ = turn;
-  }
+  firstHit_.Note(p, turn);
   const BugDecision d = Noted(DecisionAt(p, BugStepKind::Hit, turn));
   ++wallSteps_;
   return d;
@@ -128,7 +125,7 @@ BugDecision Bug1Walker::Leave(Pixel p, BugStepKind kind) {
 void Bug1Walker::FillBound(BugResult& result) const {
   result.HasBound = true;
   // P: the wall's lap, also when the walk arrived before it came round.
-  const int32_t firstLap = firstHitStep_ < 0 ? 0 : LapLength(*map_, firstHit_, firstHitStep_);
+  const int32_t firstLap = firstHit_.LapSteps(*map_);
   result.BoundaryLength = std::max(longestLap_, firstLap);
   result.Bound = result.StartDistance + 1.5 * result.BoundaryLength;
 }

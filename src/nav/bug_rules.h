@@ -214,6 +214,19 @@ struct Lap {
 // kBugStepLimit.
 int32_t LapLength(const GridMap& map, Pixel h, int first);
 
+// The first hit of a walk, kept for the bound: the wall's lap from there is P.
+struct FirstHit {
+  Pixel At{-1, -1};
+  int Step = -1;  // the hit's first step; -1: no hit yet
+
+  void Note(Pixel p, int turn) {
+    if (Step >= 0) return;
+    At = p;
+    Step = turn;
+  }
+  int32_t LapSteps(const GridMap& map) const { return Step < 0 ? 0 : LapLength(map, At, Step); }
+};
+
 // The m-line's crossings of the walls: how often its pixels change between those that may be
 // entered and those that may not, walking it from its start to its target.
 int32_t MLineCrossings(const GridMap& map, const MLine& line);

@@ -78,8 +78,7 @@ class Bug1Walker {
   int32_t toGo_ = 0;
   bool backward_ = false;
   int32_t longestLap_ = 0;
-  Pixel firstHit_{-1, -1};
-  int firstHitStep_ = -1;
+  FirstHit firstHit_;
 };
 
 class Bug2Walker {
@@ -102,8 +101,7 @@ class Bug2Walker {
   Pixel hit_{-1, -1};
   int64_t hitDist2_ = 0;
   int32_t wallSteps_ = 0;
-  Pixel firstHit_{-1, -1};
-  int firstHitStep_ = -1;
+  FirstHit firstHit_;
 };
 
 // Each walker's walk, run by the driver in the walker's own file (see WalkBug).

@@ -13,6 +13,7 @@
 #include "maps/random_maps.h"
 #include "nav/bug_walk.h"
 #include "nav/shortest_route.h"
+#include "phrases/bug_phrases.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
 
@@ -20,20 +21,6 @@ namespace contournav {
 namespace {
 
 constexpr Walker kRivals[] = {Walker::Bug0, Walker::Bug1, Walker::Bug2};
-
-const char* NameOf(Walker w) {
-  switch (w) {
-    case Walker::Bug0:
-      return "Bug0";
-    case Walker::Bug1:
-      return "Bug1";
-    case Walker::Bug2:
-      return "Bug2";
-    case Walker::Contour:
-      break;
-  }
-  return "walk";
-}
 
 // The pixels of free cells, in x-major order.
 std::vector<RouteStart> FreePixels(const GridMap& map) {
@@ -140,7 +127,7 @@ TEST(BugWalkPropertyTest, Bug1AndBug2ArriveAndEveryWalkIsWellFormed) {
         const RouteStart start = free[pick(rng)];
         for (Walker walker : kRivals) {
           SCOPED_TRACE(::testing::Message()
-                       << NameOf(walker) << " on map " << m << ", target " << target.X << ", "
+                       << WalkerName(walker) << " on map " << m << ", target " << target.X << ", "
                        << target.Y << ", start " << start.X << ", " << start.Y << "\n"
                        << testing::MapToText(map));
           const BugWalk walk = RecordBugWalk(map, walker, start);
