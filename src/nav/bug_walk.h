@@ -50,7 +50,7 @@ enum class BugStepKind : uint8_t {
   Heading,       // a step along its line toward the target (Bug2: the m-line)
   Hit,           // the line's next pixel cannot be entered: the first step along the wall
   Following,     // a step along the wall, the left hand on it
-  BackAtHit,     // Bug1: back at the hit point after one lap; the first step toward L
+  BackAtHit,     // Bug1: back where its lap began (beside the hit point); the first step to L
   ToLeavePoint,  // Bug1: a step along the wall toward L, the shorter way round
   Leaving,       // leaves the wall: a step toward the target
   Unreachable,   // zero step: the walker proves the target cannot be reached

@@ -145,6 +145,28 @@ TEST(BugWalkPropertyTest, Bug1AndBug2ArriveAndEveryWalkIsWellFormed) {
   EXPECT_GT(backward, 10);
 }
 
+// On every example map, toward its own target in the middle, from the centre of every 20th free
+// cell: Bug1 and Bug2 arrive, within their bounds.
+TEST(BugWalkPropertyTest, Bug1AndBug2ArriveOnEveryExampleMap) {
+  for (std::string_view kind : maps::kExampleKinds) {
+    auto map = std::make_unique<GridMap>();
+    ASSERT_TRUE(maps::MakeExampleMap(kind, 1, *map));
+    int n = 0;
+    for (int x = 0; x < MapSize; ++x) {
+      for (int y = 0; y < MapSize; ++y) {
+        if (!IsFree(*map, x, y) || n++ % 20 != 0) continue;
+        for (Walker walker : {Walker::Bug1, Walker::Bug2}) {
+          const BugResult r = WalkBug(*map, walker, {8 * x + 4, 8 * y + 4});
+          ASSERT_EQ(r.Outcome, RouteOutcome::Arrived)
+              << kind << " " << WalkerName(walker) << " from cell " << x << ", " << y;
+          EXPECT_FALSE(r.OverBound) << kind << " " << WalkerName(walker) << " from cell " << x
+                                    << ", " << y << ": " << r.Steps << " > " << r.Bound;
+        }
+      }
+    }
+  }
+}
+
 // Pixels within sqrt(1/2) px of the segment s-t (brute force over the segment's box).
 bool OnSegmentBand(RouteStart s, RouteStart t, int x, int y) {
   const double vx = t.X - s.X, vy = t.Y - s.Y;
