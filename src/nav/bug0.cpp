@@ -2,6 +2,7 @@
 // toward the target may be entered; then head for the target again. It keeps nothing between
 // steps beyond whether it follows a wall and its heading, so it can go round a loop for ever; the
 // driver finds that loop and the step limit ends the walk.
+#include "nav/bug_drive.h"
 #include "nav/bug_walkers.h"
 
 namespace contournav::bug_rules {
@@ -39,6 +40,11 @@ BugDecision Bug0Walker::Decide(Pixel p) {
   d.HitY = static_cast<int16_t>(hit_.Y);
   d.WallSteps = wallSteps_++;
   return d;
+}
+
+BugResult WalkBug0(const GridMap& map, Pixel start, Pixel target, std::vector<BugDecision>* out,
+                   bool withBound) {
+  return Drive(map, Bug0Walker(map, start, target), start, out, withBound);
 }
 
 }  // namespace contournav::bug_rules

@@ -7,6 +7,7 @@
 // before, so the walk ends.
 #include <algorithm>
 
+#include "nav/bug_drive.h"
 #include "nav/bug_walkers.h"
 
 namespace contournav::bug_rules {
@@ -49,10 +50,7 @@ BugDecision Bug1Walker::Decide(Pixel p) {
   backward_ = false;
   heading_ = turn;
   lap_ = Lap{Neighbour(p, turn)};
-  if (firstHitStep_ < 0) {
-    firstHit_ = p;
-    firstHitStep_ = turn;
-  }
+  firstHit_.Note(p, turn);
   const BugDecision d = Noted(DecisionAt(p, BugStepKind::Hit, turn));
   ++wallSteps_;
   return d;
@@ -127,9 +125,14 @@ BugDecision Bug1Walker::Leave(Pixel p, BugStepKind kind) {
 void Bug1Walker::FillBound(BugResult& result) const {
   result.HasBound = true;
   // P: the wall's lap, also when the walk arrived before it came round.
-  const int32_t firstLap = firstHitStep_ < 0 ? 0 : LapLength(*map_, firstHit_, firstHitStep_);
+  const int32_t firstLap = firstHit_.LapSteps(*map_);
   result.BoundaryLength = std::max(longestLap_, firstLap);
   result.Bound = result.StartDistance + 1.5 * result.BoundaryLength;
+}
+
+BugResult WalkBug1(const GridMap& map, Pixel start, Pixel target, std::vector<BugDecision>* out,
+                   bool withBound) {
+  return Drive(map, Bug1Walker(map, start, target), start, out, withBound);
 }
 
 }  // namespace contournav::bug_rules

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "nav/bug_drive.h"
 #include "nav/bug_walkers.h"
 
 namespace contournav::bug_rules {
@@ -38,10 +39,7 @@ BugDecision Bug2Walker::Decide(Pixel p) {
   wallSteps_ = 0;
   heading_ = turn;
   lap_ = Lap{Neighbour(p, turn)};
-  if (firstHitStep_ < 0) {
-    firstHit_ = p;
-    firstHitStep_ = turn;
-  }
+  firstHit_.Note(p, turn);
   const BugDecision d = Noted(DecisionAt(p, BugStepKind::Hit, turn));
   ++wallSteps_;
   return d;
@@ -70,8 +68,13 @@ BugDecision Bug2Walker::OnWall(Pixel p) {
 void Bug2Walker::FillBound(BugResult& result) const {
   result.HasBound = true;
   result.Crossings = MLineCrossings(*map_, line_);
-  result.BoundaryLength = firstHitStep_ < 0 ? 0 : LapLength(*map_, firstHit_, firstHitStep_);
+  result.BoundaryLength = firstHit_.LapSteps(*map_);
   result.Bound = result.StartDistance + result.Crossings * result.BoundaryLength / 2.0;
+}
+
+BugResult WalkBug2(const GridMap& map, Pixel start, Pixel target, std::vector<BugDecision>* out,
+                   bool withBound) {
+  return Drive(map, Bug2Walker(map, start, target), start, out, withBound);
 }
 
 }  // namespace contournav::bug_rules

@@ -118,18 +118,23 @@ inline int HeadingStep(Pixel& origin, Pixel p, Pixel t) {
 struct MLine {
   Pixel Start;
   Pixel Target;
+  int64_t Vx, Vy, Len2;  // the segment and its squared length
+
+  MLine(Pixel start, Pixel target)
+      : Start(start),
+        Target(target),
+        Vx(int64_t{target.X} - start.X),
+        Vy(int64_t{target.Y} - start.Y),
+        Len2(Vx * Vx + Vy * Vy) {}
 
   // Within sqrt(1/2) px of the segment Start-Target.
   bool Holds(Pixel q) const {
-    const int64_t vx = int64_t{Target.X} - Start.X;
-    const int64_t vy = int64_t{Target.Y} - Start.Y;
     const int64_t wx = int64_t{q.X} - Start.X;
     const int64_t wy = int64_t{q.Y} - Start.Y;
-    const int64_t len2 = vx * vx + vy * vy;
-    const int64_t dot = vx * wx + vy * wy;
-    const int64_t cross = vx * wy - vy * wx;
-    if (len2 == 0) return q == Start;
-    return dot >= 0 && dot <= len2 && 2 * cross * cross <= len2;
+    const int64_t dot = Vx * wx + Vy * wy;
+    const int64_t cross = Vx * wy - Vy * wx;
+    if (Len2 == 0) return q == Start;
+    return dot >= 0 && dot <= Len2 && 2 * cross * cross <= Len2;
   }
 
   // The direction to the neighbour of p in the band nearest the target and nearer than p; -1
@@ -208,6 +213,19 @@ struct Lap {
 // Steps of one whole lap of the wall from hit point h whose first step is `first` (Lap); at most
 // kBugStepLimit.
 int32_t LapLength(const GridMap& map, Pixel h, int first);
+
+// The first hit of a walk, kept for the bound: the wall's lap from there is P.
+struct FirstHit {
+  Pixel At{-1, -1};
+  int Step = -1;  // the hit's first step; -1: no hit yet
+
+  void Note(Pixel p, int turn) {
+    if (Step >= 0) return;
+    At = p;
+    Step = turn;
+  }
+  int32_t LapSteps(const GridMap& map) const { return Step < 0 ? 0 : LapLength(map, At, Step); }
+};
 
 // The m-line's crossings of the walls: how often its pixels change between those that may be
 // entered and those that may not, walking it from its start to its target.

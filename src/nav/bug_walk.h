@@ -50,7 +50,7 @@ enum class BugStepKind : uint8_t {
   Heading,       // a step along its line toward the target (Bug2: the m-line)
   Hit,           // the line's next pixel cannot be entered: the first step along the wall
   Following,     // a step along the wall, the left hand on it
-  BackAtHit,     // Bug1: back at the hit point after one lap; the first step toward L
+  BackAtHit,     // Bug1: back where its lap began (beside the hit point); the first step to L
   ToLeavePoint,  // Bug1: a step along the wall toward L, the shorter way round
   Leaving,       // leaves the wall: a step toward the target
   Unreachable,   // zero step: the walker proves the target cannot be reached
@@ -110,10 +110,11 @@ struct BugWalk {
 
 // Walks `walker` from `start` toward the map's target. With `decisions` given, every decision is
 // appended to it in order. A map without a target, or a start whose pixel cannot be entered,
-// gets one Unreachable decision and 0 steps (a start that has arrived: one Arrived).
-// [Limit: walker != Walker::Contour]
+// gets one Unreachable decision and 0 steps (a start that has arrived: one Arrived). Without
+// `withBound` the result has no bound (HasBound false): Bug2's bound traces the whole wall's lap
+// once more, which the walk itself never needs. [Limit: walker != Walker::Contour]
 BugResult WalkBug(const GridMap& map, Walker walker, RouteStart start,
-                  std::vector<BugDecision>* decisions = nullptr);
+                  std::vector<BugDecision>* decisions = nullptr, bool withBound = true);
 
 // The same walk with its decisions kept.
 BugWalk RecordBugWalk(const GridMap& map, Walker walker, RouteStart start);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "map/grid_map.h"
 #include "nav/bug_rules.h"
@@ -77,8 +78,7 @@ class Bug1Walker {
   int32_t toGo_ = 0;
   bool backward_ = false;
   int32_t longestLap_ = 0;
-  Pixel firstHit_{-1, -1};
-  int firstHitStep_ = -1;
+  FirstHit firstHit_;
 };
 
 class Bug2Walker {
@@ -101,8 +101,15 @@ class Bug2Walker {
   Pixel hit_{-1, -1};
   int64_t hitDist2_ = 0;
   int32_t wallSteps_ = 0;
-  Pixel firstHit_{-1, -1};
-  int firstHitStep_ = -1;
+  FirstHit firstHit_;
 };
+
+// Each walker's walk, run by the driver in the walker's own file (see WalkBug).
+BugResult WalkBug0(const GridMap& map, Pixel start, Pixel target, std::vector<BugDecision>* out,
+                   bool withBound);
+BugResult WalkBug1(const GridMap& map, Pixel start, Pixel target, std::vector<BugDecision>* out,
+                   bool withBound);
+BugResult WalkBug2(const GridMap& map, Pixel start, Pixel target, std::vector<BugDecision>* out,
+                   bool withBound);
 
 }  // namespace contournav::bug_rules

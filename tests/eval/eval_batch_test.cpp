@@ -24,21 +24,8 @@ namespace fs = std::filesystem;
 
 using testing::RunOutput;
 
-RunOutput RunEvalArgs(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunEval(args, out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, separator)) parts.push_back(part);
-  if (!text.empty() && text.back() == separator) parts.emplace_back();
-  return parts;
-}
+using testing::RunEvalArgs;
+using testing::Split;
 
 // Two fixture maps saved as the window saves them: the small room (30 cells, target in cell
 // (3, 3)) and the L-shaped corridor (11 cells, target at its far end).

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "eval/eval_cli.h"
 #include "map/grid_map.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
@@ -16,6 +19,24 @@ struct RunOutput {
   std::string Out;
   std::string Err;
 };
+
+// RunEval called in-process with `args`.
+inline RunOutput RunEvalArgs(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunEval(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// The parts of `text` between separators; a separator at the end gives an empty last part.
+inline std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, separator)) parts.push_back(part);
+  if (!text.empty() && text.back() == separator) parts.emplace_back();
+  return parts;
+}
 
 // The map after the pre-calculation, with the target at map pixel (tx, ty).
 inline std::unique_ptr<GridMap> Prepared(const GridMap& source, int tx, int ty) {

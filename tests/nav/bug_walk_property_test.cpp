@@ -13,6 +13,7 @@
 #include "maps/random_maps.h"
 #include "nav/bug_walk.h"
 #include "nav/shortest_route.h"
+#include "phrases/bug_phrases.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
 
@@ -20,20 +21,6 @@ namespace contournav {
 namespace {
 
 constexpr Walker kRivals[] = {Walker::Bug0, Walker::Bug1, Walker::Bug2};
-
-const char* NameOf(Walker w) {
-  switch (w) {
-    case Walker::Bug0:
-      return "Bug0";
-    case Walker::Bug1:
-      return "Bug1";
-    case Walker::Bug2:
-      return "Bug2";
-    case Walker::Contour:
-      break;
-  }
-  return "walk";
-}
 
 // The pixels of free cells, in x-major order.
 std::vector<RouteStart> FreePixels(const GridMap& map) {
@@ -140,7 +127,7 @@ TEST(BugWalkPropertyTest, Bug1AndBug2ArriveAndEveryWalkIsWellFormed) {
         const RouteStart start = free[pick(rng)];
         for (Walker walker : kRivals) {
           SCOPED_TRACE(::testing::Message()
-                       << NameOf(walker) << " on map " << m << ", target " << target.X << ", "
+                       << WalkerName(walker) << " on map " << m << ", target " << target.X << ", "
                        << target.Y << ", start " << start.X << ", " << start.Y << "\n"
                        << testing::MapToText(map));
           const BugWalk walk = RecordBugWalk(map, walker, start);
@@ -156,6 +143,28 @@ TEST(BugWalkPropertyTest, Bug1AndBug2ArriveAndEveryWalkIsWellFormed) {
     }
   }
   EXPECT_GT(backward, 10);
+}
+
+// On every example map, toward its own target in the middle, from the centre of every 20th free
+// cell: Bug1 and Bug2 arrive, within their bounds.
+TEST(BugWalkPropertyTest, Bug1AndBug2ArriveOnEveryExampleMap) {
+  for (std::string_view kind : maps::kExampleKinds) {
+    auto map = std::make_unique<GridMap>();
+    ASSERT_TRUE(maps::MakeExampleMap(kind, 1, *map));
+    int n = 0;
+    for (int x = 0; x < MapSize; ++x) {
+      for (int y = 0; y < MapSize; ++y) {
+        if (!IsFree(*map, x, y) || n++ % 20 != 0) continue;
+        for (Walker walker : {Walker::Bug1, Walker::Bug2}) {
+          const BugResult r = WalkBug(*map, walker, {8 * x + 4, 8 * y + 4});
+          ASSERT_EQ(r.Outcome, RouteOutcome::Arrived)
+              << kind << " " << WalkerName(walker) << " from cell " << x << ", " << y;
+          EXPECT_FALSE(r.OverBound) << kind << " " << WalkerName(walker) << " from cell " << x
+                                    << ", " << y << ": " << r.Steps << " > " << r.Bound;
+        }
+      }
+    }
+  }
 }
 
 // Pixels within sqrt(1/2) px of the segment s-t (brute force over the segment's box).

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "nav/fixtures/bug_maps.h"
 #include "nav/shortest_route.h"
 #include "support/ascii_map.h"
 
@@ -76,28 +77,11 @@ TEST(BugWalkTest, EmptyRoomRouteIsTheStraightLine) {
   }
 }
 
-// A cup open to the west with the start inside and the target beyond its bottom to the east.
-GridMap CupMap() {
-  return MapFromRows({
-      "####################",
-      "#..................#",
-      "#..................#",
-      "#....#######.......#",
-      "#..........#.......#",
-      "#..........#.......#",
-      "#..........#.......#",
-      "#....#######.......#",
-      "#..................#",
-      "#..................#",
-      "####################",
-  });
-}
-
 // Bug0 in the cup slides down its bottom into the corner, leaves, hits again and goes round
 // that loop until the limit; the loop found is where it comes back to a state. Bug1 and Bug2
 // leave the cup.
 TEST(BugWalkTest, Bug0CirclesInACupAndItsLoopIsFound) {
-  GridMap map = CupMap();
+  GridMap map = testing::CupMap();
   SetTarget(map, CellCentre(15, 5));
   const BugWalk bug0 = RecordBugWalk(map, Walker::Bug0, CellCentre(8, 5));
   ASSERT_EQ(bug0.Result.Outcome, RouteOutcome::GaveUp) << MapToText(map);
@@ -195,17 +179,7 @@ TEST(BugWalkTest, HitAtAConvexCornerClosesItsLap) {
       "############",
   });
   SetTarget(block, {60, 60});
-  GridMap pocket = MapFromRows({
-      "############",
-      "#..........#",
-      "#..........#",
-      "#...####...#",
-      "#...#..#...#",
-      "#...#..#...#",
-      "#...####...#",
-      "#..........#",
-      "############",
-  });
+  GridMap pocket = testing::PocketMap();
   SetTarget(pocket, {44, 36});
   struct Case {
     const GridMap* Map;
@@ -238,17 +212,7 @@ TEST(BugWalkTest, HitAtAConvexCornerClosesItsLap) {
 // point) and Bug0 goes round until the limit; without a target or from a wall, every walker stops
 // at once.
 TEST(BugWalkTest, UnreachableTargets) {
-  GridMap pocket = MapFromRows({
-      "############",
-      "#..........#",
-      "#..........#",
-      "#...####...#",
-      "#...#..#...#",
-      "#...#..#...#",
-      "#...####...#",
-      "#..........#",
-      "############",
-  });
+  GridMap pocket = testing::PocketMap();
   SetTarget(pocket, CellCentre(5, 4));
   struct Case {
     Walker Who;

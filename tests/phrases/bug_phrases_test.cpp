@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "nav/fixtures/bug_maps.h"
 #include "support/ascii_map.h"
 
 namespace contournav {
@@ -57,19 +58,7 @@ TEST(BugPhrasesTest, DecisionsSayWhatTheWalkerKept) {
 // Every decision of real walks, of every kind each walker makes, fills every place of its
 // sentence and leaves no filler over.
 TEST(BugPhrasesTest, EveryDecisionOfAWalkFillsItsSentence) {
-  GridMap map = testing::MapFromRows({
-      "####################",
-      "#..................#",
-      "#..................#",
-      "#....#######.......#",
-      "#..........#.......#",
-      "#..........#.......#",
-      "#..........#.......#",
-      "#....#######.......#",
-      "#..................#",
-      "#..................#",
-      "####################",
-  });
+  GridMap map = testing::CupMap();
   map.TargetX = 124;
   map.TargetY = 44;
   std::vector<bool> seen(9, false);

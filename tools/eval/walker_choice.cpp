@@ -29,8 +29,8 @@ bool ParseWalkers(std::string_view text, std::vector<Walker>& walkers) {
   for (;;) {
     const std::size_t comma = text.find(',');
     const std::string_view name = text.substr(0, comma);
-    const auto known = std::find_if(std::begin(kAll), std::end(kAll),
-                                    [&](Walker w) { return name == WalkerKey(w); });
+    const auto* const known = std::find_if(std::begin(kAll), std::end(kAll),
+                                           [&](Walker w) { return name == WalkerKey(w); });
     if (known == std::end(kAll)) return false;
     if (std::find(chosen.begin(), chosen.end(), *known) != chosen.end()) return false;
     chosen.push_back(*known);

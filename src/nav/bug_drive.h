@@ -1,0 +1,123 @@
+// The one driver of the rival walkers: it runs a walker's Decide from position to position,
+// keeps the decisions when asked, counts the steps and the diagonals, stops at arrival, a zero
+// step or the walker's limit, finds the loop of a walker that may go round one (Brent, as the walk
+// does) and skips its laps when no decisions are kept. Each walker's file instantiates it, so that
+// the walker's rules inline into the loop. Internal to nav/.
+#pragma once
+
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "map/grid_map.h"
+#include "nav/bug_rules.h"
+#include "nav/bug_walk.h"
+#include "nav/cycle_finder.h"
+#include "nav/shortest_route.h"
+
+namespace contournav::bug_rules {
+
+inline Pixel After(Pixel p, const BugDecision& d) {
+  return {p.X + d.StepX, p.Y + d.StepY};
+}
+
+// Where a walker that comes back to a state it held, `lap` steps later, first entered its loop:
+// two copies of a fresh walker, one `lap` steps ahead, walk on until their states meet.
+template <typename W>
+int32_t LoopStart(const W& fresh, Pixel start, int32_t lap) {
+  W a = fresh;
+  W b = fresh;
+  Pixel pa = start;
+  Pixel pb = start;
+  for (int32_t i = 0; i < lap; ++i) pb = After(pb, b.Decide(pb));
+  int32_t mu = 0;
+  while (!(a.State(pa) == b.State(pb))) {
+    pa = After(pa, a.Decide(pa));
+    pb = After(pb, b.Decide(pb));
+    ++mu;
+  }
+  return mu;
+}
+
+// Diagonal steps in the next `lap` steps of a copy of the walker.
+template <typename W>
+int32_t LapDiagonals(W walker, Pixel p, int32_t lap) {
+  int32_t diagonals = 0;
+  for (int32_t i = 0; i < lap; ++i) {
+    const BugDecision d = walker.Decide(p);
+    diagonals += d.StepX != 0 && d.StepY != 0;
+    p = After(p, d);
+  }
+  return diagonals;
+}
+
+// Brent's loop finding over the states of a walker that may loop; nothing for the others.
+template <typename W, bool MayLoop = W::kMayLoop>
+struct LoopWatch {
+  LoopWatch(const W&, Pixel) {}
+};
+template <typename W>
+struct LoopWatch<W, true> {
+  LoopWatch(const W& w, Pixel p) : Finder(w.State(p)) {}
+  int32_t Step(const W& w, Pixel p) { return Finder.Step(w.State(p)); }
+  CycleFinder<decltype(std::declval<const W&>().State(Pixel{}))> Finder;
+};
+
+// Runs walker w from `start`: one decision per position until a zero step or the step limit. A
+// walker that may loop is watched for its loop (Brent, as the walk is); without decisions to keep
+// its whole laps are skipped.
+template <typename W>
+inline BugResult Drive(const GridMap& map, W w, Pixel start, std::vector<BugDecision>* out,
+                       bool withBound) {
+  const W fresh = w;
+  const Pixel target{map.TargetX, map.TargetY};
+  BugResult r;
+  r.StartDistance = std::sqrt(static_cast<double>(Dist2(start, target)));
+  int32_t diagonals = 0;
+  Pixel p = start;
+  auto keep = [&](const BugDecision& d) {
+    if (out != nullptr) out->push_back(d);
+  };
+  LoopWatch<W> loop(w, p);
+  for (;;) {
+    if (InArrivalBox(p.X, p.Y, target.X, target.Y)) {
+      keep(DecisionAt(p, BugStepKind::Arrived, -1));
+      r.Outcome = RouteOutcome::Arrived;
+      break;
+    }
+    const BugDecision d = w.Decide(p);
+    keep(d);
+    if (d.StepX == 0 && d.StepY == 0) break;
+    r.Hits += d.Kind == BugStepKind::Hit;
+    diagonals += d.StepX != 0 && d.StepY != 0;
+    p = After(p, d);
+    if (++r.Steps == W::kStepLimit) {
+      keep(DecisionAt(p, BugStepKind::GaveUp, -1));
+      r.Outcome = RouteOutcome::GaveUp;
+      break;
+    }
+    if constexpr (W::kMayLoop) {
+      if (r.Loop) continue;
+      const int32_t lap = loop.Step(w, p);
+      if (lap == 0) continue;
+      const int32_t mu = LoopStart(fresh, start, lap);
+      r.Loop = LoopReport{mu, lap, (W::kStepLimit - mu) / lap};
+      if (out != nullptr) continue;
+      // Every whole lap left before the limit repeats the same steps: skip them.
+      const int32_t laps = (W::kStepLimit - r.Steps) / lap;
+      diagonals += laps * LapDiagonals(w, p, lap);
+      r.Steps += laps * lap;
+      if (r.Steps == W::kStepLimit) {
+        r.Outcome = RouteOutcome::GaveUp;
+        break;
+      }
+    }
+  }
+  r.EuclideanLength = (r.Steps - diagonals) + diagonals * std::sqrt(2.0);
+  if (withBound) w.FillBound(r);
+  r.OverBound = r.HasBound && r.Steps > r.Bound;
+  return r;
+}
+
+}  // namespace contournav::bug_rules
