@@ -270,6 +270,94 @@
         <source>сделанный шаг</source>
         <translation>the step taken</translation>
     </message>
+    <message>
+        <source>стена</source>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>клетка стены</source>
+        <translation>a wall cell</translation>
+    </message>
+    <message>
+        <source>свободно</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>свободная клетка</source>
+        <translation>a free cell</translation>
+    </message>
+    <message>
+        <source>угол границы 0…65535</source>
+        <translation>boundary angle 0…65535</translation>
+    </message>
+    <message>
+        <source>линия границы: её цвет — угол контура, от синего (0) до зелёного (65535); линия вдоль стороны стены, не точка</source>
+        <translation>a boundary line: its colour is the contour angle, from blue (0) to green (65535); a line along a wall&apos;s side, not a dot</translation>
+    </message>
+    <message>
+        <source>цель</source>
+        <translation>target</translation>
+    </message>
+    <message>
+        <source>цель: красный косой крест</source>
+        <translation>the target: a red diagonal cross</translation>
+    </message>
+    <message>
+        <source>стена, дошла проверка</source>
+        <translation>wall, check reached</translation>
+    </message>
+    <message>
+        <source>клетка стены, до которой дошла проверка связности</source>
+        <translation>a wall cell the connectivity check reached</translation>
+    </message>
+    <message>
+        <source>место, дошла проверка</source>
+        <translation>space, check reached</translation>
+    </message>
+    <message>
+        <source>свободная клетка, до которой дошла проверка связности (клетка, не линия, как у границы)</source>
+        <translation>a free cell the connectivity check reached (a cell, not a line as the boundary is)</translation>
+    </message>
+    <message>
+        <source>не дошла проверка</source>
+        <translation>check did not reach</translation>
+    </message>
+    <message>
+        <source>обводка клеток, до которых проверка не дошла: их надо соединить с остальными или стереть</source>
+        <translation>the outline of cells the check did not reach: join them to the rest or erase them</translation>
+    </message>
+    <message>
+        <source>срезы места</source>
+        <translation>place&apos;s slices</translation>
+    </message>
+    <message>
+        <source>анализ: красные линии от места к его срезам</source>
+        <translation>analysis: red lines from the place to its slices</translation>
+    </message>
+    <message>
+        <source>к ближайшей точке</source>
+        <translation>to the nearest point</translation>
+    </message>
+    <message>
+        <source>анализ: линия к ближайшей точке границы</source>
+        <translation>analysis: the line to the nearest boundary point</translation>
+    </message>
+    <message>
+        <source>ближайшая точка</source>
+        <translation>nearest point</translation>
+    </message>
+    <message>
+        <source>анализ: ближайшая точка границы</source>
+        <translation>analysis: the nearest boundary point</translation>
+    </message>
+    <message>
+        <source>след</source>
+        <translation>trail</translation>
+    </message>
+    <message>
+        <source>анализ: след по границе в сторону роста угла, пиксель за пикселем (тонкий, не точки шагов)</source>
+        <translation>analysis: the trail along the boundary towards growing angles, pixel by pixel (thin, not the dots of steps)</translation>
+    </message>
 </context>
 <context>
     <name>contournav::ExampleMaps</name>
@@ -842,6 +930,10 @@
     <message>
         <source>Имя файла будет: %1</source>
         <translation>The file will be named: %1</translation>
+    </message>
+    <message>
+        <source>Касание: старт, долгое касание: цель</source>
+        <translation>Tap: start, long press: target</translation>
     </message>
 </context>
 <context>
