@@ -11,6 +11,8 @@ static const char* const kPageTexts[] = {
     QT_TRANSLATE_NOOP("contournav::Page", "ЛКМ и касание:"),
     QT_TRANSLATE_NOOP("contournav::Page", "старт"),
     QT_TRANSLATE_NOOP("contournav::Page", "цель"),
+    // Beside it on a device without a mouse: what a finger does in move mode.
+    QT_TRANSLATE_NOOP("contournav::Page", "Касание: старт, долгое касание: цель"),
     // Save As: the name the user types.
     QT_TRANSLATE_NOOP("contournav::Page", "Имя файла карты:"),
     QT_TRANSLATE_NOOP("contournav::Page", "Отмена"),

@@ -3,6 +3,7 @@
 // page's bar and the route player; files dropped on the page offered to Load, and the keys. The
 // tab then takes its slot of the storage, and the line under the map says when there is none.
 import { applyTexts, onLanguageChange, tr } from './language.js';
+import { followScreen, place } from './layout.js';
 import { MapEditor } from './map_editor.js';
 import { MapStore } from './map_store.js';
 import { MapView } from './map_view.js';
@@ -91,6 +92,8 @@ async function start() {
   const player = new RoutePlayerPanel(session, view);
   dispatchKeys([editor, player]);
 
+  followScreen();
+  onLanguageChange(place);  // the bar's height follows its texts
   document.getElementById('pageControls').disabled = false;
   const status = document.getElementById('statusLine');
   status.textContent = '';

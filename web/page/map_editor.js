@@ -133,6 +133,8 @@ export class MapEditor {
   }
 
   reportRoute(route) {
+    // Said in the polite live region whether or not the box shows it.
+    document.getElementById('routeAnnouncement').textContent = routeText(route.report, route.steps);
     if (!this.report.checked) return null;
     return showMessage(routeText(route.report, route.steps),
                        tr(RouteReportCaption.c, RouteReportCaption.s));

@@ -156,7 +156,7 @@ export class Session {
   // What the player says at the cursor, as phrases for language.js: {step, shortest (null unless
   // shown), decision: [...], loop (null unless the walk loops)}.
   playerWords() { return JSON.parse(this.m.UTF8ToString(this.m._cn_player_words())); }
-  // The legend: [{mark, color (0x00BBGGRR), short, long}], the texts as phrases.
+  // The legend: [{mark, color and endColor (0x00BBGGRR), short, long}], the texts as phrases.
   legend() { return JSON.parse(this.m.UTF8ToString(this.m._cn_legend())); }
 
   // Puts what the session drew since the last call onto the canvas; false when nothing was
