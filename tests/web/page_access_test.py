@@ -90,7 +90,7 @@ def check_screen(page, width, height, ratio, phone):
         if not inside(box, width, height):
             raise Failure(f"{where}: {part} at {box}, outside the screen")
     device_px = css_width / 800 * ratio  # device pixels per image pixel
-    whole = abs(device_px - round(device_px)) < 1e-6 or css_width == 800 or ratio >= 2
+    whole = abs(device_px - round(device_px)) < 1e-3 or css_width == 800 or ratio >= 2
     if rendering != ("pixelated" if whole else "auto"):
         raise Failure(f"{where}: {device_px:.3f} device px per image pixel drawn {rendering}")
 

@@ -1,6 +1,7 @@
 // The page's layout on screens too small for the client area at its own size beside the route
-// player (a laptop at 1280 x 720 and ratio 1.5 is 853 x 480 CSS px): the client area (the map's
-// image and the window's panel over its right edge) is scaled down as a whole so that it and the
+// player: the player's panel narrows (down to kMinPanelWidth) to stay beside it, and beyond that
+// (a laptop at 1280 x 720 and ratio 1.5 is 853 x 480 CSS px) the client area (the map's image
+// and the window's panel over its right edge) is scaled down as a whole so that it and the
 // player's panel fit the screen side by side, without scrolling. The scale is a whole number of
 // device pixels per image pixel where that costs at most a sixth of the size, so the picture
 // stays exact; otherwise the picture is smoothed, as whole device pixels would drop grid lines
@@ -11,6 +12,9 @@ const kImageHeight = 590;
 const kPanelWidth = 272;  // the route player's panel
 const kGap = 8;
 const kMinScale = 0.4;
+// [Units: CSS px] the narrowest the player's panel gets beside the client area at its own size
+// before the client area is scaled instead.
+const kMinPanelWidth = 170;
 
 const byId = (id) => document.getElementById(id);
 
@@ -33,11 +37,18 @@ export function place() {
   const narrow = matchMedia('(max-width: 815px)').matches;
   const bar = byId('pageBar').getBoundingClientRect().height + 4;
   const status = byId('statusLine').getBoundingClientRect().height + 4;
-  const scale = narrow ? 1 : fittingScale(innerWidth - 16, innerHeight - 16 - bar - status,
-                                           devicePixelRatio);
+  const width = innerWidth - 16;
+  const height = innerHeight - 16 - bar - status;
+  // Beside the client area at its own size, the player's panel as wide as the room allows; the
+  // client area keeps its size while it shows whole (the line under it may need a scroll).
+  const room = Math.min(kPanelWidth, width - kImageWidth - kGap);
+  const ownSize = narrow || (room >= kMinPanelWidth && innerHeight - 8 - bar >= kImageHeight);
+  const scale = ownSize ? 1 : fittingScale(width, height, devicePixelRatio);
   const scaled = scale < 1;
+  root.classList.toggle('sideBySide', !narrow);
   root.classList.toggle('scaledMap', scaled);
   root.style.setProperty('--map-scale', String(scale));
+  root.style.setProperty('--panel-width', `${scaled || narrow ? kPanelWidth : room}px`);
   editor.style.width = scaled ? `${kImageWidth * scale}px` : '';
   editor.style.height = scaled ? `${kImageHeight * scale}px` : '';
   const whole = Number.isInteger(Math.round(scale * devicePixelRatio * 1e6) / 1e6);
