@@ -935,6 +935,26 @@
         <source>Касание: старт, долгое касание: цель</source>
         <translation>Tap: start, long press: target</translation>
     </message>
+    <message>
+        <source>В режиме «Ходим» файл карты не загружается: выберите «Рисуем» и перетащите файл снова.</source>
+        <translation>In Move mode no map file is loaded: choose Draw and drop the file again.</translation>
+    </message>
+    <message>
+        <source>Файл %1 — не карта: ни файл карты (.dat, ровно %2 байт), ни карта бенчмарка (.map, текст, который начинается с «type»). Откройте файл карты, сохранённый этой программой, или карту бенчмарка.</source>
+        <translation>The file %1 is not a map: neither a map file (.dat, exactly %2 bytes) nor a benchmark map (.map, a text beginning with &quot;type&quot;). Open a map file saved by this program, or a benchmark map.</translation>
+    </message>
+    <message>
+        <source>при этих настройках карта не получилась: выберите другой масштаб, долю проходимых клеток или часть карты</source>
+        <translation>these settings make no map of it: choose another scale, share of passable cells or part of the map</translation>
+    </message>
+    <message>
+        <source>ширина</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>высота</source>
+        <translation>height</translation>
+    </message>
 </context>
 <context>
     <name>contournav::RoutePlayerPanel</name>

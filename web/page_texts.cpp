@@ -33,6 +33,22 @@ static const char* const kPageTexts[] = {
                       "Браузер не даёт странице хранить карту: после перезагрузки или закрытия "
                       "страницы её здесь не будет. Чтобы её не потерять, сохраните её в файл "
                       "(Save)."),
+    // A file dropped in move mode, on the line under the map.
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "В режиме «Ходим» файл карты не загружается: выберите «Рисуем» и "
+                      "перетащите файл снова."),
+    // A file that is neither a map file nor a benchmark map, and a benchmark map the importer
+    // could not make a map of.
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "Файл %1 — не карта: ни файл карты (.dat, ровно %2 байт), ни карта "
+                      "бенчмарка (.map, текст, который начинается с «type»). Откройте файл карты, "
+                      "сохранённый этой программой, или карту бенчмарка."),
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "при этих настройках карта не получилась: выберите другой масштаб, долю "
+                      "проходимых клеток или часть карты"),
+    // The import box's fields of the source's part, by their accessible names.
+    QT_TRANSLATE_NOOP("contournav::Page", "ширина"),
+    QT_TRANSLATE_NOOP("contournav::Page", "высота"),
     // The route player's sliders, by their accessible names.
     QT_TRANSLATE_NOOP("contournav::Page", "Шаг дороги"),
     QT_TRANSLATE_NOOP("contournav::Page", "Скорость"),

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "import/map_import.h"  // ImportError
 #include "maps/example_maps.h"
 #include "phrase_json.h"
 #include "phrases/outcome_texts.h"
@@ -55,6 +56,32 @@ const char* Name(Connectivity check) {
       return "AllWalls";
     case Connectivity::NotSimplyConnected:
       return "NotSimplyConnected";
+  }
+  return nullptr;
+}
+
+const char* Name(ImportError error) {
+  switch (error) {
+    case ImportError::None:
+      return "None";
+    case ImportError::NotOpened:
+      return "NotOpened";
+    case ImportError::BadText:
+      return "BadText";
+    case ImportError::WindowOutside:
+      return "WindowOutside";
+    case ImportError::NothingPassable:
+      return "NothingPassable";
+    case ImportError::DoesNotFit:
+      return "DoesNotFit";
+    case ImportError::NothingFree:
+      return "NothingFree";
+    case ImportError::KeptTooLittle:
+      return "KeptTooLittle";
+    case ImportError::BadTarget:
+      return "BadTarget";
+    case ImportError::CheckFailed:
+      return "CheckFailed";
   }
   return nullptr;
 }
@@ -130,6 +157,7 @@ std::string VocabularyModule() {
          Export("RouteReport", EnumJson<RouteReport>()) +
          Export("Connectivity", EnumJson<Connectivity>()) +
          Export("LoadResult", EnumJson<LoadResult>()) +
+         Export("ImportError", EnumJson<ImportError>()) +
          "// Texts as {c: context, s: source}, for tr(); by the outcome's number.\n" +
          Export("ConnectivityText", TextsJson<Connectivity>(ConnectivityText)) +
          Export("PrecalculatedCaption", TextJson(PrecalculatedCaption())) +

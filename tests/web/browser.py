@@ -31,6 +31,11 @@ WINDOW_COLOR = "efefef"  # the page's window colour, which the session draws aro
 WIDTH, HEIGHT = 800, 590
 BUTTONS = {"left": 0, "middle": 1, "right": 2}
 MAP_FILE_SIZE = 226584
+# What the page says of a file that is neither a map file nor a benchmark map: its name, the map
+# file's size.
+NOT_A_MAP = ("Файл {} — не карта: ни файл карты (.dat, ровно {} байт), ни карта бенчмарка (.map, "
+             "текст, который начинается с «type»). Откройте файл карты, сохранённый этой "
+             "программой, или карту бенчмарка.")
 # The window's question before unsaved work is replaced: text (with the map file's name), caption
 # and answers.
 UNSAVED_QUESTION = ("На карте есть несохранённые изменения. Сохранить их в {}?",

@@ -18,19 +18,27 @@ const kWindowColor = 0xefefef;
 const kFirstExample = 'pillars';
 
 // Files dragged onto the page: offered to Load in draw mode; refused (no drop, no outline) in
-// move mode, as the window refuses them, and never opened by the browser in place of the page.
+// move mode, as the window refuses them, with the line under the map saying why, and never
+// opened by the browser in place of the page.
 function acceptDrops(session, editor) {
+  const line = document.getElementById('dropLine');
+  const refuse = () => {
+    line.textContent = tr('contournav::Page', 'В режиме «Ходим» файл карты не загружается: выберите «Рисуем» и перетащите файл снова.');
+  };
   document.addEventListener('dragover', (e) => {
     e.preventDefault();
     const accepted = session.drawMode && !messageBoxOpen();
     e.dataTransfer.dropEffect = accepted ? 'copy' : 'none';
     document.body.classList.toggle('dropping', accepted);
+    if (!session.drawMode) refuse();
+    else line.textContent = '';
   });
   document.addEventListener('dragleave', () => document.body.classList.remove('dropping'));
   document.addEventListener('drop', (e) => {
     e.preventDefault();
     document.body.classList.remove('dropping');
     const file = e.dataTransfer.files[0];
+    if (file && !session.drawMode) refuse();
     // While a box is open the page takes nothing else, as the window takes no click.
     if (file && !messageBoxOpen()) editor.loadMapFile(file);
   });
