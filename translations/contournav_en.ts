@@ -955,6 +955,46 @@
         <source>высота</source>
         <translation>height</translation>
     </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Первые шаги</source>
+        <translation>First steps</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Пропустить</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>1. Нарисуйте свободное место: выберите «Рисуем» и «Пространство» и ведите по карте левой кнопкой (или пальцем).</source>
+        <translation>1. Paint free space: choose Draw and Space and drag over the map with the left button (or a finger).</translation>
+    </message>
+    <message>
+        <source>2. Нажмите «Ходим»: программа проверит карту и обойдёт границу.</source>
+        <translation>2. Press Move: the program checks the map and walks round its boundary.</translation>
+    </message>
+    <message>
+        <source>3. Правая кнопка (или долгое касание) ставит цель — красный крест.</source>
+        <translation>3. The right button (or a long press) sets the target, a red cross.</translation>
+    </message>
+    <message>
+        <source>4. Левая кнопка (или касание) ставит старт: дорога пройдёт от него к цели точка за точкой.</source>
+        <translation>4. The left button (or a tap) sets the start: the route goes from it to the target dot by dot.</translation>
+    </message>
 </context>
 <context>
     <name>contournav::RoutePlayerPanel</name>

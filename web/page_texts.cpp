@@ -49,6 +49,23 @@ static const char* const kPageTexts[] = {
     // The import box's fields of the source's part, by their accessible names.
     QT_TRANSLATE_NOOP("contournav::Page", "ширина"),
     QT_TRANSLATE_NOOP("contournav::Page", "высота"),
+    // The page's Help, and the first steps shown on a first visit and again from Help.
+    QT_TRANSLATE_NOOP("contournav::Page", "Справка"),
+    QT_TRANSLATE_NOOP("contournav::Page", "Первые шаги"),
+    QT_TRANSLATE_NOOP("contournav::Page", "Назад"),
+    QT_TRANSLATE_NOOP("contournav::Page", "Дальше"),
+    QT_TRANSLATE_NOOP("contournav::Page", "Готово"),
+    QT_TRANSLATE_NOOP("contournav::Page", "Пропустить"),
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "1. Нарисуйте свободное место: выберите «Рисуем» и «Пространство» и ведите "
+                      "по карте левой кнопкой (или пальцем)."),
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "2. Нажмите «Ходим»: программа проверит карту и обойдёт границу."),
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "3. Правая кнопка (или долгое касание) ставит цель — красный крест."),
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "4. Левая кнопка (или касание) ставит старт: дорога пройдёт от него к цели "
+                      "точка за точкой."),
     // The route player's sliders, by their accessible names.
     QT_TRANSLATE_NOOP("contournav::Page", "Шаг дороги"),
     QT_TRANSLATE_NOOP("contournav::Page", "Скорость"),

@@ -6,6 +6,7 @@
 #include "import/map_import.h"  // ImportError
 #include "maps/example_maps.h"
 #include "phrase_json.h"
+#include "phrases/help_texts.h"
 #include "phrases/outcome_texts.h"
 #include "session/editing_session.h"  // PressResult, RouteReport, LoadResult, Connectivity
 
@@ -149,6 +150,15 @@ std::string ExampleNamesJson() {
   return json + "}";
 }
 
+// [{"c": context, "s": source}, ...] of the help's paragraphs, in order.
+std::string HelpJson() {
+  std::string json;
+  for (const OutcomeText& paragraph : HelpParagraphs()) {
+    json += (json.empty() ? "[" : ",") + TextJson(paragraph);
+  }
+  return json + "]";
+}
+
 }  // namespace
 
 std::string VocabularyModule() {
@@ -166,7 +176,9 @@ std::string VocabularyModule() {
          Export("RouteReportCaption", TextJson(RouteReportCaption())) +
          Export("LoadContentText", TextsJson<LoadResult>(LoadContentText)) +
          Export("LoadRefusalText", TextJson(LoadRefusalText())) +
-         "// The example maps' names by kind.\n" + Export("ExampleNames", ExampleNamesJson());
+         "// The example maps' names by kind.\n" + Export("ExampleNames", ExampleNamesJson()) +
+         "// The help's paragraphs (rich text), as the window's Help shows them.\n" +
+         Export("HelpParagraphs", HelpJson()) + Export("HelpCaption", TextJson(HelpCaption()));
 }
 
 }  // namespace contournav

@@ -152,12 +152,18 @@ def shows(page, expected_path):
 class Page:
     """The page in the browser: its controls, its mouse and keys, its message box and canvas."""
 
-    def __init__(self, driver, url, workdir):
+    def __init__(self, driver, url, workdir, skip_guide=True):
         self.driver = driver
         self.workdir = workdir
         driver.get(url)
         wait_for("the page to start", lambda: driver.execute_script(
             "return document.documentElement.dataset.ready === 'true'"))
+        # The first visit's guide is skipped, as a user who knows the page skips it.
+        if skip_guide:
+            driver.execute_script("""
+                if (document.getElementById('GuideBox')?.open) {
+                  document.getElementById('GuideSkip').click();
+                }""")
         box = driver.find_element(By.ID, "MapView").rect
         self.origin = (round(box["x"]), round(box["y"]))
 

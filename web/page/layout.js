@@ -36,7 +36,8 @@ export function place() {
   // whatever is wider than the screen).
   const narrow = matchMedia('(max-width: 815px)').matches;
   const bar = byId('pageBar').getBoundingClientRect().height + 4;
-  const status = byId('statusLine').getBoundingClientRect().height + 4;
+  const status = byId('statusLine').getBoundingClientRect().height +
+                 byId('dropLine').getBoundingClientRect().height + 8;
   const width = innerWidth - 16;
   const height = innerHeight - 16 - bar - status;
   // Beside the client area at its own size, the player's panel as wide as the room allows; the

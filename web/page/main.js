@@ -3,6 +3,8 @@
 // page's bar and the route player; files dropped on the page offered to Load, and the keys. The
 // tab then takes its slot of the storage, and the line under the map says when there is none.
 import { applyTexts, onLanguageChange, tr } from './language.js';
+import { Guide } from './guide.js';
+import { HelpBox } from './help.js';
 import { followScreen, place } from './layout.js';
 import { MapEditor } from './map_editor.js';
 import { MapStore } from './map_store.js';
@@ -100,6 +102,8 @@ async function start() {
   const player = new RoutePlayerPanel(session, view);
   dispatchKeys([editor, player]);
 
+  const guide = new Guide();
+  new HelpBox(session, () => guide.show());
   followScreen();
   onLanguageChange(place);  // the bar's height follows its texts
   document.getElementById('pageControls').disabled = false;
@@ -108,6 +112,7 @@ async function start() {
   delete status.dataset.tr;
   store.onRefusal(storageRefusal(status));
   store.claimSlot();
+  guide.showIfNew();
   document.documentElement.dataset.ready = 'true';
 }
 
