@@ -287,8 +287,8 @@
         <translation>a free cell</translation>
     </message>
     <message>
-        <source>угол границы 0…65535</source>
-        <translation>boundary angle 0…65535</translation>
+        <source>угол 0…65535</source>
+        <translation>angle 0…65535</translation>
     </message>
     <message>
         <source>линия границы: её цвет — угол контура, от синего (0) до зелёного (65535); линия вдоль стороны стены, не точка</source>
@@ -303,24 +303,24 @@
         <translation>the target: a red diagonal cross</translation>
     </message>
     <message>
-        <source>стена, дошла проверка</source>
-        <translation>wall, check reached</translation>
+        <source>дошла: стена</source>
+        <translation>check: wall</translation>
     </message>
     <message>
         <source>клетка стены, до которой дошла проверка связности</source>
         <translation>a wall cell the connectivity check reached</translation>
     </message>
     <message>
-        <source>место, дошла проверка</source>
-        <translation>space, check reached</translation>
+        <source>дошла: место</source>
+        <translation>check: space</translation>
     </message>
     <message>
         <source>свободная клетка, до которой дошла проверка связности (клетка, не линия, как у границы)</source>
         <translation>a free cell the connectivity check reached (a cell, not a line as the boundary is)</translation>
     </message>
     <message>
-        <source>не дошла проверка</source>
-        <translation>check did not reach</translation>
+        <source>не дошла</source>
+        <translation>not reached</translation>
     </message>
     <message>
         <source>обводка клеток, до которых проверка не дошла: их надо соединить с остальными или стереть</source>
@@ -335,16 +335,16 @@
         <translation>analysis: red lines from the place to its slices</translation>
     </message>
     <message>
-        <source>к ближайшей точке</source>
-        <translation>to the nearest point</translation>
+        <source>линия анализа</source>
+        <translation>analysis line</translation>
     </message>
     <message>
         <source>анализ: линия к ближайшей точке границы</source>
         <translation>analysis: the line to the nearest boundary point</translation>
     </message>
     <message>
-        <source>ближайшая точка</source>
-        <translation>nearest point</translation>
+        <source>точка анализа</source>
+        <translation>analysis point</translation>
     </message>
     <message>
         <source>анализ: ближайшая точка границы</source>

@@ -51,25 +51,25 @@ void AddMap(std::vector<LegendEntry>& legend) {
                          QT_TRANSLATE_NOOP("Legend", "клетка стены")));
   legend.push_back(Entry(g, M::Cell, CellColors[csSpace], QT_TRANSLATE_NOOP("Legend", "свободно"),
                          QT_TRANSLATE_NOOP("Legend", "свободная клетка")));
-  LegendEntry angle = Entry(
-      g, M::Gradient, BoundaryColor(0, 0), QT_TRANSLATE_NOOP("Legend", "угол границы 0…65535"),
-      QT_TRANSLATE_NOOP("Legend",
-                        "линия границы: её цвет — угол контура, от синего (0) до "
-                        "зелёного (65535); линия вдоль стороны стены, не точка"));
+  LegendEntry angle =
+      Entry(g, M::Gradient, BoundaryColor(0, 0), QT_TRANSLATE_NOOP("Legend", "угол 0…65535"),
+            QT_TRANSLATE_NOOP("Legend",
+                              "линия границы: её цвет — угол контура, от синего (0) до "
+                              "зелёного (65535); линия вдоль стороны стены, не точка"));
   angle.EndColor = BoundaryColor(65535, 65535);
   legend.push_back(angle);
   legend.push_back(Entry(g, M::Cross, clRed, QT_TRANSLATE_NOOP("Legend", "цель"),
                          QT_TRANSLATE_NOOP("Legend", "цель: красный косой крест")));
-  legend.push_back(Entry(
-      g, M::Cell, CellColors[csWallMark], QT_TRANSLATE_NOOP("Legend", "стена, дошла проверка"),
-      QT_TRANSLATE_NOOP("Legend", "клетка стены, до которой дошла проверка связности")));
-  legend.push_back(Entry(
-      g, M::Cell, CellColors[csSpaceMark], QT_TRANSLATE_NOOP("Legend", "место, дошла проверка"),
-      QT_TRANSLATE_NOOP("Legend",
-                        "свободная клетка, до которой дошла проверка связности (клетка, "
-                        "не линия, как у границы)")));
   legend.push_back(
-      Entry(g, M::Outline, kUnreachedOutlineColor, QT_TRANSLATE_NOOP("Legend", "не дошла проверка"),
+      Entry(g, M::Cell, CellColors[csWallMark], QT_TRANSLATE_NOOP("Legend", "дошла: стена"),
+            QT_TRANSLATE_NOOP("Legend", "клетка стены, до которой дошла проверка связности")));
+  legend.push_back(
+      Entry(g, M::Cell, CellColors[csSpaceMark], QT_TRANSLATE_NOOP("Legend", "дошла: место"),
+            QT_TRANSLATE_NOOP("Legend",
+                              "свободная клетка, до которой дошла проверка связности (клетка, "
+                              "не линия, как у границы)")));
+  legend.push_back(
+      Entry(g, M::Outline, kUnreachedOutlineColor, QT_TRANSLATE_NOOP("Legend", "не дошла"),
             QT_TRANSLATE_NOOP("Legend",
                               "обводка клеток, до которых проверка не дошла: их надо соединить "
                               "с остальными или стереть")));
@@ -83,10 +83,9 @@ void AddAnalysis(std::vector<LegendEntry>& legend) {
       Entry(g, M::Line, clRed, QT_TRANSLATE_NOOP("Legend", "срезы места"),
             QT_TRANSLATE_NOOP("Legend", "анализ: красные линии от места к его срезам")));
   legend.push_back(Entry(g, M::Line, kAnalysisLineColor,
-                         QT_TRANSLATE_NOOP("Legend", "к ближайшей точке"),
+                         QT_TRANSLATE_NOOP("Legend", "линия анализа"),
                          QT_TRANSLATE_NOOP("Legend", "анализ: линия к ближайшей точке границы")));
-  legend.push_back(Entry(g, M::Dot, kAnalysisDotColor,
-                         QT_TRANSLATE_NOOP("Legend", "ближайшая точка"),
+  legend.push_back(Entry(g, M::Dot, kAnalysisDotColor, QT_TRANSLATE_NOOP("Legend", "точка анализа"),
                          QT_TRANSLATE_NOOP("Legend", "анализ: ближайшая точка границы")));
   legend.push_back(
       Entry(g, M::Trail, clFuchsia, QT_TRANSLATE_NOOP("Legend", "след"),
