@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "ui/phrase_text.h"
 
@@ -97,16 +99,26 @@ QString LegendRichText() {
 
 LegendView::LegendView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PlayerLegend"));
-  auto* grid = new QGridLayout(this);
+  // The rows scroll where the panel is too short for all of them (a small screen).
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  outer->addWidget(scroll);
+  auto* rowsWidget = new QWidget(scroll);
+  scroll->setWidget(rowsWidget);
+  auto* grid = new QGridLayout(rowsWidget);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(1);
   const std::vector<LegendEntry>& legend = Legend();
   const int rows = static_cast<int>(legend.size() + 1) / 2;
   for (int i = 0; i < static_cast<int>(legend.size()); ++i) {
-    auto* icon = new QLabel(this);
+    auto* icon = new QLabel(rowsWidget);
     icon->setPixmap(LegendIcon(legend[static_cast<std::size_t>(i)], kIconSize));
-    auto* text = new QLabel(this);
+    auto* text = new QLabel(rowsWidget);
     // The two columns share the panel's width, however long a text is in a language.
     text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     const int column = 2 * (i / rows);
@@ -116,7 +128,15 @@ LegendView::LegendView(QWidget* parent) : QWidget(parent) {
   }
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
+  // As tall as all its rows where there is room, three rows at least.
+  scroll->setMinimumHeight(3 * (kIconSize + 1));
+  scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   SetTexts();
+}
+
+QSize LegendView::sizeHint() const {
+  const QWidget* rows = findChild<QScrollArea*>()->widget();
+  return rows->sizeHint();
 }
 
 QStringList LegendView::Texts() const {
