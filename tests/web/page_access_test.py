@@ -59,6 +59,10 @@ def check_basics(page):
     size = page.driver.execute_script("return getComputedStyle(document.body).fontSize")
     if size != "16px":
         raise Failure(f"the base font is {size}, not the browser's 16px")
+    landmarks = page.driver.execute_script(
+        "return [document.querySelectorAll('main').length, document.querySelectorAll('h1').length]")
+    if landmarks != [1, 1]:
+        raise Failure(f"the page has {landmarks[0]} main landmarks and {landmarks[1]} headings")
     live = page.driver.execute_script("""
         return ['#routeAnnouncement', '#PlayerTexts'].map(
             (s) => document.querySelector(s)?.getAttribute('aria-live'));""")
