@@ -15,7 +15,7 @@ test_packages=("${install_packages[@]}" libgtest-dev libgmock-dev libbenchmark-d
 # ccache: the compiler cache of the test, fuzz and page builds (scripts/cache_env.sh).
 web_packages=(cmake ninja-build emscripten node-acorn python3 ccache)
 # The tests also build the page and drive it in headless Chromium.
-test_packages+=("${web_packages[@]}" chromium chromium-driver python3-selenium)
+test_packages+=("${web_packages[@]}" chromium chromium-driver python3-selenium nodejs)
 
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;
@@ -25,13 +25,26 @@ case "${1:-}" in
   *) echo "usage: $0 run|install|test|web" >&2; exit 2 ;;
 esac
 
+# The page's accessibility test loads axe-core into the page: installed by npm from the lock file
+# beside the browser tests (tests/web/package-lock.json), once.
+install_node_modules() {
+  local web="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
+  if [ "$1" = test ] && [ ! -f "$web/node_modules/axe-core/axe.min.js" ]; then
+    echo "Installing the browser tests' npm packages (tests/web/package-lock.json)"
+    (cd "$web" && npm ci --no-audit --no-fund --silent)
+  fi
+}
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  install_node_modules "$1"
+  exit 0
+fi
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -46,3 +59,4 @@ echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
   --no-install-recommends "${missing[@]}"
+install_node_modules "$1"

@@ -430,6 +430,94 @@
         <source>след соперника в гонке (Bug0, Bug1 или Bug2)</source>
         <translation>the rival&apos;s trail in a race (Bug0, Bug1 or Bug2)</translation>
     </message>
+    <message>
+        <source>стена</source>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>клетка стены</source>
+        <translation>a wall cell</translation>
+    </message>
+    <message>
+        <source>свободно</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>свободная клетка</source>
+        <translation>a free cell</translation>
+    </message>
+    <message>
+        <source>угол 0…65535</source>
+        <translation>angle 0…65535</translation>
+    </message>
+    <message>
+        <source>линия границы: её цвет — угол контура, от синего (0) до зелёного (65535); линия вдоль стороны стены, не точка</source>
+        <translation>a boundary line: its colour is the contour angle, from blue (0) to green (65535); a line along a wall&apos;s side, not a dot</translation>
+    </message>
+    <message>
+        <source>цель</source>
+        <translation>target</translation>
+    </message>
+    <message>
+        <source>цель: красный косой крест</source>
+        <translation>the target: a red diagonal cross</translation>
+    </message>
+    <message>
+        <source>дошла: стена</source>
+        <translation>check: wall</translation>
+    </message>
+    <message>
+        <source>клетка стены, до которой дошла проверка связности</source>
+        <translation>a wall cell the connectivity check reached</translation>
+    </message>
+    <message>
+        <source>дошла: место</source>
+        <translation>check: space</translation>
+    </message>
+    <message>
+        <source>свободная клетка, до которой дошла проверка связности (клетка, не линия, как у границы)</source>
+        <translation>a free cell the connectivity check reached (a cell, not a line as the boundary is)</translation>
+    </message>
+    <message>
+        <source>не дошла</source>
+        <translation>not reached</translation>
+    </message>
+    <message>
+        <source>обводка клеток, до которых проверка не дошла: их надо соединить с остальными или стереть</source>
+        <translation>the outline of cells the check did not reach: join them to the rest or erase them</translation>
+    </message>
+    <message>
+        <source>срезы места</source>
+        <translation>place&apos;s slices</translation>
+    </message>
+    <message>
+        <source>анализ: красные линии от места к его срезам</source>
+        <translation>analysis: red lines from the place to its slices</translation>
+    </message>
+    <message>
+        <source>линия анализа</source>
+        <translation>analysis line</translation>
+    </message>
+    <message>
+        <source>анализ: линия к ближайшей точке границы</source>
+        <translation>analysis: the line to the nearest boundary point</translation>
+    </message>
+    <message>
+        <source>точка анализа</source>
+        <translation>analysis point</translation>
+    </message>
+    <message>
+        <source>анализ: ближайшая точка границы</source>
+        <translation>analysis: the nearest boundary point</translation>
+    </message>
+    <message>
+        <source>след</source>
+        <translation>trail</translation>
+    </message>
+    <message>
+        <source>анализ: след по границе в сторону роста угла, пиксель за пикселем (тонкий, не точки шагов)</source>
+        <translation>analysis: the trail along the boundary towards growing angles, pixel by pixel (thin, not the dots of steps)</translation>
+    </message>
 </context>
 <context>
     <name>contournav::ExampleMaps</name>
@@ -1201,6 +1289,70 @@
     <message>
         <source>Имя файла будет: %1</source>
         <translation>The file will be named: %1</translation>
+    </message>
+    <message>
+        <source>Касание: старт, долгое касание: цель</source>
+        <translation>Tap: start, long press: target</translation>
+    </message>
+    <message>
+        <source>В режиме «Ходим» файл карты не загружается: выберите «Рисуем» и перетащите файл снова.</source>
+        <translation>In Move mode no map file is loaded: choose Draw and drop the file again.</translation>
+    </message>
+    <message>
+        <source>Файл %1 — не карта: ни файл карты (.dat, ровно %2 байт), ни карта бенчмарка (.map, текст, который начинается с «type»). Откройте файл карты, сохранённый этой программой, или карту бенчмарка.</source>
+        <translation>The file %1 is not a map: neither a map file (.dat, exactly %2 bytes) nor a benchmark map (.map, a text beginning with &quot;type&quot;). Open a map file saved by this program, or a benchmark map.</translation>
+    </message>
+    <message>
+        <source>при этих настройках карта не получилась: выберите другой масштаб, долю проходимых клеток или часть карты</source>
+        <translation>these settings make no map of it: choose another scale, share of passable cells or part of the map</translation>
+    </message>
+    <message>
+        <source>ширина</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>высота</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Первые шаги</source>
+        <translation>First steps</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Пропустить</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>1. Нарисуйте свободное место: выберите «Рисуем» и «Пространство» и ведите по карте левой кнопкой (или пальцем).</source>
+        <translation>1. Paint free space: choose Draw and Space and drag over the map with the left button (or a finger).</translation>
+    </message>
+    <message>
+        <source>2. Нажмите «Ходим»: программа проверит карту и обойдёт границу.</source>
+        <translation>2. Press Move: the program checks the map and walks round its boundary.</translation>
+    </message>
+    <message>
+        <source>3. Правая кнопка (или долгое касание) ставит цель — красный крест.</source>
+        <translation>3. The right button (or a long press) sets the target, a red cross.</translation>
+    </message>
+    <message>
+        <source>4. Левая кнопка (или касание) ставит старт: дорога пройдёт от него к цели точка за точкой.</source>
+        <translation>4. The left button (or a tap) sets the start: the route goes from it to the target dot by dot.</translation>
     </message>
 </context>
 <context>

@@ -19,8 +19,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "import/map_import.h"
 #include "map/map_file.h"
 #include "maps/example_maps.h"
 #include "phrase_json.h"
@@ -299,6 +301,34 @@ EMSCRIPTEN_KEEPALIVE int cn_replace_map() {
   if (decoded != LoadResult::Loaded) return session->DrawMode() ? static_cast<int>(decoded) : -1;
   const std::optional<LoadResult> result = session->ReplaceMap(*map);
   return result ? static_cast<int>(*result) : -1;
+}
+
+// The longest map text the importer reads [Units: bytes].
+EMSCRIPTEN_KEEPALIVE int cn_max_map_text_bytes() {
+  return static_cast<int>(kMaxMapTextBytes);
+}
+
+// Import, in draw mode: the buffer read as a map of the standard grid benchmark sets (Moving AI
+// text) with the importer's options (`scale` 0 for the smallest down-sampling that fits, 1 for
+// `upsample`; `freeFraction` in (0, 1]; the window of the source (x, y, width, height) [Units:
+// source cells], the whole source when width or height is 0), and,
+// when it imports, made the session's map as the window's Import makes it: an untitled document
+// named after the file in the name buffer with ".dat". ImportError as a number; -1 in move mode.
+EMSCRIPTEN_KEEPALIVE int cn_import(int scale, int upsample, double freeFraction, int x, int y,
+                                   int width, int height) {
+  if (!session->DrawMode()) return -1;
+  ImportOptions options;
+  options.Scale = scale > 0 ? scale : 0;
+  options.Upsample = upsample != 0 && options.Scale > 0;
+  if (freeFraction > 0 && freeFraction <= 1) options.FreeFraction = freeFraction;
+  if (width > 0 && height > 0) options.Window = SourceWindow{x, y, width, height};
+  auto map = std::make_unique<GridMap>(session->Map());
+  const std::string_view text(reinterpret_cast<const char*>(fileBytes.data()), fileBytes.size());
+  const ImportResult imported = ImportMovingAiMap(text, options, *map);
+  if (imported.Error != ImportError::None) return static_cast<int>(imported.Error);
+  std::filesystem::path name = std::filesystem::path(fileName).filename().stem();
+  name += ".dat";
+  return session->ImportMap(*map, std::move(name)) ? 0 : -1;
 }
 
 // The route player, on the session's picture (cn_take_changed shows its frames). Open or closed

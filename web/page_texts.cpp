@@ -11,6 +11,8 @@ static const char* const kPageTexts[] = {
     QT_TRANSLATE_NOOP("contournav::Page", "ЛКМ и касание:"),
     QT_TRANSLATE_NOOP("contournav::Page", "старт"),
     QT_TRANSLATE_NOOP("contournav::Page", "цель"),
+    // Beside it on a device without a mouse: what a finger does in move mode.
+    QT_TRANSLATE_NOOP("contournav::Page", "Касание: старт, долгое касание: цель"),
     // Save As: the name the user types.
     QT_TRANSLATE_NOOP("contournav::Page", "Имя файла карты:"),
     QT_TRANSLATE_NOOP("contournav::Page", "Отмена"),
@@ -31,6 +33,39 @@ static const char* const kPageTexts[] = {
                       "Браузер не даёт странице хранить карту: после перезагрузки или закрытия "
                       "страницы её здесь не будет. Чтобы её не потерять, сохраните её в файл "
                       "(Save)."),
+    // A file dropped in move mode, on the line under the map.
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "В режиме «Ходим» файл карты не загружается: выберите «Рисуем» и "
+                      "перетащите файл снова."),
+    // A file that is neither a map file nor a benchmark map, and a benchmark map the importer
+    // could not make a map of.
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "Файл %1 — не карта: ни файл карты (.dat, ровно %2 байт), ни карта "
+                      "бенчмарка (.map, текст, который начинается с «type»). Откройте файл карты, "
+                      "сохранённый этой программой, или карту бенчмарка."),
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "при этих настройках карта не получилась: выберите другой масштаб, долю "
+                      "проходимых клеток или часть карты"),
+    // The import box's fields of the source's part, by their accessible names.
+    QT_TRANSLATE_NOOP("contournav::Page", "ширина"),
+    QT_TRANSLATE_NOOP("contournav::Page", "высота"),
+    // The page's Help, and the first steps shown on a first visit and again from Help.
+    QT_TRANSLATE_NOOP("contournav::Page", "Справка"),
+    QT_TRANSLATE_NOOP("contournav::Page", "Первые шаги"),
+    QT_TRANSLATE_NOOP("contournav::Page", "Назад"),
+    QT_TRANSLATE_NOOP("contournav::Page", "Дальше"),
+    QT_TRANSLATE_NOOP("contournav::Page", "Готово"),
+    QT_TRANSLATE_NOOP("contournav::Page", "Пропустить"),
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "1. Нарисуйте свободное место: выберите «Рисуем» и «Пространство» и ведите "
+                      "по карте левой кнопкой (или пальцем)."),
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "2. Нажмите «Ходим»: программа проверит карту и обойдёт границу."),
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "3. Правая кнопка (или долгое касание) ставит цель — красный крест."),
+    QT_TRANSLATE_NOOP("contournav::Page",
+                      "4. Левая кнопка (или касание) ставит старт: дорога пройдёт от него к цели "
+                      "точка за точкой."),
     // The route player's sliders, by their accessible names.
     QT_TRANSLATE_NOOP("contournav::Page", "Шаг дороги"),
     QT_TRANSLATE_NOOP("contournav::Page", "Скорость"),

@@ -60,8 +60,9 @@ std::string LegendJson() {
   for (const LegendEntry& entry : Legend()) {
     if (json.size() > 1) json += ',';
     json += "{\"mark\":" + std::to_string(static_cast<int>(entry.Mark)) +
-            ",\"color\":" + std::to_string(entry.Color) + ",\"short\":" + PhraseJson(entry.Short) +
-            ",\"long\":" + PhraseJson(entry.Long) + '}';
+            ",\"color\":" + std::to_string(entry.Color) +
+            ",\"endColor\":" + std::to_string(entry.EndColor) +
+            ",\"short\":" + PhraseJson(entry.Short) + ",\"long\":" + PhraseJson(entry.Long) + '}';
   }
   return json + ']';
 }

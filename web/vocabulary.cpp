@@ -3,8 +3,10 @@
 #include <iterator>
 #include <string_view>
 
+#include "import/map_import.h"  // ImportError
 #include "maps/example_maps.h"
 #include "phrase_json.h"
+#include "phrases/help_texts.h"
 #include "phrases/map_keys.h"
 #include "phrases/outcome_texts.h"
 #include "session/editing_session.h"  // PressResult, RouteReport, LoadResult, Connectivity
@@ -57,6 +59,32 @@ const char* Name(Connectivity check) {
       return "AllWalls";
     case Connectivity::NotSimplyConnected:
       return "NotSimplyConnected";
+  }
+  return nullptr;
+}
+
+const char* Name(ImportError error) {
+  switch (error) {
+    case ImportError::None:
+      return "None";
+    case ImportError::NotOpened:
+      return "NotOpened";
+    case ImportError::BadText:
+      return "BadText";
+    case ImportError::WindowOutside:
+      return "WindowOutside";
+    case ImportError::NothingPassable:
+      return "NothingPassable";
+    case ImportError::DoesNotFit:
+      return "DoesNotFit";
+    case ImportError::NothingFree:
+      return "NothingFree";
+    case ImportError::KeptTooLittle:
+      return "KeptTooLittle";
+    case ImportError::BadTarget:
+      return "BadTarget";
+    case ImportError::CheckFailed:
+      return "CheckFailed";
   }
   return nullptr;
 }
@@ -148,6 +176,15 @@ std::string MapKeysJson() {
   return json + "]";
 }
 
+// [{"c": context, "s": source}, ...] of the help's paragraphs, in order.
+std::string HelpJson() {
+  std::string json;
+  for (const OutcomeText& paragraph : HelpParagraphs()) {
+    json += (json.empty() ? "[" : ",") + TextJson(paragraph);
+  }
+  return json + "]";
+}
+
 }  // namespace
 
 std::string VocabularyModule() {
@@ -156,6 +193,7 @@ std::string VocabularyModule() {
          Export("RouteReport", EnumJson<RouteReport>()) +
          Export("Connectivity", EnumJson<Connectivity>()) +
          Export("LoadResult", EnumJson<LoadResult>()) + Export("Walker", EnumJson<Walker>()) +
+         Export("ImportError", EnumJson<ImportError>()) +
          "// Texts as {c: context, s: source}, for tr(); by the outcome's number.\n" +
          Export("ConnectivityText", TextsJson<Connectivity>(ConnectivityText)) +
          Export("PrecalculatedCaption", TextJson(PrecalculatedCaption())) +
@@ -166,7 +204,9 @@ std::string VocabularyModule() {
          Export("LoadRefusalText", TextJson(LoadRefusalText())) +
          "// The example maps' names by kind.\n" + Export("ExampleNames", ExampleNamesJson()) +
          "// The map's keys for the help: the heading, then each key and what it does.\n" +
-         Export("MapKeysTitle", TextJson(MapKeysTitle())) + Export("MapKeys", MapKeysJson());
+         Export("MapKeysTitle", TextJson(MapKeysTitle())) + Export("MapKeys", MapKeysJson()) +
+         "// The help's paragraphs (rich text), as the window's Help shows them.\n" +
+         Export("HelpParagraphs", HelpJson()) + Export("HelpCaption", TextJson(HelpCaption()));
 }
 
 }  // namespace contournav

@@ -14,11 +14,11 @@ void DrawPlaceAnalysis(const PlaceAnalysis& a, Canvas& canvas, int originX, int 
 
   const int pointX = originX + a.Nearest.X;
   const int pointY = originY + a.Nearest.Y;
-  canvas.SetPenColor(kNearestLineColor);
+  canvas.SetPenColor(kAnalysisLineColor);
   canvas.MoveTo(x, y);
   canvas.LineTo(pointX, pointY);
   for (int i = -1; i <= 1; ++i) {
-    for (int j = -1; j <= 1; ++j) canvas.SetPixel(pointX + i, pointY + j, kNearestDotColor);
+    for (int j = -1; j <= 1; ++j) canvas.SetPixel(pointX + i, pointY + j, kAnalysisDotColor);
   }
   for (const MapPoint& p : a.Trail) canvas.SetPixel(originX + p.X, originY + p.Y, clFuchsia);
 }

@@ -7,8 +7,8 @@
 
 namespace contournav {
 
-inline constexpr TColor kNearestLineColor = 0x404000;  // dark teal
-inline constexpr TColor kNearestDotColor = 0x004000;   // dark green
+inline constexpr TColor kAnalysisLineColor = 0x404000;  // dark teal
+inline constexpr TColor kAnalysisDotColor = 0x004000;   // dark green
 
 // Draws, with (originX, originY) the client pixel of map pixel (0, 0): red lines from the place to
 // every slice end, then, when the place sees the boundary, a teal line and a 3 x 3 green dot at the

@@ -12,13 +12,15 @@
 
 namespace contournav {
 
-// The overlay's colours (TColor, 0x00BBGGRR); none of them is a colour of the map or the route.
-inline constexpr TColor kSeenLineColor = 0xC08000;     // steel blue: a boundary point seen
+// The overlay's colours (TColor, 0x00BBGGRR): none of them is a colour of the map, the walk or
+// the analysis, nor near one (the boundary's blue-to-green angle colours included), so that each
+// mark's colour has one meaning.
+inline constexpr TColor kSeenLineColor = 0x80FF80;     // mint: a boundary point seen
 inline constexpr TColor kNearestLineColor = 0x0080FF;  // orange: the nearest point ("here")
-inline constexpr TColor kWinnerLineColor = 0x00A000;   // green: the point the step heads for
+inline constexpr TColor kWinnerLineColor = 0xA060FF;   // pink: the point the step heads for
 inline constexpr TColor kGoalColor = 0x800080;         // purple: the goal's boundary point
-inline constexpr TColor kBlockedTryColor = 0x000080;   // maroon: a tried step into a wall
-inline constexpr TColor kTakenStepColor = 0x000000;    // black: the step taken
+inline constexpr TColor kBlockedTryColor = 0x008080;   // olive: a tried step into a wall
+inline constexpr TColor kTakenStepColor = 0xFFFFFF;    // white: the step taken
 inline constexpr TColor kMarkerColor = 0xFFFF00;       // cyan: the ring around the position
 
 // Half the side of the position marker's ring, which is (2 * kMarkerRadius + 1) pixels square.

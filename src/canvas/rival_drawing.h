@@ -13,9 +13,9 @@
 
 namespace contournav {
 
-// The rival's colour: dark teal, a colour of neither the map, the walk, the shortest route nor the
-// overlay.
-inline constexpr TColor kRivalColor = 0x808000;
+// The rival's colour: sky blue, far from every colour of the map (the boundary's angle gradient
+// included), the walk, the shortest route and the overlay.
+inline constexpr TColor kRivalColor = 0xF0A050;
 
 // Sets the pixel at (origin + position) to kRivalColor for positions[from..to-1], inside the
 // canvas's clip. Returns the rectangle of client pixels touched, clipped to the canvas.

@@ -26,8 +26,9 @@ struct RouteStyle {
 // Dot colour of a step kind: skContour red, skDirect fuchsia, skCandidate dark red, else black.
 TColor StepKindColor(StepKind kind);
 
-// The shortest route's dots: blue, a colour of neither the map, the walk nor the overlay.
-inline constexpr TColor kShortestRouteColor = 0xFF0000;
+// The shortest route's dots: violet, a colour of neither the map (nor near its boundary's blue),
+// the walk nor the overlay.
+inline constexpr TColor kShortestRouteColor = 0xFF0080;
 
 // Draws a 3 x 3 dot in kShortestRouteColor at (origin + position) for every position of a route.
 // Returns the rectangle of client pixels touched, clipped to the canvas.

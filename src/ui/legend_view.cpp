@@ -4,6 +4,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "ui/phrase_text.h"
 
@@ -18,15 +21,55 @@ QColor ColorOf(TColor c) {
 
 }  // namespace
 
+namespace {
+
+// The cell, cross, outline and trail marks: drawn as the map draws them, at the icon's scale.
+void PaintMapMark(QPainter& painter, const LegendEntry& entry, int size, const QColor& color) {
+  const int middle = size / 2;
+  switch (entry.Mark) {
+    case LegendMark::Cell:
+      painter.fillRect(1, 1, size - 2, size - 2, Qt::black);
+      painter.fillRect(2, 2, size - 4, size - 4, color);
+      break;
+    case LegendMark::Gradient:
+      for (int x = 1; x < size - 1; ++x) {
+        const float t = static_cast<float>(x - 1) / static_cast<float>(size - 3);
+        const QColor end = ColorOf(entry.EndColor);
+        painter.fillRect(x, middle - 1, 1, 3,
+                         QColor::fromRgbF(color.redF() + t * (end.redF() - color.redF()),
+                                          color.greenF() + t * (end.greenF() - color.greenF()),
+                                          color.blueF() + t * (end.blueF() - color.blueF())));
+      }
+      break;
+    case LegendMark::Cross:
+      painter.setPen(color);
+      painter.drawLine(1, 1, size - 2, size - 2);
+      painter.drawLine(1, size - 2, size - 2, 1);
+      break;
+    case LegendMark::Outline:
+      painter.fillRect(2, 2, size - 4, size - 4, ColorOf(clSilver));
+      painter.setPen(QPen(color, 2));
+      painter.drawRect(3, 3, size - 6, size - 6);
+      break;
+    default:  // Trail: single pixels along a bent line
+      for (int x = 1; x < size - 1; ++x)
+        painter.fillRect(x, x < middle ? middle + 2 : 3, 1, 1, color);
+      break;
+  }
+}
+
+}  // namespace
+
 QPixmap LegendIcon(const LegendEntry& entry, int size) {
   QPixmap icon(size, size);
-  icon.fill(Qt::white);
+  // The marks on the free cells' colour, as the map shows them.
+  icon.fill(ColorOf(clSilver));
   QPainter painter(&icon);
   const QColor color = ColorOf(entry.Color);
   const int middle = size / 2;
   switch (entry.Mark) {
     case LegendMark::Dot:
-      painter.fillRect(middle - 1, middle - 1, 3, 3, color);
+      painter.fillRect(middle - 2, middle - 2, 5, 5, color);
       break;
     case LegendMark::Line:
       painter.fillRect(1, middle, size - 2, 1, color);
@@ -36,7 +79,10 @@ QPixmap LegendIcon(const LegendEntry& entry, int size) {
       painter.drawRect(middle - 4, middle - 4, 8, 8);
       break;
     case LegendMark::Stroke:
-      painter.fillRect(middle, middle, size / 2 - 1, 1, color);
+      painter.fillRect(middle, middle - 1, size / 2 - 1, 2, color);
+      break;
+    default:
+      PaintMapMark(painter, entry, size, color);
       break;
   }
   return icon;
@@ -53,16 +99,26 @@ QString LegendRichText() {
 
 LegendView::LegendView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PlayerLegend"));
-  auto* grid = new QGridLayout(this);
+  // The rows scroll where the panel is too short for all of them (a small screen).
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  outer->addWidget(scroll);
+  auto* rowsWidget = new QWidget(scroll);
+  scroll->setWidget(rowsWidget);
+  auto* grid = new QGridLayout(rowsWidget);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(1);
   const std::vector<LegendEntry>& legend = Legend();
   const int rows = static_cast<int>(legend.size() + 1) / 2;
   for (int i = 0; i < static_cast<int>(legend.size()); ++i) {
-    auto* icon = new QLabel(this);
+    auto* icon = new QLabel(rowsWidget);
     icon->setPixmap(LegendIcon(legend[static_cast<std::size_t>(i)], kIconSize));
-    auto* text = new QLabel(this);
+    auto* text = new QLabel(rowsWidget);
     // The two columns share the panel's width, however long a text is in a language.
     text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     const int column = 2 * (i / rows);
@@ -72,7 +128,15 @@ LegendView::LegendView(QWidget* parent) : QWidget(parent) {
   }
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
+  // As tall as all its rows where there is room, three rows at least.
+  scroll->setMinimumHeight(3 * (kIconSize + 1));
+  scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   SetTexts();
+}
+
+QSize LegendView::sizeHint() const {
+  const QWidget* rows = findChild<QScrollArea*>()->widget();
+  return rows->sizeHint();
 }
 
 QStringList LegendView::Texts() const {

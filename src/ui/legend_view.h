@@ -28,6 +28,8 @@ class LegendView : public QWidget {
 
   // The short texts shown, in the legend's order (tests).
   QStringList Texts() const;
+  // All rows' size; the view shrinks below it, its rows then scrolling.
+  QSize sizeHint() const override;
 
  protected:
   void changeEvent(QEvent* event) override;

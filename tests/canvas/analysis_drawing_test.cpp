@@ -67,12 +67,12 @@ TEST(PlaceAnalysisDrawingTest, WestWallPictureAndTrail) {
   RasterCanvas expected(kSize, kSize, kPaper);
   const int x = 116;
   const int y = 216;
-  Segment(expected, x, y, x, 17, clRed);              // WallN 0: to (116, 16)
-  Segment(expected, x, y, x, 551, clRed);             // WallS 67: to (116, 552)
-  Segment(expected, x, y, 21, y, clRed);              // WallW 0: to (20, 216)
-  Segment(expected, x, y, 555, y, clRed);             // WallE 67: to (556, 216)
-  Segment(expected, x, y, 22, y, kNearestLineColor);  // to the point (21, 216), level
-  testing::Dot(expected, 21, 216, kNearestDotColor);
+  Segment(expected, x, y, x, 17, clRed);               // WallN 0: to (116, 16)
+  Segment(expected, x, y, x, 551, clRed);              // WallS 67: to (116, 552)
+  Segment(expected, x, y, 21, y, clRed);               // WallW 0: to (20, 216)
+  Segment(expected, x, y, 555, y, clRed);              // WallE 67: to (556, 216)
+  Segment(expected, x, y, 22, y, kAnalysisLineColor);  // to the point (21, 216), level
+  testing::Dot(expected, 21, 216, kAnalysisDotColor);
   Segment(expected, 116, 216, 116, 115, clFuchsia);  // second pixel (116, 215)
   Segment(expected, 116, 115, 461, 115, clFuchsia);
   Segment(expected, 461, 115, 461, 462, clFuchsia);
@@ -106,8 +106,8 @@ TEST(PlaceAnalysisDrawingTest, SliceLinesAimAtThePlaceOffsetInTheWallCell) {
     expected.SetPixel(99 + i, 102 + i, clRed);  // to (123, 126) in cell (13, 13)
     expected.SetPixel(99 - i, 102 - i, clRed);  // to (75, 78) in cell (7, 7)
   }
-  Segment(expected, 99, 102, 99, 105, kNearestLineColor);
-  testing::Dot(expected, 99, 106, kNearestDotColor);
+  Segment(expected, 99, 102, 99, 105, kAnalysisLineColor);
+  testing::Dot(expected, 99, 106, kAnalysisDotColor);
   Segment(expected, 99, 102, 96, 102, clFuchsia);
   EXPECT_EQ(CompareRasters(canvas, expected, "analysis_slice_ends"), "");
 }

@@ -31,7 +31,7 @@ set(uses_phrases nav canvas session)                            # src/phrases
 set(uses_qt_image files canvas)                                 # src/qt_image   Qt Gui
 set(uses_ui map canvas import maps session phrases qt_image)    # src/ui         Qt Widgets
 set(uses_app ui)                                                # src/app        Qt Widgets
-set(uses_web map maps session phrases)                          # web/
+set(uses_web map import maps session phrases)                   # web/
 set(uses_eval files map precalc nav canvas import maps qt_image)  # tools/eval  Qt Gui
 
 set(srcLibraries files map precalc nav canvas import maps session phrases qt_image ui app)

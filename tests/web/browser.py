@@ -31,6 +31,11 @@ WINDOW_COLOR = "efefef"  # the page's window colour, which the session draws aro
 WIDTH, HEIGHT = 800, 590
 BUTTONS = {"left": 0, "middle": 1, "right": 2}
 MAP_FILE_SIZE = 226584
+# What the page says of a file that is neither a map file nor a benchmark map: its name, the map
+# file's size.
+NOT_A_MAP = ("Файл {} — не карта: ни файл карты (.dat, ровно {} байт), ни карта бенчмарка (.map, "
+             "текст, который начинается с «type»). Откройте файл карты, сохранённый этой "
+             "программой, или карту бенчмарка.")
 # The window's question before unsaved work is replaced: text (with the map file's name), caption
 # and answers.
 UNSAVED_QUESTION = ("На карте есть несохранённые изменения. Сохранить их в {}?",
@@ -147,12 +152,18 @@ def shows(page, expected_path):
 class Page:
     """The page in the browser: its controls, its mouse and keys, its message box and canvas."""
 
-    def __init__(self, driver, url, workdir):
+    def __init__(self, driver, url, workdir, skip_guide=True):
         self.driver = driver
         self.workdir = workdir
         driver.get(url)
         wait_for("the page to start", lambda: driver.execute_script(
             "return document.documentElement.dataset.ready === 'true'"))
+        # The first visit's guide is skipped, as a user who knows the page skips it.
+        if skip_guide:
+            driver.execute_script("""
+                if (document.getElementById('GuideBox')?.open) {
+                  document.getElementById('GuideSkip').click();
+                }""")
         box = driver.find_element(By.ID, "MapView").rect
         self.origin = (round(box["x"]), round(box["y"]))
 

@@ -17,7 +17,7 @@ import subprocess
 import sys
 import tempfile
 
-from browser import (MAP_FILE_SIZE, WINDOW_COLOR, Failure, Page, check_layouts,
+from browser import (MAP_FILE_SIZE, NOT_A_MAP, WINDOW_COLOR, Failure, Page, check_layouts,
                      check_no_page_errors, check_panel, check_sharp_at_ratio_two, compare_images,
                      drop_file, expect_controls, play_steps, run_main, serve, shows,
                      start_browser, wait_for, workspace)
@@ -262,12 +262,12 @@ def build_scenario(workdir, out):
     s.snap("load_redone_by_y")
     short = workdir / "short.dat"
     short.write_bytes(bytes(1000))
-    s.load(short, drop=True,
-           refusal=f"Файл short.dat не загружен: его размер не {MAP_FILE_SIZE} байт.")
+    # A file of another size is no map file: the page says it is not a map and what to open.
+    s.load(short, drop=True, refusal=NOT_A_MAP.format("short.dat", MAP_FILE_SIZE))
     s.snap("refused_file")
     long = workdir / "long.dat"
     long.write_bytes(bytes(MAP_FILE_SIZE + 4096))
-    s.load(long, refusal=f"Файл long.dat не загружен: его размер не {MAP_FILE_SIZE} байт.")
+    s.load(long, refusal=NOT_A_MAP.format("long.dat", MAP_FILE_SIZE))
     s.snap("refused_long_file")
     s.save("after_refusal.dat")
     s.keys("undo", "z")

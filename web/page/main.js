@@ -3,6 +3,9 @@
 // page's bar and the route player; files dropped on the page offered to Load, and the keys. The
 // tab then takes its slot of the storage, and the line under the map says when there is none.
 import { applyTexts, onLanguageChange, tr } from './language.js';
+import { Guide } from './guide.js';
+import { HelpBox } from './help.js';
+import { followScreen, place } from './layout.js';
 import { MapEditor } from './map_editor.js';
 import { MapKeys } from './map_keys.js';
 import { MapStore } from './map_store.js';
@@ -18,19 +21,27 @@ const kWindowColor = 0xefefef;
 const kFirstExample = 'pillars';
 
 // Files dragged onto the page: offered to Load in draw mode; refused (no drop, no outline) in
-// move mode, as the window refuses them, and never opened by the browser in place of the page.
+// move mode, as the window refuses them, with the line under the map saying why, and never
+// opened by the browser in place of the page.
 function acceptDrops(session, editor) {
+  const line = document.getElementById('dropLine');
+  const refuse = () => {
+    line.textContent = tr('contournav::Page', 'В режиме «Ходим» файл карты не загружается: выберите «Рисуем» и перетащите файл снова.');
+  };
   document.addEventListener('dragover', (e) => {
     e.preventDefault();
     const accepted = session.drawMode && !messageBoxOpen();
     e.dataTransfer.dropEffect = accepted ? 'copy' : 'none';
     document.body.classList.toggle('dropping', accepted);
+    if (!session.drawMode) refuse();
+    else line.textContent = '';
   });
   document.addEventListener('dragleave', () => document.body.classList.remove('dropping'));
   document.addEventListener('drop', (e) => {
     e.preventDefault();
     document.body.classList.remove('dropping');
     const file = e.dataTransfer.files[0];
+    if (file && !session.drawMode) refuse();
     // While a box is open the page takes nothing else, as the window takes no click.
     if (file && !messageBoxOpen()) editor.loadMapFile(file);
   });
@@ -93,12 +104,17 @@ async function start() {
   // The player first: on the map it takes its keys only while it holds a walk.
   dispatchKeys([editor, player, new MapKeys(session, view, editor)]);
 
+  const guide = new Guide();
+  new HelpBox(session, () => guide.show());
+  followScreen();
+  onLanguageChange(place);  // the bar's height follows its texts
   document.getElementById('pageControls').disabled = false;
   const status = document.getElementById('statusLine');
   status.textContent = '';
   delete status.dataset.tr;
   store.onRefusal(storageRefusal(status));
   store.claimSlot();
+  guide.showIfNew();
   document.documentElement.dataset.ready = 'true';
 }
 

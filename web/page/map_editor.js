@@ -10,6 +10,7 @@
 // when they would replace unsaved work.
 import { downloadName } from './download_name.js';
 import { onLanguageChange, tr } from './language.js';
+import { importMapFile } from './map_import.js';
 import { askName, askUnsaved, messageBoxOpen, showMessage } from './message_box.js';
 import { Button, Connectivity, LoadResult, PressKind, RouteReport } from './session.js';
 import {
@@ -137,6 +138,8 @@ export class MapEditor {
   }
 
   reportRoute(route) {
+    // Said in the polite live region whether or not the box shows it.
+    document.getElementById('routeAnnouncement').textContent = routeText(route.report, route.steps);
     if (!this.report.checked) return null;
     return showMessage(routeText(route.report, route.steps),
                        tr(RouteReportCaption.c, RouteReportCaption.s));
@@ -247,7 +250,14 @@ export class MapEditor {
     }
     const name = downloadName(file.name) ?? this.fileName;
     const result = this.session.load(bytes, name === this.fileName ? null : name);
-    if (result === LoadResult.Loaded) {
+    if (result === LoadResult.WrongSize) {
+      // No map file of this program: a benchmark map is imported, anything else refused.
+      if (await importMapFile(this.session, file, size)) {
+        // Named as the window's Import names it: the file's name with ".dat" for its extension.
+        this.setFileName(downloadName(`${file.name.replace(/\.[^.]*$/, '')}.dat`) ?? this.fileName);
+        this.view.show();
+      }
+    } else if (result === LoadResult.Loaded) {
       this.setFileName(name);
       this.view.show();
     } else if (result !== null) {

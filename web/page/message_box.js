@@ -14,7 +14,7 @@ let waiting = Promise.resolve();
 
 // True while a box is open: the keys of the window are not handled then.
 export function messageBoxOpen() {
-  return box.open || question.open || nameBox.open;
+  return box.open || question.open || nameBox.open || document.getElementById('ImportBox').open;
 }
 
 // Shows the box and resolves when it is dismissed (OK, Enter or Escape). Boxes asked for while

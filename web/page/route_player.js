@@ -19,12 +19,12 @@
 // (nobody reads sixty sentences a second, and each costs a layout); a pause or any move by hand
 // shows the cursor's picture and words at once.
 import { onLanguageChange, phraseText, phrasesText, tr, trCount } from './language.js';
+import { fillLegend } from './legend.js';
 import { messageBoxOpen } from './message_box.js';
 import { ZoomScrubber } from './zoom_scrubber.js';
 import { RacePanel } from './race.js';
 
 const kSpeedSliderMax = 400;  // 100 slider steps per tenfold speed
-const kIconSize = 13;  // [Units: px] a legend mark's square
 const kPlayingTextsMs = 250;  // [Units: ms] how often the texts follow while playing
 // [Units: ms] the pause after a picture while playing before the next frame is asked for: the
 // picture then follows 20 times a second on a 60 Hz display (each picture costs the browser
@@ -36,27 +36,6 @@ const byId = (id) => document.getElementById(id);
 // Slider position <-> speed [Units: steps/s]: 10^(position / 100), as the window's slider.
 export function speedAt(position) {
   return 10 ** (position / 100);
-}
-
-// A legend entry's mark on its square: a 3 x 3 dot, a line, a square ring or a short stroke, in
-// the colour the picture draws it (0x00BBGGRR).
-function legendIcon(entry) {
-  const icon = document.createElement('canvas');
-  icon.width = icon.height = kIconSize;
-  const g = icon.getContext('2d');
-  g.fillStyle = '#fff';
-  g.fillRect(0, 0, kIconSize, kIconSize);
-  const c = entry.color;
-  g.fillStyle = g.strokeStyle = `rgb(${c & 0xff}, ${c >> 8 & 0xff}, ${c >> 16 & 0xff})`;
-  const middle = kIconSize >> 1;
-  switch (entry.mark) {
-    case 0: g.fillRect(middle - 1, middle - 1, 3, 3); break;
-    case 1: g.fillRect(1, middle, kIconSize - 2, 1); break;
-    case 2: g.strokeRect(middle - 3.5, middle - 3.5, 8, 8); break;
-    default: g.fillRect(middle, middle, (kIconSize >> 1) - 1, 1); break;
-  }
-  icon.setAttribute('aria-hidden', 'true');
-  return icon;
 }
 
 export class RoutePlayerPanel {
@@ -133,14 +112,7 @@ export class RoutePlayerPanel {
     const entries = this.session.legend();
     // Two columns, filled down and then across, as the window's legend.
     legend.style.gridTemplateRows = `repeat(${Math.ceil(entries.length / 2)}, auto)`;
-    this.legendTexts = [];
-    for (const entry of entries) {
-      const row = document.createElement('div');
-      const text = document.createElement('span');
-      row.append(legendIcon(entry), text);
-      legend.append(row);
-      this.legendTexts.push([text, entry.short]);
-    }
+    this.setLegendTexts = fillLegend(legend, entries, 'short');
   }
 
   setOpen(open) {
@@ -174,7 +146,7 @@ export class RoutePlayerPanel {
     this.scrubber.setAttribute('aria-label', tr('contournav::Page', 'Шаг дороги'));
     this.zoom.setTexts();
     this.speed.setAttribute('aria-label', tr('contournav::Page', 'Скорость'));
-    for (const [text, phrase] of this.legendTexts) text.textContent = phraseText(phrase);
+    this.setLegendTexts();
     this.showSpeed();
     this.refresh();
   }
@@ -249,6 +221,8 @@ export class RoutePlayerPanel {
       this.session.playerPause();
       this.stopFrames();
     }
+    // The explanation is said politely at a pause or a move by hand, not four times a second.
+    byId('PlayerTexts').setAttribute('aria-live', play ? 'off' : 'polite');
     this.moved();
   }
 
@@ -283,6 +257,7 @@ export class RoutePlayerPanel {
     this.frameTime = time;
     const movedOn = player.playerAdvance(elapsedUs);
     if (!player.playerPlaying) {
+      byId('PlayerTexts').setAttribute('aria-live', 'polite');
       this.moved();
       return;
     }

@@ -8,7 +8,7 @@ import createContourNav from './contournav.js';
 import { PressKind } from './vocabulary.js';
 
 // The binding's enums, by their C++ names and numbers, from the module made from the C++.
-export { Connectivity, LoadResult, PressKind, RouteReport, Walker } from './vocabulary.js';
+export { Connectivity, ImportError, LoadResult, PressKind, RouteReport, Walker } from './vocabulary.js';
 // The DOM's button numbers, which the binding takes as they are.
 export const Button = Object.freeze({ Left: 0, Middle: 1, Right: 2 });
 
@@ -108,6 +108,20 @@ export class Session {
     const result = this.m._cn_load(named ? 1 : 0);
     return result < 0 ? null : result;
   }
+  // Imports a map text of the benchmark sets (its bytes, the file's name) with the importer's
+  // options {scale, upsample, freeFraction, window: [x, y, width, height]}, as the window's
+  // Import does: an
+  // ImportError number (ImportError.None when it is the map now), or null in move mode.
+  importMap(bytes, name, options) {
+    this.putFile(bytes);
+    const utf8 = new TextEncoder().encode(name);
+    this.m.HEAPU8.set(utf8, this.m._cn_name_buffer(utf8.length));
+    const result = this.m._cn_import(options.scale, options.upsample ? 1 : 0, options.freeFraction,
+                                     ...options.window);
+    return result < 0 ? null : result;
+  }
+  // The longest map text importMap takes [Units: bytes].
+  get maxMapTextBytes() { return this.m._cn_max_map_text_bytes(); }
   // Makes a kept map file the map again, its unsaved work as it was kept, with an undo history of
   // its own (nothing to undo until the next edit): as load() otherwise.
   restore(bytes, unsaved) {
@@ -183,7 +197,7 @@ export class Session {
   playerSetRival(rival) { this.m._cn_player_set_rival(rival); }
   // What the player says about the race, line by line, as phrases; empty while none runs.
   raceWords() { return JSON.parse(this.m.UTF8ToString(this.m._cn_race_words())); }
-  // The legend: [{mark, color (0x00BBGGRR), short, long}], the texts as phrases.
+  // The legend: [{mark, color and endColor (0x00BBGGRR), short, long}], the texts as phrases.
   legend() { return JSON.parse(this.m.UTF8ToString(this.m._cn_legend())); }
 
   // Puts what the session drew since the last call onto the canvas; false when nothing was
