@@ -439,13 +439,16 @@ std::string RunSession(std::span<const uint8_t> data) {
   RestoreScratchFiles();
   ResetSession(session);
   std::string failure = Replay(session).Run(data);
-  // Emptying the history, the player and the list of saved files here frees what the run
-  // allocated for them within the run: libFuzzer runs an input again (and then under
-  // LeakSanitizer) whenever it leaves more allocations than it freed. The next replay's reset
-  // redraws; this one need not.
+  // Everything of the run that holds memory goes back here to what the reset leaves (the history,
+  // the player, the list of saved files, the document's file and what it had on disk, the file
+  // last seen), so that a run frees what it allocated whatever the run before it left: libFuzzer
+  // runs an input again (and then under LeakSanitizer) whenever it leaves more allocations than
+  // it freed. The next replay's reset redraws; this one need not.
   testing::SessionSeam::ClearHistory(session);
   session.SetPlayerOpen(false);
   RestoreScratchFiles();
+  testing::SessionSeam::SetMapFile(session, SessionMapFile());
+  ForgetFileSeen();
   return failure;
 }
 
