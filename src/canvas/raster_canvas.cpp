@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 namespace contournav {
 namespace {
@@ -69,7 +70,8 @@ void RasterCanvas::PutRow(int x, int y, const TColor* pixels, int count) {
   const int x1 = static_cast<int>(std::min(int64_t{x} + count, int64_t{clip_.Right}));
   if (x0 >= x1) return;
   TColor* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-  std::copy(pixels + (x0 - x), pixels + (x1 - x), row + x0);
+  // memcpy, not a copy that may overlap: under AddressSanitizer that one is a byte loop.
+  std::memcpy(row + x0, pixels + (x0 - x), static_cast<std::size_t>(x1 - x0) * sizeof(TColor));
 }
 
 void RasterCanvas::FillRect(int left, int top, int right, int bottom) {
@@ -98,8 +100,17 @@ void RasterCanvas::FillBox(const PixelRect& box, TColor color) {
   }
 }
 
-// A dot that the clip cuts, anywhere an int reaches: its box in 64 bits, then cut to the clip.
-void RasterCanvas::FillDotClipped(int x, int y, TColor color) {
+void RasterCanvas::FillDot(int x, int y, TColor color) {
+  if (x > clip_.Left && x < clip_.Right - 1 && y > clip_.Top && y < clip_.Bottom - 1) {
+    const auto w = static_cast<std::size_t>(width_);
+    TColor* p =
+        pixels_.data() + static_cast<std::size_t>(y - 1) * w + static_cast<std::size_t>(x - 1);
+    p[0] = p[1] = p[2] = color;
+    p[w] = p[w + 1] = p[w + 2] = color;
+    p[2 * w] = p[2 * w + 1] = p[2 * w + 2] = color;
+    return;
+  }
+  // Cut by the clip, anywhere an int reaches: the dot's box in 64 bits, then cut to the clip.
   const auto bound = [](int64_t v) {
     return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
   };

@@ -53,27 +53,16 @@ class RasterCanvas final : public Canvas {
   void SetClip(const PixelRect& clip) { clip_ = Intersection(clip, Bounds()); }
   PixelRect Clip() const { return clip_; }
   // Pixels (x + i, y) for 0 <= i < count take pixels[i], inside the clip. The fast way to draw
-  // a prepared row. [Limit: count >= 0; pixels holds count colours]
+  // a prepared row. [Limit: count >= 0; pixels holds count colours, none of the raster's own]
   void PutRow(int x, int y, const TColor* pixels, int count);
   // Pixels (x + i, y) for 0 <= i < count take `color`, inside the clip; pen and brush stay.
   // [Limit: count >= 0]
   void FillRow(int x, int y, int count, TColor color);
   // The pixels of `box` take `color`, inside the clip; pen and brush stay.
   void FillBox(const PixelRect& box, TColor color);
-  // The 3 x 3 dot centred on (x, y) takes `color`, inside the clip; pen and brush stay. Inline,
-  // nine stores when the dot lies inside the clip: a walk draws one per pixel walked.
-  void FillDot(int x, int y, TColor color) {
-    if (x > clip_.Left && x < clip_.Right - 1 && y > clip_.Top && y < clip_.Bottom - 1) {
-      const auto w = static_cast<std::size_t>(width_);
-      TColor* p =
-          pixels_.data() + static_cast<std::size_t>(y - 1) * w + static_cast<std::size_t>(x - 1);
-      p[0] = p[1] = p[2] = color;
-      p[w] = p[w + 1] = p[w + 2] = color;
-      p[2 * w] = p[2 * w + 1] = p[2 * w + 2] = color;
-      return;
-    }
-    FillDotClipped(x, y, color);
-  }
+  // The 3 x 3 dot centred on (x, y) takes `color`, inside the clip; pen and brush stay. Nine
+  // stores when the dot lies inside the clip: a walk draws one per pixel walked.
+  void FillDot(int x, int y, TColor color);
 
  private:
   void Plot(int x, int y, TColor color) {
@@ -81,8 +70,6 @@ class RasterCanvas final : public Canvas {
     pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
             static_cast<std::size_t>(x)] = color;
   }
-
-  void FillDotClipped(int x, int y, TColor color);
 
   int width_ = 0;
   int height_ = 0;
