@@ -3,10 +3,11 @@
 //
 // A walk is a left press in move mode, end to end: the redraw of the map, the walk, and the hand-
 // over of the changed rectangle to the view (converting it to the window's 0xffRRGGBB format, as
-// the view's paint does). With the player open the walk is recorded and played from its start on
-// the session's image instead of being drawn whole. Goals: the walk with the player open costs at
-// most 1.1 times the walk with it closed, and allocates no copy of the map (226 KB) or of a picture
-// (1.9 MB): the counter bytes_per_walk is what the walk allocated, the trace of its decisions.
+// the view's paint does). With the player open the walk is recorded and loaded into the player
+// instead of being drawn whole; the benchmark then shows its last step, so that both draw the whole
+// route. Goals: the walk with the player open costs at most 1.1 times the walk with it closed, and
+// allocates no copy of the map (226 KB) or of a picture (1.9 MB): the counter bytes_per_walk is
+// what the open walk allocated, the trace of its decisions.
 //
 // The unsaved-work check reads two numbers: constant time, whatever the map holds.
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench_clock.h"
 #include "canvas/color.h"
 #include "maps/map_kinds.h"
 #include "nav/fixtures/cycling_map.h"
@@ -100,26 +102,42 @@ Walk MoveModeSession(bool looping) {
   return walk;
 }
 
-// Arguments: the player open (1) or closed (0); the looping walk (1) or the maze's (0).
+// The same walk with the player closed and open, alternating in one loop, each timed on the
+// thread's CPU clock, doing the same work: the press, then with the player open the seek to the
+// walk's last step, so that both end with the whole route drawn (the open player shows only the
+// start until it plays), and the hand-over of the changed rectangle to the view. Argument: the
+// looping walk (1) or the maze's (0). Counters: each one's mean time, open over closed, what the
+// open walk allocated per walk and the walk's steps.
 void BM_Walk(benchmark::State& state) {
-  Walk walk = MoveModeSession(state.range(1) != 0);
-  walk.session->SetPlayerOpen(state.range(0) != 0);
+  Walk closed = MoveModeSession(state.range(0) != 0);
+  Walk open = MoveModeSession(state.range(0) != 0);
+  open.session->SetPlayerOpen(true);
   std::vector<uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
-  int32_t steps = 0;
-  const std::size_t before = allocatedBytes.load();
+  bench::CpuSplit split;
+  int32_t steps[2] = {0, 0};
+  std::size_t openBytes = 0;
   for (auto _ : state) {
-    steps = walk.session->Press(MouseButton::Left, walk.x, walk.y).Route.Steps;
-    HandToView(walk.session->Image(), walk.session->TakeChangedRect(), frame);
+    split.Run(0, [&] {
+      steps[0] = closed.session->Press(MouseButton::Left, closed.x, closed.y).Route.Steps;
+      HandToView(closed.session->Image(), closed.session->TakeChangedRect(), frame);
+    });
+    benchmark::ClobberMemory();
+    const std::size_t before = allocatedBytes.load();
+    split.Run(1, [&] {
+      steps[1] = open.session->Press(MouseButton::Left, open.x, open.y).Route.Steps;
+      open.session->PlayerSeekTo(steps[1]);
+      HandToView(open.session->Image(), open.session->TakeChangedRect(), frame);
+    });
+    openBytes += allocatedBytes.load() - before;
     benchmark::ClobberMemory();
   }
-  state.counters["steps"] = steps;
+  if (steps[0] != steps[1]) state.SkipWithError("the two walks differ");
+  split.Report(state, "closed_us", "open_us", "open_per_closed");
+  state.counters["steps"] = steps[1];
   state.counters["bytes_per_walk"] =
-      static_cast<double>(allocatedBytes.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(openBytes) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_Walk)
-    ->ArgNames({"player_open", "looping"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Walk)->ArgName("looping")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // After a stroke on the maze: the answer comes from the edit history's state numbers.
 void BM_HasUnsavedWork(benchmark::State& state) {

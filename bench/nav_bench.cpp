@@ -1,17 +1,22 @@
-// Navigation costs: one boundary probe, one step decision and its explanation, a walk cut at its
-// step limit with and without its drawing, and recorded as a trace, and the shortest route. Goals:
-// a 65535-step walk, drawn, within 1.3 times the same walk undrawn; recorded, within 1.3 times the
-// bare walk; a step explained within 1.5 times the bare decision; the shortest route across the
-// largest free area (the whole 66 x 66 cell interior) within 5 ms.
+// Navigation costs: one boundary probe, the step decision inside a walk and a decision explained, a
+// walk cut at its step limit with and without its drawing, and recorded as a trace, and the
+// shortest route (its field and its route apart). The probe against the reference: probe_bench.cpp.
+// Goals: a 65535-step walk, drawn with slice lines, within 1.3 times the same walk undrawn;
+// recorded, within 1.3 times the bare walk; a step explained within 1.5 times the bare decision;
+// the shortest route across the largest free area (the whole 66 x 66 cell interior) within 5 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "bench_clock.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/route_drawing.h"
+#include "example_walks.h"
 #include "maps/map_kinds.h"
 #include "nav/fixtures/cycling_map.h"
 #include "nav/probe.h"
@@ -60,17 +65,24 @@ void BM_ProbePlace(benchmark::State& state) {
 }
 BENCHMARK(BM_ProbePlace);
 
+// The step decision as a walk makes it: the bare walks from every seventh free cell of an example
+// map toward its target (laps skipped), the thread's CPU time over the decisions they made. (A
+// decision alone, away from a walk, probes the target too and meets the cells in another order.)
 void BM_NavigateStep(benchmark::State& state) {
-  const auto map = PillarMap();
-  const auto pixels = FreePixels(*map);
-  std::size_t i = 0;
+  const bench::ExampleWalks walks = bench::MakeExampleWalks(static_cast<int>(state.range(0)));
+  bench::DecisionCounter counted;
+  int64_t cpuNs = 0;
   for (auto _ : state) {
-    const auto [px, py] = pixels[i];
-    benchmark::DoNotOptimize(NavigateStep(*map, px, py));
-    if (++i == pixels.size()) i = 0;
+    const int64_t start = bench::ThreadCpuNs();
+    for (const RouteStart& s : walks.Starts) WalkRoute(*walks.Map, s.X, s.Y, counted);
+    cpuNs += bench::ThreadCpuNs() - start;
   }
+  state.SetItemsProcessed(counted.Decisions);
+  state.counters["ns_per_decision"] =
+      static_cast<double>(cpuNs) / static_cast<double>(std::max<int64_t>(1, counted.Decisions));
+  state.SetLabel(std::string(maps::kMenuExamples[state.range(0)].Kind));
 }
-BENCHMARK(BM_NavigateStep);
+BENCHMARK(BM_NavigateStep)->DenseRange(0, bench::kExampleCount - 1)->Unit(benchmark::kMillisecond);
 
 // The same decisions explained in full.
 void BM_ExplainStep(benchmark::State& state) {
@@ -106,24 +118,25 @@ void BM_ExplainVsNavigate(benchmark::State& state) {
 }
 BENCHMARK(BM_ExplainVsNavigate)->Unit(benchmark::kMicrosecond);
 
-// The shortest route across the open interior, corner to corner: the search reaches every free
-// pixel. The argument 0 times the distance field alone, 1 the route from the far corner.
+// The shortest route across the open interior, corner to corner (the search reaches every free
+// pixel), its two parts apart in one loop on the thread's CPU clock: the distance field toward the
+// target, then the route from the far corner downhill on that field. Reported time: both.
 void BM_ShortestRoute(benchmark::State& state) {
   const auto map = testing::PrecalculatedOpenInterior();
   map->TargetX = 12;
   map->TargetY = 12;
-  const bool route = state.range(0) != 0;
+  bench::CpuSplit split;
   for (auto _ : state) {
-    if (route) {
-      const ShortestRoute r = FindShortestRoute(*map, 531, 531);
-      if (r.Steps != 512) state.SkipWithError("the route is not 512 steps long");
-      benchmark::DoNotOptimize(r.Positions.data());
-    } else {
-      benchmark::DoNotOptimize(ShortestStepsToArrival(*map, 12, 12).data());
-    }
+    std::vector<int32_t> field;
+    ShortestRoute route;
+    split.Run(0, [&] { field = ShortestStepsToArrival(*map, map->TargetX, map->TargetY); });
+    split.Run(1, [&] { route = ShortestRouteDownhill(*map, field, 531, 531); });
+    if (route.Steps != 512) state.SkipWithError("the route is not 512 steps long");
+    benchmark::DoNotOptimize(route.Positions.data());
   }
+  split.Report(state, "field_us", "route_us", "route_per_field");
 }
-BENCHMARK(BM_ShortestRoute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShortestRoute)->Unit(benchmark::kMillisecond);
 
 // The walk on the cycling map, every one of its 65535 steps walked (no laps skipped), drawn into a
 // window-sized raster; the argument turns the slice lines on.

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_clock.h"
 #include "maps/example_maps.h"
 #include "nav/bug_walk.h"
 #include "playback.h"
@@ -83,13 +84,16 @@ void BM_RaceOneSecondAt1000(benchmark::State& state) {
                                                       ? session->PlayerRace().Walk().Steps()
                                                       : session->Player().LastStep());
   const int32_t from = std::max(0, shorter - 1000);
+  int64_t cpuNs = 0;
   for (auto _ : state) {
+    const int64_t start = bench::ThreadCpuNs();
     bench::PlayOneSecondAt1000(*session, from, frame);
     benchmark::ClobberMemory();
+    cpuNs += bench::ThreadCpuNs() - start;
   }
-  state.counters["core_share"] =
-      benchmark::Counter(static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // The thread's CPU time per second played [Units: us]: 10,000 is 1 % of a core.
+  state.counters["cpu_us_per_second"] =
+      static_cast<double>(cpuNs) / 1000.0 / static_cast<double>(state.iterations());
   state.counters["walk_steps"] = session->Player().Trace().Steps();
   state.counters["rival_steps"] = session->PlayerRace().Walk().Steps();
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_clock.h"
 #include "canvas/color.h"
 #include "canvas/raster_canvas.h"
 #include "drag_path.h"
@@ -150,17 +151,21 @@ void BM_PlayerSeekEveryStepKept(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerSeekEveryStepKept)->Unit(benchmark::kMicrosecond);
 
-// One second of playback at 1,000 steps a second, as 60 timer ticks each handed to the view.
+// One second of playback at 1,000 steps a second, as 60 timer ticks each handed to the view. The
+// counter cpu_us_per_second is the thread's CPU time per second played, in microseconds: 10,000
+// is 1 % of one core.
 void BM_PlayerOneSecondAt1000(benchmark::State& state) {
   const auto session = PlayingSession();
   std::vector<uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
+  int64_t cpuNs = 0;
   for (auto _ : state) {
+    const int64_t start = bench::ThreadCpuNs();
     bench::PlayOneSecondAt1000(*session, 0, frame);
     benchmark::ClobberMemory();
+    cpuNs += bench::ThreadCpuNs() - start;
   }
-  state.counters["core_share"] =
-      benchmark::Counter(static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["cpu_us_per_second"] =
+      static_cast<double>(cpuNs) / 1000.0 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PlayerOneSecondAt1000)->Unit(benchmark::kMillisecond);
 

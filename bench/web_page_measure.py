@@ -3,9 +3,12 @@
 to the first picture of the map, a painting drag event handled and shown, and the longest walk
 (65535 steps) drawn.
 
-Usage: /usr/bin/python3 bench/web_page_measure.py [--quick] PAGE_DIR MAP_FILE
+Usage: /usr/bin/python3 bench/web_page_measure.py [--quick] [--lang=ru|en] PAGE_DIR MAP_FILE
 PAGE_DIR is the built page (build-web/page after scripts/web.sh); MAP_FILE a map on which some
-walks give up, e.g. one written by `contournav-makemap pillars pillars.dat`. Times are taken in
+walks give up, e.g. one written by `contournav-makemap pillars pillars.dat`. The browser speaks
+--lang (Russian by default); the script reads no text of the page, so it measures the same in
+either language: a walk that gave up is told by the page's own session, and the unsaved-work
+question is answered by its button's value. Times are taken in
 the page with performance.now(): "handled" from the event's arrival (a capturing listener on the
 window) to the end of its handling (a listener after the page's own), which includes copying the
 changed pixels onto the canvas; "shown" to the next animation frame. --quick takes one short
@@ -65,12 +68,37 @@ def drag_times(page, step=4):
             if t["type"] == "pointermove"]
 
 
+# Wraps the page's session so that every press keeps its result where the script can read it: the
+# walk's RouteReport, whatever language the page tells it in.
+KEEP_PRESSES = """
+const done = arguments[arguments.length - 1];
+Promise.all([import('./session.js'), import('./vocabulary.js')]).then(([session, vocabulary]) => {
+  const press = session.Session.prototype.press;
+  session.Session.prototype.press = function (...args) {
+    const result = press.apply(this, args);
+    window.contourNavLastPress = result;
+    return result;
+  };
+  done(vocabulary.RouteReport.GaveUp);
+});
+"""
+
+
+def discard_unsaved_work(page):
+    """Answers the unsaved-work question with its "don't save" button, in any language."""
+    browser.wait_for("the unsaved-work question", page.question_open, seconds=3)
+    page.driver.execute_script(
+        "document.querySelector('#UnsavedBox button[value=\"discard\"]').click()")
+    browser.wait_for("the question to close", lambda: not page.question_open())
+
+
 def walk_times(page, map_file, spacing=40):
     """Walks from a grid of starts; returns the times of the walks that gave up (65535 steps)."""
+    gave_up_report = page.driver.execute_async_script(KEEP_PRESSES)
     chooser = page.element("#LoadFile")
     page.driver.execute_script("arguments[0].hidden = false", chooser)
     chooser.send_keys(str(map_file))
-    page.answer_question("wendmap.dat", "Не сохранять")  # the painting is unsaved work
+    discard_unsaved_work(page)  # the painting is unsaved work
     page.element("#moveModeButton input").click()
     browser.wait_for("the contour box", page.box_open)
     page.dismiss_box()
@@ -85,9 +113,9 @@ def walk_times(page, map_file, spacing=40):
                 "return window.contourNavTimes.find(t => t.type === 'mousedown')"))
             if not page.box_open():
                 continue  # a start outside the free area
-            text = page.element("#MessageBox .text").text
+            report = page.driver.execute_script("return window.contourNavLastPress?.report")
             page.dismiss_box()
-            if text.startswith("Дорога есть"):
+            if report == gave_up_report:
                 gave_up.append(press)
     return gave_up
 
@@ -103,17 +131,17 @@ def summary(name, values):
 
 def main():
     args = sys.argv[1:]
-    quick = args[:1] == ["--quick"]
-    if quick:
-        args = args[1:]
-    if len(args) != 2:
-        sys.exit("usage: web_page_measure.py [--quick] PAGE_DIR MAP_FILE")
+    quick = "--quick" in args
+    languages = [a.split("=", 1)[1] for a in args if a.startswith("--lang=")]
+    args = [a for a in args if a != "--quick" and not a.startswith("--lang=")]
+    if len(args) != 2 or len(languages) > 1 or not set(languages) <= {"ru", "en"}:
+        sys.exit("usage: web_page_measure.py [--quick] [--lang=ru|en] PAGE_DIR MAP_FILE")
     page_dir, map_file = pathlib.Path(args[0]), pathlib.Path(args[1]).resolve()
     sizes = files_size(page_dir)
     print(f"page files: {sum(sizes.values())} bytes ({sizes})")
     server, url = browser.serve(page_dir)
     with tempfile.TemporaryDirectory() as temp:
-        driver = browser.start_browser(pathlib.Path(temp))
+        driver = browser.start_browser(pathlib.Path(temp), language=(languages or ["ru"])[0])
         try:
             firsts = first_picture(driver, url, runs=2 if quick else 5)
             print(summary("first picture after navigation start", firsts),
@@ -123,6 +151,8 @@ def main():
             print(summary("drag event handled", [t["handled"] for t in drags]))
             print(summary("drag event shown (next frame)", [t["shown"] for t in drags]))
             walks = walk_times(page, map_file, spacing=160 if quick else 40)
+            if not walks:
+                sys.exit("no walk gave up: MAP_FILE must be a map on which some walks give up")
             print(summary("65535-step walk handled", [t["handled"] for t in walks]))
             print(summary("65535-step walk shown (next frame)", [t["shown"] for t in walks]))
         finally:

@@ -1,6 +1,7 @@
 #include "fuzz/invariants.h"
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -301,6 +302,33 @@ std::string CheckPlayerAtLastStep(const EditingSession& session) {
       std::memcmp(shown.data(), expected.Pixels().data(), shown.size() * sizeof(TColor)) != 0) {
     return "the player's picture at the last step is not the walk's";
   }
+  return {};
+}
+
+std::string CheckPicture(const EditingSession& session, bool marks) {
+  marks = marks || session.FloodMarksShown();  // a told refusal keeps them until the next redraw
+  const GridMap& map = session.Map();
+  const RasterCanvas& image = session.Image();
+  bool anyMark = false;
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) {
+      const int cx = MapOrigin + CellPx * x + CellPx / 2;
+      const int cy = MapOrigin + CellPx * y + CellPx / 2;
+      if (map.TargetX != -1 && std::abs(cx - MapOrigin - map.TargetX) <= CellPx + 1 &&
+          std::abs(cy - MapOrigin - map.TargetY) <= CellPx + 1) {
+        continue;
+      }
+      const uint8_t state = map.CellStates[x][y];
+      const TColor shown = image.Pixel(cx, cy);
+      const bool marked = marks && shown == CellColors[state | 2];
+      anyMark = anyMark || marked;
+      if (shown != CellColors[state] && !marked) {
+        return "the picture shows cell (" + std::to_string(x) + ", " + std::to_string(y) +
+               ") in colour " + std::to_string(shown);
+      }
+    }
+  }
+  if (marks && !anyMark) return "a refused map shows no flood marks";
   return {};
 }
 

@@ -81,4 +81,11 @@ std::string CheckDocumentUnchanged(const DocumentState& before, const EditingSes
 // position drawn over it, pixel for pixel.
 std::string CheckPlayerAtLastStep(const EditingSession& session);
 
+// The colour at the centre pixel of every cell (where no grid or boundary line passes) matches
+// the cell: exactly its state's colour, or with `marks` (or the session showing a refusal's marks)
+// a colour of the same kind (wall or free, marked or not) and at least one marked cell. Cells
+// under the target cross are skipped. Here among the invariants, built without coverage: it
+// compares 4624 pixels after most events, and none of them is an input's byte.
+std::string CheckPicture(const EditingSession& session, bool marks);
+
 }  // namespace contournav::fuzz

@@ -50,36 +50,6 @@ int ClientPixelOfMapPixel(int32_t px) {
   return static_cast<int>(std::clamp<int64_t>(int64_t{px} + MapOrigin, INT_MIN, INT_MAX));
 }
 
-// The colour at the centre pixel of every cell (where no grid or boundary line passes) matches
-// the cell: exactly its state's colour, or with `marks` a colour of the same kind (wall or free,
-// marked or not) and at least one marked cell. Cells under the target cross are skipped.
-std::string CheckPicture(const EditingSession& session, bool marks) {
-  marks = marks || session.FloodMarksShown();  // a told refusal keeps them until the next redraw
-  const GridMap& map = session.Map();
-  const RasterCanvas& image = session.Image();
-  bool anyMark = false;
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) {
-      const int cx = MapOrigin + CellPx * x + CellPx / 2;
-      const int cy = MapOrigin + CellPx * y + CellPx / 2;
-      if (map.TargetX != -1 && std::abs(cx - MapOrigin - map.TargetX) <= CellPx + 1 &&
-          std::abs(cy - MapOrigin - map.TargetY) <= CellPx + 1) {
-        continue;
-      }
-      const uint8_t state = map.CellStates[x][y];
-      const TColor shown = image.Pixel(cx, cy);
-      const bool marked = marks && shown == CellColors[state | 2];
-      anyMark = anyMark || marked;
-      if (shown != CellColors[state] && !marked) {
-        return "the picture shows cell (" + std::to_string(x) + ", " + std::to_string(y) +
-               ") in colour " + std::to_string(shown);
-      }
-    }
-  }
-  if (marks && !anyMark) return "a refused map shows no flood marks";
-  return {};
-}
-
 // Replays one input on the session, event by event, as the window's handlers call it.
 class Replay {
  public:
@@ -439,13 +409,16 @@ std::string RunSession(std::span<const uint8_t> data) {
   RestoreScratchFiles();
   ResetSession(session);
   std::string failure = Replay(session).Run(data);
-  // Emptying the history, the player and the list of saved files here frees what the run
-  // allocated for them within the run: libFuzzer runs an input again (and then under
-  // LeakSanitizer) whenever it leaves more allocations than it freed. The next replay's reset
-  // redraws; this one need not.
+  // Everything of the run that holds memory goes back here to what the reset leaves (the history,
+  // the player, the list of saved files, the document's file and what it had on disk, the file
+  // last seen), so that a run frees what it allocated whatever the run before it left: libFuzzer
+  // runs an input again (and then under LeakSanitizer) whenever it leaves more allocations than
+  // it freed. The next replay's reset redraws; this one need not.
   testing::SessionSeam::ClearHistory(session);
   session.SetPlayerOpen(false);
   RestoreScratchFiles();
+  testing::SessionSeam::SetMapFile(session, SessionMapFile());
+  ForgetFileSeen();
   return failure;
 }
 

@@ -41,6 +41,10 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+# npm: Debian's nodejs leaves it to a package of its own, a nodejs from elsewhere may bring it.
+if [ "$1" = test ] && ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
+fi
 if [ ${#missing[@]} -eq 0 ]; then
   install_node_modules "$1"
   exit 0

@@ -27,7 +27,10 @@ class RasterCanvas final : public Canvas {
   // (the fuzzers) must not compile the loop into them.
   void FillRect(int left, int top, int right, int bottom) override;
   void Rectangle(int left, int top, int right, int bottom) override;
-  void MoveTo(int x, int y) override;
+  void MoveTo(int x, int y) override {
+    penX_ = x;
+    penY_ = y;
+  }
   void LineTo(int x, int y) override;
   void SetPixel(int x, int y, TColor color) override;
 
@@ -50,11 +53,16 @@ class RasterCanvas final : public Canvas {
   void SetClip(const PixelRect& clip) { clip_ = Intersection(clip, Bounds()); }
   PixelRect Clip() const { return clip_; }
   // Pixels (x + i, y) for 0 <= i < count take pixels[i], inside the clip. The fast way to draw
-  // a prepared row. [Limit: count >= 0; pixels holds count colours]
+  // a prepared row. [Limit: count >= 0; pixels holds count colours, none of the raster's own]
   void PutRow(int x, int y, const TColor* pixels, int count);
   // Pixels (x + i, y) for 0 <= i < count take `color`, inside the clip; pen and brush stay.
   // [Limit: count >= 0]
   void FillRow(int x, int y, int count, TColor color);
+  // The pixels of `box` take `color`, inside the clip; pen and brush stay.
+  void FillBox(const PixelRect& box, TColor color);
+  // The 3 x 3 dot centred on (x, y) takes `color`, inside the clip; pen and brush stay. Nine
+  // stores when the dot lies inside the clip: a walk draws one per pixel walked.
+  void FillDot(int x, int y, TColor color);
 
  private:
   void Plot(int x, int y, TColor color) {

@@ -84,8 +84,7 @@ void DrawDecision(RasterCanvas& canvas, const RouteStyle& style, const RouteDeci
     canvas.MoveTo(x, y);
     canvas.LineTo(style.OriginX + d.Step.AimX, style.OriginY + d.Step.AimY);
   }
-  const TColor dot = StepKindColor(d.Step.Kind);
-  for (int j = -1; j <= 1; ++j) canvas.FillRow(x - 1, y + j, 3, dot);
+  canvas.FillDot(x, y, StepKindColor(d.Step.Kind));
 }
 
 PixelRect DrawShortestRoute(RasterCanvas& canvas, int originX, int originY,

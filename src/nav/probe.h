@@ -37,7 +37,23 @@ constexpr TProbeResult EmptyProbeResult() {
 }
 
 // Probes the place at map pixel (px, py). Its cell is (px / 8, py / 8), truncating toward zero, so
-// pixels -7..543 probe a cell on each axis; any other place gives the empty record.
+// pixels -7..543 probe a cell on each axis; any other place gives the empty record. Every field is
+// set: the entries from Count on hold 0.
 TProbeResult ProbePlace(const GridMap& map, int32_t px, int32_t py);
+
+// How much of the record a probe into a caller's record fills. Both give the same values in the
+// fields they fill; neither touches the entries from Count on, which no caller reads.
+enum class ProbeFill : uint8_t {
+  // What the step decision reads: the header (Angle to Nearest) and, in the entries below Count,
+  // PointX, PointY, TowardX, TowardY and CandAngle. CandDist keeps what the record held.
+  Step,
+  // The header and all six arrays below Count.
+  Full,
+};
+
+// The same probe into `r`, filling what `kFill` says: a step decision probes on every step, and
+// clearing the whole 220-byte record each time cost a third of the probe.
+template <ProbeFill kFill>
+void ProbePlace(const GridMap& map, int32_t px, int32_t py, TProbeResult& r);
 
 }  // namespace contournav

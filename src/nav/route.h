@@ -66,15 +66,12 @@ struct NoRouteVisitor {
   void OnLoop(const RouteLoop&) {}
 };
 
-// Walks from map pixel (px, py) toward the map's target, calling visitor.OnDecision for every
-// decision in order (the last one is the zero step, unless the walk gave up) and visitor.OnLoop
-// once when laps are skipped. skipLaps false walks every step of a loop, for measuring and for
-// checking the skip.
-template <typename Visitor>
-RouteResult WalkRoute(const GridMap& map, int32_t px, int32_t py, Visitor& visitor,
-                      bool skipLaps = true) {
-  // The target and the map stay fixed during a walk, so the target is probed once.
-  const TProbeResult target = ProbePlace(map, map.TargetX, map.TargetY);
+// The walk's loop with the decision made by `decide(px, py)`, which returns the StepDecision at
+// map pixel (px, py): WalkRoute below is this loop with NavigateStep. A benchmark walks it with
+// another decision to measure the two in the same loop.
+template <typename Decide, typename Visitor>
+RouteResult WalkRouteDeciding(int32_t px, int32_t py, Decide&& decide, Visitor& visitor,
+                              bool skipLaps = true) {
   int32_t count = 0;
   struct Position {
     int32_t X, Y;
@@ -83,7 +80,7 @@ RouteResult WalkRoute(const GridMap& map, int32_t px, int32_t py, Visitor& visit
   CycleFinder<Position> loop({px, py});
   bool lapsSkipped = !skipLaps;
   for (;;) {
-    const StepDecision d = NavigateStep(map, target, px, py);
+    const StepDecision d = decide(px, py);
     visitor.OnDecision(RouteDecision{px, py, d});
     if (d.Stops()) {
       return {d.Kind == skNone ? RouteOutcome::Arrived : RouteOutcome::Stopped, count};
@@ -103,6 +100,20 @@ RouteResult WalkRoute(const GridMap& map, int32_t px, int32_t py, Visitor& visit
       lapsSkipped = true;
     }
   }
+}
+
+// Walks from map pixel (px, py) toward the map's target, calling visitor.OnDecision for every
+// decision in order (the last one is the zero step, unless the walk gave up) and visitor.OnLoop
+// once when laps are skipped. skipLaps false walks every step of a loop, for measuring and for
+// checking the skip.
+template <typename Visitor>
+RouteResult WalkRoute(const GridMap& map, int32_t px, int32_t py, Visitor& visitor,
+                      bool skipLaps = true) {
+  // The target and the map stay fixed during a walk, so the target is probed once.
+  const TProbeResult target = ProbePlace(map, map.TargetX, map.TargetY);
+  return WalkRouteDeciding(
+      px, py, [&](int32_t x, int32_t y) { return NavigateStep(map, target, x, y); }, visitor,
+      skipLaps);
 }
 
 // The walk without a visitor: its result alone.

@@ -128,16 +128,22 @@ std::vector<int32_t> ShortestStepsToArrival(const GridMap& map, int32_t tx, int3
 }
 
 ShortestRoute FindShortestRoute(const GridMap& map, int32_t sx, int32_t sy) {
-  ShortestRoute route;
   const int32_t tx = map.TargetX;
   const int32_t ty = map.TargetY;
-  if (tx == -1) return route;
-  if (InArrivalBox(sx, sy, tx, ty)) {
+  // Without a target, or from a start that arrives already, the walk downhill reads no field.
+  if (tx == -1 || InArrivalBox(sx, sy, tx, ty)) return ShortestRouteDownhill(map, {}, sx, sy);
+  return ShortestRouteDownhill(map, ShortestStepsToArrival(map, tx, ty), sx, sy);
+}
+
+ShortestRoute ShortestRouteDownhill(const GridMap& map, const std::vector<int32_t>& field,
+                                    int32_t sx, int32_t sy) {
+  ShortestRoute route;
+  if (map.TargetX == -1) return route;
+  if (InArrivalBox(sx, sy, map.TargetX, map.TargetY)) {
     route.Steps = 0;
     route.Positions.push_back({sx, sy});
     return route;
   }
-  const std::vector<int32_t> field = ShortestStepsToArrival(map, tx, ty);
   const auto stepsAt = [&](int32_t px, int32_t py) {
     return StepMayEnter(map, px, py) ? field[PixelIndex(px, py)] : kNoRoute;
   };

@@ -61,4 +61,9 @@ struct ShortestRoute {
 // arrives already takes 0 steps, and a start in a wall cell may still step into a free neighbour.
 ShortestRoute FindShortestRoute(const GridMap& map, int32_t sx, int32_t sy);
 
+// The same route from the field that ShortestStepsToArrival(map, TargetX, TargetY) gave: the walk
+// downhill alone, each step to the first neighbour one step closer. Cost: the route's steps.
+ShortestRoute ShortestRouteDownhill(const GridMap& map, const std::vector<int32_t>& field,
+                                    int32_t sx, int32_t sy);
+
 }  // namespace contournav

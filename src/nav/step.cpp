@@ -27,4 +27,11 @@ StepDecision NavigateStep(const GridMap& map, const TProbeResult& target, int32_
   return step_rules::Decide(map, target, px, py, notes);
 }
 
+StepDecision NavigateStep(const GridMap& map, const TProbeResult& target, const TProbeResult& here,
+                          int32_t px, int32_t py) {
+  if (step_rules::NeedsNoProbe(map, px, py)) return {};
+  step_rules::NoNotes notes;
+  return step_rules::DecideFromProbes(map, target, here, px, py, notes);
+}
+
 }  // namespace contournav

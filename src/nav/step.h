@@ -65,4 +65,10 @@ StepDecision NavigateStep(const GridMap& map, int32_t px, int32_t py);
 StepDecision NavigateStep(const GridMap& map, const TProbeResult& targetProbe, int32_t px,
                           int32_t py);
 
+// The same decision with the position's probe made by the caller too: `here` holds at least what
+// ProbePlace<ProbeFill::Step>(map, px, py, here) fills (it is not read where the decision needs no
+// probe). For measuring one probe against another in the same decision.
+StepDecision NavigateStep(const GridMap& map, const TProbeResult& targetProbe,
+                          const TProbeResult& here, int32_t px, int32_t py);
+
 }  // namespace contournav

@@ -8,6 +8,8 @@ namespace {
 // The notes that keep everything the rules tell, straight into the explanation.
 class ExplainingNotes {
  public:
+  static constexpr ProbeFill kProbeFill = ProbeFill::Full;  // the distances too
+
   explicit ExplainingNotes(StepExplanation& e) : e_(e) {}
 
   void Position(const TProbeResult& p) {

@@ -1,8 +1,9 @@
 // The rules of the step decision, written once for both of its users: NavigateStep, which wants
 // only the decision, and ExplainStep, which wants everything the decision saw on the way. The
 // rules tell a `Notes` object each intermediate result; NavigateStep passes NoNotes, whose calls
-// are empty and vanish when inlined, so the walk pays nothing for the explanation. Internal to
-// nav/: include it only from the step's own sources.
+// are empty and vanish when inlined, so the walk pays nothing for the explanation. The notes also
+// say how much of the position's probe they read (kProbeFill): the decision itself needs only
+// ProbeFill::Step. Internal to nav/: include it only from the step's own sources.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "map/grid_map.h"
 #include "nav/probe.h"
+#include "nav/probe_fill.h"
 #include "nav/step.h"
 #include "nav/step_explanation.h"
 
@@ -24,6 +26,7 @@ enum class ScanVerdict : uint8_t {
 
 // Notes that keep nothing.
 struct NoNotes {
+  static constexpr ProbeFill kProbeFill = ProbeFill::Step;
   void Position(const TProbeResult&) {}
   void Scan(int32_t, int32_t, ScanVerdict) {}
   void Contour(bool) {}
@@ -139,23 +142,27 @@ Move HeadForCandidate(const GridMap& map, int32_t px, int32_t py, const TProbeRe
   return m;
 }
 
-// The decision at map pixel (px, py), given the target's probe; see step.h.
-template <typename Notes>
-StepDecision Decide(const GridMap& map, const TProbeResult& target, int32_t px, int32_t py,
-                    Notes& notes) {
+// No probe is needed at (px, py): there is no target, or the position is within 7 px of it on
+// both axes. The decision is then skNone with a zero step.
+inline bool NeedsNoProbe(const GridMap& map, int32_t px, int32_t py) {
   const int32_t tx = map.TargetX;
   const int32_t ty = map.TargetY;
-  if (tx == -1) return {};
-  if (std::abs(int64_t{px} - tx) < 8 && std::abs(int64_t{py} - ty) < 8) return {};
+  return tx == -1 || (std::abs(int64_t{px} - tx) < 8 && std::abs(int64_t{py} - ty) < 8);
+}
 
-  const TProbeResult p = ProbePlace(map, px, py);
+// The decision at map pixel (px, py) from the probes of the target and of the position, once
+// NeedsNoProbe has said no; `p` holds at least what Notes::kProbeFill fills.
+template <typename Notes>
+StepDecision DecideFromProbes(const GridMap& map, const TProbeResult& target, const TProbeResult& p,
+                              int32_t px, int32_t py, Notes& notes) {
   notes.Position(p);
   const int32_t here = p.Angle;
   if (target.Angle == -1 || here == -1) return Move{}.Decision();
 
   const int32_t goal = target.Angle;
   if (here == goal) {
-    return Move{skDirect, Sign(int64_t{tx} - px), Sign(int64_t{ty} - py)}.Decision();
+    return Move{skDirect, Sign(int64_t{map.TargetX} - px), Sign(int64_t{map.TargetY} - py)}
+        .Decision();
   }
 
   const int32_t best = BestCandidate(map, p, px, py, AngleGap(here, goal), goal, notes);
@@ -173,6 +180,17 @@ StepDecision Decide(const GridMap& map, const TProbeResult& target, int32_t px, 
   }
   AvoidWalls(map, px, py, turn, m, notes);
   return m.Decision();
+}
+
+// The decision at map pixel (px, py), given the target's probe; see step.h. The position is
+// probed with the fill the notes read.
+template <typename Notes>
+StepDecision Decide(const GridMap& map, const TProbeResult& target, int32_t px, int32_t py,
+                    Notes& notes) {
+  if (NeedsNoProbe(map, px, py)) return {};
+  TProbeResult p;  // only what Notes::kProbeFill fills is read
+  probe_rules::Fill<Notes::kProbeFill>(map, px, py, p);
+  return DecideFromProbes(map, target, p, px, py, notes);
 }
 
 }  // namespace contournav::step_rules

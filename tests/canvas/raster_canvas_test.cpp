@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -223,6 +224,35 @@ const DrawCase kDrawCases[] = {
        c.PutRow(INT_MAX - 2, 1, row, 5);
      },
      {{0, 0, 3}, {1, 0, 4}, {2, 0, 5}, {7, 7, 1}, {8, 7, 2}, {9, 7, 3}}},
+    {"FillBoxKeepsPenAndBrush",
+     [](RasterCanvas& c) {
+       c.FillBox({2, 3, 5, 5}, 7);
+       c.FillBox({-4, -4, 1, 1}, 9);
+       c.FillBox({8, 6, 20, INT_MAX}, 9);
+       c.FillBox({4, 0, 4, 8}, 9);
+       c.FillRect(6, 0, 7, 1);
+     },
+     Block(2, 3, 4, 4, 7) + Block(0, 0, 0, 0, 9) + Block(8, 6, 9, 7, 9) + Block(6, 0, 6, 0, kFill)},
+    {"FillDotInsideAndClippedAtEachEdge",
+     [](RasterCanvas& c) {
+       c.FillDot(4, 3, 7);
+       c.FillDot(0, 6, 9);   // its left column off the raster
+       c.FillDot(9, 1, 5);   // its right column off
+       c.FillDot(6, 0, 3);   // its top row off
+       c.FillDot(1, 8, 2);   // only its top row on
+       c.FillDot(11, 4, 9);  // wholly off
+       c.FillDot(INT_MAX, INT_MIN, 9);
+       c.FillDot(INT_MIN, INT_MAX, 9);
+     },
+     Block(3, 2, 5, 4, 7) + Block(0, 5, 1, 7, 9) + Block(8, 0, 9, 2, 5) + Block(5, 0, 7, 1, 3) +
+         Block(0, 7, 2, 7, 2)},
+    {"FillDotInsideTheClipOnly",
+     [](RasterCanvas& c) {
+       c.SetClip({2, 2, 7, 6});
+       c.FillDot(3, 3, 7);  // wholly inside
+       c.FillDot(6, 5, 9);  // partly inside
+     },
+     Block(2, 2, 4, 4, 7) + Block(5, 4, 6, 5, 9)},
     // A clip limits every operation until it is set again; a clip beyond the raster is cut to it.
     {"ClipLimitsEveryOperation",
      [](RasterCanvas& c) {
@@ -246,6 +276,43 @@ const DrawCase kDrawCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RasterDrawTest, ::testing::ValuesIn(kDrawCases),
                          [](const auto& testCase) { return testCase.param.Name; });
+
+// The line between two pixels inside the clip, drawn with no clip test per pixel, against the
+// plain Bresenham of a pixel at a time through SetPixel: every end around a start, lines of every
+// slope and direction, the start on the clip's corner pixels too.
+TEST(RasterCanvasTest, LineInsideTheClipMatchesPlainBresenham) {
+  const auto reference = [](RasterCanvas& c, int x0, int y0, int x1, int y1) {
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+      c.SetPixel(x0, y0, kInk);
+      const int e2 = 2 * err;
+      if (e2 >= dy) err += dy, x0 += sx;
+      if (e2 <= dx) err += dx, y0 += sy;
+    }
+  };
+  const PixelRect clip{3, 2, 20, 18};
+  const std::pair<int, int> starts[] = {{11, 10}, {3, 2}, {19, 17}, {3, 17}, {19, 2}};
+  for (const auto& [x0, y0] : starts) {
+    for (int x1 = clip.Left; x1 < clip.Right; ++x1) {
+      for (int y1 = clip.Top; y1 < clip.Bottom; ++y1) {
+        SCOPED_TRACE("from (" + std::to_string(x0) + ", " + std::to_string(y0) + ") to (" +
+                     std::to_string(x1) + ", " + std::to_string(y1) + ")");
+        RasterCanvas drawn(24, 20, kPaper);
+        drawn.SetClip(clip);
+        drawn.SetPenColor(kInk);
+        drawn.MoveTo(x0, y0);
+        drawn.LineTo(x1, y1);
+        RasterCanvas expected(24, 20, kPaper);
+        reference(expected, x0, y0, x1, y1);
+        ASSERT_EQ(drawn.Pixels(), expected.Pixels());
+      }
+    }
+  }
+}
 
 TEST(RasterCanvasTest, ClipStartsWholeAndResizeResetsIt) {
   RasterCanvas canvas(10, 8);

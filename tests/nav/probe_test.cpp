@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "maps/example_maps.h"
 
 namespace contournav {
 namespace {
@@ -221,6 +225,51 @@ TEST(ProbePlaceTest, CandidatesAreCompacted) {
   EXPECT_EQ(r.Angle, 600);
   EXPECT_EQ(r.FwdX, -1);
   EXPECT_EQ(r.FwdY, -1);
+}
+
+// The fills into a caller's record against the probe that returns a whole record: on pixels all
+// over an example map and just off the grid, into records that hold garbage, each fill gives the
+// same value in every field it promises (ProbeFill), and the entries from Count on are left alone.
+TEST(ProbePlaceTest, FillsIntoARecordMatchTheWholeRecord) {
+  constexpr int32_t kGarbage = 0x5A5A5A5A;
+  for (const std::string_view kind : {"pillars", "maze", "comb"}) {
+    auto map = std::make_unique<GridMap>();
+    ASSERT_TRUE(maps::MakeExampleMap(kind, 1, *map));
+    for (int py = -9; py < kMapPx + 9; py += 3) {
+      for (int px = -9; px < kMapPx + 9; ++px) {
+        const TProbeResult whole = ProbePlace(*map, px, py);
+        TProbeResult step;
+        TProbeResult full;
+        std::memset(&step, 0x5A, sizeof step);
+        std::memset(&full, 0x5A, sizeof full);
+        ProbePlace<ProbeFill::Step>(*map, px, py, step);
+        ProbePlace<ProbeFill::Full>(*map, px, py, full);
+        SCOPED_TRACE(std::string(kind) + " at (" + std::to_string(px) + ", " + std::to_string(py) +
+                     ")");
+        for (const TProbeResult* r : {&step, &full}) {
+          ASSERT_EQ(r->Angle, whole.Angle);
+          ASSERT_EQ(r->FwdX, whole.FwdX);
+          ASSERT_EQ(r->FwdY, whole.FwdY);
+          ASSERT_EQ(r->BackX, whole.BackX);
+          ASSERT_EQ(r->BackY, whole.BackY);
+          ASSERT_EQ(r->Count, whole.Count);
+          if (whole.Count > 0) {
+            ASSERT_EQ(r->Nearest, whole.Nearest);
+          }
+          for (int i = 0; i < 8; ++i) {
+            const bool found = i < whole.Count;
+            ASSERT_EQ(r->PointX[i], found ? whole.PointX[i] : kGarbage);
+            ASSERT_EQ(r->PointY[i], found ? whole.PointY[i] : kGarbage);
+            ASSERT_EQ(r->TowardX[i], found ? whole.TowardX[i] : kGarbage);
+            ASSERT_EQ(r->TowardY[i], found ? whole.TowardY[i] : kGarbage);
+            ASSERT_EQ(r->CandAngle[i], found ? whole.CandAngle[i] : kGarbage);
+            const bool distance = found && r == &full;
+            ASSERT_EQ(r->CandDist[i], distance ? whole.CandDist[i] : kGarbage);
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
