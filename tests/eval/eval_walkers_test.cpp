@@ -31,9 +31,9 @@ using testing::Split;
 
 TEST(ParseWalkersTest, NamesInTheOrderGivenEachOnce) {
   struct Case {
-    const char* text;
-    bool ok;
-    std::vector<Walker> walkers;
+    const char* Text;
+    bool Ok;
+    std::vector<Walker> Walkers;
   };
   const Case cases[] = {
       {"contour", true, {Walker::Contour}},
@@ -47,15 +47,15 @@ TEST(ParseWalkersTest, NamesInTheOrderGivenEachOnce) {
       {"Bug1", false, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.Text);
     std::vector<Walker> walkers = {Walker::Contour};
-    EXPECT_EQ(ParseWalkers(c.text, walkers), c.ok);
-    if (c.ok) {
-      EXPECT_EQ(walkers, c.walkers);
+    EXPECT_EQ(ParseWalkers(c.Text, walkers), c.Ok);
+    if (c.Ok) {
+      EXPECT_EQ(walkers, c.Walkers);
     }
-    const ParseResult parsed = ParseEvalArgs({"--walkers", c.text});
-    EXPECT_EQ(parsed.Options.has_value(), c.ok) << parsed.Error;
-    if (!c.ok) {
+    const ParseResult parsed = ParseEvalArgs({"--walkers", c.Text});
+    EXPECT_EQ(parsed.Options.has_value(), c.Ok) << parsed.Error;
+    if (!c.Ok) {
       EXPECT_NE(parsed.Error.find("--walkers needs"), std::string::npos);
     }
   }
@@ -114,9 +114,9 @@ TEST_F(EvalWalkersTest, CsvHasARowPerMapAndWalker) {
   ASSERT_GT(triWalk.GaveUp, 0u);
   EXPECT_EQ(triBug1.Arrived, triBug1.Starts);
   struct Row {
-    std::string map, walker;
-    std::size_t walks, arrived, gaveUp;
-    std::string overBound;
+    std::string Map, Walker;
+    std::size_t Walks, Arrived, GaveUp;
+    std::string OverBound;
   };
   const Row rows[] = {
       {room_, "contour", roomWalk.Starts, roomWalk.Arrived, 0, ""},
@@ -132,12 +132,12 @@ TEST_F(EvalWalkersTest, CsvHasARowPerMapAndWalker) {
     SCOPED_TRACE(lines[i + 1]);
     const std::vector<std::string> cells = Split(lines[i + 1], ',');
     ASSERT_EQ(cells.size(), 15u);
-    EXPECT_EQ(cells[0], rows[i].map);
-    EXPECT_EQ(cells[1], rows[i].walker);
-    EXPECT_EQ(cells[4], std::to_string(rows[i].walks));
-    EXPECT_EQ(cells[5], std::to_string(rows[i].arrived));
-    EXPECT_EQ(cells[6], std::to_string(rows[i].gaveUp));
-    EXPECT_EQ(cells[14], rows[i].overBound);
+    EXPECT_EQ(cells[0], rows[i].Map);
+    EXPECT_EQ(cells[1], rows[i].Walker);
+    EXPECT_EQ(cells[4], std::to_string(rows[i].Walks));
+    EXPECT_EQ(cells[5], std::to_string(rows[i].Arrived));
+    EXPECT_EQ(cells[6], std::to_string(rows[i].GaveUp));
+    EXPECT_EQ(cells[14], rows[i].OverBound);
   }
   EXPECT_NEAR(std::stod(Split(lines[3], ',')[11]), triWalk.Mean, 1e-4);
 }

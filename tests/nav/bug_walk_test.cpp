@@ -49,7 +49,7 @@ int Count(const BugWalk& walk, BugStepKind kind) {
 // segment from the start to the target.
 TEST(BugWalkTest, EmptyRoomRouteIsTheStraightLine) {
   struct Case {
-    RouteStart start, target;
+    RouteStart Start, Target;
   };
   const Case cases[] = {
       {{20, 20}, {500, 500}},  {{500, 30}, {40, 300}},   {{270, 270}, {271, 30}},
@@ -57,20 +57,20 @@ TEST(BugWalkTest, EmptyRoomRouteIsTheStraightLine) {
   };
   GridMap map = testing::OpenInterior();
   for (const Case& c : cases) {
-    SetTarget(map, c.target);
-    const int32_t shortest = FindShortestRoute(map, c.start.X, c.start.Y).Steps;
+    SetTarget(map, c.Target);
+    const int32_t shortest = FindShortestRoute(map, c.Start.X, c.Start.Y).Steps;
     for (Walker w : kRivals) {
       SCOPED_TRACE(::testing::Message()
-                   << "walker " << static_cast<int>(w) << " from " << c.start.X << ", " << c.start.Y
-                   << " to " << c.target.X << ", " << c.target.Y);
-      const BugWalk walk = RecordBugWalk(map, w, c.start);
+                   << "walker " << static_cast<int>(w) << " from " << c.Start.X << ", " << c.Start.Y
+                   << " to " << c.Target.X << ", " << c.Target.Y);
+      const BugWalk walk = RecordBugWalk(map, w, c.Start);
       EXPECT_EQ(walk.Result.Outcome, RouteOutcome::Arrived);
       EXPECT_EQ(walk.Result.Steps, shortest);
       EXPECT_EQ(walk.Result.Hits, 0);
       for (const BugDecision& d : walk.Decisions) {
-        ASSERT_LE(OffSegment(c.start, c.target, d.X, d.Y), 0.5) << d.X << ", " << d.Y;
-        ASSERT_GE(d.StepX * (c.target.X - c.start.X), 0);
-        ASSERT_GE(d.StepY * (c.target.Y - c.start.Y), 0);
+        ASSERT_LE(OffSegment(c.Start, c.Target, d.X, d.Y), 0.5) << d.X << ", " << d.Y;
+        ASSERT_GE(d.StepX * (c.Target.X - c.Start.X), 0);
+        ASSERT_GE(d.StepY * (c.Target.Y - c.Start.Y), 0);
         ASSERT_TRUE(d.Kind == BugStepKind::Heading || d.Kind == BugStepKind::Arrived);
       }
     }

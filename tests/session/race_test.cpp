@@ -66,82 +66,82 @@ RivalWalk BackAndForthRival(const GridMap& map) {
 }
 
 struct Racing {
-  std::unique_ptr<GridMap> map = TongueRoom();
-  RasterCanvas picture{800, 590, kBackground};
-  RasterCanvas mapPicture{800, 590, kBackground};
-  RoutePlayer player;
-  Race race;
+  std::unique_ptr<GridMap> Map = TongueRoom();
+  RasterCanvas Picture{800, 590, kBackground};
+  RasterCanvas MapPicture{800, 590, kBackground};
+  RoutePlayer Player;
+  contournav::Race Race;
 
   Racing() {
-    DrawMap(*map, mapPicture, MapOrigin, MapOrigin);
-    picture = mapPicture;
-    player.Load(*map, picture, kBackground, RecordRoute(*map, kStart.X, kStart.Y),
+    DrawMap(*Map, MapPicture, MapOrigin, MapOrigin);
+    Picture = MapPicture;
+    Player.Load(*Map, Picture, kBackground, RecordRoute(*Map, kStart.X, kStart.Y),
                 RouteStyle{MapOrigin, MapOrigin, true});
-    race.Start(player, picture, BackAndForthRival(*map));
+    Race.Start(Player, Picture, BackAndForthRival(*Map));
   }
 
   // The race's picture at clock step n drawn from scratch: the map, the shortest route, the walk
   // up to where it stands, its decision there, the rival's trail up to where it stands.
   RasterCanvas ExpectedAt(int32_t n) const {
-    RasterCanvas expected = mapPicture;
-    const RouteTrace& trace = player.Trace();
+    RasterCanvas expected = MapPicture;
+    const RouteTrace& trace = Player.Trace();
     const int32_t w = std::min(n, trace.Steps());
-    DrawShortestRoute(expected, MapOrigin, MapOrigin, player.Shortest()->Positions);
-    DrawTraceSteps(trace, expected, player.Style(), 0, std::min(w + 1, trace.DecisionCount()));
+    DrawShortestRoute(expected, MapOrigin, MapOrigin, Player.Shortest()->Positions);
+    DrawTraceSteps(trace, expected, Player.Style(), 0, std::min(w + 1, trace.DecisionCount()));
     const TracePoint p = trace.PositionAt(w);
     StepExplanation e;
     e.X = p.X;
     e.Y = p.Y;
-    if (w < trace.DecisionCount()) e = ExplainStep(*map, p.X, p.Y);
+    if (w < trace.DecisionCount()) e = ExplainStep(*Map, p.X, p.Y);
     DrawDecisionOverlay(expected, MapOrigin, MapOrigin, e);
-    DrawRivalTrail(expected, MapOrigin, MapOrigin, race.Walk().Positions, 0,
-                   static_cast<std::size_t>(race.RivalStep(n)) + 1);
+    DrawRivalTrail(expected, MapOrigin, MapOrigin, Race.Walk().Positions, 0,
+                   static_cast<std::size_t>(Race.RivalStep(n)) + 1);
     return expected;
   }
 };
 
 TEST(RaceTest, TheClockRunsToTheLaterEndAndTheWalkWaitsThere) {
   Racing r;
-  const int32_t walkSteps = r.player.Trace().Steps();
-  const int32_t rivalSteps = r.race.Walk().Steps();
+  const int32_t walkSteps = r.Player.Trace().Steps();
+  const int32_t rivalSteps = r.Race.Walk().Steps();
   ASSERT_GT(rivalSteps, walkSteps);
-  EXPECT_EQ(r.player.LastStep(), rivalSteps);
-  EXPECT_TRUE(r.player.ShowShortest());
-  r.player.SeekTo(walkSteps + 3);
-  EXPECT_EQ(r.player.Step(), walkSteps + 3);
-  EXPECT_EQ(r.player.WalkStep(), walkSteps);
-  EXPECT_EQ(r.race.RivalStep(r.player.Step()), walkSteps + 3);
+  EXPECT_EQ(r.Player.LastStep(), rivalSteps);
+  EXPECT_TRUE(r.Player.ShowShortest());
+  r.Player.SeekTo(walkSteps + 3);
+  EXPECT_EQ(r.Player.Step(), walkSteps + 3);
+  EXPECT_EQ(r.Player.WalkStep(), walkSteps);
+  EXPECT_EQ(r.Race.RivalStep(r.Player.Step()), walkSteps + 3);
   // The next run of the walk's decisions past its end is the clock's end.
-  r.player.SeekTo(walkSteps);
-  EXPECT_TRUE(r.player.SeekKindChange(+1));
-  EXPECT_EQ(r.player.Step(), rivalSteps);
-  EXPECT_TRUE(r.player.SeekKindChange(-1));
-  EXPECT_LT(r.player.Step(), walkSteps);
+  r.Player.SeekTo(walkSteps);
+  EXPECT_TRUE(r.Player.SeekKindChange(+1));
+  EXPECT_EQ(r.Player.Step(), rivalSteps);
+  EXPECT_TRUE(r.Player.SeekKindChange(-1));
+  EXPECT_LT(r.Player.Step(), walkSteps);
 }
 
 // Whatever moves lead to a step, the picture is the one drawn from scratch for it.
 TEST(RaceTest, EveryMoveShowsBothRoutesUpToTheStep) {
   struct Case {
-    const char* name;
-    std::vector<int32_t> seeks;  // -1: one step on
+    const char* Name;
+    std::vector<int32_t> Seeks;  // -1: one step on
   };
   const std::vector<Case> cases = {
       {"step by step", std::vector<int32_t>(120, -1)},
       {"jumps", {0, 100000, 40, 3, 0, 95, 60, 61, 100000, 20}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     Racing r;
-    ASSERT_EQ(CompareRasters(r.picture, r.ExpectedAt(0), "race-start"), "");
-    for (const int32_t seek : c.seeks) {
+    ASSERT_EQ(CompareRasters(r.Picture, r.ExpectedAt(0), "race-start"), "");
+    for (const int32_t seek : c.Seeks) {
       if (seek < 0) {
-        r.player.StepBy(1);
+        r.Player.StepBy(1);
       } else {
-        r.player.SeekTo(seek);
+        r.Player.SeekTo(seek);
       }
-      r.race.Follow(r.player);
-      SCOPED_TRACE(::testing::Message() << "step " << r.player.Step());
-      ASSERT_EQ(CompareRasters(r.picture, r.ExpectedAt(r.player.Step()), "race-step"), "");
+      r.Race.Follow(r.Player);
+      SCOPED_TRACE(::testing::Message() << "step " << r.Player.Step());
+      ASSERT_EQ(CompareRasters(r.Picture, r.ExpectedAt(r.Player.Step()), "race-step"), "");
     }
   }
 }
@@ -149,21 +149,21 @@ TEST(RaceTest, EveryMoveShowsBothRoutesUpToTheStep) {
 // Stopping takes the trail away and puts the cursor back on the walk's own clock.
 TEST(RaceTest, StoppingLeavesThePlayersPictureAlone) {
   Racing r;
-  r.player.SeekTo(r.race.Walk().Steps() - 2);
-  r.race.Follow(r.player);
-  r.race.Stop(r.player);
-  EXPECT_EQ(r.player.LastStep(), r.player.Trace().Steps());
-  EXPECT_EQ(r.player.Step(), r.player.Trace().Steps());
-  RasterCanvas expected = r.ExpectedAt(r.player.Step());
-  RasterCanvas withoutTrail = r.mapPicture;
+  r.Player.SeekTo(r.Race.Walk().Steps() - 2);
+  r.Race.Follow(r.Player);
+  r.Race.Stop(r.Player);
+  EXPECT_EQ(r.Player.LastStep(), r.Player.Trace().Steps());
+  EXPECT_EQ(r.Player.Step(), r.Player.Trace().Steps());
+  RasterCanvas expected = r.ExpectedAt(r.Player.Step());
+  RasterCanvas withoutTrail = r.MapPicture;
   // The same picture without the rival: the walk's, as the player alone draws it.
   RoutePlayer alone;
   alone.SetShowShortest(true);
-  alone.Load(*r.map, withoutTrail, kBackground, RecordRoute(*r.map, kStart.X, kStart.Y),
-             r.player.Style());
-  alone.SeekTo(r.player.Step());
-  EXPECT_EQ(CompareRasters(r.picture, withoutTrail, "race-stopped"), "");
-  EXPECT_NE(CompareRasters(r.picture, expected, "race-stopped-not-with-trail"), "");
+  alone.Load(*r.Map, withoutTrail, kBackground, RecordRoute(*r.Map, kStart.X, kStart.Y),
+             r.Player.Style());
+  alone.SeekTo(r.Player.Step());
+  EXPECT_EQ(CompareRasters(r.Picture, withoutTrail, "race-stopped"), "");
+  EXPECT_NE(CompareRasters(r.Picture, expected, "race-stopped-not-with-trail"), "");
 }
 
 }  // namespace
@@ -228,44 +228,44 @@ std::string Decimal(double value, int decimals = 2) {
 // Bug1 and Bug2 add their bound with its formula.
 TEST(RaceTest, TheRaceSaysEachWalkersLengthArrivalStretchAndBound) {
   struct Case {
-    Walker rival;
-    const char* name;
-    bool bound;  // two lines more: the rival's steps against its bound, the walk's share of it
-    bool arrives;
+    Walker Rival;
+    const char* Name;
+    bool Bound;  // two lines more: the rival's steps against its bound, the walk's share of it
+    bool Arrives;
   };
   // Bug0 circles round the tongue's end until the step limit cuts it.
   for (const Case& c :
        {Case{Walker::Bug0, "Bug0", false, false}, Case{Walker::Bug1, "Bug1", true, true},
         Case{Walker::Bug2, "Bug2", true, true}}) {
-    SCOPED_TRACE(c.name);
-    auto session = RoomSession(true, c.rival);
+    SCOPED_TRACE(c.Name);
+    auto session = RoomSession(true, c.Rival);
     const RoutePlayer& player = session->Player();
     const std::vector<Phrase> lines = RacePhrases(player, session->PlayerRace());
-    ASSERT_EQ(lines.size(), c.bound ? 5u : 3u);
+    ASSERT_EQ(lines.size(), c.Bound ? 5u : 3u);
     const auto shortest = static_cast<double>(player.Shortest()->Steps);
     const int32_t walkSteps = player.Trace().Steps();
     const int32_t rivalSteps = session->PlayerRace().Walk().Steps();
     EXPECT_EQ(session->PlayerRace().Walk().Result.Outcome,
-              c.arrives ? RouteOutcome::Arrived : RouteOutcome::GaveUp);
+              c.Arrives ? RouteOutcome::Arrived : RouteOutcome::GaveUp);
     const std::string walk = SourceText(lines[0]);
     const std::string rival = SourceText(lines[1]);
     EXPECT_EQ(walk.rfind("ContourNav: шагов " + std::to_string(walkSteps) + ",", 0), 0u) << walk;
     EXPECT_NE(walk.find("дошёл до цели, \u00d7\u00a0" + Decimal(walkSteps / shortest)),
               std::string::npos)
         << walk;
-    EXPECT_EQ(rival.rfind(std::string(c.name) + ": шагов " + std::to_string(rivalSteps) + ",", 0),
+    EXPECT_EQ(rival.rfind(std::string(c.Name) + ": шагов " + std::to_string(rivalSteps) + ",", 0),
               0u)
         << rival;
-    EXPECT_NE(rival.find(c.arrives ? "дошёл до цели, \u00d7\u00a0" + Decimal(rivalSteps / shortest)
+    EXPECT_NE(rival.find(c.Arrives ? "дошёл до цели, \u00d7\u00a0" + Decimal(rivalSteps / shortest)
                                    : std::string("не дошёл: его оборвал предел в 65535 шагов.")),
               std::string::npos)
         << rival;
-    if (c.bound) {
+    if (c.Bound) {
       const BugResult& result = session->PlayerRace().Walk().Result;
-      EXPECT_EQ(SourceText(lines[2]), SourceText(BugBoundPhrase(c.rival, result)));
+      EXPECT_EQ(SourceText(lines[2]), SourceText(BugBoundPhrase(c.Rival, result)));
       EXPECT_EQ(SourceText(lines[3]), "ContourNav: шагов " + std::to_string(walkSteps) + ", это " +
                                           Decimal(100.0 * walkSteps / result.Bound, 1) +
-                                          " % границы " + c.name + ".");
+                                          " % границы " + c.Name + ".");
     }
   }
   // At the cursor: where the rival walks, or that it (and past the walk's end, the walk) waits.
@@ -277,8 +277,8 @@ TEST(RaceTest, TheRaceSaysEachWalkersLengthArrivalStretchAndBound) {
   const char* earlier = walkSteps > rivalSteps ? "Bug1" : "ContourNav";
   const int32_t earlierEnd = std::min(walkSteps, rivalSteps);
   struct At {
-    int32_t step;
-    std::vector<std::string> last;  // the race's last lines at the step
+    int32_t Step;
+    std::vector<std::string> Last;  // the race's last lines at the step
   };
   const TracePoint start = session->Player().Trace().Start();
   const std::string walking =
@@ -287,16 +287,16 @@ TEST(RaceTest, TheRaceSaysEachWalkersLengthArrivalStretchAndBound) {
                        At{1000000,
                           {std::string(later) + " у цели с шага " +
                            std::to_string(std::max(walkSteps, rivalSteps)) + " и ждёт."}}}) {
-    SCOPED_TRACE(::testing::Message() << "step " << at.step);
-    session->PlayerSeekTo(at.step);
+    SCOPED_TRACE(::testing::Message() << "step " << at.Step);
+    session->PlayerSeekTo(at.Step);
     const std::vector<Phrase> lines = RacePhrases(session->Player(), session->PlayerRace());
     std::vector<std::string> said;
     for (const Phrase& line : lines) said.push_back(SourceText(line));
     const std::string waits =
         std::string(earlier) + " у цели с шага " + std::to_string(earlierEnd) + " и ждёт.";
     // The one that arrived first waits once the clock is past its end.
-    EXPECT_EQ(std::count(said.begin(), said.end(), waits), at.step > earlierEnd ? 1 : 0);
-    for (const std::string& line : at.last) {
+    EXPECT_EQ(std::count(said.begin(), said.end(), waits), at.Step > earlierEnd ? 1 : 0);
+    for (const std::string& line : at.Last) {
       EXPECT_NE(std::find(said.begin(), said.end(), line), said.end()) << line;
     }
   }
