@@ -22,7 +22,8 @@ QString MapEditor::DocumentName() const {
 }
 
 void MapEditor::ShowDocument() {
-  // "Save (name)" and "Load (name)", the name shortened in the middle to fit its button.
+  // "Save (name)" and "Load (name)" with the whole name; a name too long for its button is cut at
+  // its end, and the tooltip and the accessible name carry the whole caption.
   const QString name = DocumentName();
   FittedName* fitted = fittedNames_;
   for (const auto& [button, verb] : {std::pair{saveButton_, QStringLiteral("Save")},
@@ -37,7 +38,10 @@ void MapEditor::ShowDocument() {
     const int room = button->width() - kButtonTextMargin -
                      metrics.horizontalAdvance(QStringLiteral("%1 ()").arg(verb));
     button->setText(
-        QStringLiteral("%1 (%2)").arg(verb, metrics.elidedText(name, Qt::ElideMiddle, room)));
+        QStringLiteral("%1 (%2)").arg(verb, metrics.elidedText(name, Qt::ElideRight, room)));
+    const QString whole = QStringLiteral("%1 (%2)").arg(verb, name);
+    button->setToolTip(whole);
+    button->setAccessibleName(whole);
   }
   // An untitled document has no file to load from.
   loadButton_->setEnabled(session_->DrawMode() && session_->DocumentFile().has_value());

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "editor_fixture.h"
 #include "map/map_file.h"
@@ -163,18 +164,34 @@ TEST_F(OpenFileTest, RefusedFileShowsTheErrorAndLeavesTheEmptyMap) {
   EXPECT_EQ(Cell(30, 30), clGray);
 }
 
-TEST_F(OpenFileTest, LongNameIsShortenedToFitItsButton) {
-  Editor().Commands().OpenMapFile(
-      QString::fromStdString(In("a-map-with-a-very-long-name-for-the-report.dat").string()));
-  for (const char* name : {"saveButton", "loadButton"}) {
-    SCOPED_TRACE(name);
-    auto* button = Find<QPushButton>(Editor(), name);
-    const QString text = button->text();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Save (")) ||
-                text.startsWith(QStringLiteral("Load (")));
-    EXPECT_TRUE(text.endsWith(QStringLiteral(".dat)"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();  // the ellipsis
-    EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(text), button->width());
+// The name on Save and Load is whole whenever it fits; one too long for the button is cut at
+// its end only, and the button's tooltip and accessible name carry it whole.
+TEST_F(OpenFileTest, NameOnTheButtonsIsWholeOrCutAtItsEnd) {
+  const struct {
+    const char* File;
+    bool Fits;
+  } cases[] = {{"room.dat", true}, {"a-map-with-a-very-long-name-for-the-report.dat", false}};
+  for (const auto& c : cases) {
+    Editor().Commands().OpenMapFile(QString::fromStdString(In(c.File).string()));
+    for (const auto& [name, verb] :
+         {std::pair{"saveButton", "Save"}, std::pair{"loadButton", "Load"}}) {
+      SCOPED_TRACE(std::string(c.File) + " " + name);
+      auto* button = Find<QPushButton>(Editor(), name);
+      const QString whole =
+          QStringLiteral("%1 (%2)").arg(QLatin1String(verb), QLatin1String(c.File));
+      const QString text = button->text();
+      EXPECT_EQ(button->toolTip(), whole);
+      EXPECT_EQ(button->accessibleName(), whole);
+      EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(text), button->width());
+      if (c.Fits) {
+        EXPECT_EQ(text, whole);
+        continue;
+      }
+      // "Save (a-map-with-…)": the start of the name kept, the ellipsis just before the bracket.
+      EXPECT_TRUE(text.startsWith(QStringLiteral("%1 (a-map-with").arg(QLatin1String(verb))))
+          << text.toStdString();
+      EXPECT_TRUE(text.endsWith(QStringLiteral("\u2026)"))) << text.toStdString();
+    }
   }
 }
 
