@@ -2,9 +2,11 @@
 // Load, Undo and Redo can act (the commands themselves are DocumentCommands').
 #include <QAction>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <utility>
 
+#include "ui/file_messages.h"
 #include "ui/file_names.h"
 #include "ui/map_editor.h"
 
@@ -43,11 +45,18 @@ void MapEditor::ShowDocument() {
     button->setToolTip(whole);
     button->setAccessibleName(whole);
   }
+  savedTold_ = false;
+  saveStatusLabel_->clear();
   // An untitled document has no file to load from.
   loadButton_->setEnabled(session_->DrawMode() && session_->DocumentFile().has_value());
   undoAction_->setEnabled(session_->CanUndo());
   redoAction_->setEnabled(session_->CanRedo());
   emit DocumentChanged();
+}
+
+void MapEditor::TellSaved() {
+  savedTold_ = true;
+  saveStatusLabel_->setText(SavedText());
 }
 
 }  // namespace contournav

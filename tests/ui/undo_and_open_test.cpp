@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -134,8 +135,8 @@ TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
   Press(Qt::LeftButton, CellCentre(40), CellCentre(40));
   Release(Qt::LeftButton, CellCentre(40), CellCentre(40));
   Find<QPushButton>(Editor(), "saveButton")->click();
-  ASSERT_EQ(Editor().Script.Messages.size(), 1u);
-  EXPECT_EQ(Editor().Script.Messages[0].Text, QStringLiteral("Карта сохранена."));
+  EXPECT_TRUE(Editor().Script.Messages.empty());
+  EXPECT_EQ(Find<QLabel>(Editor(), "saveStatusLabel")->text(), QStringLiteral("Карта сохранена."));
   GridMap saved;
   ASSERT_EQ(LoadMapFile(saved, In("room.dat")), LoadResult::Loaded);
   EXPECT_EQ(saved.CellStates[40][40], csSpace);
