@@ -4,10 +4,13 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -17,14 +20,35 @@
 #include "ui/file_messages.h"
 
 namespace contournav {
+namespace {
+
+// [Units: px] What a window manager's title bar takes beside the caption: its close, maximise and
+// minimise buttons and its margins.
+constexpr int kTitleBarControls = 120;
+
+// Widens `box` to its caption (measured bold, as title bars draw it) beside a title bar's buttons,
+// so that a short text does not leave the caption cut in the middle.
+void FitCaption(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  QFont title = box.font();
+  title.setBold(true);
+  const int wanted = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + kTitleBarControls;
+  grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
 
 void StandardDialogs::Tell(QWidget* owner, const QString& text, const QString& caption) {
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
+  FitCaption(box);
   box.exec();
 }
 
 void StandardDialogs::TellFailure(QWidget* owner, const QString& text, const QString& caption) {
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
+  FitCaption(box);
   box.exec();
 }
 
@@ -33,6 +57,7 @@ bool StandardDialogs::Ask(QWidget* owner, const QString& text, const QString& ca
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner);
   QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
   box.setDefaultButton(box.addButton(no, QMessageBox::RejectRole));
+  FitCaption(box);
   box.exec();
   return box.clickedButton() == yesButton;
 }
@@ -45,6 +70,7 @@ UnsavedAnswer StandardDialogs::AskUnsaved(QWidget* owner, const QString& text,
   box.setEscapeButton(QMessageBox::Cancel);
   // Qt's own Russian for Discard ("Отклонить") reads as declining the question.
   box.button(QMessageBox::Discard)->setText(KeepAnswer());
+  FitCaption(box);
   switch (box.exec()) {
     case QMessageBox::Save:
       return UnsavedAnswer::Save;
@@ -105,6 +131,7 @@ ChangedFileAnswer StandardDialogs::AskChangedFile(QWidget* owner, const QString&
   box.button(QMessageBox::Save)->setText(SaveElsewhereAnswer());
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
+  FitCaption(box);
   switch (box.exec()) {
     case QMessageBox::Yes:
       return ChangedFileAnswer::Overwrite;

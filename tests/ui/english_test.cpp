@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -133,6 +134,43 @@ TEST(UnsavedQuestionTest, DiscardSaysNotToSave) {
     EXPECT_EQ(said, discard);
   }
   InstallLanguage(kRussian);
+}
+
+// A box is wide enough for its caption beside a title bar's buttons, so that a window manager
+// does not cut it ("Pre-... one!") above a short text.
+TEST(BoxCaptionTest, BoxIsWideEnoughForItsCaption) {
+  const struct {
+    const char* Caption;
+    bool Failure;
+  } cases[] = {
+      {"Предрасчёты сделаны!", false}, {"Pre-calculation done!", false}, {"Файл не открыт", true}};
+  // [Units: px] What a title bar's close, maximise and minimise buttons take beside the caption.
+  constexpr int kTitleBarButtons = 100;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Caption);
+    const QString caption = QString::fromUtf8(c.Caption);
+    int width = 0;
+    int wanted = 0;
+    std::function<void()> answer = [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) {
+        QTimer::singleShot(10, answer);
+        return;
+      }
+      QFont title = box->font();
+      title.setBold(true);
+      width = box->width();
+      wanted = QFontMetrics(title).horizontalAdvance(caption) + kTitleBarButtons;
+      box->button(QMessageBox::Ok)->click();
+    };
+    QTimer::singleShot(0, answer);
+    if (c.Failure) {
+      StandardDialogs::Instance().TellFailure(nullptr, QStringLiteral("12"), caption);
+    } else {
+      StandardDialogs::Instance().Tell(nullptr, QStringLiteral("Длина контура: 12"), caption);
+    }
+    EXPECT_GE(width, wanted);
+  }
 }
 
 // The move mode's hints say which click does what, and fit their labels.
