@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "phrases/legend.h"
@@ -171,6 +173,39 @@ TEST(BoxCaptionTest, BoxIsWideEnoughForItsCaption) {
     }
     EXPECT_GE(width, wanted);
   }
+}
+
+// The import dialog shows the source map's size in cells, in both languages, and says when it is
+// not known.
+TEST(ImportDialogTest, ShowsTheSourceSize) {
+  const struct {
+    const char* Language;
+    std::optional<SourceSize> Source;
+    const char* Shown;
+  } cases[] = {
+      {"ru", SourceSize{512, 256}, "Размер исходной карты, в клетках: 512 × 256"},
+      {"en", SourceSize{512, 256}, "Source map size, in cells: 512 × 256"},
+      {"ru", std::nullopt, "Размер исходной карты: не прочитан"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Shown);
+    InstallLanguage(QString::fromLatin1(c.Language));
+    QStringList labels;
+    std::function<void()> answer = [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) {
+        QTimer::singleShot(10, answer);
+        return;
+      }
+      for (const QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text();
+      dialog->reject();
+    };
+    QTimer::singleShot(0, answer);
+    ImportOptions options;
+    EXPECT_FALSE(StandardDialogs::Instance().AskImportOptions(nullptr, options, c.Source));
+    EXPECT_TRUE(labels.contains(QString::fromUtf8(c.Shown))) << labels.join(u'|').toStdString();
+  }
+  InstallLanguage(kRussian);
 }
 
 // The move mode's hints say which click does what, and fit their labels.
