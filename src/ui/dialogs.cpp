@@ -38,23 +38,46 @@ void FitCaption(QMessageBox& box) {
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// [Unicode] A zero-width space (a place to break) and a word joiner (no break there).
+constexpr char16_t kBreakHere = 0x200B;
+constexpr char16_t kNoBreak = 0x2060;
+
+// The text of a box with every slash bound to what follows it, and a place to break before each
+// slash inside a word: a path then wraps before a slash, its next line starting with "/", and no
+// line ends with one.
+QString WrappableAtSlashes(const QString& text) {
+  QString wrappable;
+  wrappable.reserve(text.size() + text.size() / 4);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] != u'/') {
+      wrappable += text[i];
+      continue;
+    }
+    if (i > 0 && !text[i - 1].isSpace() && text[i - 1] != u'/') wrappable += QChar(kBreakHere);
+    wrappable += u'/';
+    wrappable += QChar(kNoBreak);
+  }
+  return wrappable;
+}
+
 }  // namespace
 
 void StandardDialogs::Tell(QWidget* owner, const QString& text, const QString& caption) {
-  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
+  QMessageBox box(QMessageBox::NoIcon, caption, WrappableAtSlashes(text), QMessageBox::Ok, owner);
   FitCaption(box);
   box.exec();
 }
 
 void StandardDialogs::TellFailure(QWidget* owner, const QString& text, const QString& caption) {
-  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
+  QMessageBox box(QMessageBox::Critical, caption, WrappableAtSlashes(text), QMessageBox::Ok, owner);
   FitCaption(box);
   box.exec();
 }
 
 bool StandardDialogs::Ask(QWidget* owner, const QString& text, const QString& caption,
                           const QString& yes, const QString& no) {
-  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner);
+  QMessageBox box(QMessageBox::Question, caption, WrappableAtSlashes(text), QMessageBox::NoButton,
+                  owner);
   QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
   box.setDefaultButton(box.addButton(no, QMessageBox::RejectRole));
   FitCaption(box);
@@ -64,7 +87,7 @@ bool StandardDialogs::Ask(QWidget* owner, const QString& text, const QString& ca
 
 UnsavedAnswer StandardDialogs::AskUnsaved(QWidget* owner, const QString& text,
                                           const QString& caption) {
-  QMessageBox box(QMessageBox::Warning, caption, text,
+  QMessageBox box(QMessageBox::Warning, caption, WrappableAtSlashes(text),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
@@ -125,7 +148,7 @@ ChangedFileAnswer StandardDialogs::AskChangedFile(QWidget* owner, const QString&
                                                   const QString& caption) {
   // As the unsaved-work question: a warning with three answers, Cancel on Escape. Saving
   // elsewhere, which loses nothing, is the default.
-  QMessageBox box(QMessageBox::Warning, caption, text,
+  QMessageBox box(QMessageBox::Warning, caption, WrappableAtSlashes(text),
                   QMessageBox::Yes | QMessageBox::Save | QMessageBox::Cancel, owner);
   box.button(QMessageBox::Yes)->setText(ReplaceAnswer());
   box.button(QMessageBox::Save)->setText(SaveElsewhereAnswer());

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 #include <fstream>
 #include <functional>
@@ -172,6 +174,51 @@ TEST(BoxCaptionTest, BoxIsWideEnoughForItsCaption) {
       StandardDialogs::Instance().Tell(nullptr, QStringLiteral("Длина контура: 12"), caption);
     }
     EXPECT_GE(width, wanted);
+  }
+}
+
+// A path in a box wraps only before a slash, never after one: no line of the box's text ends with
+// "/", however the path falls at the box's width.
+TEST(BoxCaptionTest, PathWrapsOnlyBeforeASlash) {
+  QString path;
+  for (int i = 0; i < 12; ++i) path += QStringLiteral("/folder%1").arg(i);
+  path += QStringLiteral("/room.dat");
+  const QString texts[] = {
+      QStringLiteral("Не удалось открыть %1: такого файла нет.").arg(path),
+      QStringLiteral("Не удалось записать %1: ошибка записи. Прежний файл не тронут.").arg(path),
+  };
+  for (const QString& message : texts) {
+    SCOPED_TRACE(message.toStdString());
+    QStringList lines;
+    std::function<void()> answer = [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) {
+        QTimer::singleShot(10, answer);
+        return;
+      }
+      const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      // The label's text laid out at the label's width, as the label wraps it.
+      const QString shown = label->text();
+      QTextLayout layout(shown, label->font());
+      QTextOption option;
+      option.setWrapMode(QTextOption::WordWrap);
+      layout.setTextOption(option);
+      layout.beginLayout();
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << shown.mid(line.textStart(), line.textLength());
+      }
+      layout.endLayout();
+      box->button(QMessageBox::Ok)->click();
+    };
+    QTimer::singleShot(0, answer);
+    StandardDialogs::Instance().TellFailure(nullptr, message, QStringLiteral("Ошибка"));
+    ASSERT_GT(lines.size(), 1);
+    static const QRegularExpression invisible(QStringLiteral("[\\x{200B}\\x{2060}]"));
+    EXPECT_EQ(lines.join(QString()).remove(invisible), message);
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+      EXPECT_FALSE(lines[i].remove(invisible).trimmed().endsWith(u'/')) << lines[i].toStdString();
+    }
   }
 }
 
