@@ -38,6 +38,18 @@ bool HasCyrillic(const QString& text) {
   return text.contains(cyrillic);
 }
 
+// Runs `answer` on the modal box or dialog of kind Modal once it is up; `answer` closes it.
+template <typename Modal>
+void AnswerWhenShown(std::function<void(Modal&)> answer) {
+  QTimer::singleShot(10, [answer = std::move(answer)] {
+    if (auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget())) {
+      answer(*modal);
+      return;
+    }
+    AnswerWhenShown<Modal>(answer);
+  });
+}
+
 class EnglishTest : public MainWindowTest {
  protected:
   void TearDown() override {
@@ -123,16 +135,10 @@ TEST(UnsavedQuestionTest, DiscardSaysNotToSave) {
     InstallLanguage(language);
     QString said;
     // Answers the box once it is up: its Discard button is read and clicked.
-    std::function<void()> answer = [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) {
-        QTimer::singleShot(10, answer);
-        return;
-      }
-      said = box->button(QMessageBox::Discard)->text();
-      box->button(QMessageBox::Discard)->click();
-    };
-    QTimer::singleShot(0, answer);
+    AnswerWhenShown<QMessageBox>([&](QMessageBox& box) {
+      said = box.button(QMessageBox::Discard)->text();
+      box.button(QMessageBox::Discard)->click();
+    });
     EXPECT_EQ(StandardDialogs::Instance().AskUnsaved(nullptr, QStringLiteral("?"), QString()),
               UnsavedAnswer::Discard);
     EXPECT_EQ(said, discard);
@@ -155,19 +161,13 @@ TEST(BoxCaptionTest, BoxIsWideEnoughForItsCaption) {
     const QString caption = QString::fromUtf8(c.Caption);
     int width = 0;
     int wanted = 0;
-    std::function<void()> answer = [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) {
-        QTimer::singleShot(10, answer);
-        return;
-      }
-      QFont title = box->font();
+    AnswerWhenShown<QMessageBox>([&](QMessageBox& box) {
+      QFont title = box.font();
       title.setBold(true);
-      width = box->width();
+      width = box.width();
       wanted = QFontMetrics(title).horizontalAdvance(caption) + kTitleBarButtons;
-      box->button(QMessageBox::Ok)->click();
-    };
-    QTimer::singleShot(0, answer);
+      box.button(QMessageBox::Ok)->click();
+    });
     if (c.Failure) {
       StandardDialogs::Instance().TellFailure(nullptr, QStringLiteral("12"), caption);
     } else {
@@ -190,13 +190,8 @@ TEST(BoxCaptionTest, PathWrapsOnlyBeforeASlash) {
   for (const QString& message : texts) {
     SCOPED_TRACE(message.toStdString());
     QStringList lines;
-    std::function<void()> answer = [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) {
-        QTimer::singleShot(10, answer);
-        return;
-      }
-      const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    AnswerWhenShown<QMessageBox>([&](QMessageBox& box) {
+      const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
       // The label's text laid out at the label's width, as the label wraps it.
       const QString shown = label->text();
       QTextLayout layout(shown, label->font());
@@ -209,9 +204,8 @@ TEST(BoxCaptionTest, PathWrapsOnlyBeforeASlash) {
         lines << shown.mid(line.textStart(), line.textLength());
       }
       layout.endLayout();
-      box->button(QMessageBox::Ok)->click();
-    };
-    QTimer::singleShot(0, answer);
+      box.button(QMessageBox::Ok)->click();
+    });
     StandardDialogs::Instance().TellFailure(nullptr, message, QStringLiteral("Ошибка"));
     ASSERT_GT(lines.size(), 1);
     static const QRegularExpression invisible(QStringLiteral("[\\x{200B}\\x{2060}]"));
@@ -238,16 +232,10 @@ TEST(ImportDialogTest, ShowsTheSourceSize) {
     SCOPED_TRACE(c.Shown);
     InstallLanguage(QString::fromLatin1(c.Language));
     QStringList labels;
-    std::function<void()> answer = [&] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr) {
-        QTimer::singleShot(10, answer);
-        return;
-      }
-      for (const QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text();
-      dialog->reject();
-    };
-    QTimer::singleShot(0, answer);
+    AnswerWhenShown<QDialog>([&](QDialog& dialog) {
+      for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+      dialog.reject();
+    });
     ImportOptions options;
     EXPECT_FALSE(StandardDialogs::Instance().AskImportOptions(nullptr, options, c.Source));
     EXPECT_TRUE(labels.contains(QString::fromUtf8(c.Shown))) << labels.join(u'|').toStdString();
