@@ -691,6 +691,14 @@
         <source>Часть карты (x, y, ширина, высота):</source>
         <translation>Part of the map (x, y, width, height):</translation>
     </message>
+    <message>
+        <source>Размер исходной карты, в клетках: %1 × %2</source>
+        <translation>Source map size, in cells: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Размер исходной карты: не прочитан</source>
+        <translation>Source map size: not read</translation>
+    </message>
 </context>
 <context>
     <name>contournav::ImportMessages</name>

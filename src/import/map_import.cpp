@@ -157,6 +157,14 @@ ImportResult ImportMovingAiFile(const std::filesystem::path& path, const ImportO
   return ImportMovingAiMap(text, options, map);
 }
 
+std::optional<SourceSize> ReadMovingAiFileSize(const std::filesystem::path& path) {
+  std::string text;
+  if (ReadRegularFile(path, kMaxMapTextBytes, text) != FileProblem::None) return std::nullopt;
+  SourceSize size;
+  if (ParseMovingAiHeader(text, size).Error != MapTextError::None) return std::nullopt;
+  return size;
+}
+
 RouteStart CentreTarget(const GridMap& map) {
   // Doubled coordinates: pixel p's middle is 2p + 1, the map's middle is kMapPx.
   RouteStart best{-1, -1};

@@ -109,6 +109,10 @@ ImportResult ImportMovingAiMap(std::string_view text, const ImportOptions& optio
 ImportResult ImportMovingAiFile(const std::filesystem::path& path, const ImportOptions& options,
                                 GridMap& map);
 
+// The size that the header of the map file at `path` gives, read as ImportMovingAiFile reads the
+// file; nullopt when the file cannot be read or its header is not a map's.
+std::optional<SourceSize> ReadMovingAiFileSize(const std::filesystem::path& path);
+
 // The free map pixel nearest the middle of the map (the point between pixels 271 and 272 on both
 // axes), the first in x-major order among equals; {-1, -1} when no cell is free.
 RouteStart CentreTarget(const GridMap& map);

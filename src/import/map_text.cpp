@@ -91,29 +91,54 @@ int CellKind(char c) {
   }
 }
 
-}  // namespace
-
-MapTextResult ParseMovingAiMap(std::string_view text, SourceGrid& grid) {
+std::string_view WithoutUtf8Mark(std::string_view text) {
   if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
+  return text;
+}
+
+// The four header lines of `text` (a UTF-8 mark already removed), read from `reader`, which
+// then stands at the grid's first row.
+MapTextResult ReadHeader(std::string_view text, LineReader& reader, SourceSize& size) {
   if (text.starts_with(kUtf16LeMark) || text.starts_with(kUtf16BeMark)) {
     return {MapTextError::Utf16Text, 1, Escaped(text.substr(0, 2)), 0, 0};
   }
-  LineReader reader(text);
   std::string_view line;
   if (!reader.Next(line) || line != "type octile") {
     return Fault(MapTextError::NotMapFormat, 1, line);
   }
-  int32_t height = 0;
-  int32_t width = 0;
-  if (!reader.Next(line) || !ParseSize(line, "height", height)) {
+  if (!reader.Next(line) || !ParseSize(line, "height", size.Height)) {
     return Fault(MapTextError::BadHeader, reader.Number(), line);
   }
-  if (!reader.Next(line) || !ParseSize(line, "width", width)) {
+  if (!reader.Next(line) || !ParseSize(line, "width", size.Width)) {
     return Fault(MapTextError::BadHeader, reader.Number(), line);
   }
   if (!reader.Next(line) || line != "map") {
     return Fault(MapTextError::BadHeader, reader.Number(), line);
   }
+  return {};
+}
+
+}  // namespace
+
+MapTextResult ParseMovingAiHeader(std::string_view text, SourceSize& size) {
+  text = WithoutUtf8Mark(text);
+  LineReader reader(text);
+  SourceSize read;
+  MapTextResult result = ReadHeader(text, reader, read);
+  if (result.Error == MapTextError::None) size = read;
+  return result;
+}
+
+MapTextResult ParseMovingAiMap(std::string_view text, SourceGrid& grid) {
+  text = WithoutUtf8Mark(text);
+  LineReader reader(text);
+  SourceSize size;
+  if (MapTextResult header = ReadHeader(text, reader, size); header.Error != MapTextError::None) {
+    return header;
+  }
+  const int32_t width = size.Width;
+  const int32_t height = size.Height;
+  std::string_view line;
   SourceGrid parsed{width, height, {}};
   parsed.Cells.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int32_t y = 0; y < height; ++y) {

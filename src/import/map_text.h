@@ -43,6 +43,14 @@ struct SourceGrid {
   }
 };
 
+// A source map's size as its header gives it.
+struct SourceSize {
+  int32_t Width = 0;   // [Units: source cells] 1..kMaxSourceSide
+  int32_t Height = 0;  // [Units: source cells] 1..kMaxSourceSide
+
+  bool operator==(const SourceSize&) const = default;
+};
+
 enum class MapTextError {
   None,
   Utf16Text,       // a UTF-16 byte-order mark: text in an encoding the format does not use
@@ -64,6 +72,10 @@ struct MapTextResult {
 
   bool operator==(const MapTextResult&) const = default;
 };
+
+// Reads only the header of `text` into `size`: the grid's rows are not looked at. On an error
+// `size` is left as it was.
+MapTextResult ParseMovingAiHeader(std::string_view text, SourceSize& size);
 
 // Parses `text` into `grid`. On an error `grid` is left as it was.
 MapTextResult ParseMovingAiMap(std::string_view text, SourceGrid& grid);

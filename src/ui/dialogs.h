@@ -8,8 +8,10 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "import/map_import.h"
+#include "import/map_text.h"
 
 class QDialog;
 class QWidget;
@@ -49,8 +51,10 @@ class Dialogs {
   virtual QString AskSavePath(QWidget* owner, const QString& caption, const QString& suggestion,
                               const QString& filters) = 0;
   // The importer's options for a benchmark map, offered with `options` (the importer's defaults)
-  // and changed in place. False when cancelled.
-  virtual bool AskImportOptions(QWidget* owner, ImportOptions& options) = 0;
+  // and changed in place, beside the source map's size when its header could be read. False
+  // when cancelled.
+  virtual bool AskImportOptions(QWidget* owner, ImportOptions& options,
+                                const std::optional<SourceSize>& source) = 0;
 };
 
 // The real boxes and Qt's own (not the platform's) file dialogs, the same on every desktop.
@@ -69,7 +73,8 @@ class StandardDialogs : public Dialogs {
   QString AskSavePath(QWidget* owner, const QString& caption, const QString& suggestion,
                       const QString& filters) override;
   // A small dialog: scale, free fraction and the part of the source (import_dialog.cpp).
-  bool AskImportOptions(QWidget* owner, ImportOptions& options) override;
+  bool AskImportOptions(QWidget* owner, ImportOptions& options,
+                        const std::optional<SourceSize>& source) override;
 
   // The one instance the window uses unless it is given another.
   static Dialogs& Instance();

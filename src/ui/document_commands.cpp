@@ -164,7 +164,8 @@ bool DocumentCommands::ImportFile(const QString& path) {
 bool DocumentCommands::ImportFile(const std::filesystem::path& path) {
   EditingSession& session = client_.Session();
   ImportOptions options;  // the importer's defaults
-  if (!session.DrawMode() || !client_.UserDialogs().AskImportOptions(Owner(), options) ||
+  if (!session.DrawMode() ||
+      !client_.UserDialogs().AskImportOptions(Owner(), options, ReadMovingAiFileSize(path)) ||
       !SettleUnsavedWork()) {
     return false;
   }

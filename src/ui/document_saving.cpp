@@ -89,7 +89,7 @@ bool DocumentCommands::SaveMapAs(const QString& path) {
 bool DocumentCommands::TellSave(const SaveOutcome& saved, const QString& path, bool tellSaved) {
   client_.ShowDocument();
   if (saved == SaveResult::Saved) {
-    if (tellSaved) client_.UserDialogs().Tell(Owner(), SavedText(), SavedCaption());
+    if (tellSaved) client_.TellSaved();
     return true;
   }
   client_.UserDialogs().Tell(Owner(), SaveFailureText(saved, path), FileErrorCaption());

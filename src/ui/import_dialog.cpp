@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QSpinBox>
 
 #include "import/map_text.h"
@@ -19,9 +20,18 @@ class ImportDialog : public QDialog {
   Q_DECLARE_TR_FUNCTIONS(contournav::ImportDialog)
 
  public:
-  ImportDialog(QWidget* owner, const ImportOptions& options) : QDialog(owner) {
+  ImportDialog(QWidget* owner, const ImportOptions& options,
+               const std::optional<SourceSize>& source)
+      : QDialog(owner) {
     setWindowTitle(tr("Импорт карты"));
     auto* form = new QFormLayout(this);
+    auto* size = new QLabel(
+        source
+            ? tr("Размер исходной карты, в клетках: %1 × %2").arg(source->Width).arg(source->Height)
+            : tr("Размер исходной карты: не прочитан"),
+        this);
+    size->setObjectName(QStringLiteral("sourceSizeLabel"));
+    form->addRow(size);
     scale_ = new QSpinBox(this);
     scale_->setRange(0, 64);
     scale_->setSpecialValueText(tr("подобрать"));
@@ -78,8 +88,9 @@ class ImportDialog : public QDialog {
 
 }  // namespace
 
-bool StandardDialogs::AskImportOptions(QWidget* owner, ImportOptions& options) {
-  ImportDialog dialog(owner, options);
+bool StandardDialogs::AskImportOptions(QWidget* owner, ImportOptions& options,
+                                       const std::optional<SourceSize>& source) {
+  ImportDialog dialog(owner, options, source);
   if (dialog.exec() != QDialog::Accepted) return false;
   dialog.Fill(options);
   return true;

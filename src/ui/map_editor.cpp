@@ -137,6 +137,7 @@ void MapEditor::CreateDrawControls() {
                       184, 97, 17);
   loadButton_ = Place(new QPushButton(QStringLiteral("Load (wendmap.dat)"), panel), "loadButton", 8,
                       208, 97, 17);
+  saveStatusLabel_ = Place(new QLabel(panel), "saveStatusLabel", 8, 232, 113, 17);
 }
 
 void MapEditor::CreateMoveControls() {
@@ -182,6 +183,7 @@ void MapEditor::SetTexts() {
   analyzeNoteLine2_->setText(tr("просто анализируем"));
   analyzeNoteLine3_->setText(tr("кликнутое место)"));
   startHintLabel_->setText(StartHintText());
+  saveStatusLabel_->setText(savedTold_ ? SavedText() : QString());
   undoAction_->setText(tr("Отменить"));
   redoAction_->setText(tr("Повторить"));
   if (playerAction_ != nullptr) playerAction_->setText(PlayerTitle());

@@ -103,6 +103,9 @@ class MapEditor : public QWidget {
   // Shows the document's state: the name on Save and Load, Load, Undo and Redo enabled when they
   // can act, and DocumentChanged for the frame.
   void ShowDocument();
+  // Tells on the panel's status line, under Load, that the map was saved; the line is cleared
+  // by the next ShowDocument (an edit, a new document, an open).
+  void TellSaved();
 
   // Undo and redo, with the platform's keys; the frame's Edit menu shows them.
   QAction* UndoAction() const { return undoAction_; }
@@ -174,6 +177,8 @@ class MapEditor : public QWidget {
   QPushButton* newMapButton_ = nullptr;
   QPushButton* saveButton_ = nullptr;
   QPushButton* loadButton_ = nullptr;
+  QLabel* saveStatusLabel_ = nullptr;  // empty, or the saved message since the last save
+  bool savedTold_ = false;
   // The name on the Save and Load buttons as last fitted to each one's width and font.
   struct FittedName {
     QString Name;

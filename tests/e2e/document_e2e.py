@@ -19,7 +19,7 @@ import os
 import subprocess
 import sys
 
-from files_e2e import cell_in_file, centre, expect, type_into_dialog, write_room
+from files_e2e import back_to_window, cell_in_file, centre, expect, type_into_dialog, write_room
 from xvfb_window import GRAY, SILVER, Failure, main, wait_for
 
 WALL, SPACE = 0, 1
@@ -63,9 +63,11 @@ def refused_open(session, room, short):
     key(session, "ctrl+y")
     session.expect_screen("redone.ppm", lambda shot: expect(shot, centre(15), GRAY))
     before = read(short)
-    key(session, "ctrl+s")
-    session.dismiss_box("Сохранение")  # "Карта сохранена."
-    if cell_in_file(room, 15, 20) != WALL or read(short) != before:
+    key(session, "ctrl+s")  # told on the panel's status line, no box
+    wait_for("Ctrl+S after the refused Open wrote nothing",
+             lambda: cell_in_file(room, 15, 20) == WALL)
+    back_to_window(session)
+    if read(short) != before:
         raise Failure("Ctrl+S after the refused Open did not write room.dat alone")
     expect_title(session, "room.dat — ")
 
@@ -92,7 +94,7 @@ def import_then_save(session, room, work):
     copy = os.path.join(work, "imported.dat")
     type_into_dialog(session, "Сохранить карту как", copy)
     wait_for("Save of the imported map wrote no imported.dat", lambda: os.path.exists(copy))
-    session.dismiss_box("Сохранение")  # "Карта сохранена."
+    back_to_window(session)
     if read(room) != before:
         raise Failure("Ctrl+S after the import overwrote room.dat")
     if cell_in_file(copy, 12, 12) != WALL or cell_in_file(room, 12, 12) != SPACE:
@@ -152,10 +154,10 @@ def name_of_bytes(session, work):
     wall = (672 + 8 + 6 + 6, 48 + 16 + 7)  # "Стены"
     session.click(wall)
     session.drag([(centre(15), centre(20)), (centre(16), centre(20))])
-    key(session, "ctrl+s")
-    session.dismiss_box("Сохранение")  # "Карта сохранена."
-    if cell_in_file(name, 15, 20) != WALL:
-        raise Failure("Ctrl+S did not write the file of the name given")
+    key(session, "ctrl+s")  # told on the panel's status line, no box
+    wait_for("Ctrl+S did not write the file of the name given",
+             lambda: cell_in_file(name, 15, 20) == WALL)
+    back_to_window(session)
     others = [n for n in os.listdir(os.fsencode(work)) if n.startswith(b"map-")]
     if others != [b"map-\xff.dat"]:
         raise Failure(f"the save wrote under another name: {others}")

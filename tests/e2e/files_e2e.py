@@ -54,6 +54,13 @@ def type_into_dialog(session, title, text):
     session.window_gone(title)
 
 
+def back_to_window(session):
+    """A save is told on the panel's status line, with no box to dismiss: the window takes the
+    focus back (from a closed file dialog, too) before the next click."""
+    session.xdo("windowfocus", "--sync", session.window)
+    time.sleep(0.3)
+
+
 def run(session):
     work = session.workdir
     room = os.path.join(work, "room.dat")
@@ -75,7 +82,7 @@ def run(session):
     session.xdo("key", "ctrl+shift+s")
     type_into_dialog(session, "Сохранить карту как", copy)
     wait_for("Save As wrote no copy.dat", lambda: os.path.exists(copy))
-    session.dismiss_box("Сохранение")  # "Карта сохранена."
+    back_to_window(session)
     if cell_in_file(copy, 15, 20) != WALL or cell_in_file(room, 15, 20) != SPACE:
         raise Failure("Save As did not write the stroke to the new file only")
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QUrl>
 #include <filesystem>
@@ -190,8 +191,9 @@ TEST_P(FileNameTest, OpenedAndSavedUnderTheSameBytes) {
     }
     Paint(40);
     Action("SaveAction")->trigger();
-    ASSERT_EQ(editor_->Script.Messages.size(), 1u);
-    EXPECT_EQ(editor_->Script.Messages[0].Text, QStringLiteral("Карта сохранена."));
+    EXPECT_TRUE(editor_->Script.Messages.empty());
+    EXPECT_EQ(Find<QLabel>(*editor_, "saveStatusLabel")->text(),
+              QStringLiteral("Карта сохранена."));
     EXPECT_EQ(CellInFile(file, 40, 40), csSpace);
     EXPECT_EQ(SortedEntries(folder), std::vector<std::string>{GetParam().File});
   }

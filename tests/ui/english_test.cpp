@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -12,9 +14,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "phrases/legend.h"
@@ -31,6 +36,18 @@ namespace {
 bool HasCyrillic(const QString& text) {
   static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
   return text.contains(cyrillic);
+}
+
+// Runs `answer` on the modal box or dialog of kind Modal once it is up; `answer` closes it.
+template <typename Modal>
+void AnswerWhenShown(std::function<void(Modal&)> answer) {
+  QTimer::singleShot(10, [answer = std::move(answer)] {
+    if (auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget())) {
+      answer(*modal);
+      return;
+    }
+    AnswerWhenShown<Modal>(answer);
+  });
 }
 
 class EnglishTest : public MainWindowTest {
@@ -118,19 +135,110 @@ TEST(UnsavedQuestionTest, DiscardSaysNotToSave) {
     InstallLanguage(language);
     QString said;
     // Answers the box once it is up: its Discard button is read and clicked.
-    std::function<void()> answer = [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) {
-        QTimer::singleShot(10, answer);
-        return;
-      }
-      said = box->button(QMessageBox::Discard)->text();
-      box->button(QMessageBox::Discard)->click();
-    };
-    QTimer::singleShot(0, answer);
+    AnswerWhenShown<QMessageBox>([&](QMessageBox& box) {
+      said = box.button(QMessageBox::Discard)->text();
+      box.button(QMessageBox::Discard)->click();
+    });
     EXPECT_EQ(StandardDialogs::Instance().AskUnsaved(nullptr, QStringLiteral("?"), QString()),
               UnsavedAnswer::Discard);
     EXPECT_EQ(said, discard);
+  }
+  InstallLanguage(kRussian);
+}
+
+// A box is wide enough for its caption beside a title bar's buttons, so that a window manager
+// does not cut it ("Pre-... one!") above a short text.
+TEST(BoxCaptionTest, BoxIsWideEnoughForItsCaption) {
+  const struct {
+    const char* Caption;
+    bool Failure;
+  } cases[] = {
+      {"Предрасчёты сделаны!", false}, {"Pre-calculation done!", false}, {"Файл не открыт", true}};
+  // [Units: px] What a title bar's close, maximise and minimise buttons take beside the caption.
+  constexpr int kTitleBarButtons = 100;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Caption);
+    const QString caption = QString::fromUtf8(c.Caption);
+    int width = 0;
+    int wanted = 0;
+    AnswerWhenShown<QMessageBox>([&](QMessageBox& box) {
+      QFont title = box.font();
+      title.setBold(true);
+      width = box.width();
+      wanted = QFontMetrics(title).horizontalAdvance(caption) + kTitleBarButtons;
+      box.button(QMessageBox::Ok)->click();
+    });
+    if (c.Failure) {
+      StandardDialogs::Instance().TellFailure(nullptr, QStringLiteral("12"), caption);
+    } else {
+      StandardDialogs::Instance().Tell(nullptr, QStringLiteral("Длина контура: 12"), caption);
+    }
+    EXPECT_GE(width, wanted);
+  }
+}
+
+// A path in a box wraps only before a slash, never after one: no line of the box's text ends with
+// "/", however the path falls at the box's width.
+TEST(BoxCaptionTest, PathWrapsOnlyBeforeASlash) {
+  QString path;
+  for (int i = 0; i < 12; ++i) path += QStringLiteral("/folder%1").arg(i);
+  path += QStringLiteral("/room.dat");
+  const QString texts[] = {
+      QStringLiteral("Не удалось открыть %1: такого файла нет.").arg(path),
+      QStringLiteral("Не удалось записать %1: ошибка записи. Прежний файл не тронут.").arg(path),
+  };
+  for (const QString& message : texts) {
+    SCOPED_TRACE(message.toStdString());
+    QStringList lines;
+    AnswerWhenShown<QMessageBox>([&](QMessageBox& box) {
+      const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      // The label's text laid out at the label's width, as the label wraps it.
+      const QString shown = label->text();
+      QTextLayout layout(shown, label->font());
+      QTextOption option;
+      option.setWrapMode(QTextOption::WordWrap);
+      layout.setTextOption(option);
+      layout.beginLayout();
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << shown.mid(line.textStart(), line.textLength());
+      }
+      layout.endLayout();
+      box.button(QMessageBox::Ok)->click();
+    });
+    StandardDialogs::Instance().TellFailure(nullptr, message, QStringLiteral("Ошибка"));
+    ASSERT_GT(lines.size(), 1);
+    static const QRegularExpression invisible(QStringLiteral("[\\x{200B}\\x{2060}]"));
+    EXPECT_EQ(lines.join(QString()).remove(invisible), message);
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+      EXPECT_FALSE(lines[i].remove(invisible).trimmed().endsWith(u'/')) << lines[i].toStdString();
+    }
+  }
+}
+
+// The import dialog shows the source map's size in cells, in both languages, and says when it is
+// not known.
+TEST(ImportDialogTest, ShowsTheSourceSize) {
+  const struct {
+    const char* Language;
+    std::optional<SourceSize> Source;
+    const char* Shown;
+  } cases[] = {
+      {"ru", SourceSize{512, 256}, "Размер исходной карты, в клетках: 512 × 256"},
+      {"en", SourceSize{512, 256}, "Source map size, in cells: 512 × 256"},
+      {"ru", std::nullopt, "Размер исходной карты: не прочитан"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Shown);
+    InstallLanguage(QString::fromLatin1(c.Language));
+    QStringList labels;
+    AnswerWhenShown<QDialog>([&](QDialog& dialog) {
+      for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+      dialog.reject();
+    });
+    ImportOptions options;
+    EXPECT_FALSE(StandardDialogs::Instance().AskImportOptions(nullptr, options, c.Source));
+    EXPECT_TRUE(labels.contains(QString::fromUtf8(c.Shown))) << labels.join(u'|').toStdString();
   }
   InstallLanguage(kRussian);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstring>
@@ -39,9 +40,8 @@ TEST_F(MapFileButtonsTest, SaveThenLoadRestoresMapTargetAndPicture) {
   EnterMoveMode(MapFromRows({"......", "......", "......"}, 10, 10));
   Click(Qt::RightButton, MapOrigin + 8 * 12, MapOrigin + 8 * 11);
   Save();  // in move mode too
-  ASSERT_EQ(Editor().Script.Messages.size(), 1u);
-  EXPECT_EQ(Editor().Script.Messages[0].Text, QStringLiteral("Карта сохранена."));
-  EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Сохранение"));
+  EXPECT_TRUE(Editor().Script.Messages.empty());
+  EXPECT_EQ(Find<QLabel>(Editor(), "saveStatusLabel")->text(), QStringLiteral("Карта сохранена."));
   EXPECT_EQ(std::filesystem::file_size(kMapFileName), kMapFileSize);
 
   const auto saved = std::make_unique<GridMap>(Map());
@@ -54,7 +54,7 @@ TEST_F(MapFileButtonsTest, SaveThenLoadRestoresMapTargetAndPicture) {
   ASSERT_FALSE(SameMap(Map(), *saved));
 
   Load();
-  EXPECT_EQ(Editor().Script.Messages.size(), 1u);
+  EXPECT_TRUE(Editor().Script.Messages.empty());
   EXPECT_TRUE(SameMap(Map(), *saved));
   EXPECT_TRUE(Editor().Raster().Pixels() == savedPicture);
   EXPECT_TRUE(Editor().Session().DrawMode());
@@ -68,7 +68,8 @@ TEST_F(MapFileButtonsTest, SaveOfAnUntitledDocumentAsksForANameWithoutAFrame) {
   Editor().Script.Paths = {folder_.filePath(QStringLiteral("named"))};
   Save();
   ASSERT_EQ(Editor().Script.Count("save"), 1);
-  EXPECT_EQ(Editor().Script.Messages.size(), 1u);
+  EXPECT_TRUE(Editor().Script.Messages.empty());
+  EXPECT_EQ(Find<QLabel>(Editor(), "saveStatusLabel")->text(), QStringLiteral("Карта сохранена."));
   EXPECT_EQ(Editor().DocumentName(), QStringLiteral("named.dat"));
   EXPECT_FALSE(Editor().HasUnsavedWork());
   const auto read = std::make_unique<GridMap>();
@@ -107,6 +108,42 @@ TEST_F(MapFileButtonsTest, FailedSaveSaysErrorNotSavedOk) {
   EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Ошибка"));
   EXPECT_EQ(Editor().Script.Messages[0].Text,
             QStringLiteral("Не удалось сохранить карту в wendmap.dat: это папка, а не файл."));
+}
+
+// A save that worked is told on the panel's status line, not in a box, until the map changes
+// again; a failed one is still a box, and the line says nothing.
+TEST_F(MapFileButtonsTest, SaveIsToldOnTheStatusLineAndFailureInABox) {
+  const struct {
+    const char* Name;
+    bool SaveAs;
+    bool Fails;
+  } cases[] = {{"SaveFails", false, true}, {"Save", false, false}, {"SaveAs", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (c.Fails) {
+      ASSERT_TRUE(QDir().mkdir(QString::fromLatin1(kMapFileName)));
+    }
+    Editor().Script.Messages.clear();
+    Click(Qt::LeftButton, CellCentre(40), CellCentre(40));
+    if (c.SaveAs) {
+      ASSERT_TRUE(Editor().Commands().SaveMapAs(folder_.filePath(QStringLiteral("other.dat"))));
+    } else {
+      Save();
+    }
+    auto* status = Find<QLabel>(Editor(), "saveStatusLabel");
+    if (c.Fails) {
+      ASSERT_EQ(Editor().Script.Messages.size(), 1u);
+      EXPECT_EQ(Editor().Script.Messages[0].Caption, QStringLiteral("Ошибка"));
+      EXPECT_EQ(status->text(), QString());
+      ASSERT_TRUE(QDir().rmdir(QString::fromLatin1(kMapFileName)));
+      continue;
+    }
+    EXPECT_TRUE(Editor().Script.Messages.empty());
+    EXPECT_EQ(status->text(), QStringLiteral("Карта сохранена."));
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->width());
+    Click(Qt::LeftButton, CellCentre(20), CellCentre(20));  // new work: no longer saved
+    EXPECT_EQ(status->text(), QString());
+  }
 }
 
 TEST_F(MapFileButtonsTest, RefusedFileLeavesTheMapAsItWas) {

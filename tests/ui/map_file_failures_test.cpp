@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
@@ -100,13 +101,9 @@ TEST_F(MapFileFailuresTest, EveryBadPathIsToldAndNothingIsLost) {
     for (const auto& m : editor->Script.Messages) boxes << m.Text;
     QStringList expected;
     if (*c.StartBox) expected << QString::fromUtf8(c.StartBox);
-    expected << QStringLiteral("Карта сохранена.");
     EXPECT_EQ(boxes, expected);
-    for (const auto& m : editor->Script.Messages) {
-      EXPECT_EQ(m.Caption, m.Text == QStringLiteral("Карта сохранена.")
-                               ? QStringLiteral("Сохранение")
-                               : QStringLiteral("Ошибка"));
-    }
+    for (const auto& m : editor->Script.Messages) EXPECT_EQ(m.Caption, QStringLiteral("Ошибка"));
+    EXPECT_EQ(Find<QLabel>(*editor, "saveStatusLabel")->text(), QStringLiteral("Карта сохранена."));
     EXPECT_EQ(editor->Script.Questions.size(), 0u);
     switch (c.After) {
       case PathAfter::Unchanged:
@@ -139,14 +136,14 @@ TEST_F(MapFileFailuresTest, FileThatIsNoMapIsReplacedWhenTheUserSaysSo) {
                            "байт). Заменить его картой? Всё, что в нём было, пропадёт.\n"
                            "Заменить/Не сохранять"));
   EXPECT_EQ(editor->Script.Questions[0].Caption, QStringLiteral("Сохранение"));
-  ASSERT_EQ(editor->Script.Messages.size(), 1u);
-  EXPECT_EQ(editor->Script.Messages[0].Text, QStringLiteral("Карта сохранена."));
+  EXPECT_TRUE(editor->Script.Messages.empty());
+  EXPECT_EQ(Find<QLabel>(*editor, "saveStatusLabel")->text(), QStringLiteral("Карта сохранена."));
   EXPECT_EQ(ReadBytes("notes.dat"), ImageOf(editor->Map()));
 
   // Now a map: the next Save asks nothing.
   Find<QPushButton>(*editor, "saveButton")->click();
   EXPECT_EQ(editor->Script.Questions.size(), 1u);
-  EXPECT_EQ(editor->Script.Messages.size(), 2u);
+  EXPECT_TRUE(editor->Script.Messages.empty());
 }
 
 TEST_F(MapFileFailuresTest, FileTheUserMayNotReadIsToldAndKept) {
@@ -168,8 +165,9 @@ TEST_F(MapFileFailuresTest, FileTheUserMayNotReadIsToldAndKept) {
                        "чтение этого файла). Заменить его картой?")));
     if (answerYes && !root) {
       // An ordinary user's own write-only file: replaced, as they said.
-      ASSERT_EQ(editor->Script.Messages.size(), 1u);
-      EXPECT_EQ(editor->Script.Messages[0].Text, QStringLiteral("Карта сохранена."));
+      EXPECT_TRUE(editor->Script.Messages.empty());
+      EXPECT_EQ(Find<QLabel>(*editor, "saveStatusLabel")->text(),
+                QStringLiteral("Карта сохранена."));
     } else if (answerYes) {
       ASSERT_EQ(editor->Script.Messages.size(), 1u);
       EXPECT_EQ(editor->Script.Messages[0].Text,

@@ -76,9 +76,14 @@ class ScriptedDialogs : public Dialogs {
   }
 
   // The options the import dialog returns (it shows the defaults it was given); nullopt cancels.
+  // Its box records the source's size as its text, "W x H", or none when it was not known.
   std::optional<ImportOptions> ImportChoice = ImportOptions{};
-  bool AskImportOptions(QWidget*, ImportOptions& options) override {
-    Boxes.push_back({QStringLiteral("import"), QString(), QString()});
+  bool AskImportOptions(QWidget*, ImportOptions& options,
+                        const std::optional<SourceSize>& source) override {
+    Boxes.push_back(
+        {QStringLiteral("import"),
+         source ? QStringLiteral("%1 x %2").arg(source->Width).arg(source->Height) : QString(),
+         QString()});
     if (!ImportChoice) return false;
     options = *ImportChoice;
     return true;

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "editor_fixture.h"
 #include "map/map_file.h"
@@ -133,8 +135,8 @@ TEST_F(OpenFileTest, NamedFileIsLoadedAndSavedInPlaceOfTheDefault) {
   Press(Qt::LeftButton, CellCentre(40), CellCentre(40));
   Release(Qt::LeftButton, CellCentre(40), CellCentre(40));
   Find<QPushButton>(Editor(), "saveButton")->click();
-  ASSERT_EQ(Editor().Script.Messages.size(), 1u);
-  EXPECT_EQ(Editor().Script.Messages[0].Text, QStringLiteral("Карта сохранена."));
+  EXPECT_TRUE(Editor().Script.Messages.empty());
+  EXPECT_EQ(Find<QLabel>(Editor(), "saveStatusLabel")->text(), QStringLiteral("Карта сохранена."));
   GridMap saved;
   ASSERT_EQ(LoadMapFile(saved, In("room.dat")), LoadResult::Loaded);
   EXPECT_EQ(saved.CellStates[40][40], csSpace);
@@ -163,18 +165,34 @@ TEST_F(OpenFileTest, RefusedFileShowsTheErrorAndLeavesTheEmptyMap) {
   EXPECT_EQ(Cell(30, 30), clGray);
 }
 
-TEST_F(OpenFileTest, LongNameIsShortenedToFitItsButton) {
-  Editor().Commands().OpenMapFile(
-      QString::fromStdString(In("a-map-with-a-very-long-name-for-the-report.dat").string()));
-  for (const char* name : {"saveButton", "loadButton"}) {
-    SCOPED_TRACE(name);
-    auto* button = Find<QPushButton>(Editor(), name);
-    const QString text = button->text();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Save (")) ||
-                text.startsWith(QStringLiteral("Load (")));
-    EXPECT_TRUE(text.endsWith(QStringLiteral(".dat)"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();  // the ellipsis
-    EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(text), button->width());
+// The name on Save and Load is whole whenever it fits; one too long for the button is cut at
+// its end only, and the button's tooltip and accessible name carry it whole.
+TEST_F(OpenFileTest, NameOnTheButtonsIsWholeOrCutAtItsEnd) {
+  const struct {
+    const char* File;
+    bool Fits;
+  } cases[] = {{"room.dat", true}, {"a-map-with-a-very-long-name-for-the-report.dat", false}};
+  for (const auto& c : cases) {
+    Editor().Commands().OpenMapFile(QString::fromStdString(In(c.File).string()));
+    for (const auto& [name, verb] :
+         {std::pair{"saveButton", "Save"}, std::pair{"loadButton", "Load"}}) {
+      SCOPED_TRACE(std::string(c.File) + " " + name);
+      auto* button = Find<QPushButton>(Editor(), name);
+      const QString whole =
+          QStringLiteral("%1 (%2)").arg(QLatin1String(verb), QLatin1String(c.File));
+      const QString text = button->text();
+      EXPECT_EQ(button->toolTip(), whole);
+      EXPECT_EQ(button->accessibleName(), whole);
+      EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(text), button->width());
+      if (c.Fits) {
+        EXPECT_EQ(text, whole);
+        continue;
+      }
+      // "Save (a-map-with-…)": the start of the name kept, the ellipsis just before the bracket.
+      EXPECT_TRUE(text.startsWith(QStringLiteral("%1 (a-map-with").arg(QLatin1String(verb))))
+          << text.toStdString();
+      EXPECT_TRUE(text.endsWith(QStringLiteral("\u2026)"))) << text.toStdString();
+    }
   }
 }
 

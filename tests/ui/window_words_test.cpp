@@ -83,5 +83,28 @@ TEST_F(WindowWordsTest, ImportTellsWhatTheRepairChanged) {
   for (const QString& part : parts) EXPECT_TRUE(text.contains(part)) << text.toStdString();
 }
 
+// The import dialog is given the source map's size, read from its header before it opens.
+TEST_F(WindowWordsTest, ImportDialogIsGivenTheSourceSize) {
+  const struct {
+    const char* Name;
+    const char* Text;  // the file's text
+    const char* Size;  // as the scripted dialog records it; empty: not known
+  } cases[] = {
+      {"Map", "type octile\nheight 4\nwidth 6\nmap\n......\n......\n......\n......\n", "6 x 4"},
+      {"HeaderOnly", "type octile\r\nheight 300\r\nwidth 2\r\nmap\r\n..\r\n", "2 x 300"},
+      {"NoMap", "hello\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::ofstream(Path(In("source.map"))) << c.Text;
+    Dialogs().Boxes.clear();
+    Dialogs().ImportChoice.reset();  // cancelled: only the dialog is seen
+    EXPECT_FALSE(frame_->Commands().ImportFile(In("source.map")));
+    ASSERT_EQ(Dialogs().Count("import"), 1);
+    EXPECT_EQ(Dialogs().Boxes.back().Text, QString::fromUtf8(c.Size));
+  }
+  Dialogs().ImportChoice = ImportOptions{};
+}
+
 }  // namespace
 }  // namespace contournav::testing

@@ -179,7 +179,7 @@ def check_keys_and_brush(driver, url, workdir):
     if driver.execute_script("return window.chooserClicks") != 1:
         raise Failure("Ctrl+O did not open the page's file chooser")
     page.keys("s")
-    page.expect_box(SAVED_TEXT, "Save")
+    page.expect_box(SAVED_TEXT, "Сохранение")
     page.dismiss_box()
     page.element("#moveModeButton input").click()
     wait_for("the contour box", page.box_open)

@@ -42,7 +42,7 @@ def check_files(page, folder):
         if name != "room.map":
             page.answer_question("room.dat", "Не сохранять")
         if outcome == "refused":
-            page.expect_box(NOT_A_MAP.format(name, MAP_FILE_SIZE), "Error")
+            page.expect_box(NOT_A_MAP.format(name, MAP_FILE_SIZE), "Ошибка")
             page.dismiss_box()
             if page.canvas_digest() != before:
                 raise Failure(f"{name}: the refused file changed the map")

@@ -91,7 +91,7 @@ def expect_saved_box(page, name):
     shown = page.driver.execute_script("""
         const box = document.getElementById('MessageBox');
         return [box.querySelector('.text').textContent, box.querySelector('.caption').textContent];""")
-    if shown != [SAVED.format(name), "Save"]:
+    if shown != [SAVED.format(name), "Сохранение"]:
         raise Failure(f"the box shows {shown}")
     page.dismiss_box()
 

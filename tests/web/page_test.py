@@ -105,7 +105,7 @@ class Scenario:
             if passes:
                 page.expect_box(f"Длина контура: {length}", "Предрасчёты сделаны!")
             else:
-                page.expect_box(refusal, "Error")
+                page.expect_box(refusal, "Ошибка")
             compare_images(page, out / f"{name}.rgba", name)
             page.dismiss_box()
             expect_controls(page, draw=not passes)
@@ -135,7 +135,7 @@ class Scenario:
             for old in page.workdir.glob("downloads/*"):
                 old.unlink()
             page.element("#saveButton").click()
-            page.expect_box(SAVED_TEXT, "Save")
+            page.expect_box(SAVED_TEXT, "Сохранение")
             page.dismiss_box()
             saved = page.workdir / "downloads" / "wendmap.dat"
             wait_for("the download", lambda: saved.exists() and saved.stat().st_size > 0)
@@ -159,7 +159,7 @@ class Scenario:
             if answer:
                 page.answer_question("wendmap.dat", answer)
             if refusal:
-                page.expect_box(refusal, "Error")
+                page.expect_box(refusal, "Ошибка")
                 page.dismiss_box()
         self.step([f"load {native or path}"] + ([f"snap {then}"] if then else []), offer)
         if then:

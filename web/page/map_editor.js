@@ -11,7 +11,9 @@
 import { downloadName } from './download_name.js';
 import { onLanguageChange, tr } from './language.js';
 import { importMapFile } from './map_import.js';
-import { askName, askUnsaved, messageBoxOpen, showMessage } from './message_box.js';
+import {
+  askName, askUnsaved, errorCaption, messageBoxOpen, savedCaption, showMessage,
+} from './message_box.js';
 import { Button, Connectivity, LoadResult, PressKind, RouteReport } from './session.js';
 import {
   ConnectivityText, LoadContentText, LoadRefusalText, NotSimplyConnectedHelp, PrecalculatedCaption,
@@ -188,7 +190,7 @@ export class MapEditor {
     this.saved();
     if (!tell) return null;
     return showMessage(tr('contournav::Page', 'Карта передана браузеру как файл %1. Браузер кладёт его в папку загрузок или спрашивает, куда его сохранить: проверьте загрузки.', this.fileName),
-                       'Save');
+                       savedCaption());
   }
 
   // Asks for a file name, makes it the map file's as the download will have it ("name.dat" when
@@ -262,7 +264,7 @@ export class MapEditor {
       this.view.show();
     } else if (result !== null) {
       const refusal = loadRefusal(result, file.name, size);
-      if (refusal) await showMessage(refusal, 'Error');
+      if (refusal) await showMessage(refusal, errorCaption());
     }
   }
 
@@ -281,7 +283,7 @@ export class MapEditor {
         await showMessage(result.check === Connectivity.AllWalls
                             ? tr(said.c, said.s)
                             : `${tr(said.c, said.s)}\n\n${tr(help.c, help.s)}`,
-                          'Error');
+                          errorCaption());
         this.modeDraw.checked = true;  // no change event: the steps below finish the run
       }
     }

@@ -3,7 +3,7 @@
 // same importer as the window's Import, with the options the user picks in the import box; any
 // other file is refused as no map at all, with what to open instead.
 import { tr } from './language.js';
-import { showMessage } from './message_box.js';
+import { errorCaption, showMessage } from './message_box.js';
 import { ImportError } from './session.js';
 
 const byId = (id) => document.getElementById(id);
@@ -53,7 +53,7 @@ export async function importMapFile(session, file, mapFileSize) {
   }
   const start = new TextDecoder().decode(bytes.subarray(0, kTextStart.length));
   if (start !== kTextStart) {
-    await showMessage(tr('contournav::Page', 'Файл %1 — не карта: ни файл карты (.dat, ровно %2 байт), ни карта бенчмарка (.map, текст, который начинается с «type»). Откройте файл карты, сохранённый этой программой, или карту бенчмарка.', file.name, mapFileSize), 'Error');
+    await showMessage(tr('contournav::Page', 'Файл %1 — не карта: ни файл карты (.dat, ровно %2 байт), ни карта бенчмарка (.map, текст, который начинается с «type»). Откройте файл карты, сохранённый этой программой, или карту бенчмарка.', file.name, mapFileSize), errorCaption());
     return false;
   }
   const options = await askOptions();
@@ -62,7 +62,7 @@ export async function importMapFile(session, file, mapFileSize) {
   if (result === ImportError.None) return true;
   if (result !== null) {
     await showMessage(tr('contournav::MainWindow', 'Карта %1 не импортирована: %2', file.name,
-                         importFailure(result)), 'Error');
+                         importFailure(result)), errorCaption());
   }
   return false;
 }

@@ -2,6 +2,8 @@
 // title, the text and one OK button; the window's question before unsaved work is replaced; and
 // the Save As box, which asks for a file name. While a box is open nothing else on the page takes
 // a click.
+import { tr } from './language.js';
+
 const box = document.getElementById('MessageBox');
 const caption = box.querySelector('.caption');
 const text = box.querySelector('.text');
@@ -11,6 +13,14 @@ const nameEdit = document.getElementById('saveAsName');
 const namePreview = document.getElementById('saveAsPreview');
 
 let waiting = Promise.resolve();
+
+// The captions of the boxes that tell a failure and a save, as the window words them.
+export function errorCaption() {
+  return tr('contournav::FileMessages', 'Ошибка');
+}
+export function savedCaption() {
+  return tr('contournav::FileMessages', 'Сохранение');
+}
 
 // True while a box is open: the keys of the window are not handled then.
 export function messageBoxOpen() {
