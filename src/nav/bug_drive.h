@@ -18,8 +18,9 @@
 
 namespace contournav::bug_rules {
 
-inline Pixel After(Pixel p, const BugDecision& d) {
-  return {p.X + d.StepX, p.Y + d.StepY};
+template <typename D>
+inline Pixel After(Pixel p, const D& d) {
+  return {p.X + StepX(d), p.Y + StepY(d)};
 }
 
 // Where a walker that comes back to a state it held, `lap` steps later, first entered its loop:
@@ -30,11 +31,11 @@ int32_t LoopStart(const W& fresh, Pixel start, int32_t lap) {
   W b = fresh;
   Pixel pa = start;
   Pixel pb = start;
-  for (int32_t i = 0; i < lap; ++i) pb = After(pb, b.Decide(pb));
+  for (int32_t i = 0; i < lap; ++i) pb = After(pb, b.template Decide<BugMove>(pb));
   int32_t mu = 0;
   while (!(a.State(pa) == b.State(pb))) {
-    pa = After(pa, a.Decide(pa));
-    pb = After(pb, b.Decide(pb));
+    pa = After(pa, a.template Decide<BugMove>(pa));
+    pb = After(pb, b.template Decide<BugMove>(pb));
     ++mu;
   }
   return mu;
@@ -45,8 +46,8 @@ template <typename W>
 int32_t LapDiagonals(W walker, Pixel p, int32_t lap) {
   int32_t diagonals = 0;
   for (int32_t i = 0; i < lap; ++i) {
-    const BugDecision d = walker.Decide(p);
-    diagonals += d.StepX != 0 && d.StepY != 0;
+    const BugMove d = walker.template Decide<BugMove>(p);
+    diagonals += StepX(d) != 0 && StepY(d) != 0;
     p = After(p, d);
   }
   return diagonals;
@@ -66,34 +67,35 @@ struct LoopWatch<W, true> {
 
 // Runs walker w from `start`: one decision per position until a zero step or the step limit. A
 // walker that may loop is watched for its loop (Brent, as the walk is); without decisions to keep
-// its whole laps are skipped.
-template <typename W>
-inline BugResult Drive(const GridMap& map, W w, Pixel start, std::vector<BugDecision>* out,
-                       bool withBound) {
+// its whole laps are skipped. D is BugDecision when `out` is given, else BugMove: the same walk,
+// without the numbers nobody reads.
+template <typename D, typename W>
+inline BugResult DriveWith(const GridMap& map, W w, Pixel start, std::vector<BugDecision>* out,
+                           bool withBound) {
   const W fresh = w;
   const Pixel target{map.TargetX, map.TargetY};
   BugResult r;
   r.StartDistance = std::sqrt(static_cast<double>(Dist2(start, target)));
   int32_t diagonals = 0;
   Pixel p = start;
-  auto keep = [&](const BugDecision& d) {
-    if (out != nullptr) out->push_back(d);
+  auto keep = [&](const D& d) {
+    if constexpr (kKeepsNotes<D>) out->push_back(d);
   };
   LoopWatch<W> loop(w, p);
   for (;;) {
     if (InArrivalBox(p.X, p.Y, target.X, target.Y)) {
-      keep(DecisionAt(p, BugStepKind::Arrived, -1));
+      keep(DecisionAt<D>(p, BugStepKind::Arrived, -1));
       r.Outcome = RouteOutcome::Arrived;
       break;
     }
-    const BugDecision d = w.Decide(p);
+    const D d = w.template Decide<D>(p);
     keep(d);
-    if (d.StepX == 0 && d.StepY == 0) break;
+    if (StepX(d) == 0 && StepY(d) == 0) break;
     r.Hits += d.Kind == BugStepKind::Hit;
-    diagonals += d.StepX != 0 && d.StepY != 0;
+    diagonals += StepX(d) != 0 && StepY(d) != 0;
     p = After(p, d);
     if (++r.Steps == W::kStepLimit) {
-      keep(DecisionAt(p, BugStepKind::GaveUp, -1));
+      keep(DecisionAt<D>(p, BugStepKind::GaveUp, -1));
       r.Outcome = RouteOutcome::GaveUp;
       break;
     }
@@ -103,7 +105,7 @@ inline BugResult Drive(const GridMap& map, W w, Pixel start, std::vector<BugDeci
       if (lap == 0) continue;
       const int32_t mu = LoopStart(fresh, start, lap);
       r.Loop = LoopReport{mu, lap, (W::kStepLimit - mu) / lap};
-      if (out != nullptr) continue;
+      if constexpr (kKeepsNotes<D>) continue;
       // Every whole lap left before the limit repeats the same steps: skip them.
       const int32_t laps = (W::kStepLimit - r.Steps) / lap;
       diagonals += laps * LapDiagonals(w, p, lap);
@@ -118,6 +120,13 @@ inline BugResult Drive(const GridMap& map, W w, Pixel start, std::vector<BugDeci
   if (withBound) w.FillBound(r);
   r.OverBound = r.HasBound && r.Steps > r.Bound;
   return r;
+}
+
+template <typename W>
+inline BugResult Drive(const GridMap& map, W w, Pixel start, std::vector<BugDecision>* out,
+                       bool withBound) {
+  return out != nullptr ? DriveWith<BugDecision>(map, w, start, out, withBound)
+                        : DriveWith<BugMove>(map, w, start, out, withBound);
 }
 
 }  // namespace contournav::bug_rules
