@@ -12,7 +12,7 @@ D Bug0Walker::Decide(Pixel p) {
   // Heading, along the line from where it set off; on the wall, along a line from here.
   if (following_) origin_ = p;
   const int line = HeadingStep(origin_, p, target_);
-  const uint8_t around = EnterableAround(*map_, p);
+  const uint8_t around = EnterableAround(*walls_, p);
   const bool lineFree = line >= 0 && Enterable(around, line);
   if (!following_) {
     if (lineFree) return DecisionAt<D>(p, BugStepKind::Heading, line);
@@ -47,7 +47,8 @@ D Bug0Walker::Noted(D d) {
 
 BugResult WalkBug0(const GridMap& map, Pixel start, Pixel target, std::vector<BugDecision>* out,
                    bool withBound) {
-  return Drive(map, Bug0Walker(map, start, target), start, out, withBound);
+  const WallRing walls(map);
+  return Drive(map, Bug0Walker(walls, start, target), start, out, withBound);
 }
 
 }  // namespace contournav::bug_rules

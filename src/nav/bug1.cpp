@@ -45,7 +45,7 @@ D Bug1Walker::Decide(Pixel p) {
   if (line >= 0 && MayEnter(map, Neighbour(p, line))) {
     return DecisionAt<D>(p, BugStepKind::Heading, line);
   }
-  const int turn = line < 0 ? -1 : TurnAtHit(map, p, line);
+  const int turn = line < 0 ? -1 : TurnAtHit(*walls_, p, line);
   if (turn < 0) return DecisionAt<D>(p, BugStepKind::Unreachable, -1);
   mode_ = Mode::Lap;
   hit_ = leave_ = p;
@@ -62,7 +62,7 @@ D Bug1Walker::Decide(Pixel p) {
 
 template <typename D>
 D Bug1Walker::OnLap(Pixel p) {
-  const int k = FollowStep(*map_, p, heading_, Hand::Left);
+  const int k = FollowStep(*walls_, p, heading_, Hand::Left);
   if (lap_.Closes(p, k)) return BackAtHit<D>(p);
   if (const int64_t d2 = Dist2(p, target_); d2 < leaveDist2_) {
     leave_ = p;
@@ -91,7 +91,7 @@ D Bug1Walker::BackAtHit(Pixel p) {
   // Against the lap the right hand is on the wall, as if the walker had just come back along the
   // step it takes from here.
   heading_ =
-      backward_ ? FollowStep(*map_, p, Wrap8(lap_.FirstRule + 4), Hand::Right) : lap_.FirstRule;
+      backward_ ? FollowStep(*walls_, p, Wrap8(lap_.FirstRule + 4), Hand::Right) : lap_.FirstRule;
   const D d = Noted(DecisionAt<D>(p, BugStepKind::BackAtHit, heading_));
   --toGo_;
   ++wallSteps_;
@@ -103,7 +103,7 @@ D Bug1Walker::OnWayToLeave(Pixel p) {
   // At L, or where L should have been after the steps counted (a walker that the right hand took
   // elsewhere leaves from where it stands rather than go round again).
   if (p == leave_ || toGo_ == 0) return Leave<D>(p, BugStepKind::Leaving);
-  const int k = FollowStep(*map_, p, heading_, backward_ ? Hand::Right : Hand::Left);
+  const int k = FollowStep(*walls_, p, heading_, backward_ ? Hand::Right : Hand::Left);
   const D d = Noted(DecisionAt<D>(p, BugStepKind::ToLeavePoint, k));
   heading_ = k;
   toGo_ = std::max(toGo_ - 1, 0);
@@ -133,14 +133,15 @@ D Bug1Walker::Leave(Pixel p, BugStepKind kind) {
 void Bug1Walker::FillBound(BugResult& result) const {
   result.HasBound = true;
   // P: the wall's lap, also when the walk arrived before it came round.
-  const int32_t firstLap = firstHit_.LapSteps(*map_);
+  const int32_t firstLap = firstHit_.LapSteps(*walls_);
   result.BoundaryLength = std::max(longestLap_, firstLap);
   result.Bound = result.StartDistance + 1.5 * result.BoundaryLength;
 }
 
 BugResult WalkBug1(const GridMap& map, Pixel start, Pixel target, std::vector<BugDecision>* out,
                    bool withBound) {
-  return Drive(map, Bug1Walker(map, start, target), start, out, withBound);
+  const WallRing walls(map);
+  return Drive(map, Bug1Walker(map, walls, start, target), start, out, withBound);
 }
 
 }  // namespace contournav::bug_rules

@@ -31,7 +31,7 @@ template <typename D>
 D Bug2Walker::Decide(Pixel p) {
   if (following_) return OnWall<D>(p);
   const int next = LineNext(line_, p);
-  const uint8_t around = EnterableAround(*map_, p);
+  const uint8_t around = EnterableAround(*walls_, p);
   if (next >= 0 && Enterable(around, next)) return DecisionAt<D>(p, BugStepKind::Heading, next);
   const int turn = next < 0 ? -1 : TurnAtHit(around, next);
   if (turn < 0) return DecisionAt<D>(p, BugStepKind::Unreachable, -1);
@@ -49,7 +49,7 @@ D Bug2Walker::Decide(Pixel p) {
 
 template <typename D>
 D Bug2Walker::OnWall(Pixel p) {
-  const uint8_t around = EnterableAround(*map_, p);
+  const uint8_t around = EnterableAround(*walls_, p);
   if (Dist2(p, line_.Target) < hitDist2_ && line_.Holds(p)) {
     const int next = line_.Next(p);
     if (next >= 0 && Enterable(around, next)) {
@@ -71,13 +71,14 @@ D Bug2Walker::OnWall(Pixel p) {
 void Bug2Walker::FillBound(BugResult& result) const {
   result.HasBound = true;
   result.Crossings = MLineCrossings(*map_, line_);
-  result.BoundaryLength = firstHit_.LapSteps(*map_);
+  result.BoundaryLength = firstHit_.LapSteps(*walls_);
   result.Bound = result.StartDistance + result.Crossings * result.BoundaryLength / 2.0;
 }
 
 BugResult WalkBug2(const GridMap& map, Pixel start, Pixel target, std::vector<BugDecision>* out,
                    bool withBound) {
-  return Drive(map, Bug2Walker(map, start, target), start, out, withBound);
+  const WallRing walls(map);
+  return Drive(map, Bug2Walker(map, walls, start, target), start, out, withBound);
 }
 
 }  // namespace contournav::bug_rules

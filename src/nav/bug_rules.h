@@ -161,10 +161,23 @@ struct MLine {
 // Which hand is on the wall.
 enum class Hand : int8_t { Left = 1, Right = -1 };
 
+// The walls of the grid's cells with a ring of walls round it, so that the cell of every pixel
+// next to a map pixel is found without a bounds test: Free[cx + 1][cy + 1] is 1 when cell (cx, cy)
+// is free, 0 for a wall and for the ring. Built once per walk (68 x 68 cells).
+struct WallRing {
+  static constexpr int kSide = MapSize + 2;
+  uint8_t Free[kSide][kSide] = {};
+  explicit WallRing(const GridMap& map);
+  // StepMayEnter(map, px, py). [Limit: px, py in -1..kMapPx]
+  bool MayEnter(int32_t px, int32_t py) const {
+    return Free[(px + CellPx) / CellPx][(py + CellPx) / CellPx] != 0;
+  }
+};
+
 // The pixels around p that may be entered: bit k for the neighbour in direction k. The eight
 // neighbours lie in at most two cell columns, that of p.X - 1 and that of p.X + 1 (p.X itself lies
 // in the first, or in the second when it is a cell's first pixel column), and likewise two rows;
-// so four StepMayEnter tests and a table give all eight. [Limit: p on the map]
+// so four cell tests and a table give all eight. [Limit: p on the map]
 namespace around {
 // Index: bit 5 p.X is a cell's first column, bit 4 p.Y a cell's first row, bits 0..3 the four
 // tests (bit 2 * row + column; column 0 is p.X - 1's, row 0 is p.Y - 1's).
@@ -181,10 +194,9 @@ inline constexpr std::array<uint8_t, 64> kMasks = [] {
 }();
 }  // namespace around
 
-inline uint8_t EnterableAround(const GridMap& map, Pixel p) {
-  const int tests = StepMayEnter(map, p.X - 1, p.Y - 1) | StepMayEnter(map, p.X + 1, p.Y - 1) << 1 |
-                    StepMayEnter(map, p.X - 1, p.Y + 1) << 2 |
-                    StepMayEnter(map, p.X + 1, p.Y + 1) << 3;
+inline uint8_t EnterableAround(const WallRing& walls, Pixel p) {
+  const int tests = walls.MayEnter(p.X - 1, p.Y - 1) | walls.MayEnter(p.X + 1, p.Y - 1) << 1 |
+                    walls.MayEnter(p.X - 1, p.Y + 1) << 2 | walls.MayEnter(p.X + 1, p.Y + 1) << 3;
   const int first = (p.X % CellPx == 0 ? 32 : 0) | (p.Y % CellPx == 0 ? 16 : 0);
   return around::kMasks[static_cast<std::size_t>(first | tests)];
 }
@@ -209,8 +221,8 @@ inline int FollowStep(uint8_t around, int heading, Hand hand) {
   return hand == Hand::Left ? FirstClockwise(around, heading - 2)
                             : FirstCounterClockwise(around, heading + 2);
 }
-inline int FollowStep(const GridMap& map, Pixel p, int heading, Hand hand) {
-  return FollowStep(EnterableAround(map, p), heading, hand);
+inline int FollowStep(const WallRing& walls, Pixel p, int heading, Hand hand) {
+  return FollowStep(EnterableAround(walls, p), heading, hand);
 }
 
 // The first step at a hit whose blocked direction is `blocked`: turning right, so that the wall
@@ -218,8 +230,8 @@ inline int FollowStep(const GridMap& map, Pixel p, int heading, Hand hand) {
 inline int TurnAtHit(uint8_t around, int blocked) {
   return FirstClockwise(static_cast<uint8_t>(around & ~(1u << Wrap8(blocked))), blocked + 1);
 }
-inline int TurnAtHit(const GridMap& map, Pixel p, int blocked) {
-  return TurnAtHit(EnterableAround(map, p), blocked);
+inline int TurnAtHit(const WallRing& walls, Pixel p, int blocked) {
+  return TurnAtHit(EnterableAround(walls, p), blocked);
 }
 
 // Whether direction k of `around` (EnterableAround) may be entered.
@@ -261,7 +273,7 @@ struct Lap {
 
 // Steps of one whole lap of the wall from hit point h whose first step is `first` (Lap); at most
 // kBugStepLimit.
-int32_t LapLength(const GridMap& map, Pixel h, int first);
+int32_t LapLength(const WallRing& walls, Pixel h, int first);
 
 // The first hit of a walk, kept for the bound: the wall's lap from there is P.
 struct FirstHit {
@@ -273,7 +285,9 @@ struct FirstHit {
     At = p;
     Step = turn;
   }
-  int32_t LapSteps(const GridMap& map) const { return Step < 0 ? 0 : LapLength(map, At, Step); }
+  int32_t LapSteps(const WallRing& walls) const {
+    return Step < 0 ? 0 : LapLength(walls, At, Step);
+  }
 };
 
 // The m-line's crossings of the walls: how often its pixels change between those that may be

@@ -27,8 +27,8 @@ class Bug0Walker {
  public:
   static constexpr bool kMayLoop = true;
   static constexpr int32_t kStepLimit = kRouteStepLimit;
-  Bug0Walker(const GridMap& map, Pixel start, Pixel target)
-      : map_(&map), target_(target), origin_(start) {}
+  Bug0Walker(const WallRing& walls, Pixel start, Pixel target)
+      : walls_(&walls), target_(target), origin_(start) {}
   template <typename D>
   D Decide(Pixel p);
   Bug0State State(Pixel p) const {
@@ -40,7 +40,7 @@ class Bug0Walker {
   template <typename D>
   D Noted(D d);
 
-  const GridMap* map_;
+  const WallRing* walls_;
   Pixel target_;
   Pixel origin_;  // where the line it heads along sets off
   bool following_ = false;
@@ -54,8 +54,8 @@ class Bug1Walker {
  public:
   static constexpr bool kMayLoop = false;
   static constexpr int32_t kStepLimit = kBugStepLimit;
-  Bug1Walker(const GridMap& map, Pixel start, Pixel target)
-      : map_(&map), start_(start), target_(target), origin_(start) {}
+  Bug1Walker(const GridMap& map, const WallRing& walls, Pixel start, Pixel target)
+      : map_(&map), walls_(&walls), start_(start), target_(target), origin_(start) {}
   template <typename D>
   D Decide(Pixel p);
   void FillBound(BugResult& result) const;
@@ -74,6 +74,7 @@ class Bug1Walker {
   D Noted(D d) const;
 
   const GridMap* map_;
+  const WallRing* walls_;
   Pixel start_;
   Pixel target_;
   Pixel origin_;  // where the line it heads along sets off
@@ -96,7 +97,8 @@ class Bug2Walker {
  public:
   static constexpr bool kMayLoop = false;
   static constexpr int32_t kStepLimit = kBugStepLimit;
-  Bug2Walker(const GridMap& map, Pixel start, Pixel target) : map_(&map), line_{start, target} {}
+  Bug2Walker(const GridMap& map, const WallRing& walls, Pixel start, Pixel target)
+      : map_(&map), walls_(&walls), line_{start, target} {}
   template <typename D>
   D Decide(Pixel p);
   void FillBound(BugResult& result) const;
@@ -108,6 +110,7 @@ class Bug2Walker {
   D Noted(D d) const;
 
   const GridMap* map_;
+  const WallRing* walls_;
   MLine line_;
   bool following_ = false;
   int heading_ = -1;
