@@ -41,16 +41,21 @@ int32_t LoopStart(const W& fresh, Pixel start, int32_t lap) {
   return mu;
 }
 
-// Diagonal steps in the next `lap` steps of a copy of the walker.
+// Diagonal steps and hits in the next `lap` steps of a copy of the walker.
+struct LapCounts {
+  int32_t Diagonals = 0;
+  int32_t Hits = 0;
+};
 template <typename W>
-int32_t LapDiagonals(W walker, Pixel p, int32_t lap) {
-  int32_t diagonals = 0;
+LapCounts CountLap(W walker, Pixel p, int32_t lap) {
+  LapCounts counts;
   for (int32_t i = 0; i < lap; ++i) {
     const BugMove d = walker.template Decide<BugMove>(p);
-    diagonals += StepX(d) != 0 && StepY(d) != 0;
+    counts.Diagonals += StepX(d) != 0 && StepY(d) != 0;
+    counts.Hits += d.Kind == BugStepKind::Hit;
     p = After(p, d);
   }
-  return diagonals;
+  return counts;
 }
 
 // Brent's loop finding over the states of a walker that may loop; nothing for the others.
@@ -108,7 +113,9 @@ inline BugResult DriveWith(const GridMap& map, W w, Pixel start, std::vector<Bug
       if constexpr (kKeepsNotes<D>) continue;
       // Every whole lap left before the limit repeats the same steps: skip them.
       const int32_t laps = (W::kStepLimit - r.Steps) / lap;
-      diagonals += laps * LapDiagonals(w, p, lap);
+      const LapCounts counts = CountLap(w, p, lap);
+      diagonals += laps * counts.Diagonals;
+      r.Hits += laps * counts.Hits;
       r.Steps += laps * lap;
       if (r.Steps == W::kStepLimit) {
         r.Outcome = RouteOutcome::GaveUp;
