@@ -81,6 +81,9 @@ inline BugResult DriveWith(const GridMap& map, W w, Pixel start, std::vector<Bug
   const Pixel target{map.TargetX, map.TargetY};
   BugResult r;
   r.StartDistance = std::sqrt(static_cast<double>(Dist2(start, target)));
+  // Counted in locals rather than in r, which the compiler would keep in memory.
+  int32_t steps = 0;
+  int32_t hits = 0;
   int32_t diagonals = 0;
   Pixel p = start;
   auto keep = [&](const D& d) {
@@ -96,10 +99,10 @@ inline BugResult DriveWith(const GridMap& map, W w, Pixel start, std::vector<Bug
     const D d = w.template Decide<D>(p);
     keep(d);
     if (StepX(d) == 0 && StepY(d) == 0) break;
-    r.Hits += d.Kind == BugStepKind::Hit;
+    hits += d.Kind == BugStepKind::Hit;
     diagonals += StepX(d) != 0 && StepY(d) != 0;
     p = After(p, d);
-    if (++r.Steps == W::kStepLimit) {
+    if (++steps == W::kStepLimit) {
       keep(DecisionAt<D>(p, BugStepKind::GaveUp, -1));
       r.Outcome = RouteOutcome::GaveUp;
       break;
@@ -112,18 +115,20 @@ inline BugResult DriveWith(const GridMap& map, W w, Pixel start, std::vector<Bug
       r.Loop = LoopReport{mu, lap, (W::kStepLimit - mu) / lap};
       if constexpr (kKeepsNotes<D>) continue;
       // Every whole lap left before the limit repeats the same steps: skip them.
-      const int32_t laps = (W::kStepLimit - r.Steps) / lap;
+      const int32_t laps = (W::kStepLimit - steps) / lap;
       const LapCounts counts = CountLap(w, p, lap);
       diagonals += laps * counts.Diagonals;
-      r.Hits += laps * counts.Hits;
-      r.Steps += laps * lap;
-      if (r.Steps == W::kStepLimit) {
+      hits += laps * counts.Hits;
+      steps += laps * lap;
+      if (steps == W::kStepLimit) {
         r.Outcome = RouteOutcome::GaveUp;
         break;
       }
     }
   }
-  r.EuclideanLength = (r.Steps - diagonals) + diagonals * std::sqrt(2.0);
+  r.Steps = steps;
+  r.Hits = hits;
+  r.EuclideanLength = (steps - diagonals) + diagonals * std::sqrt(2.0);
   if (withBound) w.FillBound(r);
   r.OverBound = r.HasBound && r.Steps > r.Bound;
   return r;

@@ -201,16 +201,22 @@ inline uint8_t EnterableAround(const WallRing& walls, Pixel p) {
   return around::kMasks[static_cast<std::size_t>(first | tests)];
 }
 
+// The 8 bits of `bits` turned so that bit s comes to bit 0. [Limit: s in 0..7]
+inline unsigned RotateRight8(uint8_t bits, int s) {
+  const unsigned b = bits;
+  return ((b >> s) | (b << (8 - s))) & 0xFFu;
+}
+
 // The first direction of `around` (EnterableAround) turning clockwise from `from`, `from`
 // itself first; -1 when there is none.
 inline int FirstClockwise(uint8_t around, int from) {
-  const unsigned turned = std::rotr(around, Wrap8(from));
+  const unsigned turned = RotateRight8(around, Wrap8(from));
   return turned == 0 ? -1 : Wrap8(from + std::countr_zero(turned));
 }
 
 // The same turning counter-clockwise.
 inline int FirstCounterClockwise(uint8_t around, int from) {
-  const unsigned turned = std::rotl(around, 7 - Wrap8(from));
+  const unsigned turned = RotateRight8(around, Wrap8(from + 1));
   return turned == 0 ? -1 : Wrap8(from - std::countl_zero(static_cast<uint8_t>(turned)));
 }
 
