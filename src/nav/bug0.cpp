@@ -7,44 +7,48 @@
 
 namespace contournav::bug_rules {
 
-BugDecision Bug0Walker::Decide(Pixel p) {
-  const GridMap& map = *map_;
+template <typename D>
+D Bug0Walker::Decide(Pixel p) {
   // Heading, along the line from where it set off; on the wall, along a line from here.
   if (following_) origin_ = p;
   const int line = HeadingStep(origin_, p, target_);
-  const bool lineFree = line >= 0 && MayEnter(map, Neighbour(p, line));
+  const uint8_t around = EnterableAround(*walls_, p);
+  const bool lineFree = line >= 0 && Enterable(around, line);
   if (!following_) {
-    if (lineFree) return DecisionAt(p, BugStepKind::Heading, line);
-    const int turn = line < 0 ? -1 : TurnAtHit(map, p, line);
-    if (turn < 0) return DecisionAt(p, BugStepKind::Unreachable, -1);
+    if (lineFree) return DecisionAt<D>(p, BugStepKind::Heading, line);
+    const int turn = line < 0 ? -1 : TurnAtHit(around, line);
+    if (turn < 0) return DecisionAt<D>(p, BugStepKind::Unreachable, -1);
     following_ = true;
     heading_ = turn;
     hit_ = p;
     wallSteps_ = 0;
-    BugDecision d = DecisionAt(p, BugStepKind::Hit, turn);
-    d.HitX = static_cast<int16_t>(p.X);
-    d.HitY = static_cast<int16_t>(p.Y);
-    ++wallSteps_;
-    return d;
+    return Noted(DecisionAt<D>(p, BugStepKind::Hit, turn));
   }
-  BugDecision d;
   if (lineFree) {
     following_ = false;
-    d = DecisionAt(p, BugStepKind::Leaving, line);
-  } else {
-    const int k = FollowStep(map, p, heading_, Hand::Left);
-    d = DecisionAt(p, k < 0 ? BugStepKind::Unreachable : BugStepKind::Following, k);
-    heading_ = k;
+    return Noted(DecisionAt<D>(p, BugStepKind::Leaving, line));
   }
-  d.HitX = static_cast<int16_t>(hit_.X);
-  d.HitY = static_cast<int16_t>(hit_.Y);
-  d.WallSteps = wallSteps_++;
+  const int k = FollowStep(around, heading_, Hand::Left);
+  heading_ = k;
+  return Noted(DecisionAt<D>(p, k < 0 ? BugStepKind::Unreachable : BugStepKind::Following, k));
+}
+
+// The hit point and the steps along the wall since the hit, counting this one.
+template <typename D>
+D Bug0Walker::Noted(D d) {
+  if constexpr (kKeepsNotes<D>) {
+    d.HitX = static_cast<int16_t>(hit_.X);
+    d.HitY = static_cast<int16_t>(hit_.Y);
+    d.WallSteps = wallSteps_;
+  }
+  ++wallSteps_;
   return d;
 }
 
 BugResult WalkBug0(const GridMap& map, Pixel start, Pixel target, std::vector<BugDecision>* out,
                    bool withBound) {
-  return Drive(map, Bug0Walker(map, start, target), start, out, withBound);
+  const WallRing walls(map);
+  return Drive(map, Bug0Walker(walls, start, target), start, out, withBound);
 }
 
 }  // namespace contournav::bug_rules

@@ -10,10 +10,13 @@
 
 namespace contournav::bug_rules {
 
-BugDecision Bug2Walker::Noted(BugDecision d) const {
-  d.HitX = static_cast<int16_t>(hit_.X);
-  d.HitY = static_cast<int16_t>(hit_.Y);
-  d.WallSteps = wallSteps_;
+template <typename D>
+D Bug2Walker::Noted(D d) const {
+  if constexpr (kKeepsNotes<D>) {
+    d.HitX = static_cast<int16_t>(hit_.X);
+    d.HitY = static_cast<int16_t>(hit_.Y);
+    d.WallSteps = wallSteps_;
+  }
   return d;
 }
 
@@ -24,15 +27,14 @@ static int LineNext(const MLine& line, Pixel p) {
   return k >= 0 ? k : LineStep(p, p, line.Target);
 }
 
-BugDecision Bug2Walker::Decide(Pixel p) {
-  const GridMap& map = *map_;
-  if (following_) return OnWall(p);
+template <typename D>
+D Bug2Walker::Decide(Pixel p) {
+  if (following_) return OnWall<D>(p);
   const int next = LineNext(line_, p);
-  if (next >= 0 && MayEnter(map, Neighbour(p, next))) {
-    return DecisionAt(p, BugStepKind::Heading, next);
-  }
-  const int turn = next < 0 ? -1 : TurnAtHit(map, p, next);
-  if (turn < 0) return DecisionAt(p, BugStepKind::Unreachable, -1);
+  const uint8_t around = EnterableAround(*walls_, p);
+  if (next >= 0 && Enterable(around, next)) return DecisionAt<D>(p, BugStepKind::Heading, next);
+  const int turn = next < 0 ? -1 : TurnAtHit(around, next);
+  if (turn < 0) return DecisionAt<D>(p, BugStepKind::Unreachable, -1);
   following_ = true;
   hit_ = p;
   hitDist2_ = Dist2(p, line_.Target);
@@ -40,26 +42,27 @@ BugDecision Bug2Walker::Decide(Pixel p) {
   heading_ = turn;
   lap_ = Lap{Neighbour(p, turn)};
   firstHit_.Note(p, turn);
-  const BugDecision d = Noted(DecisionAt(p, BugStepKind::Hit, turn));
+  const D d = Noted(DecisionAt<D>(p, BugStepKind::Hit, turn));
   ++wallSteps_;
   return d;
 }
 
-BugDecision Bug2Walker::OnWall(Pixel p) {
-  const GridMap& map = *map_;
-  if (line_.Holds(p) && Dist2(p, line_.Target) < hitDist2_) {
+template <typename D>
+D Bug2Walker::OnWall(Pixel p) {
+  const uint8_t around = EnterableAround(*walls_, p);
+  if (Dist2(p, line_.Target) < hitDist2_ && line_.Holds(p)) {
     const int next = line_.Next(p);
-    if (next >= 0 && MayEnter(map, Neighbour(p, next))) {
+    if (next >= 0 && Enterable(around, next)) {
       following_ = false;
-      return Noted(DecisionAt(p, BugStepKind::Leaving, next));
+      return Noted(DecisionAt<D>(p, BugStepKind::Leaving, next));
     }
   }
-  const int k = FollowStep(map, p, heading_, Hand::Left);
+  const int k = FollowStep(around, heading_, Hand::Left);
   if (k < 0 || lap_.Closes(p, k)) {
     following_ = false;
-    return Noted(DecisionAt(p, BugStepKind::Unreachable, -1));
+    return Noted(DecisionAt<D>(p, BugStepKind::Unreachable, -1));
   }
-  const BugDecision d = Noted(DecisionAt(p, BugStepKind::Following, k));
+  const D d = Noted(DecisionAt<D>(p, BugStepKind::Following, k));
   heading_ = k;
   ++wallSteps_;
   return d;
@@ -68,13 +71,14 @@ BugDecision Bug2Walker::OnWall(Pixel p) {
 void Bug2Walker::FillBound(BugResult& result) const {
   result.HasBound = true;
   result.Crossings = MLineCrossings(*map_, line_);
-  result.BoundaryLength = firstHit_.LapSteps(*map_);
+  result.BoundaryLength = firstHit_.LapSteps(*walls_);
   result.Bound = result.StartDistance + result.Crossings * result.BoundaryLength / 2.0;
 }
 
 BugResult WalkBug2(const GridMap& map, Pixel start, Pixel target, std::vector<BugDecision>* out,
                    bool withBound) {
-  return Drive(map, Bug2Walker(map, start, target), start, out, withBound);
+  const WallRing walls(map);
+  return Drive(map, Bug2Walker(map, walls, start, target), start, out, withBound);
 }
 
 }  // namespace contournav::bug_rules

@@ -18,8 +18,9 @@
 
 namespace contournav::bug_rules {
 
-inline Pixel After(Pixel p, const BugDecision& d) {
-  return {p.X + d.StepX, p.Y + d.StepY};
+template <typename D>
+inline Pixel After(Pixel p, const D& d) {
+  return {p.X + StepX(d), p.Y + StepY(d)};
 }
 
 // Where a walker that comes back to a state it held, `lap` steps later, first entered its loop:
@@ -30,26 +31,31 @@ int32_t LoopStart(const W& fresh, Pixel start, int32_t lap) {
   W b = fresh;
   Pixel pa = start;
   Pixel pb = start;
-  for (int32_t i = 0; i < lap; ++i) pb = After(pb, b.Decide(pb));
+  for (int32_t i = 0; i < lap; ++i) pb = After(pb, b.template Decide<BugMove>(pb));
   int32_t mu = 0;
   while (!(a.State(pa) == b.State(pb))) {
-    pa = After(pa, a.Decide(pa));
-    pb = After(pb, b.Decide(pb));
+    pa = After(pa, a.template Decide<BugMove>(pa));
+    pb = After(pb, b.template Decide<BugMove>(pb));
     ++mu;
   }
   return mu;
 }
 
-// Diagonal steps in the next `lap` steps of a copy of the walker.
+// Diagonal steps and hits in the next `lap` steps of a copy of the walker.
+struct LapCounts {
+  int32_t Diagonals = 0;
+  int32_t Hits = 0;
+};
 template <typename W>
-int32_t LapDiagonals(W walker, Pixel p, int32_t lap) {
-  int32_t diagonals = 0;
+LapCounts CountLap(W walker, Pixel p, int32_t lap) {
+  LapCounts counts;
   for (int32_t i = 0; i < lap; ++i) {
-    const BugDecision d = walker.Decide(p);
-    diagonals += d.StepX != 0 && d.StepY != 0;
+    const BugMove d = walker.template Decide<BugMove>(p);
+    counts.Diagonals += StepX(d) != 0 && StepY(d) != 0;
+    counts.Hits += d.Kind == BugStepKind::Hit;
     p = After(p, d);
   }
-  return diagonals;
+  return counts;
 }
 
 // Brent's loop finding over the states of a walker that may loop; nothing for the others.
@@ -66,34 +72,38 @@ struct LoopWatch<W, true> {
 
 // Runs walker w from `start`: one decision per position until a zero step or the step limit. A
 // walker that may loop is watched for its loop (Brent, as the walk is); without decisions to keep
-// its whole laps are skipped.
-template <typename W>
-inline BugResult Drive(const GridMap& map, W w, Pixel start, std::vector<BugDecision>* out,
-                       bool withBound) {
+// its whole laps are skipped. D is BugDecision when `out` is given, else BugMove: the same walk,
+// without the numbers nobody reads.
+template <typename D, typename W>
+inline BugResult DriveWith(const GridMap& map, W w, Pixel start, std::vector<BugDecision>* out,
+                           bool withBound) {
   const W fresh = w;
   const Pixel target{map.TargetX, map.TargetY};
   BugResult r;
   r.StartDistance = std::sqrt(static_cast<double>(Dist2(start, target)));
+  // Counted in locals rather than in r, which the compiler would keep in memory.
+  int32_t steps = 0;
+  int32_t hits = 0;
   int32_t diagonals = 0;
   Pixel p = start;
-  auto keep = [&](const BugDecision& d) {
-    if (out != nullptr) out->push_back(d);
+  auto keep = [&](const D& d) {
+    if constexpr (kKeepsNotes<D>) out->push_back(d);
   };
   LoopWatch<W> loop(w, p);
   for (;;) {
     if (InArrivalBox(p.X, p.Y, target.X, target.Y)) {
-      keep(DecisionAt(p, BugStepKind::Arrived, -1));
+      keep(DecisionAt<D>(p, BugStepKind::Arrived, -1));
       r.Outcome = RouteOutcome::Arrived;
       break;
     }
-    const BugDecision d = w.Decide(p);
+    const D d = w.template Decide<D>(p);
     keep(d);
-    if (d.StepX == 0 && d.StepY == 0) break;
-    r.Hits += d.Kind == BugStepKind::Hit;
-    diagonals += d.StepX != 0 && d.StepY != 0;
+    if (StepX(d) == 0 && StepY(d) == 0) break;
+    hits += d.Kind == BugStepKind::Hit;
+    diagonals += StepX(d) != 0 && StepY(d) != 0;
     p = After(p, d);
-    if (++r.Steps == W::kStepLimit) {
-      keep(DecisionAt(p, BugStepKind::GaveUp, -1));
+    if (++steps == W::kStepLimit) {
+      keep(DecisionAt<D>(p, BugStepKind::GaveUp, -1));
       r.Outcome = RouteOutcome::GaveUp;
       break;
     }
@@ -103,21 +113,32 @@ inline BugResult Drive(const GridMap& map, W w, Pixel start, std::vector<BugDeci
       if (lap == 0) continue;
       const int32_t mu = LoopStart(fresh, start, lap);
       r.Loop = LoopReport{mu, lap, (W::kStepLimit - mu) / lap};
-      if (out != nullptr) continue;
+      if constexpr (kKeepsNotes<D>) continue;
       // Every whole lap left before the limit repeats the same steps: skip them.
-      const int32_t laps = (W::kStepLimit - r.Steps) / lap;
-      diagonals += laps * LapDiagonals(w, p, lap);
-      r.Steps += laps * lap;
-      if (r.Steps == W::kStepLimit) {
+      const int32_t laps = (W::kStepLimit - steps) / lap;
+      const LapCounts counts = CountLap(w, p, lap);
+      diagonals += laps * counts.Diagonals;
+      hits += laps * counts.Hits;
+      steps += laps * lap;
+      if (steps == W::kStepLimit) {
         r.Outcome = RouteOutcome::GaveUp;
         break;
       }
     }
   }
-  r.EuclideanLength = (r.Steps - diagonals) + diagonals * std::sqrt(2.0);
+  r.Steps = steps;
+  r.Hits = hits;
+  r.EuclideanLength = (steps - diagonals) + diagonals * std::sqrt(2.0);
   if (withBound) w.FillBound(r);
   r.OverBound = r.HasBound && r.Steps > r.Bound;
   return r;
+}
+
+template <typename W>
+inline BugResult Drive(const GridMap& map, W w, Pixel start, std::vector<BugDecision>* out,
+                       bool withBound) {
+  return out != nullptr ? DriveWith<BugDecision>(map, w, start, out, withBound)
+                        : DriveWith<BugMove>(map, w, start, out, withBound);
 }
 
 }  // namespace contournav::bug_rules

@@ -38,8 +38,11 @@
 //     at the smallest distance, the hit point itself included.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 
 #include "map/grid_map.h"
 #include "nav/bug_walk.h"
@@ -69,8 +72,9 @@ inline int64_t Dist2(Pixel a, Pixel b) {
   return dx * dx + dy * dy;
 }
 
+// k modulo 8, also for negative k.
 inline int Wrap8(int k) {
-  return ((k % 8) + 8) % 8;
+  return k & 7;
 }
 
 // Dir8 index of unit step (dx, dy); -1 for (0, 0).
@@ -157,25 +161,88 @@ struct MLine {
 // Which hand is on the wall.
 enum class Hand : int8_t { Left = 1, Right = -1 };
 
-// The next step along the wall after a step with heading `heading`; -1 when no pixel around p
-// may be entered.
-inline int FollowStep(const GridMap& map, Pixel p, int heading, Hand hand) {
-  const int sense = static_cast<int>(hand);
-  for (int i = 0; i < 8; ++i) {
-    const int k = Wrap8(heading + sense * (i - 2));
-    if (MayEnter(map, Neighbour(p, k))) return k;
+// The walls of the grid's cells with a ring of walls round it, so that the cell of every pixel
+// next to a map pixel is found without a bounds test: Free[cx + 1][cy + 1] is 1 when cell (cx, cy)
+// is free, 0 for a wall and for the ring. Built once per walk (68 x 68 cells).
+struct WallRing {
+  static constexpr int kSide = MapSize + 2;
+  uint8_t Free[kSide][kSide] = {};
+  explicit WallRing(const GridMap& map);
+  // StepMayEnter(map, px, py). [Limit: px, py in -1..kMapPx]
+  bool MayEnter(int32_t px, int32_t py) const {
+    return Free[(px + CellPx) / CellPx][(py + CellPx) / CellPx] != 0;
   }
-  return -1;
+};
+
+// The pixels around p that may be entered: bit k for the neighbour in direction k. The eight
+// neighbours lie in at most two cell columns, that of p.X - 1 and that of p.X + 1 (p.X itself lies
+// in the first, or in the second when it is a cell's first pixel column), and likewise two rows;
+// so four cell tests and a table give all eight. [Limit: p on the map]
+namespace around {
+// Index: bit 5 p.X is a cell's first column, bit 4 p.Y a cell's first row, bits 0..3 the four
+// tests (bit 2 * row + column; column 0 is p.X - 1's, row 0 is p.Y - 1's).
+inline constexpr std::array<uint8_t, 64> kMasks = [] {
+  std::array<uint8_t, 64> masks{};
+  for (std::size_t i = 0; i < masks.size(); ++i) {
+    const auto side = [](int d, bool first) { return d < 0 ? 0 : (d > 0 || first ? 1 : 0); };
+    for (int k = 0; k < 8; ++k) {
+      const int bit = 2 * side(Dir8Y[k], (i & 16) != 0) + side(Dir8X[k], (i & 32) != 0);
+      if ((i >> bit) & 1u) masks[i] = static_cast<uint8_t>(masks[i] | (1 << k));
+    }
+  }
+  return masks;
+}();
+}  // namespace around
+
+inline uint8_t EnterableAround(const WallRing& walls, Pixel p) {
+  const int tests = walls.MayEnter(p.X - 1, p.Y - 1) | walls.MayEnter(p.X + 1, p.Y - 1) << 1 |
+                    walls.MayEnter(p.X - 1, p.Y + 1) << 2 | walls.MayEnter(p.X + 1, p.Y + 1) << 3;
+  const int first = (p.X % CellPx == 0 ? 32 : 0) | (p.Y % CellPx == 0 ? 16 : 0);
+  return around::kMasks[static_cast<std::size_t>(first | tests)];
+}
+
+// The 8 bits of `bits` turned so that bit s comes to bit 0. [Limit: s in 0..7]
+inline unsigned RotateRight8(uint8_t bits, int s) {
+  const unsigned b = bits;
+  return ((b >> s) | (b << (8 - s))) & 0xFFu;
+}
+
+// The first direction of `around` (EnterableAround) turning clockwise from `from`, `from`
+// itself first; -1 when there is none.
+inline int FirstClockwise(uint8_t around, int from) {
+  const unsigned turned = RotateRight8(around, Wrap8(from));
+  return turned == 0 ? -1 : Wrap8(from + std::countr_zero(turned));
+}
+
+// The same turning counter-clockwise.
+inline int FirstCounterClockwise(uint8_t around, int from) {
+  const unsigned turned = RotateRight8(around, Wrap8(from + 1));
+  return turned == 0 ? -1 : Wrap8(from - std::countl_zero(static_cast<uint8_t>(turned)));
+}
+
+// The next step along the wall after a step with heading `heading`: the first pixel that may
+// be entered from heading - 2 on, clockwise (the left hand; the right hand is the mirror image);
+// -1 when no pixel around p may be entered.
+inline int FollowStep(uint8_t around, int heading, Hand hand) {
+  return hand == Hand::Left ? FirstClockwise(around, heading - 2)
+                            : FirstCounterClockwise(around, heading + 2);
+}
+inline int FollowStep(const WallRing& walls, Pixel p, int heading, Hand hand) {
+  return FollowStep(EnterableAround(walls, p), heading, hand);
 }
 
 // The first step at a hit whose blocked direction is `blocked`: turning right, so that the wall
 // is on the left; -1 when no pixel around p may be entered.
-inline int TurnAtHit(const GridMap& map, Pixel p, int blocked) {
-  for (int i = 1; i < 8; ++i) {
-    const int k = Wrap8(blocked + i);
-    if (MayEnter(map, Neighbour(p, k))) return k;
-  }
-  return -1;
+inline int TurnAtHit(uint8_t around, int blocked) {
+  return FirstClockwise(static_cast<uint8_t>(around & ~(1u << Wrap8(blocked))), blocked + 1);
+}
+inline int TurnAtHit(const WallRing& walls, Pixel p, int blocked) {
+  return TurnAtHit(EnterableAround(walls, p), blocked);
+}
+
+// Whether direction k of `around` (EnterableAround) may be entered.
+inline bool Enterable(uint8_t around, int k) {
+  return ((around >> k) & 1) != 0;
 }
 
 // The neighbour of p that may be entered and lies nearest the target, strictly nearer than p
@@ -212,7 +279,7 @@ struct Lap {
 
 // Steps of one whole lap of the wall from hit point h whose first step is `first` (Lap); at most
 // kBugStepLimit.
-int32_t LapLength(const GridMap& map, Pixel h, int first);
+int32_t LapLength(const WallRing& walls, Pixel h, int first);
 
 // The first hit of a walk, kept for the bound: the wall's lap from there is P.
 struct FirstHit {
@@ -224,24 +291,57 @@ struct FirstHit {
     At = p;
     Step = turn;
   }
-  int32_t LapSteps(const GridMap& map) const { return Step < 0 ? 0 : LapLength(map, At, Step); }
+  int32_t LapSteps(const WallRing& walls) const {
+    return Step < 0 ? 0 : LapLength(walls, At, Step);
+  }
 };
 
 // The m-line's crossings of the walls: how often its pixels change between those that may be
 // entered and those that may not, walking it from its start to its target.
 int32_t MLineCrossings(const GridMap& map, const MLine& line);
 
+// A decision without its numbers: what a walk that keeps no decisions needs, small enough to
+// come back in a register. Drive and the walkers build either this or a full BugDecision, by the
+// same rule code.
+struct BugMove {
+  int32_t Dir = -1;  // the step's Dir8 index; -1: the zero step
+  BugStepKind Kind = BugStepKind::Arrived;
+};
+
+// True for a full decision, which carries the numbers of an explanation.
+template <typename D>
+inline constexpr bool kKeepsNotes = std::is_same_v<D, BugDecision>;
+
 // A decision at p of `kind`, stepping in direction `dir` (-1: the zero step).
-inline BugDecision DecisionAt(Pixel p, BugStepKind kind, int dir) {
-  BugDecision d;
-  d.X = static_cast<int16_t>(p.X);
-  d.Y = static_cast<int16_t>(p.Y);
+template <typename D = BugDecision>
+inline D DecisionAt(Pixel p, BugStepKind kind, int dir) {
+  D d;
   d.Kind = kind;
-  if (dir >= 0) {
-    d.StepX = static_cast<int8_t>(Dir8X[dir]);
-    d.StepY = static_cast<int8_t>(Dir8Y[dir]);
+  if constexpr (kKeepsNotes<D>) {
+    d.X = static_cast<int16_t>(p.X);
+    d.Y = static_cast<int16_t>(p.Y);
+    if (dir >= 0) {
+      d.StepX = static_cast<int8_t>(Dir8X[dir]);
+      d.StepY = static_cast<int8_t>(Dir8Y[dir]);
+    }
+  } else {
+    d.Dir = dir;
   }
   return d;
+}
+
+// The step of a decision of either kind.
+inline int32_t StepX(const BugDecision& d) {
+  return d.StepX;
+}
+inline int32_t StepY(const BugDecision& d) {
+  return d.StepY;
+}
+inline int32_t StepX(const BugMove& d) {
+  return d.Dir < 0 ? 0 : Dir8X[d.Dir];
+}
+inline int32_t StepY(const BugMove& d) {
+  return d.Dir < 0 ? 0 : Dir8Y[d.Dir];
 }
 
 }  // namespace contournav::bug_rules

@@ -10,12 +10,18 @@ namespace contournav {
 using bug_rules::Pixel;
 namespace bug_rules {
 
-int32_t LapLength(const GridMap& map, Pixel h, int first) {
+WallRing::WallRing(const GridMap& map) {
+  for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < MapSize; ++y) Free[x + 1][y + 1] = map.CellStates[x][y] != csWall;
+  }
+}
+
+int32_t LapLength(const WallRing& walls, Pixel h, int first) {
   Pixel p = Neighbour(h, first);
   Lap lap{p};
   int heading = first;
   for (int32_t steps = 0; steps < kBugStepLimit; ++steps) {
-    const int k = FollowStep(map, p, heading, Hand::Left);
+    const int k = FollowStep(walls, p, heading, Hand::Left);
     if (k < 0 || lap.Closes(p, k)) return steps;
     p = Neighbour(p, k);
     heading = k;

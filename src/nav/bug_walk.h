@@ -23,8 +23,9 @@
 // walker traces it, n the m-line's crossings of the wall).
 //
 // Each walk hands out one BugDecision per position, made by the same rule that moves the walker,
-// with the numbers an explanation needs. Cost: a few cell tests per step; no memory beyond the
-// decisions kept (28 bytes each, one per step).
+// with the numbers an explanation needs; a walk that keeps no decisions builds none. Cost: four
+// cell tests and a table look-up per step; 4.9 kB for a copy of the cells' walls per walk, and
+// the decisions kept (28 bytes each, one per step).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
-// The three rival walkers as small state machines that one driver (bug_walk.cpp) runs: each
-// Decide(p) makes the decision at position p, hands it back with the numbers it kept, and takes
+// The three rival walkers as small state machines that one driver (bug_drive.h) runs: each
+// Decide<D>(p) makes the decision at position p, hands it back with the numbers it kept (D is
+// BugDecision) or the step alone (D is BugMove, for a walk that keeps no decisions), and takes
 // the step into its own state. Internal to nav/.
 #pragma once
 
@@ -26,16 +27,20 @@ class Bug0Walker {
  public:
   static constexpr bool kMayLoop = true;
   static constexpr int32_t kStepLimit = kRouteStepLimit;
-  Bug0Walker(const GridMap& map, Pixel start, Pixel target)
-      : map_(&map), target_(target), origin_(start) {}
-  BugDecision Decide(Pixel p);
+  Bug0Walker(const WallRing& walls, Pixel start, Pixel target)
+      : walls_(&walls), target_(target), origin_(start) {}
+  template <typename D>
+  D Decide(Pixel p);
   Bug0State State(Pixel p) const {
     return following_ ? Bug0State{p, true, heading_, {}} : Bug0State{p, false, -1, origin_};
   }
   void FillBound(BugResult&) const {}
 
  private:
-  const GridMap* map_;
+  template <typename D>
+  D Noted(D d);
+
+  const WallRing* walls_;
   Pixel target_;
   Pixel origin_;  // where the line it heads along sets off
   bool following_ = false;
@@ -49,20 +54,27 @@ class Bug1Walker {
  public:
   static constexpr bool kMayLoop = false;
   static constexpr int32_t kStepLimit = kBugStepLimit;
-  Bug1Walker(const GridMap& map, Pixel start, Pixel target)
-      : map_(&map), start_(start), target_(target), origin_(start) {}
-  BugDecision Decide(Pixel p);
+  Bug1Walker(const GridMap& map, const WallRing& walls, Pixel start, Pixel target)
+      : map_(&map), walls_(&walls), start_(start), target_(target), origin_(start) {}
+  template <typename D>
+  D Decide(Pixel p);
   void FillBound(BugResult& result) const;
 
  private:
   enum class Mode : uint8_t { Heading, Lap, ToLeave };
-  BugDecision OnLap(Pixel p);
-  BugDecision BackAtHit(Pixel p);
-  BugDecision OnWayToLeave(Pixel p);
-  BugDecision Leave(Pixel p, BugStepKind kind);
-  BugDecision Noted(BugDecision d) const;
+  template <typename D>
+  D OnLap(Pixel p);
+  template <typename D>
+  D BackAtHit(Pixel p);
+  template <typename D>
+  D OnWayToLeave(Pixel p);
+  template <typename D>
+  D Leave(Pixel p, BugStepKind kind);
+  template <typename D>
+  D Noted(D d) const;
 
   const GridMap* map_;
+  const WallRing* walls_;
   Pixel start_;
   Pixel target_;
   Pixel origin_;  // where the line it heads along sets off
@@ -85,15 +97,20 @@ class Bug2Walker {
  public:
   static constexpr bool kMayLoop = false;
   static constexpr int32_t kStepLimit = kBugStepLimit;
-  Bug2Walker(const GridMap& map, Pixel start, Pixel target) : map_(&map), line_{start, target} {}
-  BugDecision Decide(Pixel p);
+  Bug2Walker(const GridMap& map, const WallRing& walls, Pixel start, Pixel target)
+      : map_(&map), walls_(&walls), line_{start, target} {}
+  template <typename D>
+  D Decide(Pixel p);
   void FillBound(BugResult& result) const;
 
  private:
-  BugDecision OnWall(Pixel p);
-  BugDecision Noted(BugDecision d) const;
+  template <typename D>
+  D OnWall(Pixel p);
+  template <typename D>
+  D Noted(D d) const;
 
   const GridMap* map_;
+  const WallRing* walls_;
   MLine line_;
   bool following_ = false;
   int heading_ = -1;

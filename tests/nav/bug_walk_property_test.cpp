@@ -167,6 +167,50 @@ TEST(BugWalkPropertyTest, Bug1AndBug2ArriveOnEveryExampleMap) {
   }
 }
 
+// A walk that keeps no decisions takes a path of its own through the walkers (it builds only
+// each step): it must come to exactly the result of the same walk with its decisions kept, on
+// random maps toward random targets and on every example map toward its own, with and without
+// the bound.
+TEST(BugWalkPropertyTest, AWalkWithoutItsDecisionsHasTheSameResult) {
+  std::mt19937 rng(1219);
+  std::vector<std::unique_ptr<GridMap>> maps = PropertyMaps();
+  for (std::size_t m = 0; m < maps.size(); ++m) {
+    GridMap& map = *maps[m];
+    const std::vector<RouteStart> free = FreePixels(map);
+    std::uniform_int_distribution<std::size_t> pick(0, free.size() - 1);
+    for (int w = 0; w < 2; ++w) {
+      if (map.TargetX < 0 || w > 0) {
+        const RouteStart target = free[pick(rng)];
+        map.TargetX = target.X;
+        map.TargetY = target.Y;
+      }
+      for (int s = 0; s < 6; ++s) {
+        const RouteStart start = free[pick(rng)];
+        for (Walker walker : kRivals) {
+          SCOPED_TRACE(::testing::Message()
+                       << WalkerName(walker) << " on map " << m << ", target " << map.TargetX
+                       << ", " << map.TargetY << ", start " << start.X << ", " << start.Y);
+          const BugResult kept = RecordBugWalk(map, walker, start).Result;
+          for (bool withBound : {true, false}) {
+            const BugResult bare = WalkBug(map, walker, start, nullptr, withBound);
+            EXPECT_EQ(bare.Outcome, kept.Outcome);
+            EXPECT_EQ(bare.Steps, kept.Steps);
+            EXPECT_DOUBLE_EQ(bare.EuclideanLength, kept.EuclideanLength);
+            EXPECT_EQ(bare.Hits, kept.Hits);
+            EXPECT_EQ(bare.HasBound, withBound && kept.HasBound);
+            if (!withBound) continue;
+            EXPECT_DOUBLE_EQ(bare.Bound, kept.Bound);
+            EXPECT_EQ(bare.BoundaryLength, kept.BoundaryLength);
+            EXPECT_EQ(bare.Crossings, kept.Crossings);
+            EXPECT_EQ(bare.OverBound, kept.OverBound);
+            EXPECT_EQ(bare.Loop.has_value(), kept.Loop.has_value());
+          }
+        }
+      }
+    }
+  }
+}
+
 // Pixels within sqrt(1/2) px of the segment s-t (brute force over the segment's box).
 bool OnSegmentBand(RouteStart s, RouteStart t, int x, int y) {
   const double vx = t.X - s.X, vy = t.Y - s.Y;
