@@ -183,7 +183,8 @@ def set_range(page, selector, value):
     page.driver.execute_script("""
         const r = document.querySelector(arguments[0]);
         r.value = String(arguments[1]);
-        r.dispatchEvent(new Event('input'));""", selector, value)
+        r.dispatchEvent(new Event('input'));
+        r.dispatchEvent(new Event('change'));""", selector, value)
 
 
 def check_zoom_scrubber(page):
