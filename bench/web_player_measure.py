@@ -64,6 +64,38 @@ function next(i) {
 next(0);
 """
 
+# Each seek until its frame is on the canvas: the handler (the player moved, the picture put
+# on the canvas, the texts set) and then the browser's own work for the next frame (styles,
+# layout, paint, the canvas handed to the compositor), which ends when a task posted from the
+# frame's first callback runs. The wait for that frame is left out: it is the display's, not the
+# seek's. The seeks come one a frame, as a hand moving the scrubber makes them.
+SEEKS_TO_FRAME = """
+const done = arguments[arguments.length - 1];
+const scrubber = document.getElementById('PlayerScrubber');
+const steps = arguments[0];
+const times = [];
+function next(i) {
+  if (i === steps.length) {
+    done(times);
+    return;
+  }
+  const begin = performance.now();
+  scrubber.value = steps[i];
+  scrubber.dispatchEvent(new Event('input'));
+  const handled = performance.now() - begin;
+  requestAnimationFrame(() => {
+    const frame = performance.now();
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      times.push(handled + performance.now() - frame);
+      next(i + 1);
+    };
+    channel.port2.postMessage(0);
+  });
+}
+next(0);
+"""
+
 SEEKS = """
 const scrubber = document.getElementById('PlayerScrubber');
 const times = [];
@@ -149,7 +181,7 @@ def main():
     print(f"page files: {sum(sizes.values()) / 1024:.0f} KB "
           + ", ".join(f"{name} {size / 1024:.0f} KB" for name, size in sizes.items()))
     with tempfile.TemporaryDirectory(prefix="contournav-player-measure-") as temp:
-        server, url = browser.serve(page_dir)
+        server, url = browser.serve(page_dir, isolated=True)
         driver = browser.start_browser(pathlib.Path(temp))
         try:
             page = browser.Page(driver, url, pathlib.Path(temp))
@@ -158,8 +190,13 @@ def main():
             steps = [draw.randrange(last + 1) for _ in range(300)]
             driver.execute_script(SEEKS, steps[:20])  # warm up
             times = sorted(driver.execute_script(SEEKS, steps))
-            print(f"{'race' if rival else 'walk'} of {last} steps; seek handled: median {statistics.median(times):.2f} ms, "
-                  f"95th percentile {times[int(0.95 * len(times))]:.2f} ms, max {times[-1]:.2f} ms")
+            print(f"{'race' if rival else 'walk'} of {last} steps; seek handled (300 in a row): median "
+                  f"{statistics.median(times):.3f} ms, 95th percentile "
+                  f"{times[int(0.95 * len(times))]:.3f} ms, max {times[-1]:.3f} ms")
+            framed = sorted(driver.execute_async_script(SEEKS_TO_FRAME, steps))
+            print(f"seek to its frame on the canvas (one a frame, the wait for the frame left "
+                  f"out): median {statistics.median(framed):.3f} ms, 95th percentile "
+                  f"{framed[int(0.95 * len(framed))]:.3f} ms, max {framed[-1]:.3f} ms")
             shown = sorted(driver.execute_async_script(SEEKS_SHOWN, steps[:100]))
             print(f"seek to the next frame: median {statistics.median(shown):.1f} ms, "
                   f"95th percentile {shown[95]:.1f} ms, max {shown[-1]:.1f} ms")
