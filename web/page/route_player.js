@@ -18,9 +18,9 @@
 // picture follows 20 times a second and the texts and the scrubber four times a second
 // (nobody reads sixty sentences a second, and each costs a layout); a pause or any move by hand
 // shows the cursor's picture and words at once. A hand moving the player on quickly (dragging a
-// scrubber, a held key) sees the picture follow every move
-// and the scrubbers and texts four times a second, as while playing, and the exact step at once
-// when it lets go; a text is set only when it changed.
+// scrubber, a held key) sees the picture follow every move and the scrubbers and texts four times
+// a second, as while playing, and the exact step at once when it lets go; a text is set only when
+// it changed.
 import { onLanguageChange, phraseText, phrasesText, tr, trCount } from './language.js';
 import { fillLegend } from './legend.js';
 import { messageBoxOpen } from './message_box.js';
@@ -207,7 +207,7 @@ export class RoutePlayerPanel {
       setHidden(this.loopButton, true);
       return;
     }
-    const words = this.session.playerWords();
+    const words = player.playerWords();
     setText(this.stepLine, phraseText(words.step));
     setHidden(this.shortestLine, words.shortest === null);
     setText(this.shortestLine, words.shortest ? phraseText(words.shortest) : '');
