@@ -151,6 +151,37 @@ void BM_PlayerSeekEveryStepKept(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerSeekEveryStepKept)->Unit(benchmark::kMicrosecond);
 
+// The walk the page's measuring script seeks in (bench/web_player_measure.py): the pillars
+// example, the target at client pixel (430, 300), the walk from (40, 360), the report off, which
+// gives up after 65535 steps and whose route covers most of the map. Seeks to random steps of
+// it, each shown end to end as BM_PlayerSeek's: the native figure the page's seek is held to.
+void BM_PlayerSeekPagesWalk(benchmark::State& state) {
+  auto session = std::make_unique<EditingSession>(0xEFEFEF);
+  session->OpenExample("pillars", 1);
+  session->EnterMoveMode();
+  session->SetShowReport(false);
+  session->SetPlayerOpen(true);
+  session->Press(MouseButton::Right, 430, 300);
+  session->Press(MouseButton::Left, 40, 360);
+  const RoutePlayer& player = session->Player();
+  if (player.LastStep() != 65535) state.SkipWithError("the walk did not give up");
+  std::vector<uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
+  HandToView(session->Image(), session->TakeChangedRect(), frame);
+  uint32_t lcg = 12345;
+  int64_t pixels = 0;
+  for (auto _ : state) {
+    lcg = lcg * 1664525u + 1013904223u;
+    session->PlayerSeekTo(static_cast<int32_t>(lcg >> 16));
+    const PixelRect changed = session->TakeChangedRect();
+    pixels += int64_t{changed.Right - changed.Left} * (changed.Bottom - changed.Top);
+    HandToView(session->Image(), changed, frame);
+    benchmark::ClobberMemory();
+  }
+  state.counters["changed_pixels"] =
+      static_cast<double>(pixels) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PlayerSeekPagesWalk)->Unit(benchmark::kMicrosecond);
+
 // One second of playback at 1,000 steps a second, as 60 timer ticks each handed to the view. The
 // counter cpu_us_per_second is the thread's CPU time per second played, in microseconds: 10,000
 // is 1 % of one core.

@@ -8,7 +8,10 @@ Usage: /usr/bin/python3 bench/web_player_measure.py [--rival Bug0|Bug1|Bug2 [--s
 PAGE_DIR is the built page (build-web/page after scripts/web.sh). The walk is the longest there
 is: on the example where walks loop, one that gives up after 65535 steps. Seeks go to random
 steps of it, forward and backward, timed in the page around the scrubber's handler (the player
-moved, the picture put on the canvas, the texts set) and to the next animation frame. The busy
+moved, the picture put on the canvas, the texts set), to its frame on the canvas (the handler and
+the browser's work for that frame, the wait for the frame left out: median and 95th percentile;
+bench/session_bench's BM_PlayerSeekPagesWalk is the native seek in the same walk) and to the next
+animation frame. The page is cross-origin isolated, so its clock counts microseconds. The busy
 time is CPU time from /proc over SECONDS (10 by default) of playback and of the idle page: the
 renderer's main thread, where the page runs, and all of Chromium's processes (compositing
 included). With --rival the walk is raced against that rival (the rival chosen in the player's
@@ -42,11 +45,16 @@ box.value = [...box.options].find((o) => o.textContent === arguments[0]).value;
 box.dispatchEvent(new Event('change'));
 """
 
-# Each seek, and the time until the next animation frame after it: the picture on the screen.
-SEEKS_SHOWN = """
+# Each seek, one a frame as a hand moving the scrubber makes them, timed to its frame. With
+# arguments[1] false: to the next animation frame, the picture on the screen. With true: to its
+# frame on the canvas, the handler (the player moved, the picture put on the canvas, the texts
+# set) and then the browser's own work for that frame (styles, layout, paint, the canvas handed
+# to the compositor), which ends when a task posted from the frame's first callback runs; the
+# wait for the frame is left out, being the display's and not the seek's.
+SEEKS_FRAMED = """
 const done = arguments[arguments.length - 1];
 const scrubber = document.getElementById('PlayerScrubber');
-const steps = arguments[0];
+const [steps, workOnly] = arguments;
 const times = [];
 function next(i) {
   if (i === steps.length) {
@@ -56,9 +64,20 @@ function next(i) {
   const begin = performance.now();
   scrubber.value = steps[i];
   scrubber.dispatchEvent(new Event('input'));
+  const handled = performance.now() - begin;
   requestAnimationFrame(() => {
-    times.push(performance.now() - begin);
-    next(i + 1);
+    const frame = performance.now();
+    if (!workOnly) {
+      times.push(frame - begin);
+      next(i + 1);
+      return;
+    }
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      times.push(handled + performance.now() - frame);
+      next(i + 1);
+    };
+    channel.port2.postMessage(0);
   });
 }
 next(0);
@@ -149,7 +168,7 @@ def main():
     print(f"page files: {sum(sizes.values()) / 1024:.0f} KB "
           + ", ".join(f"{name} {size / 1024:.0f} KB" for name, size in sizes.items()))
     with tempfile.TemporaryDirectory(prefix="contournav-player-measure-") as temp:
-        server, url = browser.serve(page_dir)
+        server, url = browser.serve(page_dir, isolated=True)
         driver = browser.start_browser(pathlib.Path(temp))
         try:
             page = browser.Page(driver, url, pathlib.Path(temp))
@@ -158,9 +177,14 @@ def main():
             steps = [draw.randrange(last + 1) for _ in range(300)]
             driver.execute_script(SEEKS, steps[:20])  # warm up
             times = sorted(driver.execute_script(SEEKS, steps))
-            print(f"{'race' if rival else 'walk'} of {last} steps; seek handled: median {statistics.median(times):.2f} ms, "
-                  f"95th percentile {times[int(0.95 * len(times))]:.2f} ms, max {times[-1]:.2f} ms")
-            shown = sorted(driver.execute_async_script(SEEKS_SHOWN, steps[:100]))
+            print(f"{'race' if rival else 'walk'} of {last} steps; seek handled (300 in a row): median "
+                  f"{statistics.median(times):.3f} ms, 95th percentile "
+                  f"{times[int(0.95 * len(times))]:.3f} ms, max {times[-1]:.3f} ms")
+            framed = sorted(driver.execute_async_script(SEEKS_FRAMED, steps, True))
+            print(f"seek to its frame on the canvas (one a frame, the wait for the frame left "
+                  f"out): median {statistics.median(framed):.3f} ms, 95th percentile "
+                  f"{framed[int(0.95 * len(framed))]:.3f} ms, max {framed[-1]:.3f} ms")
+            shown = sorted(driver.execute_async_script(SEEKS_FRAMED, steps[:100], False))
             print(f"seek to the next frame: median {statistics.median(shown):.1f} ms, "
                   f"95th percentile {shown[95]:.1f} ms, max {shown[-1]:.1f} ms")
             time.sleep(1)  # the walk's map kept in the browser's storage, and quiet

@@ -4,7 +4,8 @@
 // the outcome from their return values and from the few getters below. The image reaches the
 // canvas without a copy in JavaScript: cn_take_changed() says which rectangle of the session's
 // retained image changed and brings that rectangle of cn_canvas_pixels(), the image in the
-// canvas's own byte order, up to date, which the page hands to the canvas as it is. Map files
+// canvas's own byte order, up to date, which the page hands to the canvas as it is (only what
+// differs from what the canvas holds). Map files
 // travel through one byte buffer in the module's memory: Save encodes into it, Load decodes what
 // the page copied into it. Nothing here holds a text: the page turns the numbers into the window's
 // texts, and the route player's sentences, which come as phrases (JSON), into words through the
@@ -22,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "canvas_pixels.h"
 #include "import/map_import.h"
 #include "map/map_file.h"
 #include "maps/example_maps.h"
@@ -77,20 +79,12 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* cn_canvas_pixels() {
 }
 
 // The rectangle drawn since the last call, as four int32 values: left, top, right, bottom
-// (exclusive); right <= left when nothing changed. That rectangle of cn_canvas_pixels() is then
-// brought up to date.
+// (exclusive); right <= left when nothing changed. cn_canvas_pixels() is then up to date, and the
+// rectangle is narrowed to the pixels that differ from what it held, which the canvas already
+// shows (often none: a seek to a picture like the one before).
 EMSCRIPTEN_KEEPALIVE const int* cn_take_changed() {
-  lastChanged = session->TakeChangedRect();
-  const std::vector<TColor>& pixels = session->Image().Pixels();
-  const int width = EditingSession::kClientWidth;
-  for (int y = lastChanged.Top; y < lastChanged.Bottom; ++y) {
-    const auto row = static_cast<std::size_t>(y * width);
-    for (auto i = row + static_cast<std::size_t>(lastChanged.Left),
-              end = row + static_cast<std::size_t>(lastChanged.Right);
-         i < end; ++i) {
-      canvasPixels[i] = pixels[i] | 0xFF000000u;  // 0x00BBGGRR in memory is R, G, B, 0
-    }
-  }
+  lastChanged = web::UpdateCanvasPixels(session->Image().Pixels(), EditingSession::kClientWidth,
+                                        session->TakeChangedRect(), canvasPixels);
   return &lastChanged.Left;
 }
 static_assert(sizeof(PixelRect) == 4 * sizeof(int), "cn_take_changed hands out the four fields");

@@ -88,12 +88,20 @@ def check_no_page_errors(driver, allowed=()):
             raise Failure(f"the page reported an error: {message}")
 
 
-def serve(directory):
-    """A quiet http.server on a free 127.0.0.1 port, in a thread; returns (server, url)."""
+def serve(directory, isolated=False):
+    """A quiet http.server on a free 127.0.0.1 port, in a thread; returns (server, url). With
+    `isolated` the page is cross-origin isolated, so that its clock (performance.now) counts in
+    microseconds rather than in tenths of a millisecond."""
 
     class Quiet(http.server.SimpleHTTPRequestHandler):
         def log_message(self, *args):
             pass
+
+        def end_headers(self):
+            if isolated:
+                self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+                self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+            super().end_headers()
 
     handler = functools.partial(Quiet, directory=str(directory))
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)

@@ -183,7 +183,8 @@ def set_range(page, selector, value):
     page.driver.execute_script("""
         const r = document.querySelector(arguments[0]);
         r.value = String(arguments[1]);
-        r.dispatchEvent(new Event('input'));""", selector, value)
+        r.dispatchEvent(new Event('input'));
+        r.dispatchEvent(new Event('change'));""", selector, value)
 
 
 def check_zoom_scrubber(page):
@@ -211,6 +212,44 @@ def check_zoom_scrubber(page):
             raise Failure(f"{name}: the zoom spans {low}..{high} over {width} px")
 
 
+# A hand dragging the full scrubber: moves to steps 1000, 2000, ... in one go, far quicker than
+# texts are read; how often the step's line was set meanwhile and what it then says; with
+# arguments[1] the drag then lets go.
+QUICK_DRAG = """
+const scrubber = document.getElementById('PlayerScrubber');
+const line = document.getElementById('PlayerStep');
+const observer = new MutationObserver(() => {});
+observer.observe(line, {childList: true, characterData: true, subtree: true});
+for (let i = 1; i <= arguments[0]; ++i) {
+  scrubber.value = String(1000 * i);
+  scrubber.dispatchEvent(new Event('input'));
+}
+if (arguments[1]) scrubber.dispatchEvent(new Event('change'));
+const sets = observer.takeRecords().length;
+observer.disconnect();
+return [sets, line.textContent];
+"""
+
+
+def check_quick_drag(page):
+    """After check_zoom_scrubber: a quick drag shows the picture of every move at once, sets the
+    step's line at most once while it lasts, and says the exact step when it lets go, or a
+    moment later when no release comes."""
+    for moves, lets_go in ((40, True), (30, False)):
+        sets, said = page.driver.execute_script(QUICK_DRAG, moves, lets_go)
+        exact = f"Шаг {1000 * moves} из 65535"
+        if sets > 1:
+            raise Failure(f"a drag of {moves} moves set the step's line {sets} times")
+        if lets_go and not said.startswith(exact):
+            raise Failure(f"after the drag let go the player says {said!r}")
+        wait_for(exact, lambda: page.element("#PlayerStep").text.startswith(exact), seconds=2)
+        dragged = page.canvas_digest()
+        for step in (0, 1000 * moves):
+            set_range(page, "#PlayerScrubber", step)
+        if page.canvas_digest() != dragged:
+            raise Failure(f"the picture after a drag of {moves} moves is not its last step's")
+
+
 def main():
     page_dir = pathlib.Path(sys.argv[1])
     results = []
@@ -230,7 +269,9 @@ def main():
                     driver.quit()
             driver = start_browser(workdir / "downloads")
             try:
-                check_zoom_scrubber(Page(driver, url, workdir))
+                zoomed = Page(driver, url, workdir)
+                check_zoom_scrubber(zoomed)
+                check_quick_drag(zoomed)
                 check_no_page_errors(driver)
             finally:
                 driver.quit()

@@ -135,7 +135,8 @@ def build_scenario():
     s.checkpoint("scrubbed", ["seek 377"], lambda page: page.driver.execute_script("""
         const scrubber = document.getElementById('PlayerScrubber');
         scrubber.value = 377;
-        scrubber.dispatchEvent(new Event('input'));"""))
+        scrubber.dispatchEvent(new Event('input'));
+        scrubber.dispatchEvent(new Event('change'));"""))
     s.button("shortest", "PlayerShortest input", "shortest 1")
     def english(page):
         Select(page.element("#languageBox")).select_by_value("en")

@@ -17,7 +17,10 @@
 // since the one before, so a slow frame moves on by more steps, not later. While it plays, the
 // picture follows 20 times a second and the texts and the scrubber four times a second
 // (nobody reads sixty sentences a second, and each costs a layout); a pause or any move by hand
-// shows the cursor's picture and words at once.
+// shows the cursor's picture and words at once. A hand moving the player on quickly (dragging a
+// scrubber, a held key) sees the picture follow every move and the scrubbers and texts four times
+// a second, as while playing, and the exact step at once when it lets go; a text is set only when
+// it changed.
 import { onLanguageChange, phraseText, phrasesText, tr, trCount } from './language.js';
 import { fillLegend } from './legend.js';
 import { messageBoxOpen } from './message_box.js';
@@ -38,6 +41,18 @@ export function speedAt(position) {
   return 10 ** (position / 100);
 }
 
+// Sets a text, a flag or a value only when it changed: the browser lays out again what was set.
+function setText(element, text) {
+  if (element.textContent !== text) element.textContent = text;
+}
+function setHidden(element, hidden) {
+  if (element.hidden !== hidden) element.hidden = hidden;
+}
+function setValue(input, name, number) {
+  const text = String(number);
+  if (input[name] !== text) input[name] = text;
+}
+
 export class RoutePlayerPanel {
   constructor(session, view) {
     this.session = session;
@@ -50,7 +65,8 @@ export class RoutePlayerPanel {
       previousChange: byId('PlayerPreviousChange'), nextChange: byId('PlayerNextChange'),
     };
     this.scrubber = byId('PlayerScrubber');
-    this.zoom = new ZoomScrubber(session, this.scrubber, (step) => this.seek(step));
+    this.zoom = new ZoomScrubber(session, this.scrubber, (step) => this.seek(step, true),
+                                 () => this.textsNow());
     this.speed = byId('PlayerSpeed');
     this.speedLabel = byId('PlayerSpeedLabel');
     this.shortest = byId('PlayerShortest').querySelector('input');
@@ -64,6 +80,8 @@ export class RoutePlayerPanel {
     this.frame = null;  // the pending animation frame's id
     this.wait = null;  // the pending pause before the next frame is asked for
     this.moving = false;  // while the panel itself shows a move
+    this.refreshTime = null;  // when the controls and texts last followed [Units: ms]
+    this.handRefresh = null;  // the pending refresh after a quick move by hand (a timeout's id)
     this.race = new RacePanel(session, () => this.moved());
     this.createLegend();
     this.connectControls();
@@ -87,7 +105,9 @@ export class RoutePlayerPanel {
     b.play.addEventListener('click', () => this.setPlaying(!player.playerPlaying));
     b.previousChange.addEventListener('click', () => this.kindChange(-1));
     b.nextChange.addEventListener('click', () => this.kindChange(+1));
-    this.scrubber.addEventListener('input', () => this.seek(Number(this.scrubber.value)));
+    // A drag of a scrubber reports 'input' at every move and 'change' when it lets go.
+    this.scrubber.addEventListener('input', () => this.seek(Number(this.scrubber.value), true));
+    this.scrubber.addEventListener('change', () => this.textsNow());
     this.speed.addEventListener('input', () => {
       player.playerSetSpeed(speedAt(Number(this.speed.value)));
       this.showSpeed();
@@ -101,6 +121,8 @@ export class RoutePlayerPanel {
       if (start >= 0) this.seek(start);
     });
     this.toggleButton.addEventListener('click', () => this.setOpen(!player.playerOpen));
+    // A held key's moves end when it is let go.
+    document.addEventListener('keyup', () => this.textsNow());
     // The buttons keep the keys with the page: a click does not leave the focus on them.
     for (const button of [...Object.values(b), this.loopButton]) {
       button.addEventListener('mousedown', (e) => e.preventDefault());
@@ -120,6 +142,7 @@ export class RoutePlayerPanel {
     if (!open) this.stopFrames();
     this.session.setPlayerOpen(open);
     this.panel.hidden = !open;
+    this.zoom.invalidateWidth();
     this.toggleButton.setAttribute('aria-pressed', String(open));
     this.moved();
   }
@@ -148,6 +171,7 @@ export class RoutePlayerPanel {
     this.speed.setAttribute('aria-label', tr('contournav::Page', 'Скорость'));
     this.setLegendTexts();
     this.showSpeed();
+    this.zoom.invalidateWidth();
     this.refresh();
   }
 
@@ -156,36 +180,40 @@ export class RoutePlayerPanel {
                                           Math.round(this.session.playerSpeed));
   }
 
-  // The controls and texts as the player now is, as the window's panel shows them.
+  // The controls and texts as the player now is, as the window's panel shows them. Only what
+  // changed is set: each text set costs the browser a layout of the panel.
   refresh() {
+    this.refreshTime = performance.now();
+    clearTimeout(this.handRefresh);
+    this.handRefresh = null;
     const player = this.session;
     this.race.refresh();
     const loaded = player.playerLoaded;
     // A walk that starts inside a wall has nothing to play.
     const playable = loaded && !player.playerStartsInWall;
     for (const control of [...Object.values(this.buttons), this.scrubber, this.shortest]) {
-      control.disabled = !playable;
+      if (control.disabled === playable) control.disabled = !playable;
     }
     this.zoom.disabled = !playable;
-    this.buttons.play.textContent = player.playerPlaying ? '❚❚' : '▶';
+    setText(this.buttons.play, player.playerPlaying ? '❚❚' : '▶');
     this.shortest.checked = player.playerShowShortest;
-    this.scrubber.max = String(loaded ? player.playerLastStep : 0);
-    this.scrubber.value = String(loaded ? player.playerStep : 0);
+    setValue(this.scrubber, 'max', loaded ? player.playerLastStep : 0);
+    setValue(this.scrubber, 'value', loaded ? player.playerStep : 0);
     this.zoom.show(loaded ? player.playerStep : 0, loaded ? player.playerLastStep : 0);
     if (!loaded) {
-      this.stepLine.textContent = tr('contournav::RoutePlayerPanel', 'Пройдите дорогу: она появится здесь шаг за шагом.');
-      for (const line of [this.shortestLine, this.decision, this.loop]) line.textContent = '';
-      this.shortestLine.hidden = true;
-      this.loopButton.hidden = true;
+      setText(this.stepLine, tr('contournav::RoutePlayerPanel', 'Пройдите дорогу: она появится здесь шаг за шагом.'));
+      for (const line of [this.shortestLine, this.decision, this.loop]) setText(line, '');
+      setHidden(this.shortestLine, true);
+      setHidden(this.loopButton, true);
       return;
     }
     const words = player.playerWords();
-    this.stepLine.textContent = phraseText(words.step);
-    this.shortestLine.hidden = words.shortest === null;
-    this.shortestLine.textContent = words.shortest ? phraseText(words.shortest) : '';
-    this.decision.textContent = phrasesText(words.decision);
-    this.loop.textContent = words.loop ? phraseText(words.loop) : '';
-    this.loopButton.hidden = words.loop === null;
+    setText(this.stepLine, phraseText(words.step));
+    setHidden(this.shortestLine, words.shortest === null);
+    setText(this.shortestLine, words.shortest ? phraseText(words.shortest) : '');
+    setText(this.decision, phrasesText(words.decision));
+    setText(this.loop, words.loop ? phraseText(words.loop) : '');
+    setHidden(this.loopButton, words.loop === null);
   }
 
   // After the player moved: the picture, then the texts.
@@ -203,8 +231,26 @@ export class RoutePlayerPanel {
     }
   }
 
-  seek(step) {
-    if (this.session.playerSeek(step)) this.moved();
+  // `quick`: one of a hand's moves that come on quickly (a drag, a held key), whose controls and
+  // texts follow at most every kPlayingTextsMs; else a whole move, shown with its texts at once.
+  seek(step, quick = false) {
+    if (!this.session.playerSeek(step)) return;
+    if (!quick) {
+      this.moved();
+      return;
+    }
+    this.showPicture();
+    const now = performance.now();
+    if (this.refreshTime === null || now - this.refreshTime >= kPlayingTextsMs) {
+      this.refresh();
+    } else if (this.handRefresh === null) {
+      this.handRefresh = setTimeout(() => this.refresh(), this.refreshTime + kPlayingTextsMs - now);
+    }
+  }
+
+  // The end of a quick move by hand: the controls and texts at once, when they still lag behind.
+  textsNow() {
+    if (this.handRefresh !== null) this.refresh();
   }
 
   kindChange(direction) {
@@ -298,8 +344,8 @@ export class RoutePlayerPanel {
     const player = this.session;
     const actions = {
       ' ': () => player.playerLoaded && this.setPlaying(!player.playerPlaying),
-      ArrowLeft: () => this.seek(player.playerStep - 1),
-      ArrowRight: () => this.seek(player.playerStep + 1),
+      ArrowLeft: () => this.seek(player.playerStep - 1, e.repeat),
+      ArrowRight: () => this.seek(player.playerStep + 1, e.repeat),
       Home: () => this.seek(0),
       End: () => this.seek(player.playerLastStep),
       PageUp: () => this.kindChange(-1),

@@ -5,8 +5,9 @@
 import { tr } from './language.js';
 
 export class ZoomScrubber {
-  // Made right after `scrubber` (the full one); onSeek(step) when the user moves it.
-  constructor(session, scrubber, onSeek) {
+  // Made right after `scrubber` (the full one); onSeek(step) at each move of the user's,
+  // onLetGo() when the user lets it go.
+  constructor(session, scrubber, onSeek, onLetGo) {
     this.session = session;
     this.window = [0, 0];
     this.lastStep = 0;
@@ -17,7 +18,20 @@ export class ZoomScrubber {
     this.input.step = '1';
     scrubber.after(this.input);
     this.input.addEventListener('input', () => onSeek(Number(this.input.value)));
-    new ResizeObserver(() => this.show(Number(this.input.value), this.lastStep)).observe(this.input);
+    this.input.addEventListener('change', () => onLetGo());
+    // Its width [Units: CSS px], read where the layout is fresh: reading it after a move would
+    // make the browser lay out the page at once, on every move. null: not read since it may have
+    // changed (the panel opened, the language changed), read at the next show().
+    this.pixels = null;
+    new ResizeObserver(() => {
+      this.pixels = null;
+      this.show(Number(this.input.value), this.lastStep);
+    }).observe(this.input);
+  }
+
+  // The width may have changed since it was last read.
+  invalidateWidth() {
+    this.pixels = null;
   }
 
   setTexts() {
@@ -31,10 +45,11 @@ export class ZoomScrubber {
   // The player at `step` of a walk of `lastStep` steps: the window follows, the handle is on it.
   show(step, lastStep) {
     this.lastStep = lastStep;
-    this.window = this.session.followStep(this.window, step, lastStep,
-                                          Math.round(this.input.clientWidth));
-    this.input.min = String(this.window[0]);
-    this.input.max = String(this.window[1]);
-    this.input.value = String(step);
+    if (this.pixels === null) this.pixels = Math.round(this.input.clientWidth);
+    this.window = this.session.followStep(this.window, step, lastStep, this.pixels);
+    // Set only when changed: each change costs the browser a layout and paint of the slider.
+    for (const [name, value] of [['min', this.window[0]], ['max', this.window[1]], ['value', step]]) {
+      if (this.input[name] !== String(value)) this.input[name] = String(value);
+    }
   }
 }
