@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "canvas/pixel_rect.h"
@@ -29,6 +30,16 @@ class Race {
   // draws: the clock is run on to the rival's end, the shortest route shown, the trail drawn to
   // the cursor. `picture` must outlive the race.
   void Start(RoutePlayer& player, RasterCanvas& picture, RivalWalk rival);
+  // The rival walked alone: the player, loaded with its walk hidden, keeps only the clock, which
+  // ends with the rival's walk; the trail is drawn to the cursor and each position's decision
+  // explained (Explanation). `rival` carries its decisions; `map` must outlive the walk.
+  void StartAlone(RoutePlayer& player, RasterCanvas& picture, const GridMap& map, RivalWalk rival);
+  // Walked alone: true from StartAlone until the race is stopped or dropped.
+  bool Alone() const { return running_ && map_ != nullptr; }
+  // Walked alone: the decision at the cursor explained, as the last Follow left it.
+  const std::optional<BugExplanation>& Explanation() const { return explanation_; }
+  // Draws the whole trail, as a walk drawn at once leaves it; returns the pixels touched.
+  PixelRect DrawWholeTrail();
   // Ends the race: the player draws again what lay under the trail, and its clock ends with the
   // walk again (the cursor no later than the walk's last step).
   void Stop(RoutePlayer& player);
@@ -57,6 +68,8 @@ class Race {
   // inside a part of the picture passes over the stretches that lie elsewhere.
   static constexpr std::size_t kStretch = 256;
 
+  // Takes the rival and runs the player's clock on to its end; draws nothing.
+  void Begin(RoutePlayer& player, RasterCanvas& picture, RivalWalk rival);
   // The pixels of the trail's positions [from, to).
   PixelRect TrailRect(std::size_t from, std::size_t to) const;
   // The trail's positions [0, drawn_) again inside `part`.
@@ -72,6 +85,8 @@ class Race {
   std::size_t drawn_ = 0;             // positions of the trail drawn: 0..drawn_ - 1
   std::vector<PixelRect> stretches_;  // the pixels of positions [k kStretch, (k + 1) kStretch)
   PixelRect changed_;
+  const GridMap* map_ = nullptr;  // walked alone: the map its decisions are explained on
+  std::optional<BugExplanation> explanation_;
 };
 
 }  // namespace contournav
