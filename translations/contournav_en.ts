@@ -1369,6 +1369,14 @@
         <source>нет</source>
         <translation>none</translation>
     </message>
+    <message>
+        <source>Идёт:</source>
+        <translation>Walking:</translation>
+    </message>
+    <message>
+        <source>Чья дорога играется: ContourNav или один из Bug-алгоритмов без гонки</source>
+        <translation>Whose walk is played: ContourNav&apos;s or one Bug walker&apos;s, with no race</translation>
+    </message>
 </context>
 <context>
     <name>contournav::RoutePlayerPanel</name>
