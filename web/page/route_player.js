@@ -185,7 +185,8 @@ export class RoutePlayerPanel {
     this.shortestLine.textContent = words.shortest ? phraseText(words.shortest) : '';
     this.decision.textContent = phrasesText(words.decision);
     this.loop.textContent = words.loop ? phraseText(words.loop) : '';
-    this.loopButton.hidden = words.loop === null;
+    // The button goes to the walk's loop; a walker walked alone has its loop told only.
+    this.loopButton.hidden = words.loop === null || player.playerLoopStart < 0;
   }
 
   // After the player moved: the picture, then the texts.
