@@ -95,6 +95,10 @@ TEST(WalkAloneTest, ThePlayerPlaysTheWalkersStepsWordsAndPicture) {
     EXPECT_NE(walk.Decisions[at].Kind, walk.Decisions[at - 1].Kind);
     EXPECT_TRUE(session->PlayerSeekKindChange(-1));
     EXPECT_EQ(player.Step(), 0);
+    // Closing the player leaves the walker's whole trail, as it leaves the walk's.
+    session->SetPlayerOpen(false);
+    EXPECT_FALSE(session->PlayerRace().Running());
+    ASSERT_EQ(CompareRasters(session->Image(), ExpectedAt(walk, last), "walk-alone-closed"), "");
   }
 }
 
