@@ -396,7 +396,9 @@ EMSCRIPTEN_KEEPALIVE int cn_player_loop_start() {
 // the next call); null when nothing is loaded.
 EMSCRIPTEN_KEEPALIVE const char* cn_player_words() {
   static std::string json;
-  json = session->Player().Loaded() ? PlayerWordsJson(WordsAt(session->Player(), session->PlayerRace())) : "null";
+  json = session->Player().Loaded()
+             ? PlayerWordsJson(WordsAt(session->Player(), session->PlayerRace()))
+             : "null";
   return json.c_str();
 }
 // The walker raced against the walk, Walker as a number (the page's vocabulary.js names them;

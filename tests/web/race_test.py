@@ -22,7 +22,7 @@ from selenium.webdriver.support.ui import Select
 from browser import (Failure, Page, check_no_page_errors, compare_images, play_steps, run_main,
                      serve, start_browser, workspace)
 from page_test import REPORTING, Scenario, replay_natively
-from player_test import START, TARGET, TEST_CLOCK, run_frames
+from player_test import START, TARGET, TEST_CLOCK, run_frames, set_speed
 
 REPORTING_HERE = REPORTING + ("race", "state")
 LAST = 10 ** 9  # past any race's last step: the clock clamps it
@@ -89,10 +89,7 @@ def build_scenario(walker):
 
     def play(page):
         page.driver.execute_script(TEST_CLOCK)
-        page.driver.execute_script("""
-            const speed = document.getElementById('PlayerSpeed');
-            speed.value = 300;
-            speed.dispatchEvent(new Event('input'));""")
+        set_speed(page, 300)
         page.keys(Keys.SPACE, ctrl=False)
         run_frames(page, (1000, 1016, 1049, 1500))
         page.keys(Keys.SPACE, ctrl=False)

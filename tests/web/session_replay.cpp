@@ -141,7 +141,9 @@ bool RunPlayer(EditingSession& session, const std::string& action, std::istrings
     std::cout << "player " << player.Step() << ' ' << player.LastStep() << ' ' << player.Playing()
               << '\n';
   } else if (action == "words") {
-    std::cout << "words " << (player.Loaded() ? PlayerWordsJson(WordsAt(player, session.PlayerRace())) : "null") << '\n';
+    std::cout << "words "
+              << (player.Loaded() ? PlayerWordsJson(WordsAt(player, session.PlayerRace())) : "null")
+              << '\n';
   } else if (action == "rival" || action == "walked") {
     line >> a;
     if (action == "rival") session.SetPlayerRival(static_cast<Walker>(a));
