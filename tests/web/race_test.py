@@ -67,14 +67,19 @@ class RaceScenario(Scenario):
         self.checkpoint(name, [native], lambda page: page.keys(key, ctrl=False))
 
 
-def build_scenario(walker):
-    s = RaceScenario()
+def open_player_on_pillars(s):
+    """The example where walks loop in move mode, the report off, the player open, the target set."""
     s.step(["example pillars"], lambda page, *_: Select(page.element("#exampleBox"))
            .select_by_visible_text("Колонны (есть петли)"))
     s.enter_move_mode("precalculated", passes=True)
     s.check_box("reportBox", "report", on=False)
     s.step(["player 1"], lambda page, *_: page.keys(Keys.F6, ctrl=False))
     s.click("right", *TARGET)
+
+
+def build_scenario(walker):
+    s = RaceScenario()
+    open_player_on_pillars(s)
     # The list as a user leaves it: the value chosen, the change told (a click on the option
     # leaves headless Chromium's popup holding the next click).
     s.checkpoint("rival_chosen", [f"rival {walker['Bug1']}"], lambda page: page.driver.execute_script(
@@ -100,20 +105,26 @@ def build_scenario(walker):
     return s
 
 
-def main():
+def play_against_native(build, prefix, reporting):
+    """Replays the scenario `build` makes (given the Walker numbers) natively, then plays it in
+    the page given on the command line, checking each step against the native outcome."""
     page_dir, replay = pathlib.Path(sys.argv[1]), sys.argv[2]
-    with workspace("contournav-web-race-") as (workdir, out):
-        scenario = build_scenario(walkers(page_dir))
+    with workspace(prefix) as (workdir, out):
+        scenario = build(walkers(page_dir))
         outcomes = iter(replay_natively(scenario, replay, out))
         server, url = serve(page_dir)
         driver = start_browser(workdir / "downloads")
         try:
             page = Page(driver, url, workdir)
-            play_steps(page, scenario.steps, outcomes, REPORTING_HERE, out)
+            play_steps(page, scenario.steps, outcomes, reporting, out)
             check_no_page_errors(driver)
         finally:
             driver.quit()
             server.shutdown()
+
+
+def main():
+    play_against_native(build_scenario, "contournav-web-race-", REPORTING_HERE)
     print("the page's race matched the native session's pictures and lines")
 
 

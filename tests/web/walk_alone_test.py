@@ -14,17 +14,13 @@ Needs Debian's chromium, chromium-driver and python3-selenium (run it with /usr/
 """
 
 import json
-import pathlib
-import sys
 
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select
 
-from browser import (Failure, Page, check_no_page_errors, compare_images, play_steps, run_main,
-                     serve, start_browser, workspace)
-from page_test import REPORTING, Scenario, replay_natively
-from player_test import START, TARGET, TEST_CLOCK, run_frames, set_speed
-from race_test import filled, walkers
+from browser import Failure, check_no_page_errors, compare_images, run_main
+from page_test import REPORTING, Scenario
+from player_test import START, TEST_CLOCK, run_frames, set_speed
+from race_test import filled, open_player_on_pillars, play_against_native
 
 REPORTING_HERE = REPORTING + ("words", "state")
 LAST = 10 ** 9  # past any walk's last step: the clock clamps it
@@ -68,12 +64,7 @@ class WalkedScenario(Scenario):
 
 def build_scenario(walker):
     s = WalkedScenario()
-    s.step(["example pillars"], lambda page, *_: Select(page.element("#exampleBox"))
-           .select_by_visible_text("Колонны (есть петли)"))
-    s.enter_move_mode("precalculated", passes=True)
-    s.check_box("reportBox", "report", on=False)
-    s.step(["player 1"], lambda page, *_: page.keys(Keys.F6, ctrl=False))
-    s.click("right", *TARGET)
+    open_player_on_pillars(s)
     s.choose("bug1_chosen", walker["Bug1"])
     s.checkpoint("bug1_walked", ["press left %d %d" % START, "release"],
                  lambda page: page.pointer([("move", *START), ("down", "left"), ("up", "left")]))
@@ -101,19 +92,7 @@ def build_scenario(walker):
 
 
 def main():
-    page_dir, replay = pathlib.Path(sys.argv[1]), sys.argv[2]
-    with workspace("contournav-web-walked-") as (workdir, out):
-        scenario = build_scenario(walkers(page_dir))
-        outcomes = iter(replay_natively(scenario, replay, out))
-        server, url = serve(page_dir)
-        driver = start_browser(workdir / "downloads")
-        try:
-            page = Page(driver, url, workdir)
-            play_steps(page, scenario.steps, outcomes, REPORTING_HERE, out)
-            check_no_page_errors(driver)
-        finally:
-            driver.quit()
-            server.shutdown()
+    play_against_native(build_scenario, "contournav-web-walked-", REPORTING_HERE)
     print("the page's walker walked alone matched the native session's pictures and words")
 
 
