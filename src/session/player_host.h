@@ -4,7 +4,9 @@
 // its start; closed, a walk is drawn whole at once. The last walk (where it started, how it is
 // drawn) is kept until the next redraw of the map, so opening the player after a walk plays that
 // walk. Walking it again gives the same walk: the map cannot change in move mode. With a rival
-// chosen, every walk loaded into the player is raced against the rival's walk from its start.
+// chosen, every walk loaded into the player is raced against the rival's walk from its start;
+// with a rival chosen as what is walked, the player plays that rival's walk alone instead. A walk
+// drawn whole with the player closed is always ContourNav's.
 #pragma once
 
 #include <cstdint>

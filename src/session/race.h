@@ -8,7 +8,9 @@
 // player's picture at step n with the rival's trail 0..n over it, whatever moves led there: after
 // every move of the player the race takes the part the player drew, draws the trail again inside
 // it, then draws the trail on to the cursor, or has the player draw again what lay under the part
-// of the trail a move back takes away.
+// of the trail a move back takes away. Walked alone (StartAlone), the rival is all the player
+// shows: the player keeps the clock and draws the map (and the shortest route on request) with
+// the walk hidden, and the race explains the rival's decision at the cursor.
 #pragma once
 
 #include <cstddef>
