@@ -1042,8 +1042,8 @@
         <translation>Map %1 imported.</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Гонка&lt;/b&gt;: «Соперник» в проигрывателе (или R) выбирает Bug0, Bug1 или Bug2. Тогда каждая дорога идёт вместе с ним от того же старта, шаг в шаг: его след рисуется поверх дороги своим цветом, под ними — кратчайшая дорога, а кто пришёл первым, ждёт у цели. Панель говорит длину каждого, дошёл ли он, во сколько раз он длиннее кратчайшей, а для Bug1 и Bug2 — их границу и где обе дороги стоят против неё.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Race&lt;/b&gt;: “Rival” in the player (or R) chooses Bug0, Bug1 or Bug2. Every walk then goes together with it from the same start, step for step: its trail is drawn over the walk in its own colour, the shortest route under them, and the one that arrives first waits at the target. The panel says each one&apos;s length, whether it arrived, how many times longer than the shortest it is, and for Bug1 and Bug2 their bound and where both walks stand against it.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Гонка&lt;/b&gt;: «Соперник» в проигрывателе (или R) выбирает Bug0, Bug1 или Bug2. Тогда каждая дорога идёт вместе с ним от того же старта, шаг в шаг: его след рисуется поверх дороги своим цветом, под ними — кратчайшая дорога, а кто пришёл первым, ждёт у цели. Панель говорит длину каждого, дошёл ли он, во сколько раз он длиннее кратчайшей, а для Bug1 и Bug2 — их границу и где обе дороги стоят против неё. «Идёт» выбирает, чья дорога играется: ContourNav или один из Bug-алгоритмов без гонки — его след шаг за шагом, каждое его решение объяснено.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Race&lt;/b&gt;: “Rival” in the player (or R) chooses Bug0, Bug1 or Bug2. Every walk then goes together with it from the same start, step for step: its trail is drawn over the walk in its own colour, the shortest route under them, and the one that arrives first waits at the target. The panel says each one&apos;s length, whether it arrived, how many times longer than the shortest it is, and for Bug1 and Bug2 their bound and where both walks stand against it. “Walking” chooses whose walk is played: ContourNav&apos;s or one Bug walker&apos;s with no race, its trail step by step, each of its decisions explained.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1376,6 +1376,14 @@
     <message>
         <source>нет</source>
         <translation>none</translation>
+    </message>
+    <message>
+        <source>Идёт:</source>
+        <translation>Walking:</translation>
+    </message>
+    <message>
+        <source>Чья дорога играется: ContourNav или один из Bug-алгоритмов без гонки</source>
+        <translation>Whose walk is played: ContourNav&apos;s or one Bug walker&apos;s, with no race</translation>
     </message>
 </context>
 <context>

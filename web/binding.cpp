@@ -379,16 +379,20 @@ EMSCRIPTEN_KEEPALIVE int cn_player_show_shortest() {
 EMSCRIPTEN_KEEPALIVE void cn_player_set_show_shortest(int show) {
   session->SetPlayerShowShortest(show != 0);
 }
-// The first step of the loaded walk's loop; -1 when it has none or nothing is loaded.
+// The first step of the loaded walk's loop; -1 when it has none, nothing is loaded or a rival is
+// walked alone.
 EMSCRIPTEN_KEEPALIVE int cn_player_loop_start() {
   const RoutePlayer& player = session->Player();
+  if (session->PlayerRace().Alone()) return -1;
   return player.Loaded() && player.Trace().Loop() ? player.Trace().Loop()->Start : -1;
 }
 // What the player says at the cursor, as PlayerWordsJson writes it (NUL-terminated, valid until
 // the next call); null when nothing is loaded.
 EMSCRIPTEN_KEEPALIVE const char* cn_player_words() {
   static std::string json;
-  json = session->Player().Loaded() ? PlayerWordsJson(WordsAt(session->Player())) : "null";
+  json = session->Player().Loaded()
+             ? PlayerWordsJson(WordsAt(session->Player(), session->PlayerRace()))
+             : "null";
   return json.c_str();
 }
 // The walker raced against the walk, Walker as a number (the page's vocabulary.js names them;
@@ -398,6 +402,13 @@ EMSCRIPTEN_KEEPALIVE int cn_player_rival() {
 }
 EMSCRIPTEN_KEEPALIVE void cn_player_set_rival(int rival) {
   session->SetPlayerRival(static_cast<Walker>(rival));
+}
+// What the player walks, Walker as a number: Contour for the walk, a rival walked alone.
+EMSCRIPTEN_KEEPALIVE int cn_player_walked() {
+  return static_cast<int>(session->PlayerWalked());
+}
+EMSCRIPTEN_KEEPALIVE void cn_player_set_walked(int walked) {
+  session->SetPlayerWalked(static_cast<Walker>(walked));
 }
 // What the player says about the race, line by line, as PhrasesJson writes it (NUL-terminated,
 // valid until the next call); an empty list while no race runs.

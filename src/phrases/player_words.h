@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "phrases/phrase.h"
+#include "session/race.h"
 #include "session/route_player.h"
 
 namespace contournav {
@@ -21,5 +22,8 @@ struct PlayerWords {
 
 // The words for the player's cursor. [Requires: player.Loaded()]
 PlayerWords WordsAt(const RoutePlayer& player);
+// The same, for a rival walked alone when `race` is Alone(): its position, its decision and its
+// loop. [Requires: player.Loaded()]
+PlayerWords WordsAt(const RoutePlayer& player, const Race& race);
 
 }  // namespace contournav

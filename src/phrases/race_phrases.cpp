@@ -81,6 +81,12 @@ Phrase WhereLine(const char* name, int32_t n, int32_t steps, RouteOutcome outcom
 
 std::vector<Phrase> RacePhrases(const RoutePlayer& player, const Race& race) {
   if (!race.Running()) return {};
+  if (race.Alone()) {
+    // No race: a walker walked alone says only where it stands against its bound.
+    const BugResult& result = race.Walk().Result;
+    if (!result.HasBound) return {};
+    return {BugBoundPhrase(race.Walk().Who, result)};
+  }
   const int32_t shortest = player.Shortest() ? player.Shortest()->Steps : kNoRoute;
   const RouteResult& walk = player.Trace().Result();
   const RivalWalk& rival = race.Walk();

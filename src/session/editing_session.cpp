@@ -253,7 +253,10 @@ bool EditingSession::PlayerStepBy(int32_t delta) {
 }
 
 bool EditingSession::PlayerSeekKindChange(int direction) {
-  const bool moved = player_->Player().SeekKindChange(direction);
+  const Race& race = player_->CurrentRace();
+  const bool moved = race.Alone() ? player_->Player().SeekTo(BugKindRunStart(
+                                        race.Walk(), player_->Player().Step(), direction))
+                                  : player_->Player().SeekKindChange(direction);
   player_->Follow();
   return moved;
 }
@@ -284,6 +287,14 @@ bool EditingSession::PlayerAdvance(int64_t elapsedUs) {
 
 void EditingSession::SetPlayerRival(Walker rival) {
   player_->SetRival(rival, *map_);
+}
+
+void EditingSession::SetPlayerWalked(Walker walked) {
+  if (player_->SetWalked(walked)) PlayLastWalk();
+}
+
+Walker EditingSession::PlayerWalked() const {
+  return player_->Walked();
 }
 
 Walker EditingSession::PlayerRival() const {

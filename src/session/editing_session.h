@@ -271,6 +271,12 @@ class EditingSession {
   // raced from the cursor on, or its race ends.
   void SetPlayerRival(Walker rival);
   Walker PlayerRival() const;
+  // What the player walks (Walker::Contour: ContourNav's walk, as always): a rival chosen, every
+  // walk loaded into the player from now on is that walker's from the clicked start, walked alone
+  // (no race): its trail drawn step by step, each decision explained (PlayerRace().Explanation()),
+  // seeking, stepping and playing on its own clock. The loaded walk is played again from its start.
+  void SetPlayerWalked(Walker walked);
+  Walker PlayerWalked() const;
   // The race the player shows; not Running() without a rival or a loaded walk.
   const Race& PlayerRace() const;
 

@@ -4,7 +4,9 @@
 // its start; closed, a walk is drawn whole at once. The last walk (where it started, how it is
 // drawn) is kept until the next redraw of the map, so opening the player after a walk plays that
 // walk. Walking it again gives the same walk: the map cannot change in move mode. With a rival
-// chosen, every walk loaded into the player is raced against the rival's walk from its start.
+// chosen, every walk loaded into the player is raced against the rival's walk from its start;
+// with a rival chosen as what is walked, the player plays that rival's walk alone instead. A walk
+// drawn whole with the player closed is always ContourNav's.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +50,12 @@ class PlayerHost {
   // loaded now is raced from the cursor on the image it plays on, or its race ended.
   void SetRival(Walker rival, const GridMap& map);
   Walker Rival() const { return rival_; }
+  // What the player walks: ContourNav's walk (Walker::Contour) or one rival walked alone, its
+  // trail drawn step by step and each decision explained, no race beside it. The walks loaded
+  // from now on are that walker's from their start. True when a loaded walk was dropped for it:
+  // the session draws the map again, then calls PlayLastWalk.
+  bool SetWalked(Walker walked);
+  Walker Walked() const { return walked_; }
   const Race& CurrentRace() const { return race_; }
   // After every move of the player: the race follows it.
   void Follow() { race_.Follow(player_); }
@@ -68,13 +76,18 @@ class PlayerHost {
     RouteStyle Style;
   };
 
-  // Races the loaded walk against the rival, when one is chosen.
+  // Loads the walk from map pixel (x, y) into the player, hidden when a rival is walked alone,
+  // and starts its race.
+  void Load(const GridMap& map, int32_t x, int32_t y, const RouteStyle& style, RasterCanvas& image,
+            TColor background);
+  // Races the loaded walk against the rival, when one is chosen, or walks the rival alone.
   void StartRace(const GridMap& map);
 
   bool open_ = false;
   RoutePlayer player_;
   RasterCanvas* image_ = nullptr;  // the image the loaded walk plays on
   Walker rival_ = Walker::Contour;
+  Walker walked_ = Walker::Contour;
   Race race_;
   std::optional<LastWalk> lastWalk_;
   PixelRect drawn_;  // drawn by walks with the player closed, since the last TakeChangedRect

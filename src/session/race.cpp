@@ -8,6 +8,14 @@
 namespace contournav {
 
 void Race::Start(RoutePlayer& player, RasterCanvas& picture, RivalWalk rival) {
+  Begin(player, picture, std::move(rival));
+  player.SetShowShortest(true);
+  Follow(player);
+}
+
+void Race::Begin(RoutePlayer& player, RasterCanvas& picture, RivalWalk rival) {
+  map_ = nullptr;
+  explanation_.reset();
   picture_ = &picture;
   style_ = player.Style();
   rival_ = std::move(rival);
@@ -21,13 +29,26 @@ void Race::Start(RoutePlayer& player, RasterCanvas& picture, RivalWalk rival) {
   }
   running_ = true;
   player.SetClockEnd(rival_.Steps());
-  player.SetShowShortest(true);
+}
+
+void Race::StartAlone(RoutePlayer& player, RasterCanvas& picture, const GridMap& map,
+                      RivalWalk rival) {
+  Begin(player, picture, std::move(rival));
+  map_ = &map;  // the shortest route only on request, as for the walk
   Follow(player);
+}
+
+PixelRect Race::DrawWholeTrail() {
+  if (!running_) return {};
+  drawn_ = rival_.Positions.size();
+  return DrawRivalTrail(*picture_, style_.OriginX, style_.OriginY, rival_.Positions, 0, drawn_);
 }
 
 void Race::Stop(RoutePlayer& player) {
   if (!running_) return;
   running_ = false;
+  map_ = nullptr;
+  explanation_.reset();
   player.DrawAgain(TrailRect(0, drawn_));
   player.SetClockEnd(0);
   player.SeekTo(player.Step());  // back onto the walk's own clock
@@ -36,6 +57,8 @@ void Race::Stop(RoutePlayer& player) {
 
 void Race::Drop() {
   running_ = false;
+  map_ = nullptr;
+  explanation_.reset();
   drawn_ = 0;
   picture_ = nullptr;
 }
@@ -85,6 +108,9 @@ void Race::Follow(RoutePlayer& player) {
     changed_ = BoundingUnion(changed_, DrawRivalTrail(*picture_, style_.OriginX, style_.OriginY,
                                                       rival_.Positions, drawn_, wanted));
     drawn_ = wanted;
+  }
+  if (map_ != nullptr && wanted - 1 < rival_.Decisions.size()) {
+    explanation_ = ExplainBugDecision(*map_, rival_.Who, rival_.Decisions[wanted - 1]);
   }
 }
 

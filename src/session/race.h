@@ -8,11 +8,14 @@
 // player's picture at step n with the rival's trail 0..n over it, whatever moves led there: after
 // every move of the player the race takes the part the player drew, draws the trail again inside
 // it, then draws the trail on to the cursor, or has the player draw again what lay under the part
-// of the trail a move back takes away.
+// of the trail a move back takes away. Walked alone (StartAlone), the rival is all the player
+// shows: the player keeps the clock and draws the map (and the shortest route on request) with
+// the walk hidden, and the race explains the rival's decision at the cursor.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "canvas/pixel_rect.h"
@@ -29,6 +32,16 @@ class Race {
   // draws: the clock is run on to the rival's end, the shortest route shown, the trail drawn to
   // the cursor. `picture` must outlive the race.
   void Start(RoutePlayer& player, RasterCanvas& picture, RivalWalk rival);
+  // The rival walked alone: the player, loaded with its walk hidden, keeps only the clock, which
+  // ends with the rival's walk; the trail is drawn to the cursor and each position's decision
+  // explained (Explanation). `rival` carries its decisions; `map` must outlive the walk.
+  void StartAlone(RoutePlayer& player, RasterCanvas& picture, const GridMap& map, RivalWalk rival);
+  // Walked alone: true from StartAlone until the race is stopped or dropped.
+  bool Alone() const { return running_ && map_ != nullptr; }
+  // Walked alone: the decision at the cursor explained, as the last Follow left it.
+  const std::optional<BugExplanation>& Explanation() const { return explanation_; }
+  // Draws the whole trail, as a walk drawn at once leaves it; returns the pixels touched.
+  PixelRect DrawWholeTrail();
   // Ends the race: the player draws again what lay under the trail, and its clock ends with the
   // walk again (the cursor no later than the walk's last step).
   void Stop(RoutePlayer& player);
@@ -57,6 +70,8 @@ class Race {
   // inside a part of the picture passes over the stretches that lie elsewhere.
   static constexpr std::size_t kStretch = 256;
 
+  // Takes the rival and runs the player's clock on to its end; draws nothing.
+  void Begin(RoutePlayer& player, RasterCanvas& picture, RivalWalk rival);
   // The pixels of the trail's positions [from, to).
   PixelRect TrailRect(std::size_t from, std::size_t to) const;
   // The trail's positions [0, drawn_) again inside `part`.
@@ -72,6 +87,8 @@ class Race {
   std::size_t drawn_ = 0;             // positions of the trail drawn: 0..drawn_ - 1
   std::vector<PixelRect> stretches_;  // the pixels of positions [k kStretch, (k + 1) kStretch)
   PixelRect changed_;
+  const GridMap* map_ = nullptr;  // walked alone: the map its decisions are explained on
+  std::optional<BugExplanation> explanation_;
 };
 
 }  // namespace contournav

@@ -23,6 +23,9 @@ struct RivalWalk {
   std::vector<TracePoint> Positions;
   // The outcome, the steps, the Euclidean length and, for Bug1 and Bug2, the bound.
   BugResult Result;
+  // The decision at every position, when kept (a walker walked alone, whose every step is
+  // explained); empty otherwise, as a race needs only the positions.
+  std::vector<BugDecision> Decisions;
 
   int32_t Steps() const {
     return Positions.empty() ? 0 : static_cast<int32_t>(Positions.size()) - 1;
@@ -33,7 +36,14 @@ struct RivalWalk {
 // [Units: px].
 double EuclideanLength(const RouteTrace& trace);
 
-// Walks `who` from `start` toward the map's target. [Requires: who != Walker::Contour]
-RivalWalk WalkRival(const GridMap& map, Walker who, TracePoint start);
+// Walks `who` from `start` toward the map's target, keeping its decisions when asked.
+// [Requires: who != Walker::Contour]
+RivalWalk WalkRival(const GridMap& map, Walker who, TracePoint start, bool keepDecisions = false);
+
+// KindRunStart over a rival's decisions: from step `from`, forward the first step after it whose
+// kind differs from the one before it (or the last step); backward the last such run start
+// before it (0 at the latest).
+// [Requires: walk.Decisions kept]
+int32_t BugKindRunStart(const RivalWalk& walk, int32_t from, int direction);
 
 }  // namespace contournav

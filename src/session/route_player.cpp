@@ -42,7 +42,7 @@ void RoutePlayer::Load(const GridMap& map, RasterCanvas& picture, TColor backgro
 
 void RoutePlayer::Finish() {
   if (!loaded_) return;
-  changed_ = BoundingUnion(changed_, DrawForward(trace_.DecisionCount()));
+  if (!walkHidden_) changed_ = BoundingUnion(changed_, DrawForward(trace_.DecisionCount()));
   // The overlay and the shortest route go: what lay under them is drawn again without them.
   const PixelRect under = BoundingUnion(overlay_, shortestBounds_);
   shortestBounds_ = {};
@@ -107,6 +107,7 @@ PixelRect RoutePlayer::DrawForward(int32_t to) {
 }
 
 int32_t RoutePlayer::DrawnTo(int32_t n) const {
+  if (walkHidden_) return 0;
   return std::min(n + 1, trace_.DecisionCount());
 }
 
@@ -171,6 +172,11 @@ void RoutePlayer::Show() {
     changed = BoundingUnion(changed, Restore(routeBounds_));
   }
 
+  if (walkHidden_) {
+    explanation_.reset();
+    changed_ = BoundingUnion(changed_, changed);
+    return;
+  }
   const TracePoint p = trace_.PositionAt(at);
   if (at < trace_.DecisionCount()) {
     explanation_ = ExplainStep(*map_, target_, p.X, p.Y);

@@ -67,13 +67,18 @@ class RoutePlayer {
   int32_t Step() const { return step_; }
   // The clock's last step: the walk's last step, or later when a race runs the clock on
   // (SetClockEnd).
-  int32_t LastStep() const { return std::max(trace_.Steps(), clockEnd_); }
+  int32_t LastStep() const { return walkHidden_ ? clockEnd_ : std::max(trace_.Steps(), clockEnd_); }
   // Where the walk stands at the cursor: the cursor, or the walk's last step once it is past it
   // (the walk waits there).
   int32_t WalkStep() const { return std::min(step_, trace_.Steps()); }
   // Runs the step clock on to at least `lastStep` (a race whose rival walks longer); Load sets it
   // back to the walk's own end.
   void SetClockEnd(int32_t lastStep) { clockEnd_ = lastStep; }
+  // Hides the walk for the walks loaded from now on: the player draws the map and the shortest
+  // route only, explains nothing, and its clock is the one SetClockEnd sets (a rival walked alone
+  // on it). Set while nothing is loaded.
+  void SetWalkHidden(bool hidden) { walkHidden_ = hidden; }
+  bool WalkHidden() const { return walkHidden_; }
   // The cursor's decision explained; empty at the last position of a walk that gave up (the
   // limit cut the walk there before any decision) and when nothing is loaded.
   const std::optional<StepExplanation>& Explanation() const { return explanation_; }
@@ -150,6 +155,7 @@ class RoutePlayer {
   PixelRect changed_;
   int32_t step_ = 0;
   int32_t clockEnd_ = 0;  // the clock's last step when a race runs it past the walk's end
+  bool walkHidden_ = false;
   std::optional<StepExplanation> explanation_;
   bool showShortest_ = false;
   std::optional<ShortestRoute> shortest_;

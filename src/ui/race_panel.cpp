@@ -32,22 +32,38 @@ RacePanel::RacePanel(EditingSession& session, std::function<void()> moved, QWidg
   rivalBox_->setFocusPolicy(Qt::NoFocus);
   for (int i = 0; i < kChoiceCount; ++i) rivalBox_->addItem(QString());
   caption_->setBuddy(rivalBox_);
+  walkedCaption_ = new QLabel(this);
+  walkedBox_ = new QComboBox(this);
+  walkedBox_->setObjectName(QStringLiteral("PlayerWalked"));
+  walkedBox_->setFocusPolicy(Qt::NoFocus);
+  for (int i = 0; i < kChoiceCount; ++i) {
+    walkedBox_->addItem(QString::fromLatin1(WalkerName(kChoices[i])));
+  }
+  walkedCaption_->setBuddy(walkedBox_);
   raceLabel_ = new QLabel(this);
   raceLabel_->setObjectName(QStringLiteral("PlayerRace"));
   raceLabel_->setWordWrap(true);
   raceLabel_->setTextFormat(Qt::PlainText);
+  auto* walkedRow = new QHBoxLayout;
+  walkedRow->addWidget(walkedCaption_);
+  walkedRow->addWidget(walkedBox_, 1);
   auto* row = new QHBoxLayout;
   row->addWidget(caption_);
   row->addWidget(rivalBox_, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->addLayout(walkedRow);
   layout->addLayout(row);
   layout->addWidget(raceLabel_);
   connect(rivalBox_, &QComboBox::activated, this, &RacePanel::Choose);
+  connect(walkedBox_, &QComboBox::activated, this, &RacePanel::ChooseWalked);
   SetTexts();
 }
 
 void RacePanel::SetTexts() {
+  walkedCaption_->setText(tr("Идёт:"));
+  walkedBox_->setToolTip(
+      tr("Чья дорога играется: ContourNav или один из Bug-алгоритмов без гонки"));
   caption_->setText(tr("Соперник:"));
   rivalBox_->setToolTip(tr("Кто идёт рядом с дорогой от того же старта, шаг в шаг (R)"));
   rivalBox_->setItemText(0, tr("нет"));
@@ -68,6 +84,12 @@ void RacePanel::Choose(int index) {
   if (moved_) moved_();
 }
 
+void RacePanel::ChooseWalked(int index) {
+  if (index < 0 || index >= kChoiceCount) return;
+  session_.SetPlayerWalked(kChoices[index]);
+  if (moved_) moved_();
+}
+
 void RacePanel::NextRival() {
   Choose((rivalBox_->currentIndex() + 1) % kChoiceCount);
 }
@@ -79,6 +101,14 @@ void RacePanel::Refresh() {
       if (kChoices[i] == session_.PlayerRival()) rivalBox_->setCurrentIndex(i);
     }
   }
+  {
+    const QSignalBlocker block(walkedBox_);
+    for (int i = 0; i < kChoiceCount; ++i) {
+      if (kChoices[i] == session_.PlayerWalked()) walkedBox_->setCurrentIndex(i);
+    }
+  }
+  // A walker walked alone has no race beside it.
+  rivalBox_->setEnabled(session_.PlayerWalked() == Walker::Contour);
   const bool racing = session_.PlayerRace().Running();
   raceLabel_->setVisible(racing);
   QStringList lines;

@@ -1,6 +1,6 @@
-// The race in the route player's panel: the rival raced against the walk (none, Bug0, Bug1 or
-// Bug2) and what the session's race says, each walker's length, arrival and stretch and the
-// rival's bound, line by line.
+// The race in the route player's panel: what is walked (ContourNav's walk or one rival alone), the
+// rival raced against the walk (none, Bug0, Bug1 or Bug2) and what the session's race says, each
+// walker's length, arrival and stretch and the rival's bound, line by line.
 #pragma once
 
 #include <QWidget>
@@ -27,6 +27,8 @@ class RacePanel : public QWidget {
   void NextRival();
 
   QComboBox* RivalBox() const { return rivalBox_; }
+  // What is walked: ContourNav's walk or one of the rivals alone.
+  QComboBox* WalkedBox() const { return walkedBox_; }
   QLabel* RaceLabel() const { return raceLabel_; }
 
  protected:
@@ -35,11 +37,14 @@ class RacePanel : public QWidget {
  private:
   void SetTexts();
   void Choose(int index);
+  void ChooseWalked(int index);
 
   EditingSession& session_;
   std::function<void()> moved_;
   QLabel* caption_ = nullptr;
   QComboBox* rivalBox_ = nullptr;
+  QLabel* walkedCaption_ = nullptr;
+  QComboBox* walkedBox_ = nullptr;
   QLabel* raceLabel_ = nullptr;
 };
 

@@ -301,13 +301,14 @@ void RoutePlayerPanel::Refresh(bool withTexts) {
     loopButton_->setVisible(false);
     return;
   }
-  const PlayerWords words = WordsAt(session_.Player());
+  const PlayerWords words = WordsAt(session_.Player(), session_.PlayerRace());
   SetLabelText(stepLabel_, PhraseText(words.Step));
   shortestLabel_->setVisible(words.Shortest.has_value());
   SetLabelText(shortestLabel_, words.Shortest ? PhraseText(*words.Shortest) : QString());
   SetLabelText(decisionLabel_, PhraseText(words.Decision));
   SetLabelText(loopLabel_, words.Loop ? PhraseText(*words.Loop) : QString());
-  loopButton_->setVisible(words.Loop.has_value());
+  // The button goes to the walk's loop; a walker walked alone has its loop told only.
+  loopButton_->setVisible(words.Loop.has_value() && !session_.PlayerRace().Alone());
 }
 
 void RoutePlayerPanel::keyPressEvent(QKeyEvent* event) {

@@ -20,6 +20,7 @@
 #include "editor_fixture.h"
 #include "nav/bug_walk.h"
 #include "nav/fixtures/cycling_map.h"
+#include "phrases/bug_phrases.h"
 #include "session/client_area.h"
 #include "session/race.h"
 #include "session/route_player.h"
@@ -337,6 +338,36 @@ TEST_F(RoutePlayerEditorTest, TheListAndTheKeyChooseTheRivalThatRacesTheWalk) {
     }
     // The view shows the session's picture, the race's trail included.
     ASSERT_EQ(CompareRasters(Shown(), Session().Image(), "race-window"), "");
+  }
+}
+
+// What is walked, chosen in the panel's list: a Bug walker's steps, its decision in the panel and
+// its trail in the view; ContourNav's walk again when chosen back.
+TEST_F(RoutePlayerEditorTest, TheListChoosesWhatIsWalked) {
+  Editor().SetPlayerOpen(true);
+  RacePanel& race = *Panel().Race();
+  ASSERT_EQ(race.WalkedBox()->count(), 4);
+  EXPECT_EQ(race.WalkedBox()->currentIndex(), 0);
+  Walk();
+  const int32_t walkSteps = Player().Trace().Steps();
+  for (const Walker walked : {Walker::Bug1, Walker::Bug2, Walker::Contour}) {
+    SCOPED_TRACE(static_cast<int>(walked));
+    race.WalkedBox()->activated(static_cast<int>(walked));
+    EXPECT_EQ(Session().PlayerWalked(), walked);
+    EXPECT_EQ(race.WalkedBox()->currentIndex(), static_cast<int>(walked));
+    const bool alone = walked != Walker::Contour;
+    EXPECT_EQ(Session().PlayerRace().Alone(), alone);
+    EXPECT_EQ(race.RivalBox()->isEnabled(), !alone);
+    if (alone) {
+      EXPECT_EQ(Player().LastStep(), Session().PlayerRace().Walk().Steps());
+      EXPECT_TRUE(
+          Panel().DecisionLabel()->text().startsWith(QString::fromLatin1(WalkerName(walked))))
+          << Panel().DecisionLabel()->text().toStdString();
+    } else {
+      EXPECT_EQ(Player().LastStep(), walkSteps);
+    }
+    Panel().Scrubber()->setValue(5);
+    ASSERT_EQ(CompareRasters(Shown(), Session().Image(), "walked-window"), "");
   }
 }
 

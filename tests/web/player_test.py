@@ -51,6 +51,14 @@ window.runFrame = (time) => {
 """
 
 
+def set_speed(page, value):
+    """The speed slider moved to `value` as a user leaves it, the change told."""
+    page.driver.execute_script("""
+        const speed = document.getElementById('PlayerSpeed');
+        speed.value = arguments[0];
+        speed.dispatchEvent(new Event('input'));""", value)
+
+
 def run_frames(page, times):
     """The page's frames at `times` [ms]; while it plays it asks for the next one a moment after
     each picture."""
@@ -149,10 +157,7 @@ def build_scenario():
     # Playback on the test's clock: 1000 steps a second, frames 0, 16, 33 and 451 ms apart.
     def play(page):
         page.driver.execute_script(TEST_CLOCK)
-        page.driver.execute_script("""
-            const speed = document.getElementById('PlayerSpeed');
-            speed.value = 300;
-            speed.dispatchEvent(new Event('input'));""")
+        set_speed(page, 300)
         page.keys(Keys.HOME, ctrl=False)
         page.keys(Keys.SPACE, ctrl=False)
         run_frames(page, (1000, 1016, 1049, 1500))
@@ -162,10 +167,7 @@ def build_scenario():
 
     # At 10,000 steps a second the walk plays to its end and pauses there.
     def play_to_end(page):
-        page.driver.execute_script("""
-            const speed = document.getElementById('PlayerSpeed');
-            speed.value = 400;
-            speed.dispatchEvent(new Event('input'));""")
+        set_speed(page, 400)
         page.keys(Keys.SPACE, ctrl=False)
         run_frames(page, (2000, 2016, 12016))
         time.sleep(0.2)

@@ -22,7 +22,7 @@ from selenium.webdriver.support.ui import Select
 from browser import (Failure, Page, check_no_page_errors, compare_images, play_steps, run_main,
                      serve, start_browser, workspace)
 from page_test import REPORTING, Scenario, replay_natively
-from player_test import START, TARGET, TEST_CLOCK, run_frames
+from player_test import START, TARGET, TEST_CLOCK, run_frames, set_speed
 
 REPORTING_HERE = REPORTING + ("race", "state")
 LAST = 10 ** 9  # past any race's last step: the clock clamps it
@@ -67,14 +67,19 @@ class RaceScenario(Scenario):
         self.checkpoint(name, [native], lambda page: page.keys(key, ctrl=False))
 
 
-def build_scenario(walker):
-    s = RaceScenario()
+def open_player_on_pillars(s):
+    """The example where walks loop in move mode, the report off, the player open, the target set."""
     s.step(["example pillars"], lambda page, *_: Select(page.element("#exampleBox"))
            .select_by_visible_text("Колонны (есть петли)"))
     s.enter_move_mode("precalculated", passes=True)
     s.check_box("reportBox", "report", on=False)
     s.step(["player 1"], lambda page, *_: page.keys(Keys.F6, ctrl=False))
     s.click("right", *TARGET)
+
+
+def build_scenario(walker):
+    s = RaceScenario()
+    open_player_on_pillars(s)
     # The list as a user leaves it: the value chosen, the change told (a click on the option
     # leaves headless Chromium's popup holding the next click).
     s.checkpoint("rival_chosen", [f"rival {walker['Bug1']}"], lambda page: page.driver.execute_script(
@@ -89,10 +94,7 @@ def build_scenario(walker):
 
     def play(page):
         page.driver.execute_script(TEST_CLOCK)
-        page.driver.execute_script("""
-            const speed = document.getElementById('PlayerSpeed');
-            speed.value = 300;
-            speed.dispatchEvent(new Event('input'));""")
+        set_speed(page, 300)
         page.keys(Keys.SPACE, ctrl=False)
         run_frames(page, (1000, 1016, 1049, 1500))
         page.keys(Keys.SPACE, ctrl=False)
@@ -103,20 +105,26 @@ def build_scenario(walker):
     return s
 
 
-def main():
+def play_against_native(build, prefix, reporting):
+    """Replays the scenario `build` makes (given the Walker numbers) natively, then plays it in
+    the page given on the command line, checking each step against the native outcome."""
     page_dir, replay = pathlib.Path(sys.argv[1]), sys.argv[2]
-    with workspace("contournav-web-race-") as (workdir, out):
-        scenario = build_scenario(walkers(page_dir))
+    with workspace(prefix) as (workdir, out):
+        scenario = build(walkers(page_dir))
         outcomes = iter(replay_natively(scenario, replay, out))
         server, url = serve(page_dir)
         driver = start_browser(workdir / "downloads")
         try:
             page = Page(driver, url, workdir)
-            play_steps(page, scenario.steps, outcomes, REPORTING_HERE, out)
+            play_steps(page, scenario.steps, outcomes, reporting, out)
             check_no_page_errors(driver)
         finally:
             driver.quit()
             server.shutdown()
+
+
+def main():
+    play_against_native(build_scenario, "contournav-web-race-", REPORTING_HERE)
     print("the page's race matched the native session's pictures and lines")
 
 

@@ -12,6 +12,7 @@
 //   speed STEPS_PER_S        play           pause          advance MICROSECONDS
 //   state       words        (the route player: opened, moved, played on the given clock)
 //   rival WALKER race        (the walker raced, Walker as a number; what the race says)
+//   walked WALKER            (what the player walks, Walker as a number)
 // Each action that has an outcome prints one line on stdout: "press KIND REPORT STEPS ANGLE",
 // "enter CHECK CONTOUR_LENGTH", "save RESULT", "load RESULT" (also for an example: the example map
 // of that kind made a new untitled document, as the page makes it; numbers as the enums count,
@@ -140,10 +141,13 @@ bool RunPlayer(EditingSession& session, const std::string& action, std::istrings
     std::cout << "player " << player.Step() << ' ' << player.LastStep() << ' ' << player.Playing()
               << '\n';
   } else if (action == "words") {
-    std::cout << "words " << (player.Loaded() ? PlayerWordsJson(WordsAt(player)) : "null") << '\n';
-  } else if (action == "rival") {
+    std::cout << "words "
+              << (player.Loaded() ? PlayerWordsJson(WordsAt(player, session.PlayerRace())) : "null")
+              << '\n';
+  } else if (action == "rival" || action == "walked") {
     line >> a;
-    session.SetPlayerRival(static_cast<Walker>(a));
+    if (action == "rival") session.SetPlayerRival(static_cast<Walker>(a));
+    if (action == "walked") session.SetPlayerWalked(static_cast<Walker>(a));
   } else if (action == "race") {
     std::cout << "race "
               << (player.Loaded() ? PhrasesJson(RacePhrases(player, session.PlayerRace())) : "[]")

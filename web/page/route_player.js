@@ -213,7 +213,8 @@ export class RoutePlayerPanel {
     setText(this.shortestLine, words.shortest ? phraseText(words.shortest) : '');
     setText(this.decision, phrasesText(words.decision));
     setText(this.loop, words.loop ? phraseText(words.loop) : '');
-    setHidden(this.loopButton, words.loop === null);
+    // The button goes to the walk's loop; a walker walked alone has its loop told only.
+    setHidden(this.loopButton, words.loop === null || player.playerLoopStart < 0);
   }
 
   // After the player moved: the picture, then the texts.

@@ -195,6 +195,9 @@ export class Session {
   // The walker raced against the walk, a Walker (Walker.Contour: no race).
   get playerRival() { return this.m._cn_player_rival(); }
   playerSetRival(rival) { this.m._cn_player_set_rival(rival); }
+  // What the player walks, a Walker: ContourNav's walk or one rival alone.
+  get playerWalked() { return this.m._cn_player_walked(); }
+  playerSetWalked(walked) { this.m._cn_player_set_walked(walked); }
   // What the player says about the race, line by line, as phrases; empty while none runs.
   raceWords() { return JSON.parse(this.m.UTF8ToString(this.m._cn_race_words())); }
   // The legend: [{mark, color and endColor (0x00BBGGRR), short, long}], the texts as phrases.
