@@ -8,9 +8,9 @@
 // differs from what the canvas holds). Map files
 // travel through one byte buffer in the module's memory: Save encodes into it, Load decodes what
 // the page copied into it. Nothing here holds a text: the page turns the numbers into the window's
-// texts, and the route player's sentences, which come as phrases (JSON), into words through the
-// same dictionary. The example maps are made here, by the same generators as the window's File >
-// Examples.
+// texts, and the route player's sentences (binding_player.cpp), which come as phrases (JSON), into
+// words through the same dictionary. The example maps are made here, by the same generators as the
+// window's File > Examples.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -23,16 +23,14 @@
 #include <string_view>
 #include <vector>
 
+#include "binding_session.h"
 #include "canvas_pixels.h"
 #include "import/map_import.h"
 #include "map/map_file.h"
 #include "maps/example_maps.h"
 #include "phrase_json.h"
-#include "phrases/player_words.h"
-#include "phrases/race_phrases.h"
 #include "session/editing_session.h"
 #include "session/map_cursor.h"
-#include "session/race.h"
 #include "session/route_player.h"
 #include "session/step_window.h"
 
@@ -40,8 +38,8 @@ using namespace contournav;
 
 namespace {
 
-std::unique_ptr<EditingSession> session;
-std::unique_ptr<MapCursor> cursor;  // the map's keyboard cursor, on session
+std::unique_ptr<EditingSession> session;  // made by cn_start
+std::unique_ptr<MapCursor> cursor;        // the map's keyboard cursor, on session
 PressResult lastPress;
 MoveModeResult lastMoveMode;
 PixelRect lastChanged;
@@ -56,6 +54,10 @@ MouseButton ButtonOf(int button) {
 }
 
 }  // namespace
+
+std::unique_ptr<EditingSession>& contournav::page::PageSession() {
+  return session;
+}
 
 extern "C" {
 
@@ -325,100 +327,6 @@ EMSCRIPTEN_KEEPALIVE int cn_import(int scale, int upsample, double freeFraction,
   return session->ImportMap(*map, std::move(name)) ? 0 : -1;
 }
 
-// The route player, on the session's picture (cn_take_changed shows its frames). Open or closed
-// (1 or 0); while it is open every walk loads into it.
-EMSCRIPTEN_KEEPALIVE int cn_player_open() {
-  return session->PlayerOpen();
-}
-EMSCRIPTEN_KEEPALIVE void cn_player_set_open(int open) {
-  session->SetPlayerOpen(open != 0);
-}
-EMSCRIPTEN_KEEPALIVE int cn_player_loaded() {
-  return session->Player().Loaded();
-}
-EMSCRIPTEN_KEEPALIVE int cn_player_starts_in_wall() {
-  return session->Player().StartsInWall();
-}
-EMSCRIPTEN_KEEPALIVE int cn_player_step() {
-  return session->Player().Step();
-}
-EMSCRIPTEN_KEEPALIVE int cn_player_last_step() {
-  return session->Player().LastStep();
-}
-// The moves: 1 when the cursor moved, else 0.
-EMSCRIPTEN_KEEPALIVE int cn_player_seek(int step) {
-  return session->PlayerSeekTo(step);
-}
-EMSCRIPTEN_KEEPALIVE int cn_player_kind_change(int direction) {
-  return session->PlayerSeekKindChange(direction);
-}
-EMSCRIPTEN_KEEPALIVE int cn_player_playing() {
-  return session->Player().Playing();
-}
-EMSCRIPTEN_KEEPALIVE void cn_player_play() {
-  session->PlayerPlay();
-}
-EMSCRIPTEN_KEEPALIVE void cn_player_pause() {
-  session->PlayerPause();
-}
-// [Units: steps/s]
-EMSCRIPTEN_KEEPALIVE double cn_player_speed() {
-  return session->Player().Speed();
-}
-EMSCRIPTEN_KEEPALIVE void cn_player_set_speed(double stepsPerSecond) {
-  session->SetPlayerSpeed(stepsPerSecond);
-}
-// Playback by `elapsedUs` more microseconds (a double: JavaScript's numbers); 1 when the cursor
-// moved.
-EMSCRIPTEN_KEEPALIVE int cn_player_advance(double elapsedUs) {
-  return session->PlayerAdvance(static_cast<int64_t>(elapsedUs));
-}
-EMSCRIPTEN_KEEPALIVE int cn_player_show_shortest() {
-  return session->Player().ShowShortest();
-}
-EMSCRIPTEN_KEEPALIVE void cn_player_set_show_shortest(int show) {
-  session->SetPlayerShowShortest(show != 0);
-}
-// The first step of the loaded walk's loop; -1 when it has none, nothing is loaded or a rival is
-// walked alone.
-EMSCRIPTEN_KEEPALIVE int cn_player_loop_start() {
-  const RoutePlayer& player = session->Player();
-  if (session->PlayerRace().Alone()) return -1;
-  return player.Loaded() && player.Trace().Loop() ? player.Trace().Loop()->Start : -1;
-}
-// What the player says at the cursor, as PlayerWordsJson writes it (NUL-terminated, valid until
-// the next call); null when nothing is loaded.
-EMSCRIPTEN_KEEPALIVE const char* cn_player_words() {
-  static std::string json;
-  json = session->Player().Loaded()
-             ? PlayerWordsJson(WordsAt(session->Player(), session->PlayerRace()))
-             : "null";
-  return json.c_str();
-}
-// The walker raced against the walk, Walker as a number (the page's vocabulary.js names them;
-// Contour: no race).
-EMSCRIPTEN_KEEPALIVE int cn_player_rival() {
-  return static_cast<int>(session->PlayerRival());
-}
-EMSCRIPTEN_KEEPALIVE void cn_player_set_rival(int rival) {
-  session->SetPlayerRival(static_cast<Walker>(rival));
-}
-// What the player walks, Walker as a number: Contour for the walk, a rival walked alone.
-EMSCRIPTEN_KEEPALIVE int cn_player_walked() {
-  return static_cast<int>(session->PlayerWalked());
-}
-EMSCRIPTEN_KEEPALIVE void cn_player_set_walked(int walked) {
-  session->SetPlayerWalked(static_cast<Walker>(walked));
-}
-// What the player says about the race, line by line, as PhrasesJson writes it (NUL-terminated,
-// valid until the next call); an empty list while no race runs.
-EMSCRIPTEN_KEEPALIVE const char* cn_race_words() {
-  static std::string json;
-  json = session->Player().Loaded()
-             ? PhrasesJson(RacePhrases(session->Player(), session->PlayerRace()))
-             : "[]";
-  return json.c_str();
-}
 // The legend, as LegendJson writes it.
 EMSCRIPTEN_KEEPALIVE const char* cn_legend() {
   static const std::string json = LegendJson();
