@@ -425,6 +425,11 @@ def check_save_as_names(driver, url, workdir):
         label = driver.execute_script("return document.getElementById('saveButton').title")
         if label != (name or before):
             raise Failure(f"the Save button names {label!r}, expected {name or before!r}")
+        # The caption holds the whole name, or the name cut at its end where it cannot fit.
+        text = driver.execute_script("return document.getElementById('saveButton').textContent")
+        whole = f"Save ({label})"
+        if text != whole and not (text.endswith("…)") and whole.startswith(text[:-2])):
+            raise Failure(f"the Save button says {text!r}: not {label!r} whole or cut at its end")
     each_case([(typed, name, number) for number, (typed, name) in enumerate(SAVE_AS_NAMES)], run)
 
 

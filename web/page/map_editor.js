@@ -35,12 +35,14 @@ function routeText(report, steps) {
   return report === RouteReport.Found ? tr(text.c, text.s, steps) : tr(text.c, text.s);
 }
 
-// `name` as it fits `button`'s text "Word (name)": shortened in the middle when too long.
+// `name` as it fits `button`'s text "Word (name)": whole, or cut at its end when too long.
 function fitName(button, word, name) {
+  // Cut between whole characters ("Save (a-long-na…)"); the button's title holds the whole name.
+  const characters = Array.from(name);
   button.textContent = `${word} (${name})`;
-  for (let keep = name.length - 1; keep > 4 && button.scrollWidth > button.clientWidth; --keep) {
-    const head = Math.ceil(keep / 2);
-    button.textContent = `${word} (${name.slice(0, head)}…${name.slice(name.length - (keep - head))})`;
+  for (let keep = characters.length - 1;
+       keep > 4 && button.scrollWidth > button.clientWidth; --keep) {
+    button.textContent = `${word} (${characters.slice(0, keep).join('')}…)`;
   }
 }
 
