@@ -95,6 +95,11 @@ struct GridMap {
   // Set by the connectivity check: the map may hold flood marks that the next DrawMap shows
   // once and then clears.
   bool MarksPending = false;
+
+  int32_t Width() const { return MapSize; }                  // [Units: cells]
+  int32_t Height() const { return MapSize; }                 // [Units: cells]
+  int32_t PixelWidth() const { return Width() * CellPx; }    // [Units: map px]
+  int32_t PixelHeight() const { return Height() * CellPx; }  // [Units: map px]
 };
 
 // True when (x, y) names a cell of the grid.
@@ -102,9 +107,19 @@ constexpr bool InGrid(int x, int y) {
   return x >= 0 && x < MapSize && y >= 0 && y < MapSize;
 }
 
+// True when (x, y) names a cell of this map's grid.
+inline bool InGrid(const GridMap& map, int x, int y) {
+  return x >= 0 && x < map.Width() && y >= 0 && y < map.Height();
+}
+
+// True when map pixel (px, py) lies on this map.
+inline bool InPixels(const GridMap& map, int px, int py) {
+  return px >= 0 && px < map.PixelWidth() && py >= 0 && py < map.PixelHeight();
+}
+
 // True when the cell is inside the grid and not csWall. Cells outside the grid count as walls.
 inline bool IsFree(const GridMap& map, int x, int y) {
-  return InGrid(x, y) && map.CellStates[x][y] != csWall;
+  return InGrid(map, x, y) && map.CellStates[x][y] != csWall;
 }
 
 // Every cell becomes csWall, then ResetCells, then no target. Angle fields and ContourLength stay.
