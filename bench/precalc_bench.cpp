@@ -30,7 +30,7 @@ void RunPrecalc(benchmark::State& state, const GridMap& built, Stage stage) {
   }
   const int32_t length = map->ContourLength;
   for (auto _ : state) {
-    std::memcpy(map->CellStates, built.CellStates, sizeof map->CellStates);
+    map->CellStates = built.CellStates;
     if (stage != Stage::TraceOnly) {
       benchmark::DoNotOptimize(CheckSimplyConnected(*map));
     }
@@ -131,7 +131,7 @@ void BM_PrecalcVsFloor(benchmark::State& state) {
   for (auto _ : state) {
     split.Run(0, [&] { WriteEveryRecord(*map); });
     benchmark::ClobberMemory();
-    std::memcpy(map->CellStates, built->CellStates, sizeof map->CellStates);
+    map->CellStates = built->CellStates;
     split.Run(1, [&] { benchmark::DoNotOptimize(Precalculate(*map)); });
     benchmark::ClobberMemory();
   }

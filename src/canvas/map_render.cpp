@@ -53,7 +53,7 @@ void VisitSide(const GridMap& map, int x, int y, Draw& draw) {
   constexpr Side s = kSides[I];
   const int nx = x + s.Nx;
   const int ny = y + s.Ny;
-  if (!InGrid(nx, ny) || map.CellStates[nx][ny] == csWall) return;
+  if (!InGrid(map, nx, ny) || map.CellStates[nx][ny] == csWall) return;
   const TCellSlices& n = map.CellSlices[nx][ny];
   if (n.*s.Wall == -1) return;
   draw(x, y, I, n);

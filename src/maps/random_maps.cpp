@@ -20,7 +20,7 @@ std::vector<bool> Component(const GridMap& map, int x, int y, uint8_t state) {
     for (int d = 0; d < 4; ++d) {
       const int nx = cx + dx[d];
       const int ny = cy + dy[d];
-      if (!InGrid(nx, ny) || map.CellStates[nx][ny] != state) continue;
+      if (!InGrid(map, nx, ny) || map.CellStates[nx][ny] != state) continue;
       auto&& bit = seen[static_cast<std::size_t>(nx * MapSize + ny)];
       if (bit) continue;
       bit = true;

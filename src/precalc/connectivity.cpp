@@ -11,7 +11,7 @@ namespace {
 // in the next columns becomes a seed. The runs of one column are disjoint, so a cell is a seed at
 // most twice (from the column on each side) and the stack never holds more than twice the cells.
 void Flood(GridMap& map, int32_t x, int32_t y, uint8_t from, uint8_t to) {
-  if (!InGrid(x, y) || map.CellStates[x][y] != from) return;
+  if (!InGrid(map, x, y) || map.CellStates[x][y] != from) return;
   struct CellRef {
     int16_t X, Y;
   };

@@ -102,8 +102,9 @@ void Offer(GridMap& map, const Corner& k, int x, int y) {
 
 // Empties the corner slots, then casts every fan of the walk in its order.
 void ReferenceCorners(GridMap& map) {
-  for (auto& column : map.CellSlices) {
-    for (TCellSlices& c : column) c.CornerSE = c.CornerSW = c.CornerNE = c.CornerNW = {-1, -1};
+  for (std::size_t i = 0; i < map.CellSlices.Count(); ++i) {
+    TCellSlices& c = map.CellSlices.Data()[i];
+    c.CornerSE = c.CornerSW = c.CornerNE = c.CornerNW = {-1, -1};
   }
   for (const Corner& k : CornersInWalkOrder(map)) {
     for (int dX = k.FirstX, dY = k.FirstY; FreeCell(map, dX, dY); dX += k.Dx, dY += k.Dy) {

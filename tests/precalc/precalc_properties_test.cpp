@@ -158,7 +158,7 @@ void CheckCornerSlots(const GridMap& map) {
         if (corner.X == -1) continue;
         SCOPED_TRACE(::testing::Message() << s.Name << " of (" << x << ", " << y << ")");
         const int cx = corner.X, cy = corner.Y;
-        ASSERT_TRUE(InGrid(cx, cy) && !Free(map, cx, cy));
+        ASSERT_TRUE(InGrid(map, cx, cy) && !Free(map, cx, cy));
         ASSERT_TRUE(Free(map, cx + s.Dx, cy) && Free(map, cx, cy + s.Dy) &&
                     Free(map, cx + s.Dx, cy + s.Dy));
         ASSERT_GE((x - cx) * s.Dx, 1);

@@ -11,7 +11,7 @@ GridMap MapFromRows(const std::vector<std::string_view>& rows, int left, int top
     for (std::size_t j = 0; j < rows[i].size(); ++j) {
       const int x = left + static_cast<int>(j);
       const int y = top + static_cast<int>(i);
-      if (InGrid(x, y) && rows[i][j] == '.') map.CellStates[x][y] = csSpace;
+      if (InGrid(map, x, y) && rows[i][j] == '.') map.CellStates[x][y] = csSpace;
     }
   }
   return map;
