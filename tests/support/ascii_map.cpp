@@ -39,8 +39,8 @@ void FillCells(GridMap& map, int x0, int y0, int x1, int y1, uint8_t state) {
 std::string MapToText(const GridMap& map) {
   static constexpr char kGlyph[4] = {'#', '.', 'w', 's'};
   std::string text;
-  for (int y = 0; y < MapSize; ++y) {
-    for (int x = 0; x < MapSize; ++x) {
+  for (int y = 0; y < map.Height(); ++y) {
+    for (int x = 0; x < map.Width(); ++x) {
       const uint8_t s = map.CellStates[x][y];
       text += s < 4 ? kGlyph[s] : '?';
     }
