@@ -4,8 +4,9 @@
 
 namespace contournav::testing {
 
-GridMap MapFromRows(const std::vector<std::string_view>& rows, int left, int top) {
-  GridMap map;
+namespace {
+
+void DrawRows(GridMap& map, const std::vector<std::string_view>& rows, int left, int top) {
   ResetMap(map);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (std::size_t j = 0; j < rows[i].size(); ++j) {
@@ -14,6 +15,19 @@ GridMap MapFromRows(const std::vector<std::string_view>& rows, int left, int top
       if (InGrid(map, x, y) && rows[i][j] == '.') map.CellStates[x][y] = csSpace;
     }
   }
+}
+
+}  // namespace
+
+GridMap MapFromRows(const std::vector<std::string_view>& rows, int left, int top) {
+  GridMap map;
+  DrawRows(map, rows, left, top);
+  return map;
+}
+
+GridMap GridFromRows(const std::vector<std::string_view>& rows) {
+  GridMap map(static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()));
+  DrawRows(map, rows, 0, 0);
   return map;
 }
 
