@@ -4,6 +4,7 @@
 // writes every record (BM_PrecalcVsFloor).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -95,9 +96,7 @@ void WriteEveryRecord(GridMap& map) {
   empty.WallN = empty.WallS = empty.WallW = empty.WallE = -1;
   empty.CornerSE = empty.CornerSW = empty.CornerNE = empty.CornerNW = CornerCell{-1, -1};
   const TCellSlices kEmpty = empty;
-  for (auto& column : map.CellSlices) {
-    for (TCellSlices& c : column) c = kEmpty;
-  }
+  std::fill_n(map.CellSlices.Data(), map.CellSlices.Count(), kEmpty);
 }
 
 GridMap PillarsExample() {
