@@ -211,6 +211,11 @@ std::vector<NamedMap> PropertyMaps() {
     add("Random" + std::to_string(i), maps::RandomSimplyConnectedMap(rng, stamps(rng), brush(rng)));
   }
   // Grids of other sizes: the records mean the same at any width and height.
+  add("OpenRoom150", maps::OpenRoom(150));
+  add("Maze101", maps::Maze(5, 101));
+  add("Maze130", maps::Maze(6, 130));
+  add("PillarField90", maps::PillarField(1, 2, 90));
+  add("PillarField5x4_200", maps::PillarField(5, 4, 200));
   for (const auto [w, h, n] : {std::array{4, 4, 2}, std::array{6, 50, 40}, std::array{90, 37, 500},
                                std::array{37, 90, 500}, std::array{250, 180, 5000}}) {
     for (int b : {1, 4, 8}) {
