@@ -96,7 +96,9 @@ void WriteEveryRecord(GridMap& map) {
   empty.WallN = empty.WallS = empty.WallW = empty.WallE = -1;
   empty.CornerSE = empty.CornerSW = empty.CornerNE = empty.CornerNW = CornerCell{-1, -1};
   const TCellSlices kEmpty = empty;
-  std::fill_n(map.CellSlices.Data(), map.CellSlices.Count(), kEmpty);
+  TCellSlices* records = map.CellSlices.Data();
+  const std::size_t count = map.CellSlices.Count();
+  for (std::size_t i = 0; i < count; ++i) records[i] = kEmpty;
 }
 
 GridMap PillarsExample() {

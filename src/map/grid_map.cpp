@@ -22,10 +22,10 @@ void ResetCells(GridMap& map) {
 }
 
 void ClearMarks(GridMap& map) {
+  // The count is read once: a byte store could alias the grid's own fields.
   uint8_t* states = map.CellStates.Data();
-  for (std::size_t i = 0; i < map.CellStates.Count(); ++i) {
-    states[i] = static_cast<uint8_t>(states[i] & 1u);
-  }
+  const std::size_t count = map.CellStates.Count();
+  for (std::size_t i = 0; i < count; ++i) states[i] = static_cast<uint8_t>(states[i] & 1u);
 }
 
 CellBox StampBrush(GridMap& map, int32_t x, int32_t y, int32_t size, bool space) {

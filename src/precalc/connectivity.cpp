@@ -15,6 +15,9 @@ void Flood(GridMap& map, int32_t x, int32_t y, uint8_t from, uint8_t to) {
   struct CellRef {
     int16_t X, Y;
   };
+  // Read once: the byte stores below could alias the grid's own fields.
+  const int32_t width = map.Width();
+  const int32_t height = map.Height();
   std::vector<CellRef> stack;
   stack.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
   while (!stack.empty()) {
@@ -24,10 +27,10 @@ void Flood(GridMap& map, int32_t x, int32_t y, uint8_t from, uint8_t to) {
     if (column[c.Y] != from) continue;
     int y0 = c.Y, y1 = c.Y;
     while (y0 > 0 && column[y0 - 1] == from) --y0;
-    while (y1 + 1 < map.Height() && column[y1 + 1] == from) ++y1;
+    while (y1 + 1 < height && column[y1 + 1] == from) ++y1;
     for (int cy = y0; cy <= y1; ++cy) column[cy] = to;
     for (const int nx : {c.X - 1, c.X + 1}) {
-      if (nx < 0 || nx >= map.Width()) continue;
+      if (nx < 0 || nx >= width) continue;
       const uint8_t* next = map.CellStates[nx];
       for (int cy = y0; cy <= y1; ++cy) {
         if (next[cy] != from || (cy > y0 && next[cy - 1] == from)) continue;
