@@ -30,9 +30,9 @@ std::vector<std::string> Rows(const GridMap& map) {
 // one cell, the repair's three stages each changing what they change on the small import.
 TEST(FullSizeImportTest, KeepsTheSourceSizeInsideARingAndRepairsIt) {
   std::vector<std::string> source(5, std::string(80, '.'));
-  source[1][3] = '@';               // a wall island: filled
-  source[3][70] = 'T';              // crosswise with the next one across one piece: a cell walled
-  source[4][71] = 'T';              //   ... against the ring
+  source[1][3] = '@';   // a wall island: filled
+  source[3][70] = 'T';  // crosswise with the next one across one piece: a cell walled
+  source[4][71] = 'T';  //   ... against the ring
   for (std::string& row : source) row[76] = row[78] = '@';  // two pieces cut off, 5 cells each
   const FullSizeImport r = ImportMovingAiFullSize(MapText(source));
   ASSERT_EQ(r.Result.Error, ImportError::None);
@@ -91,7 +91,8 @@ TEST(FullSizeImportTest, RefusesWhatItCannotImport) {
     EXPECT_FALSE(r.Map);
   }
   // The largest side still fits.
-  const FullSizeImport widest = ImportMovingAiFullSize(MapText({std::string(kMaxFullSizeSide, '.')}));
+  const FullSizeImport widest =
+      ImportMovingAiFullSize(MapText({std::string(kMaxFullSizeSide, '.')}));
   ASSERT_EQ(widest.Result.Error, ImportError::None);
   EXPECT_EQ(widest.Map->Width(), kMaxGridSide);
   EXPECT_EQ(RouteStepLimit(*widest.Map), kRouteStepLimit * 1);
