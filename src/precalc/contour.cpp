@@ -8,10 +8,12 @@
 namespace contournav {
 namespace {
 
-// Every boundary edge is a cell side inside the grid: 2 * 68 * 67 of them at most. A walk on a
-// map accepted by the connectivity check takes exactly L <= this many steps; the cap only stops a
-// walk around a map that was never checked.
-constexpr int32_t kMaxContourSteps = 2 * MapSize * (MapSize - 1);
+// Every boundary edge is a cell side inside the grid: 2 W (H - 1) + ... at most 2 * 68 * 67 on
+// the 68 x 68 grid. A walk on a map accepted by the connectivity check takes exactly L <= this
+// many steps; the cap only stops a walk around a map that was never checked.
+int32_t MaxContourSteps(const GridMap& map) {
+  return map.Width() * (map.Height() - 1) + map.Height() * (map.Width() - 1);
+}
 
 struct Walker {
   int32_t X;
@@ -113,11 +115,11 @@ void TraceContour(GridMap& map) {
   ClearMarks(map);
   ResetCells(map);
   // The start's free cell: the topmost free cell, and of those the leftmost.
-  for (int32_t y = 0; y < MapSize; ++y) {
-    for (int32_t x = 0; x < MapSize; ++x) {
+  for (int32_t y = 0; y < map.Height(); ++y) {
+    for (int32_t x = 0; x < map.Width(); ++x) {
       if (map.CellStates[x][y] == csWall) continue;
       const Walker start{x - 1, y, 0};
-      const std::vector<WalkStep> steps = Walk(map, start, kMaxContourSteps);
+      const std::vector<WalkStep> steps = Walk(map, start, MaxContourSteps(map));
       map.ContourLength = static_cast<int32_t>(steps.size());
       CastSlices(map, steps);
       return;

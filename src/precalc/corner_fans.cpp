@@ -351,7 +351,8 @@ void ResolveDirection(GridMap& map, Runs&& runs, const std::vector<CornerFan>& f
 
 void CastCornerFans(GridMap& map, const std::vector<CornerFan>& fans) {
   if (fans.empty()) return;
-  if (!WallsBehindFirstCells(fans)) {
+  // The resolving frame is laid out for the 68 x 68 grid; other sizes cast one by one.
+  if (map.Width() != kWidth || map.Height() != kHeight || !WallsBehindFirstCells(fans)) {
     for (const CornerFan& f : fans)
       CastCornerSlice(map, f.X, f.Y, f.WallX, f.WallY, f.Angle, f.Kind);
     return;

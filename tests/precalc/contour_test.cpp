@@ -34,8 +34,8 @@ bool AnyCorner(const TCellSlices& c) {
 
 int CellsWithCorner(const GridMap& map) {
   int count = 0;
-  for (const auto& column : map.CellSlices) {
-    for (const TCellSlices& c : column) count += AnyCorner(c) ? 1 : 0;
+  for (std::size_t i = 0; i < map.CellSlices.Count(); ++i) {
+    count += AnyCorner(map.CellSlices.Data()[i]) ? 1 : 0;
   }
   return count;
 }
@@ -238,7 +238,7 @@ TEST(TraceContourTest, RaysFromOutsideTheGridWriteNothing) {
     for (int kind = 0; kind < 4; ++kind) CastAxisSlice(*map, x, y, 0, 0, 1, 2, kind);
     for (int kind = 4; kind < 8; ++kind) CastCornerSlice(*map, x, y, 0, 0, 3, kind);
   }
-  EXPECT_EQ(std::memcmp(map->CellSlices, before->CellSlices, sizeof map->CellSlices), 0);
+  EXPECT_EQ(map->CellSlices, before->CellSlices);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace contournav {
 namespace {
 
 bool FreeCell(const GridMap& map, int x, int y) {
-  return x >= 0 && x < MapSize && y >= 0 && y < MapSize && map.CellStates[x][y] != csWall;
+  return x >= 0 && x < map.Width() && y >= 0 && y < map.Height() && map.CellStates[x][y] != csWall;
 }
 
 // One convex corner as the walk meets it: the fan's first diagonal cell, the wall cell that owns
@@ -43,8 +43,8 @@ std::vector<Corner> CornersInWalkOrder(const GridMap& map) {
   const int inY[4] = {0, 1, 0, -1};
   bool found = false;
   int startX = 0, startY = 0;
-  for (int y = 0; y < MapSize && !found; ++y) {
-    for (int x = 0; x < MapSize && !found; ++x) {
+  for (int y = 0; y < map.Height() && !found; ++y) {
+    for (int x = 0; x < map.Width() && !found; ++x) {
       found = FreeCell(map, x, y);
       startX = x - 1;
       startY = y;
@@ -72,7 +72,7 @@ std::vector<Corner> CornersInWalkOrder(const GridMap& map) {
         y = aheadY;
       }
       ++c;
-    } while (!(x == startX && y == startY && row == 0) && c <= 2 * MapSize * MapSize);
+    } while (!(x == startX && y == startY && row == 0) && c <= 2 * map.Width() * map.Height());
     length = c;
   }
   return corners;
@@ -102,8 +102,9 @@ void Offer(GridMap& map, const Corner& k, int x, int y) {
 
 // Empties the corner slots, then casts every fan of the walk in its order.
 void ReferenceCorners(GridMap& map) {
-  for (auto& column : map.CellSlices) {
-    for (TCellSlices& c : column) c.CornerSE = c.CornerSW = c.CornerNE = c.CornerNW = {-1, -1};
+  for (std::size_t i = 0; i < map.CellSlices.Count(); ++i) {
+    TCellSlices& c = map.CellSlices.Data()[i];
+    c.CornerSE = c.CornerSW = c.CornerNE = c.CornerNW = {-1, -1};
   }
   for (const Corner& k : CornersInWalkOrder(map)) {
     for (int dX = k.FirstX, dY = k.FirstY; FreeCell(map, dX, dY); dX += k.Dx, dY += k.Dy) {
@@ -123,8 +124,8 @@ std::string CornerDifference(const GridMap& fast, const GridMap& reference) {
       << c.CornerNW.Y << ")@" << c.CornerNWAngle;
     return s.str();
   };
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) {
+  for (int x = 0; x < fast.Width(); ++x) {
+    for (int y = 0; y < fast.Height(); ++y) {
       const std::string a = fields(fast.CellSlices[x][y]);
       const std::string b = fields(reference.CellSlices[x][y]);
       if (a != b) {
@@ -158,8 +159,8 @@ ReferenceCase Case(std::string name, const GridMap& map) {
 
 // Leftovers of an earlier pre-calculation in every angle field, as a map edited after one has.
 GridMap WithStaleAngles(GridMap map, uint16_t seed) {
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) {
+  for (int x = 0; x < map.Width(); ++x) {
+    for (int y = 0; y < map.Height(); ++y) {
       TCellSlices& c = map.CellSlices[x][y];
       c.CornerSEAngle = static_cast<uint16_t>(seed + x);
       c.CornerSWAngle = static_cast<uint16_t>(seed + y);
@@ -216,6 +217,25 @@ TEST(CornerReferenceTest, RandomPillarFieldsAgree) {
   std::mt19937 rng(33);
   for (int i = 0; i < 12; ++i) {
     ExpectSameCorners(Case("RandomPillars" + std::to_string(i), RandomPillars(rng)));
+  }
+}
+
+// Grids of other sizes, narrow and wide, taller than wide and the reverse, up to several times
+// the window's: the same records as the fans cast one by one.
+TEST(CornerReferenceTest, MapsOfOtherSizesAgree) {
+  struct Size {
+    int32_t Width, Height, Stamps;
+  };
+  constexpr Size kSizes[] = {{4, 4, 2},     {5, 40, 30},      {90, 37, 600},   {37, 90, 600},
+                             {69, 68, 500}, {200, 130, 4000}, {300, 300, 3000}};
+  std::mt19937 rng(977);
+  for (const Size& s : kSizes) {
+    for (int brush : {1, 3, 8}) {
+      GridMap map = maps::RandomSimplyConnectedMap(rng, s.Stamps, brush, s.Width, s.Height);
+      ExpectSameCorners(Case(std::to_string(s.Width) + "x" + std::to_string(s.Height) + "_brush" +
+                                 std::to_string(brush),
+                             map));
+    }
   }
 }
 
