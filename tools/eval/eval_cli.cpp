@@ -84,7 +84,8 @@ struct EvalParser {
     Parser.setApplicationDescription(
         "Walks the route from many starts to the target of each MAP (default wendmap.dat) and\n"
         "compares every route with the shortest route under the same one-pixel moves.\n"
-        "Exit status: 0 done, 1 bad map file or target, 2 bad usage.");
+        "With --scen, walks the problems of a scenario file on its map instead.\n"
+        "Exit status: 0 done, 1 bad map file, scenario file or target, 2 bad usage.");
     Parser.addPositionalArgument("MAP", "Map files written by the window or contournav-makemap.",
                                  "[MAP...]");
     Parser.addOptions({Target, Starts, Sample, Seed, Json, Csv, Heatmap, Threads, Walkers, Scen,
