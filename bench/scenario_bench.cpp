@@ -92,7 +92,8 @@ void RunOnce(const Scenario& s, unsigned threads, bool shortest) {
 // Arguments: the map (0 pillars, 1 maze), the threads (0: all), the shortest route (0 or 1).
 void BM_ScenarioRun(benchmark::State& state) {
   const Scenario& s = state.range(0) == 0 ? Pillars() : MazeScenario();
-  const unsigned threads = state.range(1) == 0 ? AllThreads() : static_cast<unsigned>(state.range(1));
+  const unsigned threads =
+      state.range(1) == 0 ? AllThreads() : static_cast<unsigned>(state.range(1));
   for (auto _ : state) RunOnce(s, threads, state.range(2) != 0);
   state.SetItemsProcessed(state.iterations() * kProblems);  // problems per second
   state.counters["threads"] = threads;
@@ -127,8 +128,12 @@ void BM_ScenarioSpeedup(benchmark::State& state) {
   state.counters["speedup_2_over_1"] =
       std::chrono::duration<double>(one).count() / std::chrono::duration<double>(two).count();
 }
-BENCHMARK(BM_ScenarioSpeedup)->ArgName("map")->Arg(0)->Arg(1)->UseRealTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_ScenarioSpeedup)
+    ->ArgName("map")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace contournav::eval

@@ -75,13 +75,13 @@ struct LengthCounter {
 
 }  // namespace
 
-WalkSummary WalkOnce(const GridMap& map, Walker walker, RouteStart start) {
+WalkSummary WalkOnce(const GridMap& map, Walker walker, RouteStart start, bool withBound) {
   if (walker == Walker::Contour) {
     LengthCounter length;
     const RouteResult walk = WalkRoute(map, start.X, start.Y, length);
     return {walk.Outcome, walk.Steps, length.Straight + std::sqrt(2.0) * length.Diagonal};
   }
-  const BugResult walk = WalkBug(map, walker, start);
+  const BugResult walk = WalkBug(map, walker, start, nullptr, withBound);
   return {walk.Outcome, walk.Steps, walk.EuclideanLength, walk.HasBound, walk.OverBound};
 }
 

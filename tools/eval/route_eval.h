@@ -56,7 +56,9 @@ struct WalkSummary {
 };
 
 // Walks `walker` (ContourNav's walk, or a rival through WalkBug) from `start` to the map's target.
-WalkSummary WalkOnce(const GridMap& map, Walker walker, RouteStart start);
+// Without `withBound` Bug1 and Bug2 leave out Lumelsky's bound (HasBound false), which costs Bug2
+// another lap of the wall.
+WalkSummary WalkOnce(const GridMap& map, Walker walker, RouteStart start, bool withBound = true);
 
 // Work on one index, made once per thread by a caller-given factory so that it can keep state of
 // its own (a copy of the map, a search's labels).

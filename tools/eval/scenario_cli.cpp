@@ -49,9 +49,16 @@ std::string FormatReport(OutputFormat format, const ScenarioReport& report) {
   return ScenarioTableText(report);
 }
 
-// A note on stderr when the problems give the map another size than its file has.
-void WarnOfSize(const std::vector<ScenarioProblem>& problems, const ScenarioMap& map,
-                std::ostream& err) {
+// Notes on stderr when the problems name more than one map, or give the map another size than
+// its file has.
+void WarnOfMismatch(const std::vector<ScenarioProblem>& problems, const ScenarioMap& map,
+                    const std::string& mapPath, std::ostream& err) {
+  for (const ScenarioProblem& p : problems) {
+    if (p.Map == problems.front().Map) continue;
+    err << kProgram << ": warning: the problems name more than one map (" << problems.front().Map
+        << ", " << p.Map << "); all are walked on " << mapPath << "\n";
+    break;
+  }
   for (const ScenarioProblem& p : problems) {
     if (p.MapWidth == map.SourceWidth && p.MapHeight == map.SourceHeight) continue;
     err << kProgram << ": warning: problem " << p.Number << " gives the map as " << p.MapWidth
@@ -102,7 +109,7 @@ int RunScenarioEval(const EvalOptions& o, std::ostream& out, std::ostream& err) 
     err << kProgram << ": " << error << "\n";
     return kExitBadInput;
   }
-  WarnOfSize(report.Problems, *map, err);
+  WarnOfMismatch(report.Problems, *map, report.MapPath, err);
   ScenarioRunInput in;
   in.Map = map->Map.get();
   in.OffsetX = report.OffsetX = map->OffsetX;

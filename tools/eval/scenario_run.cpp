@@ -32,7 +32,7 @@ class ProblemWalker {
     for (const Walker w : in_.Walkers) {
       using Clock = std::chrono::steady_clock;
       const Clock::time_point t0 = Clock::now();
-      const WalkSummary walk = WalkOnce(*map_, w, start);
+      const WalkSummary walk = WalkOnce(*map_, w, start, false);  // no bound: not reported
       const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0);
       r.Walks.push_back({walk.Outcome, walk.Steps, walk.LengthPx, shortest, ns.count()});
     }

@@ -28,7 +28,8 @@ namespace contournav::eval {
 // Fewest one-pixel steps under the walk's moves from `start` into the arrival box of `target`,
 // or kNoRoute. One object per thread: it may keep a search's labels between calls.
 using ShortestFn = std::function<int32_t(RouteStart start, RouteStart target)>;
-// Makes one ShortestFn per thread; empty: no comparison with the shortest route.
+// Makes one ShortestFn per thread, called on that thread as it starts (so it must be safe to call
+// from several threads at once); empty: no comparison with the shortest route.
 using ShortestFactory = std::function<ShortestFn()>;
 
 struct ScenarioWalk {
@@ -36,7 +37,8 @@ struct ScenarioWalk {
   int32_t Steps = 0;
   double LengthPx = 0;          // [Units: px] see WalkSummary
   int32_t Shortest = kNoRoute;  // [Units: steps] kNoRoute also when not compared
-  int64_t TimeNs = 0;           // [Units: ns] the walk alone, without the shortest route
+  int64_t TimeNs = 0;           // [Units: ns] the walk alone, without the shortest route and
+                                // without Lumelsky's bound
 };
 
 struct ProblemResult {
