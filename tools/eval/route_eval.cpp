@@ -171,15 +171,25 @@ Summary Summarise(std::span<const StartResult> results) {
     s.OverBound += r.OverBound;
   }
   s.Measured = ratios.size();
-  if (ratios.empty()) return s;
-  std::sort(ratios.begin(), ratios.end());
-  double sum = 0;
-  for (const double v : ratios) sum += v;
-  s.Mean = sum / static_cast<double>(ratios.size());
-  s.Median = NearestRank(ratios, 0.5);
-  s.P95 = NearestRank(ratios, 0.95);
-  s.Max = ratios.back();
+  const RankedFigures f = RankFigures(ratios);
+  s.Median = f.Median;
+  s.Mean = f.Mean;
+  s.P95 = f.P95;
+  s.Max = f.Max;
   return s;
+}
+
+RankedFigures RankFigures(std::vector<double>& values) {
+  RankedFigures f;
+  if (values.empty()) return f;
+  std::sort(values.begin(), values.end());
+  double sum = 0;
+  for (const double v : values) sum += v;
+  f.Mean = sum / static_cast<double>(values.size());
+  f.Median = NearestRank(values, 0.5);
+  f.P95 = NearestRank(values, 0.95);
+  f.Max = values.back();
+  return f;
 }
 
 }  // namespace contournav::eval

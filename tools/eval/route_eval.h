@@ -101,6 +101,17 @@ struct Summary {
 
 Summary Summarise(std::span<const StartResult> results);
 
+// Nearest-rank figures of a list of ratios; all 0 for an empty list.
+struct RankedFigures {
+  double Median = 0;
+  double Mean = 0;
+  double P95 = 0;
+  double Max = 0;
+};
+
+// Sorts `values` and gives their figures.
+RankedFigures RankFigures(std::vector<double>& values);
+
 // The q-quantile by nearest rank of a sorted, non-empty list: element ceil(q * n) - 1, at least 0.
 double NearestRank(std::span<const double> sorted, double q);
 

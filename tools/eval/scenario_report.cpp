@@ -7,16 +7,8 @@ namespace contournav::eval {
 namespace {
 
 StretchFigures Figures(std::vector<double> values) {
-  StretchFigures f;
-  f.Routes = values.size();
-  if (values.empty()) return f;
-  std::sort(values.begin(), values.end());
-  double sum = 0;
-  for (const double v : values) sum += v;
-  f.Mean = sum / static_cast<double>(values.size());
-  f.Median = NearestRank(values, 0.5);
-  f.P95 = NearestRank(values, 0.95);
-  return f;
+  const RankedFigures f = RankFigures(values);
+  return {values.size(), f.Median, f.Mean, f.P95};
 }
 
 // The walks of walker `w` over the problems of one bucket (or of all), gathered into a row.
