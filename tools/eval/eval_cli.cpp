@@ -165,7 +165,7 @@ std::string CheckCombination(const EvalParser& p, const EvalOptions& o) {
   if (q.isSet(p.Markdown) && (q.isSet(p.Json) || q.isSet(p.Csv))) {
     return "--markdown excludes --json and --csv, and they exclude each other";
   }
-  if (const std::string error = CheckScenarioCombination(p); !error.empty()) return error;
+  if (std::string error = CheckScenarioCombination(p); !error.empty()) return error;
   if (!o.HeatmapPath.empty() && o.MapPaths.size() > 1) {
     return "--heatmap draws one map; give exactly one map file";
   }
