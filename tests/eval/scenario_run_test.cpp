@@ -103,6 +103,41 @@ TEST_F(ScenarioRunTest, RefusesAMapLargerThanTheGridWithItsSize) {
   EXPECT_NE(error.find("none.map"), std::string::npos) << error;
 }
 
+TEST_F(ScenarioRunTest, WalksOnlyProblemsWhoseCellsAreFreeOnTheRepairedGrid) {
+  // A 6 x 4 map whose free cell (5, 0) is cut off from the rest by walls; its problems claim a
+  // map of 200 x 200 cells, so cells far off the grid still lie inside the scenario's map.
+  WriteText(dir_ / "pocket.map",
+            "type octile\nheight 4\nwidth 6\nmap\n....@.\n....@@\n......\n"
+            "......\n");
+  std::string error;
+  const std::optional<ScenarioMap> pocket = LoadScenarioMap((dir_ / "pocket.map").string(), error);
+  ASSERT_TRUE(pocket) << error;
+  EXPECT_EQ(pocket->Import.Repair.CutOff, 1);
+  struct Case {
+    const char* Name;
+    int32_t MapSide, StartX, StartY, GoalX, GoalY;
+    bool Applicable;
+  };
+  const Case cases[] = {
+      {"both free", 200, 0, 0, 5, 3, true},
+      {"start on a wall", 200, 4, 0, 0, 0, false},
+      {"goal cut off by the repair", 200, 0, 0, 5, 0, false},
+      {"start off the grid", 200, 150, 2, 0, 0, false},
+      {"goal off the grid", 200, 0, 0, 1, 199, false},
+      {"goal off the scenario's map", 4, 0, 0, 5, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ScenarioProblem p;
+    p.MapWidth = p.MapHeight = c.MapSide;
+    p.StartX = c.StartX;
+    p.StartY = c.StartY;
+    p.GoalX = c.GoalX;
+    p.GoalY = c.GoalY;
+    EXPECT_EQ(ProblemApplicable(*pocket->Map, pocket->OffsetX, pocket->OffsetY, p), c.Applicable);
+  }
+}
+
 TEST_F(ScenarioRunTest, CountsAndMeasuresEachBucketPerWalker) {
   const ScenarioReport r = Report();
   ASSERT_EQ(r.Rows.size(), 4u * 4u);  // buckets 0, 1, 2 and all, four walkers each
