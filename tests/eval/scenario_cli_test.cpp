@@ -40,7 +40,7 @@ TEST_F(ScenarioCliTest, RunsTheScenarioOnTheMapBesideIt) {
   ASSERT_EQ(r.Status, kExitOk) << r.Err;
   EXPECT_NE(r.Out.find("problems  5, 3 applicable"), std::string::npos) << r.Out;
   EXPECT_NE(r.Out.find("1 island wall cells filled"), std::string::npos) << r.Out;
-  EXPECT_NE(r.Out.find("+ 24,28"), std::string::npos) << r.Out;  // where the map lies on the grid
+  EXPECT_NE(r.Out.find("+ 1,1"), std::string::npos) << r.Out;  // where the map lies on the grid
   EXPECT_NE(r.Out.find("\nall     contour  5"), std::string::npos) << r.Out;
 }
 

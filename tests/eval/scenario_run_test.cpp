@@ -74,10 +74,12 @@ class ScenarioRunTest : public ::testing::Test {
 };
 
 TEST_F(ScenarioRunTest, PutsTheMapCellsOnTheGridCellsTheOffsetNames) {
-  // Centred in the 66 x 66 interior: 1 + (66 - 20) / 2 and 1 + (66 - 12) / 2.
-  EXPECT_EQ(map_->OffsetX, 24);
-  EXPECT_EQ(map_->OffsetY, 28);
+  // At its own size inside a ring of walls: 22 x 14 cells, the map's cells from (1, 1) on.
+  EXPECT_EQ(map_->OffsetX, 1);
+  EXPECT_EQ(map_->OffsetY, 1);
   const GridMap& g = *map_->Map;
+  EXPECT_EQ(g.Width(), 22);
+  EXPECT_EQ(g.Height(), 14);
   auto state = [&](int x, int y) { return g.CellStates[x + map_->OffsetX][y + map_->OffsetY]; };
   EXPECT_EQ(state(10, 0), csWall);
   EXPECT_EQ(state(10, 7), csWall);
@@ -93,12 +95,12 @@ TEST_F(ScenarioRunTest, PutsTheMapCellsOnTheGridCellsTheOffsetNames) {
 }
 
 TEST_F(ScenarioRunTest, RefusesAMapLargerThanTheGridWithItsSize) {
-  std::string text = "type octile\nheight 3\nwidth 67\nmap\n";
-  for (int y = 0; y < 3; ++y) text += std::string(67, '.') + "\n";
+  std::string text = "type octile\nheight 3\nwidth 1025\nmap\n";
+  for (int y = 0; y < 3; ++y) text += std::string(1025, '.') + "\n";
   WriteText(dir_ / "wide.map", text);
   std::string error;
   EXPECT_FALSE(LoadScenarioMap((dir_ / "wide.map").string(), error));
-  EXPECT_NE(error.find("67 x 3 cells"), std::string::npos) << error;
+  EXPECT_NE(error.find("1025 x 3 cells"), std::string::npos) << error;
   EXPECT_FALSE(LoadScenarioMap((dir_ / "none.map").string(), error));
   EXPECT_NE(error.find("none.map"), std::string::npos) << error;
 }

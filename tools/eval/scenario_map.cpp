@@ -1,33 +1,30 @@
 #include "eval/scenario_map.h"
 
 #include "eval/import_words.h"
+#include "import/full_size_import.h"
 
 namespace contournav::eval {
 
 std::optional<ScenarioMap> LoadScenarioMap(const std::string& path, std::string& error) {
-  if (const std::optional<SourceSize> size = ReadMovingAiFileSize(path);
-      size && (size->Width > kInteriorSide || size->Height > kInteriorSide)) {
-    const std::string side = std::to_string(kInteriorSide);
-    error = path + ": a map of " + std::to_string(size->Width) + " x " +
-            std::to_string(size->Height) + " cells; scenario runs take maps of at most " + side +
-            " x " + side + " cells for now";
+  FullSizeImport r = ImportMovingAiFileFullSize(path);
+  if (r.Result.Error == ImportError::DoesNotFit) {
+    const std::string side = std::to_string(kMaxFullSizeSide);
+    error = path + ": a map of " + std::to_string(r.Result.Report.Width) + " x " +
+            std::to_string(r.Result.Report.Height) + " cells; scenario runs take maps of at most " +
+            side + " x " + side + " cells";
     return std::nullopt;
   }
-  ImportOptions options;
-  options.Scale = 1;          // each map cell one grid cell, so the scenario's cells stay cells
-  options.AllowSmall = true;  // problems outside what is kept are reported as not applicable
+  if (r.Result.Error != ImportError::None) {
+    error = path + ": " + ImportFailureText(r.Result);
+    return std::nullopt;
+  }
   ScenarioMap m;
-  m.Map = std::make_unique<GridMap>();
-  const ImportResult r = ImportMovingAiFile(path, options, *m.Map);
-  if (r.Error != ImportError::None) {
-    error = path + ": " + ImportFailureText(r);
-    return std::nullopt;
-  }
-  m.OffsetX = r.Report.Left - r.Report.Window.X;
-  m.OffsetY = r.Report.Top - r.Report.Window.Y;
-  m.SourceWidth = r.Report.Window.Width;
-  m.SourceHeight = r.Report.Window.Height;
-  m.Import = r.Report;
+  m.Map = std::move(r.Map);
+  m.OffsetX = r.Result.Report.Left;
+  m.OffsetY = r.Result.Report.Top;
+  m.SourceWidth = r.Result.Report.Width;
+  m.SourceHeight = r.Result.Report.Height;
+  m.Import = r.Result.Report;
   return m;
 }
 

@@ -1,8 +1,8 @@
 // The map of a scenario run: a benchmark map (Moving AI text) loaded into a GridMap, checked and
 // pre-calculated, with where the scenario's cells lie on the grid.
 //
-// Today the grid is 68 x 68 cells, so a map is imported at its own size (no resampling) into the
-// 66 x 66 free interior, centred as the importer centres it; a larger map is refused. The
+// The map is imported at its own size (full_size_import.h): a grid one cell larger on each side,
+// scenario cell (x, y) at grid cell (x + 1, y + 1), up to kMaxFullSizeSide cells a side. The
 // importer's repair (map_repair.h) makes the free area one piece without wall islands: what it
 // changed is kept in Import.Repair, so a report can say which problems it may have touched.
 #pragma once
