@@ -41,6 +41,8 @@ TEST_F(ScenarioCliTest, RunsTheScenarioOnTheMapBesideIt) {
   EXPECT_NE(r.Out.find("problems  5, 3 applicable"), std::string::npos) << r.Out;
   EXPECT_NE(r.Out.find("1 island wall cells filled"), std::string::npos) << r.Out;
   EXPECT_NE(r.Out.find("+ 1,1"), std::string::npos) << r.Out;  // where the map lies on the grid
+  EXPECT_NE(r.Out.find("grid      22 x 14 cells, contour "), std::string::npos) << r.Out;
+  EXPECT_NE(r.Out.find(" edges, 0 points sharing an angle"), std::string::npos) << r.Out;
   EXPECT_NE(r.Out.find("\nall     contour  5"), std::string::npos) << r.Out;
 }
 

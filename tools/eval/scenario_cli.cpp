@@ -11,6 +11,7 @@
 #include "eval/scenario_run.h"
 #include "files/file_reader.h"
 #include "import/map_text.h"
+#include "precalc/contour.h"
 
 namespace contournav::eval {
 namespace {
@@ -120,6 +121,10 @@ int RunScenarioEval(const EvalOptions& o, std::ostream& out, std::ostream& err) 
   if (!o.NoShortest) in.Shortest = BoxAStarShortest(*map->Map);
   report.Compared = !o.NoShortest;
   report.Repair = map->Import.Repair;
+  report.GridWidth = map->Map->Width();
+  report.GridHeight = map->Map->Height();
+  report.ContourLength = map->Map->ContourLength;
+  report.SharedAngles = PointsSharingAnAngle(map->Map->ContourLength);
   ProgressBar progress(err, "problems");
   report.Results = RunScenario(in, progress);
   SummariseScenario(report);

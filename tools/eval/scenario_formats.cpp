@@ -120,7 +120,10 @@ std::string ScenarioTableText(const ScenarioReport& r) {
   for (const ProblemResult& p : r.Results) applicable += p.Applicable ? 1 : 0;
   std::string text = "scenario  " + r.ScenarioPath + "\nmap       " + r.MapPath +
                      " (grid cell = scenario cell + " + std::to_string(r.OffsetX) + "," +
-                     std::to_string(r.OffsetY) + ")\nrepair    " + RepairText(r.Repair) +
+                     std::to_string(r.OffsetY) + ")\ngrid      " + std::to_string(r.GridWidth) +
+                     " x " + std::to_string(r.GridHeight) + " cells, contour " +
+                     std::to_string(r.ContourLength) + " edges, " + std::to_string(r.SharedAngles) +
+                     " points sharing an angle" + "\nrepair    " + RepairText(r.Repair) +
                      "\nproblems  " + std::to_string(r.Problems.size()) + ", " +
                      std::to_string(applicable) + " applicable\n\n";
   const std::vector<std::size_t> widths = {8, 9, 10, 12, 9, 25, 25};
@@ -156,6 +159,9 @@ std::string ScenarioJsonText(const ScenarioReport& r) {
   repair["crosswise_to_free"] = r.Repair.CrosswiseToFree;
   repair["crosswise_to_wall"] = r.Repair.CrosswiseToWall;
   doc["repair"] = repair;
+  doc["grid"] = QJsonArray{r.GridWidth, r.GridHeight};
+  doc["contour_edges"] = r.ContourLength;
+  doc["points_sharing_an_angle"] = r.SharedAngles;
   doc["shortest_compared"] = r.Compared;
   QJsonArray walkers;
   for (const Walker w : r.Walkers) walkers.append(WalkerKey(w));

@@ -48,7 +48,11 @@ struct ScenarioReport {
   int32_t OffsetX = 0;  // [Units: cells] grid cell = scenario cell + offset
   int32_t OffsetY = 0;
   RepairCounts Repair;    // what the import's repair changed
-  bool Compared = false;  // the shortest route was searched
+  int32_t GridWidth = 0;  // [Units: cells] the grid walked, the map's ring included
+  int32_t GridHeight = 0;
+  int32_t ContourLength = 0;  // boundary edges of the repaired map
+  int32_t SharedAngles = 0;   // PointsSharingAnAngle(ContourLength)
+  bool Compared = false;      // the shortest route was searched
   std::vector<Walker> Walkers;
   std::vector<BucketRow> Rows;  // buckets in rising order, walkers in the run's order within
                                 // each; then the all-bucket rows, one per walker
