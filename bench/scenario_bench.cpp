@@ -1,6 +1,8 @@
 // Scenario runs of the evaluator: a scenario the benchmark makes itself (random pairs of free
-// cells of a 68 x 68 example map, in buckets of four cells of octile distance) walked by all four
-// walkers, on 1, 2 and all hardware threads. Problems are the unit of work, so more threads
+// cells of a 68 x 68 example map, or 1000 of a random 512 x 512 map of rooms, in buckets of four
+// cells of octile distance) walked by all four walkers, on 1, 2 and all hardware threads. Goal:
+// the 1000 problems of the 512 x 512 map under a minute on two threads without the shortest-route
+// search. Problems are the unit of work, so more threads
 // should give nearly proportionally more problems per second: goal, 2 threads at least 1.8 times
 // one (BM_ScenarioSpeedup's counter speedup_2_over_1, both runs timed in one loop on the wall
 // clock). Without the shortest-route search unless the name says so.
@@ -20,22 +22,25 @@
 #include "eval/scenario_file.h"
 #include "eval/scenario_run.h"
 #include "maps/example_maps.h"
+#include "maps/random_maps.h"
+#include "precalc/precalc.h"
 
 namespace contournav::eval {
 namespace {
 
-constexpr int kProblems = 400;
+constexpr int kProblems = 400;        // on the 68 x 68 maps
+constexpr int kLargeProblems = 1000;  // on the 512 x 512 map
 
 struct Scenario {
   std::unique_ptr<GridMap> Map = std::make_unique<GridMap>();
   std::vector<ScenarioProblem> Problems;
 };
 
-// kProblems pairs of different free cells drawn with a fixed seed; the map's cells are the
+// `count` pairs of different free cells of `map` drawn with a fixed seed; the map's cells are the
 // scenario's (offset 0).
-Scenario MakeScenario(const char* kind) {
+Scenario MakeScenario(GridMap map, int count) {
   Scenario s;
-  maps::MakeExampleMap(kind, 1, *s.Map);
+  *s.Map = std::move(map);
   std::vector<std::pair<int32_t, int32_t>> free;
   for (int32_t x = 0; x < s.Map->Width(); ++x) {
     for (int32_t y = 0; y < s.Map->Height(); ++y) {
@@ -43,7 +48,7 @@ Scenario MakeScenario(const char* kind) {
     }
   }
   std::mt19937 rng(7);
-  while (static_cast<int>(s.Problems.size()) < kProblems) {
+  while (static_cast<int>(s.Problems.size()) < count) {
     const auto [sx, sy] = free[rng() % free.size()];
     const auto [gx, gy] = free[rng() % free.size()];
     if (sx == gx && sy == gy) continue;
@@ -65,14 +70,27 @@ Scenario MakeScenario(const char* kind) {
   return s;
 }
 
-const Scenario& Pillars() {
-  static const Scenario s = MakeScenario("pillars");
-  return s;
+GridMap Example(const char* kind) {
+  GridMap map;
+  maps::MakeExampleMap(kind, 1, map);
+  return map;
 }
 
-const Scenario& MazeScenario() {
-  static const Scenario s = MakeScenario("maze");
-  return s;
+// Rooms of random sizes stamped over a 512 x 512 grid, pre-calculated.
+GridMap Large() {
+  std::mt19937 rng(512);
+  GridMap map = maps::RandomSimplyConnectedMap(rng, 6000, 12, 512, 512);
+  Precalculate(map);
+  return map;
+}
+
+const Scenario& ScenarioOf(int64_t which) {
+  static const Scenario pillars = MakeScenario(Example("pillars"), kProblems);
+  static const Scenario maze = MakeScenario(Example("maze"), kProblems);
+  if (which == 0) return pillars;
+  if (which == 1) return maze;
+  static const Scenario large = MakeScenario(Large(), kLargeProblems);
+  return large;
 }
 
 unsigned AllThreads() {
@@ -89,13 +107,15 @@ void RunOnce(const Scenario& s, unsigned threads, bool shortest) {
   benchmark::DoNotOptimize(RunScenario(in));
 }
 
-// Arguments: the map (0 pillars, 1 maze), the threads (0: all), the shortest route (0 or 1).
+// Arguments: the map (0 pillars, 1 maze, 2 the 512 x 512 rooms), the threads (0: all), the
+// shortest route (0 or 1).
 void BM_ScenarioRun(benchmark::State& state) {
-  const Scenario& s = state.range(0) == 0 ? Pillars() : MazeScenario();
+  const Scenario& s = ScenarioOf(state.range(0));
   const unsigned threads =
       state.range(1) == 0 ? AllThreads() : static_cast<unsigned>(state.range(1));
   for (auto _ : state) RunOnce(s, threads, state.range(2) != 0);
-  state.SetItemsProcessed(state.iterations() * kProblems);  // problems per second
+  state.SetItemsProcessed(state.iterations() *
+                          static_cast<int64_t>(s.Problems.size()));  // problems per second
   state.counters["threads"] = threads;
 }
 BENCHMARK(BM_ScenarioRun)
@@ -110,10 +130,20 @@ BENCHMARK(BM_ScenarioRun)
     ->Args({1, 0, 0})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+// The 512 x 512 map: one run each, seconds long.
+BENCHMARK(BM_ScenarioRun)
+    ->ArgNames({"map", "threads", "shortest"})
+    ->Args({2, 1, 0})
+    ->Args({2, 2, 0})
+    ->Args({2, 0, 0})
+    ->Args({2, 2, 1})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // One thread and two threads in the same loop, on the wall clock: their ratio is the speed-up.
 void BM_ScenarioSpeedup(benchmark::State& state) {
-  const Scenario& s = state.range(0) == 0 ? Pillars() : MazeScenario();
+  const Scenario& s = ScenarioOf(state.range(0));
   using Clock = std::chrono::steady_clock;
   Clock::duration one{};
   Clock::duration two{};
@@ -132,6 +162,12 @@ BENCHMARK(BM_ScenarioSpeedup)
     ->ArgName("map")
     ->Arg(0)
     ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScenarioSpeedup)
+    ->ArgName("map")
+    ->Arg(2)
+    ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
