@@ -1,0 +1,96 @@
+// The fewest steps from one start pixel to the arrival box of a target, for maps of any size: the
+// evaluator's per-problem shortest route, where a whole distance field per target (what
+// ShortestStepsToArrival gives) would cost millions of pixels for every problem.
+//
+// The moves and the arrival rule are the walk's (nav/shortest_route.h): a step goes to one of the
+// eight neighbour pixels and may enter it when it lies on the map and its cell is free; a position
+// arrives within 7 px of the target on both axes; a start that arrives already takes 0 steps, and
+// a start in a wall cell may still step into a free neighbour.
+//
+// The idea: A* over the pixels with unit costs, its heuristic the Chebyshev distance to the box
+// (no move shrinks it by more than 1, so it is consistent and the first box pixel reached at the
+// least f ends a shortest route). A step changes f by 0, 1 or 2, so the open list is three stacks,
+// one per f, taken last in first out: among equal f the pixel found last (nearest the target) goes
+// first, and in open space the search runs straight along a shortest route instead of filling the
+// rhombus of equally short routes.
+//
+// Memory: one byte of label per map pixel (the steps modulo 8 of the best route found so far, or
+// 0 where the search has not been; the steps of one pixel's routes differ by at most 2, so modulo
+// 8 tells them apart), allocated once per object and cleared only in the rows and columns a search
+// touched; one byte per cell for the free cells; 4 bytes per open list entry while a search runs.
+// At 4096 x 4096 pixels that is 16 MiB of labels per object (one object per thread).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "map/grid_map.h"
+#include "nav/route.h"
+#include "nav/shortest_route.h"
+
+namespace contournav::eval {
+
+// The free cells of a grid of any size: cell (x, y) free when Free[y * Width + x] is non-zero.
+struct FreeCellGrid {
+  int32_t Width = 0;   // [Units: cells] 1..1026
+  int32_t Height = 0;  // [Units: cells] 1..1026
+  std::vector<uint8_t> Free;
+};
+
+// The free cells of `map`, at the size the map reports.
+FreeCellGrid FreeCellsOf(const GridMap& map);
+
+class ShortestSearch {
+ public:
+  // The search copies what it needs: the map may change or go after the object is made.
+  explicit ShortestSearch(const GridMap& map);
+  explicit ShortestSearch(const FreeCellGrid& cells);
+
+  // Fewest moves from map pixel `start` to a free pixel of the arrival box of map pixel `target`,
+  // or kNoRoute. Any coordinates are accepted; pixels off the map count as walls.
+  int32_t Steps(RouteStart start, RouteStart target);
+
+  // [Units: bytes] What the object keeps between searches (labels, cells, row ranges).
+  std::size_t BytesKept() const;
+
+ private:
+  // A pixel as the search keeps it: x + 1 in the low 16 bits, y + 1 in the high 16 (the labels
+  // have a border of one pixel all round, so every neighbour of a map pixel has a label).
+  using Packed = uint32_t;
+
+  bool OnMap(int32_t x, int32_t y) const {
+    return x >= 0 && y >= 0 && x < pixelWidth_ && y < pixelHeight_;
+  }
+  bool MayEnter(Packed p) const {
+    const uint32_t x = p & 0xFFFFu;
+    const uint32_t y = p >> 16;
+    return cells_[((y + 7) >> 3) * cellStride_ + ((x + 7) >> 3)] != 0;
+  }
+  uint8_t& Label(Packed p) { return labels_[(p >> 16) * labelStride_ + (p & 0xFFFFu)]; }
+  void Touch(Packed p);
+  void Push(Packed p, int32_t f);
+  int32_t Search(RouteStart start, RouteStart target);
+  void ClearTouched();
+
+  int32_t pixelWidth_ = 0;
+  int32_t pixelHeight_ = 0;
+  // Cells with a wall border all round: cell (cx, cy) at (cy + 1) * cellStride_ + cx + 1.
+  std::size_t cellStride_ = 0;
+  std::vector<uint8_t> cells_;
+  std::size_t labelStride_ = 0;
+  std::vector<uint8_t> labels_;
+  // The columns each label row's touched pixels span (first > last: none), and the rows touched.
+  std::vector<uint32_t> firstTouched_;
+  std::vector<uint32_t> lastTouched_;
+  uint32_t topTouched_ = UINT32_MAX;
+  uint32_t bottomTouched_ = 0;
+  // The open list: the stack for f lives at f % 4.
+  std::array<std::vector<Packed>, 4> open_;
+  std::size_t openCount_ = 0;
+  int32_t targetX_ = 0;  // the target, in packed coordinates
+  int32_t targetY_ = 0;
+};
+
+}  // namespace contournav::eval
