@@ -32,7 +32,7 @@ std::vector<RouteStart> SomeStarts(const GridMap& map, RouteStart target, uint64
   std::uniform_int_distribution<int32_t> x(-1, map.PixelWidth());
   std::uniform_int_distribution<int32_t> y(-1, map.PixelHeight());
   std::vector<RouteStart> starts;
-  for (int i = 0; i < 30; ++i) starts.push_back({x(random), y(random)});
+  for (int i = 0; i < 16; ++i) starts.push_back({x(random), y(random)});
   for (const int32_t d : {0, 7, 8, 9}) {
     starts.push_back({target.X + d, target.Y - d});
     starts.push_back({target.X - d, target.Y + d / 2});

@@ -8,14 +8,18 @@
 namespace contournav::eval {
 namespace {
 
-// The eight moves as packed offsets (x in the low half, y in the high half, two's complement
-// wrapping: a neighbour of a map pixel never leaves the bordered label grid).
-constexpr uint32_t PackedMove(int32_t dx, int32_t dy) {
-  return static_cast<uint32_t>(dy * 65536 + dx);
+// The label of a pixel no step may enter: a wall cell's, or the border's.
+constexpr uint8_t kWallLabel = 0xFF;
+
+// [Units: px] The wall border round the labels: a start one pixel off the map still has all its
+// neighbours in the label grid.
+constexpr int32_t kBorder = 2;
+
+// The row of clean labels for label row y: map pixel row y - kBorder lies in cell row
+// (y - kBorder) / 8, clean row 1 + that; the border rows lie in the wall rows before and after.
+constexpr std::size_t CleanRow(std::size_t y) {
+  return (y + CellPx - kBorder) / CellPx;
 }
-constexpr uint32_t kMoves[8] = {PackedMove(-1, 0), PackedMove(-1, -1), PackedMove(0, -1),
-                                PackedMove(1, -1), PackedMove(1, 0),   PackedMove(1, 1),
-                                PackedMove(0, 1),  PackedMove(-1, 1)};
 
 // Chebyshev distance from (x, y) to the box of (tx, ty): 0 inside it.
 inline int32_t BoxDistance(int32_t x, int32_t y, int32_t tx, int32_t ty) {
@@ -25,6 +29,10 @@ inline int32_t BoxDistance(int32_t x, int32_t y, int32_t tx, int32_t ty) {
 // A label holds the steps modulo 8, plus 1 so that 0 means "not reached".
 inline uint8_t LabelOf(int32_t steps) {
   return static_cast<uint8_t>(1 + (steps & 7));
+}
+
+inline uint32_t Pack(int32_t x, int32_t y) {
+  return static_cast<uint32_t>(x) | static_cast<uint32_t>(y) << 16;
 }
 
 }  // namespace
@@ -46,27 +54,32 @@ ShortestSearch::ShortestSearch(const GridMap& map) : ShortestSearch(FreeCellsOf(
 ShortestSearch::ShortestSearch(const FreeCellGrid& cells)
     : pixelWidth_(cells.Width * CellPx),
       pixelHeight_(cells.Height * CellPx),
-      cellStride_(static_cast<std::size_t>(cells.Width) + 2),
-      cells_(cellStride_ * (static_cast<std::size_t>(cells.Height) + 2), 0),
-      labelStride_(static_cast<std::size_t>(pixelWidth_) + 2),
-      labels_(labelStride_ * (static_cast<std::size_t>(pixelHeight_) + 2), 0),
-      firstTouched_(static_cast<std::size_t>(pixelHeight_) + 2, UINT32_MAX),
-      lastTouched_(static_cast<std::size_t>(pixelHeight_) + 2, 0) {
-  assert(cells.Width >= 1 && cells.Height >= 1 && pixelWidth_ + 2 < 65536 &&
-         pixelHeight_ + 2 < 65536);
+      labelStride_(static_cast<std::size_t>(pixelWidth_ + 2 * kBorder)),
+      labels_(labelStride_ * static_cast<std::size_t>(pixelHeight_ + 2 * kBorder)),
+      cleanRows_(labelStride_ * static_cast<std::size_t>(cells.Height + 2), kWallLabel),
+      firstTouched_(static_cast<std::size_t>(pixelHeight_ + 2 * kBorder), INT32_MAX),
+      lastTouched_(static_cast<std::size_t>(pixelHeight_ + 2 * kBorder), -1) {
+  assert(cells.Width >= 1 && cells.Height >= 1 && pixelWidth_ + 2 * kBorder < 65536 &&
+         pixelHeight_ + 2 * kBorder < 65536);
   assert(cells.Free.size() ==
          static_cast<std::size_t>(cells.Width) * static_cast<std::size_t>(cells.Height));
-  for (std::size_t y = 0; y < static_cast<std::size_t>(cells.Height); ++y) {
-    for (std::size_t x = 0; x < static_cast<std::size_t>(cells.Width); ++x) {
-      cells_[(y + 1) * cellStride_ + x + 1] =
-          cells.Free[y * static_cast<std::size_t>(cells.Width) + x] != 0 ? 1 : 0;
+  const auto width = static_cast<std::size_t>(cells.Width);
+  for (std::size_t cy = 0; cy < static_cast<std::size_t>(cells.Height); ++cy) {
+    uint8_t* row = &cleanRows_[(cy + 1) * labelStride_ + kBorder];
+    for (std::size_t px = 0; px < static_cast<std::size_t>(pixelWidth_); ++px) {
+      row[px] = cells.Free[cy * width + px / CellPx] != 0 ? 0 : kWallLabel;
     }
   }
+  for (std::size_t y = 0; y < firstTouched_.size(); ++y) {
+    std::memcpy(&labels_[y * labelStride_], &cleanRows_[CleanRow(y) * labelStride_], labelStride_);
+  }
+  const auto stride = static_cast<std::ptrdiff_t>(labelStride_);
+  for (int k = 0; k < 8; ++k) moves_[static_cast<std::size_t>(k)] = Dir8Y[k] * stride + Dir8X[k];
 }
 
 std::size_t ShortestSearch::BytesKept() const {
-  return cells_.size() + labels_.size() +
-         (firstTouched_.size() + lastTouched_.size()) * sizeof(uint32_t);
+  return labels_.size() + cleanRows_.size() +
+         (firstTouched_.size() + lastTouched_.size()) * sizeof(int32_t);
 }
 
 int32_t ShortestSearch::Steps(RouteStart start, RouteStart target) {
@@ -76,6 +89,10 @@ int32_t ShortestSearch::Steps(RouteStart start, RouteStart target) {
       int64_t{target.X} - 7 >= pixelWidth_ || int64_t{target.Y} - 7 >= pixelHeight_) {
     return kNoRoute;
   }
+  // Only a start on the map or next to it has a neighbour on the map.
+  if (start.X < -1 || start.Y < -1 || start.X > pixelWidth_ || start.Y > pixelHeight_) {
+    return kNoRoute;
+  }
   const int32_t steps = Search(start, target);
   ClearTouched();
   for (std::vector<Packed>& stack : open_) stack.clear();
@@ -83,44 +100,52 @@ int32_t ShortestSearch::Steps(RouteStart start, RouteStart target) {
   return steps;
 }
 
-void ShortestSearch::Touch(Packed p) {
-  const uint32_t x = p & 0xFFFFu;
-  const uint32_t y = p >> 16;
-  firstTouched_[y] = std::min(firstTouched_[y], x);
-  lastTouched_[y] = std::max(lastTouched_[y], x);
-  topTouched_ = std::min(topTouched_, y);
-  bottomTouched_ = std::max(bottomTouched_, y);
-}
-
 void ShortestSearch::Push(Packed p, int32_t f) {
   open_[static_cast<std::size_t>(f & 3)].push_back(p);
   ++openCount_;
 }
 
-int32_t ShortestSearch::Search(RouteStart start, RouteStart target) {
-  targetX_ = target.X + 1;
-  targetY_ = target.Y + 1;
-  // The start is not entered: its neighbours on the map are, each one step away.
-  if (OnMap(start.X, start.Y)) {
-    const Packed s = static_cast<Packed>(start.X + 1) | static_cast<Packed>(start.Y + 1) << 16;
-    Label(s) = LabelOf(0);
-    Touch(s);
+void ShortestSearch::Expand(Packed p, int32_t g) {
+  const auto x = static_cast<int32_t>(p & 0xFFFFu);
+  const auto y = static_cast<int32_t>(p >> 16);
+  for (auto r = static_cast<std::size_t>(y - 1); r <= static_cast<std::size_t>(y + 1); ++r) {
+    firstTouched_[r] = std::min(firstTouched_[r], x - 1);
+    lastTouched_[r] = std::max(lastTouched_[r], x + 1);
   }
-  int32_t least = INT32_MAX;  // the least f in the open list
+  topTouched_ = std::min(topTouched_, y - 1);
+  bottomTouched_ = std::max(bottomTouched_, y + 1);
+  uint8_t* here = &labels_[IndexOf(p)];
+  const int32_t next = g + 1;
   for (int k = 0; k < 8; ++k) {
-    const int32_t x = start.X + Dir8X[k];
-    const int32_t y = start.Y + Dir8Y[k];
-    if (!OnMap(x, y)) continue;
-    const Packed q = static_cast<Packed>(x + 1) | static_cast<Packed>(y + 1) << 16;
-    if (!MayEnter(q)) continue;
-    const int32_t h = BoxDistance(x + 1, y + 1, targetX_, targetY_);
-    if (h == 0) return 1;
-    Label(q) = LabelOf(1);
-    Touch(q);
-    Push(q, 1 + h);
-    least = std::min(least, 1 + h);
+    uint8_t& label = here[moves_[static_cast<std::size_t>(k)]];
+    if (label == kWallLabel) continue;
+    // Known with at most `next` steps: the known steps lie within 2 of `next`.
+    if (label != 0 && ((next - (label - 1)) & 7) < 4) continue;
+    const int32_t qx = x + Dir8X[k];
+    const int32_t qy = y + Dir8Y[k];
+    const int32_t h = BoxDistance(qx, qy, targetX_, targetY_);
+    // From a pixel one step from the box, at the least f: no route arrives in fewer steps.
+    if (h == 0) {
+      arrived_ = next;
+      return;
+    }
+    label = LabelOf(next);
+    Push(Pack(qx, qy), next + h);
   }
-  for (int32_t f = least; openCount_ > 0;) {
+}
+
+int32_t ShortestSearch::Search(RouteStart start, RouteStart target) {
+  targetX_ = target.X + kBorder;
+  targetY_ = target.Y + kBorder;
+  arrived_ = kNoRoute;
+  // The start is expanded whatever its cell: a start in a wall may step into a free neighbour.
+  const Packed s = Pack(start.X + kBorder, start.Y + kBorder);
+  uint8_t& startLabel = labels_[IndexOf(s)];
+  if (startLabel != kWallLabel) startLabel = LabelOf(0);
+  Expand(s, 0);
+  // The start's neighbours have f of at least the start's heuristic, and f never falls.
+  for (int32_t f = BoxDistance(start.X + kBorder, start.Y + kBorder, targetX_, targetY_);
+       arrived_ == kNoRoute && openCount_ > 0;) {
     std::vector<Packed>& stack = open_[static_cast<std::size_t>(f & 3)];
     if (stack.empty()) {
       ++f;
@@ -129,38 +154,27 @@ int32_t ShortestSearch::Search(RouteStart start, RouteStart target) {
     const Packed p = stack.back();
     stack.pop_back();
     --openCount_;
-    const auto px = static_cast<int32_t>(p & 0xFFFFu);
-    const auto py = static_cast<int32_t>(p >> 16);
-    const int32_t g = f - BoxDistance(px, py, targetX_, targetY_);
-    if (Label(p) != LabelOf(g)) continue;  // a route to p shorter than this entry's came since
-    const int32_t next = g + 1;
-    for (const uint32_t move : kMoves) {
-      const Packed q = p + move;
-      if (!MayEnter(q)) continue;
-      uint8_t& label = Label(q);
-      // Known with at most `next` steps: the known steps lie within 2 of `next`.
-      if (label != 0 && ((next - (label - 1)) & 7) < 4) continue;
-      const int32_t h = BoxDistance(static_cast<int32_t>(q & 0xFFFFu),
-                                    static_cast<int32_t>(q >> 16), targetX_, targetY_);
-      // From a pixel one step from the box, at the least f: no route arrives in fewer steps.
-      if (h == 0) return next;
-      label = LabelOf(next);
-      Touch(q);
-      Push(q, next + h);
-    }
+    const int32_t g = f - BoxDistance(static_cast<int32_t>(p & 0xFFFFu),
+                                      static_cast<int32_t>(p >> 16), targetX_, targetY_);
+    // A later entry of p carries a shorter route to it: this one is stale.
+    if (labels_[IndexOf(p)] == LabelOf(g)) Expand(p, g);
   }
-  return kNoRoute;
+  return arrived_;
 }
 
 void ShortestSearch::ClearTouched() {
-  for (uint32_t y = topTouched_; y <= bottomTouched_ && y < firstTouched_.size(); ++y) {
-    if (firstTouched_[y] > lastTouched_[y]) continue;
-    std::memset(&labels_[y * labelStride_ + firstTouched_[y]], 0,
-                lastTouched_[y] - firstTouched_[y] + 1);
-    firstTouched_[y] = UINT32_MAX;
-    lastTouched_[y] = 0;
+  for (int32_t y = topTouched_; y <= bottomTouched_; ++y) {
+    const auto row = static_cast<std::size_t>(y);
+    const int32_t from = firstTouched_[row];
+    const int32_t to = lastTouched_[row];
+    if (from > to) continue;
+    std::memcpy(&labels_[row * labelStride_ + static_cast<std::size_t>(from)],
+                &cleanRows_[CleanRow(row) * labelStride_ + static_cast<std::size_t>(from)],
+                static_cast<std::size_t>(to - from + 1));
+    firstTouched_[row] = INT32_MAX;
+    lastTouched_[row] = -1;
   }
-  topTouched_ = UINT32_MAX;
+  topTouched_ = INT32_MAX;
   bottomTouched_ = 0;
 }
 

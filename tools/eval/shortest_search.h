@@ -17,7 +17,8 @@
 // Memory: one byte of label per map pixel (the steps modulo 8 of the best route found so far, or
 // 0 where the search has not been; the steps of one pixel's routes differ by at most 2, so modulo
 // 8 tells them apart), allocated once per object and cleared only in the rows and columns a search
-// touched; one byte per cell for the free cells; 4 bytes per open list entry while a search runs.
+// touched; an eighth of a byte per pixel for the labels of untouched rows (a row per row of cells);
+// 4 bytes per open list entry while a search runs.
 // At 4096 x 4096 pixels that is 16 MiB of labels per object (one object per thread).
 #pragma once
 
@@ -52,44 +53,42 @@ class ShortestSearch {
   // or kNoRoute. Any coordinates are accepted; pixels off the map count as walls.
   int32_t Steps(RouteStart start, RouteStart target);
 
-  // [Units: bytes] What the object keeps between searches (labels, cells, row ranges).
+  // [Units: bytes] What the object keeps between searches (labels, clean rows, row ranges).
   std::size_t BytesKept() const;
 
  private:
-  // A pixel as the search keeps it: x + 1 in the low 16 bits, y + 1 in the high 16 (the labels
-  // have a border of one pixel all round, so every neighbour of a map pixel has a label).
+  // A pixel as the search keeps it: x + 2 in the low 16 bits, y + 2 in the high 16 (the labels
+  // have a wall border of two pixels all round, so every neighbour of a start has a label).
   using Packed = uint32_t;
 
-  bool OnMap(int32_t x, int32_t y) const {
-    return x >= 0 && y >= 0 && x < pixelWidth_ && y < pixelHeight_;
-  }
-  bool MayEnter(Packed p) const {
-    const uint32_t x = p & 0xFFFFu;
-    const uint32_t y = p >> 16;
-    return cells_[((y + 7) >> 3) * cellStride_ + ((x + 7) >> 3)] != 0;
-  }
-  uint8_t& Label(Packed p) { return labels_[(p >> 16) * labelStride_ + (p & 0xFFFFu)]; }
-  void Touch(Packed p);
+  std::size_t IndexOf(Packed p) const { return (p >> 16) * labelStride_ + (p & 0xFFFFu); }
   void Push(Packed p, int32_t f);
+  void Expand(Packed p, int32_t g);
   int32_t Search(RouteStart start, RouteStart target);
   void ClearTouched();
 
   int32_t pixelWidth_ = 0;
   int32_t pixelHeight_ = 0;
-  // Cells with a wall border all round: cell (cx, cy) at (cy + 1) * cellStride_ + cx + 1.
-  std::size_t cellStride_ = 0;
-  std::vector<uint8_t> cells_;
+  // Labels of the map pixels with a border of two pixels all round: pixel (px, py) at
+  // (py + 2) * labelStride_ + px + 2; kWallLabel on the pixels of wall cells and on the border.
   std::size_t labelStride_ = 0;
   std::vector<uint8_t> labels_;
-  // The columns each label row's touched pixels span (first > last: none), and the rows touched.
-  std::vector<uint32_t> firstTouched_;
-  std::vector<uint32_t> lastTouched_;
-  uint32_t topTouched_ = UINT32_MAX;
-  uint32_t bottomTouched_ = 0;
+  // The labels of an untouched row, one row per row of cells (border rows first and last): what
+  // clearing copies back.
+  std::vector<uint8_t> cleanRows_;
+  // The columns each label row's touched pixels span (first > last: none), and the rows touched:
+  // the pixels next to those expanded, which hold all the labels a search wrote.
+  std::vector<int32_t> firstTouched_;
+  std::vector<int32_t> lastTouched_;
+  int32_t topTouched_ = INT32_MAX;
+  int32_t bottomTouched_ = 0;
   // The open list: the stack for f lives at f % 4.
   std::array<std::vector<Packed>, 4> open_;
   std::size_t openCount_ = 0;
-  int32_t targetX_ = 0;  // the target, in packed coordinates
+  // The steps of a shortest route once the search has found one; kNoRoute until then.
+  int32_t arrived_ = kNoRoute;
+  std::array<std::ptrdiff_t, 8> moves_{};  // the Dir8 moves as offsets between label indices
+  int32_t targetX_ = 0;                    // the target, in packed coordinates
   int32_t targetY_ = 0;
 };
 
