@@ -224,9 +224,9 @@ int Scenarios(const QCommandLineParser& parser, const Options& o, const std::str
               << "': " << eval::FileProblemText(saved.Problem) << "\n";
     return kExitBadInput;
   }
-  std::cout << path << ": " << problems.size() << " problems in "
-            << problems.size() / static_cast<std::size_t>(options.PerBucket) << " buckets on "
-            << source << " (" << grid.Width << " x " << grid.Height << " cells)\n";
+  std::cout << path << ": buckets 0 to " << problems.back().Bucket << ", " << options.PerBucket
+            << " problems each, on " << source << " (" << grid.Width << " x " << grid.Height
+            << " cells)\n";
   return 0;
 }
 
