@@ -58,7 +58,8 @@ ShortestSearch::ShortestSearch(const FreeCellGrid& cells)
       labels_(labelStride_ * static_cast<std::size_t>(pixelHeight_ + 2 * kBorder)),
       cleanRows_(labelStride_ * static_cast<std::size_t>(cells.Height + 2), kWallLabel),
       firstTouched_(static_cast<std::size_t>(pixelHeight_ + 2 * kBorder), INT32_MAX),
-      lastTouched_(static_cast<std::size_t>(pixelHeight_ + 2 * kBorder), -1) {
+      lastTouched_(static_cast<std::size_t>(pixelHeight_ + 2 * kBorder), -1),
+      bound_(cells) {
   assert(cells.Width >= 1 && cells.Height >= 1 && pixelWidth_ + 2 * kBorder < 65536 &&
          pixelHeight_ + 2 * kBorder < 65536);
   assert(cells.Free.size() ==
@@ -93,16 +94,13 @@ int32_t ShortestSearch::Steps(RouteStart start, RouteStart target) {
   if (start.X < -1 || start.Y < -1 || start.X > pixelWidth_ || start.Y > pixelHeight_) {
     return kNoRoute;
   }
-  const int32_t steps = Search(start, target);
+  const int32_t steps = bound_.Prepare(target, start) ? Search(start, target) : kNoRoute;
+  bound_.Clear();
   ClearTouched();
-  for (std::vector<Packed>& stack : open_) stack.clear();
+  for (std::vector<Entry>& stack : open_) stack.clear();
   openCount_ = 0;
+  least_ = INT32_MAX;
   return steps;
-}
-
-void ShortestSearch::Push(Packed p, int32_t f) {
-  open_[static_cast<std::size_t>(f & 3)].push_back(p);
-  ++openCount_;
 }
 
 void ShortestSearch::Expand(Packed p, int32_t g) {
@@ -123,14 +121,14 @@ void ShortestSearch::Expand(Packed p, int32_t g) {
     if (label != 0 && ((next - (label - 1)) & 7) < 4) continue;
     const int32_t qx = x + Dir8X[k];
     const int32_t qy = y + Dir8Y[k];
-    const int32_t h = BoxDistance(qx, qy, targetX_, targetY_);
+    const int32_t box = BoxDistance(qx, qy, targetX_, targetY_);
     // From a pixel one step from the box, at the least f: no route arrives in fewer steps.
-    if (h == 0) {
+    if (box == 0) {
       arrived_ = next;
       return;
     }
     label = LabelOf(next);
-    Push(Pack(qx, qy), next + h);
+    Push(Pack(qx, qy), next, next + std::max(box, bound_.At(qx - kBorder, qy - kBorder)));
   }
 }
 
@@ -143,21 +141,19 @@ int32_t ShortestSearch::Search(RouteStart start, RouteStart target) {
   uint8_t& startLabel = labels_[IndexOf(s)];
   if (startLabel != kWallLabel) startLabel = LabelOf(0);
   Expand(s, 0);
-  // The start's neighbours have f of at least the start's heuristic, and f never falls.
-  for (int32_t f = BoxDistance(start.X + kBorder, start.Y + kBorder, targetX_, targetY_);
-       arrived_ == kNoRoute && openCount_ > 0;) {
-    std::vector<Packed>& stack = open_[static_cast<std::size_t>(f & 3)];
+  // The start's neighbours lie within 2 steps of each other, so their f lie 0 to 2 above the
+  // least; and f never falls.
+  for (int32_t f = least_; arrived_ == kNoRoute && openCount_ > 0;) {
+    std::vector<Entry>& stack = open_[static_cast<std::size_t>(f & 3)];
     if (stack.empty()) {
       ++f;
       continue;
     }
-    const Packed p = stack.back();
+    const Entry e = stack.back();
     stack.pop_back();
     --openCount_;
-    const int32_t g = f - BoxDistance(static_cast<int32_t>(p & 0xFFFFu),
-                                      static_cast<int32_t>(p >> 16), targetX_, targetY_);
-    // A later entry of p carries a shorter route to it: this one is stale.
-    if (labels_[IndexOf(p)] == LabelOf(g)) Expand(p, g);
+    // A later entry of the pixel carries a shorter route to it: this one is stale.
+    if (labels_[IndexOf(e.P)] == LabelOf(e.G)) Expand(e.P, e.G);
   }
   return arrived_;
 }

@@ -7,9 +7,11 @@
 // arrives within 7 px of the target on both axes; a start that arrives already takes 0 steps, and
 // a start in a wall cell may still step into a free neighbour.
 //
-// The idea: A* over the pixels with unit costs, its heuristic the Chebyshev distance to the box
-// (no move shrinks it by more than 1, so it is consistent and the first box pixel reached at the
-// least f ends a shortest route). A step changes f by 0, 1 or 2, so the open list is three stacks,
+// The idea: A* over the pixels with unit costs, its heuristic the larger of the Chebyshev distance
+// to the box and the bound of a breadth-first search over the cells (cell_step_bound.h), which
+// follows the walls. No move changes either by more than 1, so the heuristic is consistent and the
+// first box pixel reached at the least f ends a shortest route. A step changes f by 0, 1 or 2, so
+// the open list is three stacks,
 // one per f, taken last in first out: among equal f the pixel found last (nearest the target) goes
 // first, and in open space the search runs straight along a shortest route instead of filling the
 // rhombus of equally short routes.
@@ -18,30 +20,23 @@
 // 0 where the search has not been; the steps of one pixel's routes differ by at most 2, so modulo
 // 8 tells them apart), allocated once per object and cleared only in the rows and columns a search
 // touched; an eighth of a byte per pixel for the labels of untouched rows (a row per row of cells);
-// 4 bytes per open list entry while a search runs.
-// At 4096 x 4096 pixels that is 16 MiB of labels per object (one object per thread).
+// 8 bytes per cell for the cell search; while a search runs, 8 bytes per open list entry. At
+// 4096 x 4096 pixels that is 18 MiB per object (one object per thread).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "eval/cell_step_bound.h"
+#include "eval/free_cell_grid.h"
 #include "map/grid_map.h"
 #include "nav/route.h"
 #include "nav/shortest_route.h"
 
 namespace contournav::eval {
-
-// The free cells of a grid of any size: cell (x, y) free when Free[y * Width + x] is non-zero.
-struct FreeCellGrid {
-  int32_t Width = 0;   // [Units: cells] 1..1026
-  int32_t Height = 0;  // [Units: cells] 1..1026
-  std::vector<uint8_t> Free;
-};
-
-// The free cells of `map`, at the size the map reports.
-FreeCellGrid FreeCellsOf(const GridMap& map);
 
 class ShortestSearch {
  public:
@@ -60,9 +55,17 @@ class ShortestSearch {
   // A pixel as the search keeps it: x + 2 in the low 16 bits, y + 2 in the high 16 (the labels
   // have a wall border of two pixels all round, so every neighbour of a start has a label).
   using Packed = uint32_t;
+  struct Entry {
+    Packed P;
+    int32_t G;  // the steps of the route to P that this entry carries
+  };
 
   std::size_t IndexOf(Packed p) const { return (p >> 16) * labelStride_ + (p & 0xFFFFu); }
-  void Push(Packed p, int32_t f);
+  void Push(Packed p, int32_t g, int32_t f) {
+    open_[static_cast<std::size_t>(f & 3)].push_back({p, g});
+    ++openCount_;
+    least_ = std::min(least_, f);
+  }
   void Expand(Packed p, int32_t g);
   int32_t Search(RouteStart start, RouteStart target);
   void ClearTouched();
@@ -83,8 +86,10 @@ class ShortestSearch {
   int32_t topTouched_ = INT32_MAX;
   int32_t bottomTouched_ = 0;
   // The open list: the stack for f lives at f % 4.
-  std::array<std::vector<Packed>, 4> open_;
+  std::array<std::vector<Entry>, 4> open_;
   std::size_t openCount_ = 0;
+  int32_t least_ = INT32_MAX;  // the least f pushed
+  CellStepBound bound_;
   // The steps of a shortest route once the search has found one; kNoRoute until then.
   int32_t arrived_ = kNoRoute;
   std::array<std::ptrdiff_t, 8> moves_{};  // the Dir8 moves as offsets between label indices
