@@ -49,6 +49,11 @@ class CellStepBound {
   // Forgets the last search: the cells it reached become unreached again.
   void Clear();
 
+  // [Units: bytes] What the object keeps between searches.
+  std::size_t BytesKept() const {
+    return steps_.size() * sizeof(int32_t) + nearer_.size() + queue_.capacity() * sizeof(uint32_t);
+  }
+
   static constexpr int32_t kFar = 1 << 29;  // the bound of wall cells
 
  private:

@@ -21,6 +21,13 @@ constexpr std::size_t CleanRow(std::size_t y) {
   return (y + CellPx - kBorder) / CellPx;
 }
 
+// [Units: pixels expanded per step of the Chebyshev distance] What the search with the Chebyshev
+// distance alone may spend before the cells' bound takes over.
+constexpr int64_t kPlainBudget = 8;
+
+// What Search returns when its budget ran out.
+constexpr int32_t kOverBudget = -2;
+
 // Chebyshev distance from (x, y) to the box of (tx, ty): 0 inside it.
 inline int32_t BoxDistance(int32_t x, int32_t y, int32_t tx, int32_t ty) {
   return std::max({0, std::abs(x - tx) - 7, std::abs(y - ty) - 7});
@@ -80,7 +87,7 @@ ShortestSearch::ShortestSearch(const FreeCellGrid& cells)
 
 std::size_t ShortestSearch::BytesKept() const {
   return labels_.size() + cleanRows_.size() +
-         (firstTouched_.size() + lastTouched_.size()) * sizeof(int32_t);
+         (firstTouched_.size() + lastTouched_.size()) * sizeof(int32_t) + bound_.BytesKept();
 }
 
 int32_t ShortestSearch::Steps(RouteStart start, RouteStart target) {
@@ -94,13 +101,26 @@ int32_t ShortestSearch::Steps(RouteStart start, RouteStart target) {
   if (start.X < -1 || start.Y < -1 || start.X > pixelWidth_ || start.Y > pixelHeight_) {
     return kNoRoute;
   }
-  const int32_t steps = bound_.Prepare(target, start) ? Search(start, target) : kNoRoute;
+  // First with the Chebyshev distance alone, for as many pixels as an open map would need; where
+  // walls keep the route from the straight line, again with the cells' bound.
+  useBound_ = false;
+  const int64_t chebyshev = std::max({int64_t{0}, std::abs(int64_t{start.X} - target.X) - 7,
+                                      std::abs(int64_t{start.Y} - target.Y) - 7});
+  int32_t steps = Search(start, target, kPlainBudget * (chebyshev + CellPx));
+  Reset();
+  if (steps != kOverBudget) return steps;
+  useBound_ = true;
+  steps = bound_.Prepare(target, start) ? Search(start, target, INT64_MAX) : kNoRoute;
   bound_.Clear();
+  Reset();
+  return steps;
+}
+
+void ShortestSearch::Reset() {
   ClearTouched();
   for (std::vector<Entry>& stack : open_) stack.clear();
   openCount_ = 0;
   least_ = INT32_MAX;
-  return steps;
 }
 
 void ShortestSearch::Expand(Packed p, int32_t g) {
@@ -128,11 +148,12 @@ void ShortestSearch::Expand(Packed p, int32_t g) {
       return;
     }
     label = LabelOf(next);
-    Push(Pack(qx, qy), next, next + std::max(box, bound_.At(qx - kBorder, qy - kBorder)));
+    const int32_t h = useBound_ ? std::max(box, bound_.At(qx - kBorder, qy - kBorder)) : box;
+    Push(Pack(qx, qy), next, next + h);
   }
 }
 
-int32_t ShortestSearch::Search(RouteStart start, RouteStart target) {
+int32_t ShortestSearch::Search(RouteStart start, RouteStart target, int64_t budget) {
   targetX_ = target.X + kBorder;
   targetY_ = target.Y + kBorder;
   arrived_ = kNoRoute;
@@ -153,7 +174,9 @@ int32_t ShortestSearch::Search(RouteStart start, RouteStart target) {
     stack.pop_back();
     --openCount_;
     // A later entry of the pixel carries a shorter route to it: this one is stale.
-    if (labels_[IndexOf(e.P)] == LabelOf(e.G)) Expand(e.P, e.G);
+    if (labels_[IndexOf(e.P)] != LabelOf(e.G)) continue;
+    if (--budget < 0) return kOverBudget;
+    Expand(e.P, e.G);
   }
   return arrived_;
 }

@@ -7,21 +7,23 @@
 // arrives within 7 px of the target on both axes; a start that arrives already takes 0 steps, and
 // a start in a wall cell may still step into a free neighbour.
 //
-// The idea: A* over the pixels with unit costs, its heuristic the larger of the Chebyshev distance
-// to the box and the bound of a breadth-first search over the cells (cell_step_bound.h), which
-// follows the walls. No move changes either by more than 1, so the heuristic is consistent and the
-// first box pixel reached at the least f ends a shortest route. A step changes f by 0, 1 or 2, so
-// the open list is three stacks,
-// one per f, taken last in first out: among equal f the pixel found last (nearest the target) goes
-// first, and in open space the search runs straight along a shortest route instead of filling the
+// The idea: A* over the pixels with unit costs. Its heuristic is first the Chebyshev distance to
+// the box alone; where walls keep the route from the straight line and that search has expanded
+// 8 pixels per step of the distance, it starts again with the larger of that distance and the
+// bound of a breadth-first search over the cells (cell_step_bound.h), which follows the walls but
+// costs a pass over the cells nearer the target than the start. No move changes either heuristic
+// by more than 1, so each is consistent and the first box pixel reached at the least f ends a
+// shortest route. A step changes f by 0, 1 or 2, so the open list is three stacks, one per f,
+// taken last in first out: among equal f the pixel found last (nearest the target) goes first,
+// and in open space the search runs straight along a shortest route instead of filling the
 // rhombus of equally short routes.
 //
 // Memory: one byte of label per map pixel (the steps modulo 8 of the best route found so far, or
 // 0 where the search has not been; the steps of one pixel's routes differ by at most 2, so modulo
 // 8 tells them apart), allocated once per object and cleared only in the rows and columns a search
 // touched; an eighth of a byte per pixel for the labels of untouched rows (a row per row of cells);
-// 8 bytes per cell for the cell search; while a search runs, 8 bytes per open list entry. At
-// 4096 x 4096 pixels that is 18 MiB per object (one object per thread).
+// 9 bytes per cell for the cell search; while a search runs, 8 bytes per open list entry and 4 per
+// cell reached. At 4096 x 4096 pixels that is 18 MiB per object (one object per thread).
 #pragma once
 
 #include <algorithm>
@@ -48,7 +50,8 @@ class ShortestSearch {
   // or kNoRoute. Any coordinates are accepted; pixels off the map count as walls.
   int32_t Steps(RouteStart start, RouteStart target);
 
-  // [Units: bytes] What the object keeps between searches (labels, clean rows, row ranges).
+  // [Units: bytes] What the object keeps between searches (labels, clean rows, row ranges, the
+  // cell search).
   std::size_t BytesKept() const;
 
  private:
@@ -67,7 +70,9 @@ class ShortestSearch {
     least_ = std::min(least_, f);
   }
   void Expand(Packed p, int32_t g);
-  int32_t Search(RouteStart start, RouteStart target);
+  // The search, or kOverBudget once it has expanded `budget` pixels.
+  int32_t Search(RouteStart start, RouteStart target, int64_t budget);
+  void Reset();
   void ClearTouched();
 
   int32_t pixelWidth_ = 0;
@@ -90,6 +95,7 @@ class ShortestSearch {
   std::size_t openCount_ = 0;
   int32_t least_ = INT32_MAX;  // the least f pushed
   CellStepBound bound_;
+  bool useBound_ = false;  // the heuristic takes the cells' bound too
   // The steps of a shortest route once the search has found one; kNoRoute until then.
   int32_t arrived_ = kNoRoute;
   std::array<std::ptrdiff_t, 8> moves_{};  // the Dir8 moves as offsets between label indices
