@@ -1,6 +1,7 @@
 #include "eval/cell_step_bound.h"
 
 #include <algorithm>
+#include <array>
 
 namespace contournav::eval {
 namespace {
@@ -51,8 +52,7 @@ CellStepBound::CellStepBound(const FreeCellGrid& cells)
   }
 }
 
-bool CellStepBound::Prepare(RouteStart target, RouteStart start) {
-  // The free cells holding pixels of the box.
+void CellStepBound::SeedBox(RouteStart target) {
   for (int32_t py = std::max(0, target.Y - 7); py <= std::min(pixelHeight_ - 1, target.Y + 7);
        py += CellPx - (py & 7)) {
     for (int32_t px = std::max(0, target.X - 7); px <= std::min(pixelWidth_ - 1, target.X + 7);
@@ -63,40 +63,52 @@ bool CellStepBound::Prepare(RouteStart target, RouteStart start) {
       queue_.push_back(static_cast<uint32_t>(c));
     }
   }
-  // The cells of the start's neighbours (the start's own included), which the search must pass.
-  std::vector<std::size_t> startCells;
+}
+
+void CellStepBound::ExpandLevel(std::size_t from, std::size_t to, int32_t level) {
+  const auto stride = static_cast<std::ptrdiff_t>(stride_);
+  for (std::size_t i = from; i < to; ++i) {
+    const auto c = static_cast<std::ptrdiff_t>(queue_[i]);
+    for (int k = 0; k < 8; ++k) {
+      const auto n = static_cast<std::size_t>(c + Dir8Y[k] * stride + Dir8X[k]);
+      if (steps_[n] == kUnreached) {
+        steps_[n] = level + 1;
+        queue_.push_back(static_cast<uint32_t>(n));
+      }
+      // From n, c lies in the opposite direction, k + 4.
+      if (steps_[n] == level + 1) nearer_[n] |= static_cast<uint8_t>(1u << ((k + 4) & 7));
+    }
+  }
+}
+
+bool CellStepBound::Prepare(RouteStart target, RouteStart start) {
+  SeedBox(target);
+  // The free cells of the start's neighbours (the start's own included), which the search must
+  // pass.
+  std::array<std::size_t, 9> startCells{};
+  std::size_t startCount = 0;
   for (int32_t dy = -1; dy <= 1; ++dy) {
     for (int32_t dx = -1; dx <= 1; ++dx) {
       const std::size_t c = CellOf(start.X + dx, start.Y + dy);
-      if (steps_[c] != kWall) startCells.push_back(c);
+      if (steps_[c] != kWall) startCells[startCount++] = c;
     }
   }
-  const auto stride = static_cast<std::ptrdiff_t>(stride_);
-  std::size_t levelEnd = queue_.size();
-  for (std::size_t i = 0; i < queue_.size();) {
-    const int32_t level = steps_[queue_[i]];
-    for (; i < levelEnd; ++i) {
-      const auto c = static_cast<std::ptrdiff_t>(queue_[i]);
-      for (int k = 0; k < 8; ++k) {
-        const auto n = static_cast<std::size_t>(c + Dir8Y[k] * stride + Dir8X[k]);
-        if (steps_[n] == kUnreached) {
-          steps_[n] = level + 1;
-          queue_.push_back(static_cast<uint32_t>(n));
-        }
-        // From n, c lies in the opposite direction, k + 4.
-        if (steps_[n] == level + 1) nearer_[n] |= static_cast<uint8_t>(1u << ((k + 4) & 7));
-      }
-    }
-    levelEnd = queue_.size();
+  const auto begin = startCells.begin();
+  const auto end = begin + static_cast<std::ptrdiff_t>(startCount);
+  for (std::size_t from = 0; from < queue_.size();) {
+    const std::size_t to = queue_.size();
+    const int32_t level = steps_[queue_[from]];
+    ExpandLevel(from, to, level);
+    from = to;
     reachedLevel_ = level + 1;
-    const bool passed = std::all_of(startCells.begin(), startCells.end(), [&](std::size_t c) {
-      return steps_[c] >= 0 && steps_[c] + 2 <= reachedLevel_;
-    });
-    if (passed) return true;
+    if (std::all_of(begin, end, [&](std::size_t c) {
+          return steps_[c] >= 0 && steps_[c] + 2 <= reachedLevel_;
+        })) {
+      return true;
+    }
   }
   // The search ran out: every cell a route could use has been reached.
-  return std::any_of(startCells.begin(), startCells.end(),
-                     [&](std::size_t c) { return steps_[c] >= 0; });
+  return std::any_of(begin, end, [&](std::size_t c) { return steps_[c] >= 0; });
 }
 
 int32_t CellStepBound::At(int32_t px, int32_t py) const {

@@ -60,6 +60,10 @@ class CellStepBound {
   static constexpr int32_t kWall = -2;
   static constexpr int32_t kUnreached = -1;
 
+  // The free cells holding pixels of the box of `target`: level 0 of the search.
+  void SeedBox(RouteStart target);
+  // Reaches from the cells queue_[from..to), all at `level`, the cells of the next level.
+  void ExpandLevel(std::size_t from, std::size_t to, int32_t level);
   std::size_t CellOf(int32_t px, int32_t py) const {
     return static_cast<std::size_t>((py >> 3) + 1) * stride_ +
            static_cast<std::size_t>((px >> 3) + 1);

@@ -230,30 +230,8 @@ int Scenarios(const QCommandLineParser& parser, const Options& o, const std::str
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  QCoreApplication::setApplicationName("contournav-makemap");
-  QCoreApplication::setApplicationVersion(CONTOURNAV_VERSION);
-  QString kinds;
-  for (std::string_view k : contournav::maps::kExampleKinds)
-    kinds += " " + QString::fromUtf8(k.data(), static_cast<qsizetype>(k.size()));
-  QCommandLineParser parser;
-  parser.setApplicationDescription("Writes a map file ready for contournav-eval and the window.");
-  parser.addPositionalArgument("KIND", "Example kind:" + kinds + " (not with --from).", "[KIND]");
-  parser.addPositionalArgument("FILE", "The map file to write.");
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption version = parser.addVersionOption();
-  const Options o;
-  parser.addOptions({o.From, o.Window, o.Scale, o.FreeFraction, o.AllowSmall, o.Seed, o.Target,
-                     o.Scenarios, o.PerBucket, o.MaxBuckets});
-  if (!parser.parse(QCoreApplication::arguments())) {
-    return UsageError(parser.errorText().toStdString());
-  }
-  if (parser.isSet(help)) parser.showHelp(0);
-  if (parser.isSet(version)) parser.showVersion();
-
+// The command the parsed arguments name: a scenario file, an import or an example kind.
+int Run(const QCommandLineParser& parser, const Options& o) {
   const QStringList args = parser.positionalArguments();
   if (parser.isSet(o.Scenarios)) {
     for (const QCommandLineOption* other :
@@ -283,4 +261,31 @@ int main(int argc, char** argv) {
   }
   if (args.size() != 2) return UsageError("needs KIND FILE, or --from SOURCE FILE");
   return Example(parser, o, args[0].toStdString(), args[1].toStdString());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName("contournav-makemap");
+  QCoreApplication::setApplicationVersion(CONTOURNAV_VERSION);
+  QString kinds;
+  for (std::string_view k : contournav::maps::kExampleKinds)
+    kinds += " " + QString::fromUtf8(k.data(), static_cast<qsizetype>(k.size()));
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Writes a map file ready for contournav-eval and the window.");
+  parser.addPositionalArgument("KIND", "Example kind:" + kinds + " (not with --from).", "[KIND]");
+  parser.addPositionalArgument("FILE", "The map file to write.");
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  const Options o;
+  parser.addOptions({o.From, o.Window, o.Scale, o.FreeFraction, o.AllowSmall, o.Seed, o.Target,
+                     o.Scenarios, o.PerBucket, o.MaxBuckets});
+  if (!parser.parse(QCoreApplication::arguments())) {
+    return UsageError(parser.errorText().toStdString());
+  }
+  if (parser.isSet(help)) parser.showHelp(0);
+  if (parser.isSet(version)) parser.showVersion();
+
+  return Run(parser, o);
 }
