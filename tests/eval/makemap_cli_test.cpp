@@ -83,6 +83,8 @@ TEST_F(MakeMapProgramTest, HelpListsTheImportOptions) {
 
 TEST_F(MakeMapProgramTest, RefusesBadUsageAndBadInputWritingNothing) {
   std::ofstream(dir_ / "text.map") << "hello\n";
+  // Two passable cells that touch only at a corner: no move joins them.
+  std::ofstream(dir_ / "apart.map") << "type octile\nheight 2\nwidth 2\nmap\n.@\n@.\n";
   struct Case {
     const char* Args;
     int Status;
@@ -108,6 +110,19 @@ TEST_F(MakeMapProgramTest, RefusesBadUsageAndBadInputWritingNothing) {
       {"--from room.map out.dat --window 1,0,3,2", 1, "does not lie inside the map of 3 x 2"},
       {"--from room.map out.dat --target 8,8", 1, "lies in a wall cell"},
       {"--from room.map no/out.dat", 1, "cannot write 'no/out.dat'"},
+      {"--scenarios room.map", 2, "--scenarios needs exactly one FILE to write"},
+      {"--scenarios room.map a out.dat", 2, "--scenarios needs exactly one FILE to write"},
+      {"--scenarios room.map out.dat --from room.map", 2, "--from does not go with --scenarios"},
+      {"--scenarios room.map out.dat --target 1,1", 2, "--target does not go with --scenarios"},
+      {"--scenarios room.map out.dat --per-bucket 0", 2, "--per-bucket needs a whole number"},
+      {"--scenarios room.map out.dat --max-buckets x", 2, "--max-buckets needs a whole number"},
+      {"--scenarios room.map out.dat --seed -1", 2, "--seed needs a whole number"},
+      {"open out.dat --per-bucket 3", 2, "--per-bucket needs --scenarios"},
+      {"--from room.map out.dat --max-buckets 3", 2, "--max-buckets needs --scenarios"},
+      {"--scenarios none.map out.dat", 1, "none.map: cannot be read"},
+      {"--scenarios text.map out.dat", 1, "text.map: line 1: not a map in the Moving AI format"},
+      {"--scenarios apart.map out.dat", 1, "apart.map: no bucket can be filled"},
+      {"--scenarios room.map no/out.dat", 1, "cannot write 'no/out.dat'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Args);
@@ -214,40 +229,6 @@ TEST_F(MakeMapProgramTest, ScenariosOfASourceMapAtItsOwnSize) {
   EXPECT_EQ(count, 2);
   EXPECT_EQ(Run("--scenarios room.map again.scen --seed 3 --per-bucket 2").Status, 0);
   EXPECT_EQ(ReadText(dir_ / "again.scen"), text);
-}
-
-TEST_F(MakeMapProgramTest, ScenariosRefuseBadUsageAndBadInputWritingNothing) {
-  std::ofstream(dir_ / "text.map") << "hello\n";
-  std::ofstream(dir_ / "apart.map") << "type octile\nheight 2\nwidth 2\nmap\n.@\n@.\n";
-  struct Case {
-    const char* Args;
-    int Status;
-    const char* Message;
-  };
-  const Case cases[] = {
-      {"--scenarios room.map", 2, "--scenarios needs exactly one FILE to write"},
-      {"--scenarios room.map a out.scen", 2, "--scenarios needs exactly one FILE to write"},
-      {"--scenarios room.map out.scen --from room.map", 2, "--from does not go with --scenarios"},
-      {"--scenarios room.map out.scen --target 1,1", 2, "--target does not go with --scenarios"},
-      {"--scenarios room.map out.scen --per-bucket 0", 2, "--per-bucket needs a whole number"},
-      {"--scenarios room.map out.scen --max-buckets x", 2, "--max-buckets needs a whole number"},
-      {"--scenarios room.map out.scen --seed -1", 2, "--seed needs a whole number"},
-      {"open out.scen --per-bucket 3", 2, "--per-bucket needs --scenarios"},
-      {"--from room.map out.scen --max-buckets 3", 2, "--max-buckets needs --scenarios"},
-      {"--scenarios none.map out.scen", 1, "none.map: cannot be read"},
-      {"--scenarios text.map out.scen", 1, "text.map: line 1: not a map in the Moving AI format"},
-      {"--scenarios apart.map out.scen", 1, "apart.map: no bucket can be filled"},
-      {"--scenarios room.map no/out.scen", 1, "cannot write 'no/out.scen'"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Args);
-    const RunOutput r = Run(c.Args);
-    EXPECT_EQ(r.Status, c.Status);
-    EXPECT_EQ(r.Err.rfind("contournav-makemap: ", 0), 0u) << r.Err;
-    EXPECT_NE(r.Err.find(c.Message), std::string::npos) << r.Err;
-    EXPECT_EQ(r.Out, "");
-    EXPECT_FALSE(fs::exists(dir_ / "out.scen"));
-  }
 }
 
 }  // namespace
