@@ -57,16 +57,16 @@ TEST(ScenarioMakerTest, OctileDistancesWithoutCornerCutting) {
 // A ring round a block: every length on it checked by hand.
 TEST(ScenarioMakerTest, WritesTheStandardFormat) {
   const SourceGrid ring = Grid({"......", ".@@@@.", "......"});
-  ScenarioOptions options;
+  ScenarioDrawOptions options;
   options.Seed = 7;
   options.PerBucket = 2;
-  EXPECT_EQ(ScenarioText(MakeScenario(ring, options), "ring.map", 6, 3),
+  EXPECT_EQ(ScenarioFileText(DrawScenario(ring, options), "ring.map", 6, 3),
             "version 1\n"
             "0\tring.map\t6\t3\t1\t0\t0\t0\t1.00000000\n"
             "0\tring.map\t6\t3\t2\t0\t1\t0\t1.00000000\n"
             "1\tring.map\t6\t3\t1\t0\t5\t1\t5.00000000\n"
             "1\tring.map\t6\t3\t2\t0\t0\t2\t4.00000000\n");
-  EXPECT_EQ(ScenarioText({{12, 3, 4, 5, 6, 12.485281374238571}}, "a b.map", 9, 8),
+  EXPECT_EQ(ScenarioFileText({{12, 3, 4, 5, 6, 12.485281374238571}}, "a b.map", 9, 8),
             "version 1\n12\ta b.map\t9\t8\t3\t4\t5\t6\t12.48528137\n");
 }
 
@@ -89,10 +89,10 @@ TEST(ScenarioMakerTest, FillsBucketsInOrderWithTheirOptimalLengths) {
   const std::set<uint32_t> inPiece(piece.begin(), piece.end());
   for (const int32_t maxBuckets : {INT32_MAX, 3}) {
     SCOPED_TRACE(maxBuckets);
-    ScenarioOptions options;
+    ScenarioDrawOptions options;
     options.PerBucket = 4;
     options.MaxBuckets = maxBuckets;
-    const std::vector<ScenarioProblem> problems = MakeScenario(grid, options);
+    const std::vector<DrawnProblem> problems = DrawScenario(grid, options);
     // The piece is 29 x 40 cells: its longest lengths lie in bucket 12 (28 sqrt(2) + 11 = 50.6),
     // which only starts near its corners reach.
     const std::size_t buckets = maxBuckets == 3 ? 3 : 13;
@@ -100,7 +100,7 @@ TEST(ScenarioMakerTest, FillsBucketsInOrderWithTheirOptimalLengths) {
     ASSERT_LE(problems.size(), 4 * buckets);
     OctileDistances distances(grid);
     for (std::size_t i = 0; i < problems.size(); ++i) {
-      const ScenarioProblem& p = problems[i];
+      const DrawnProblem& p = problems[i];
       SCOPED_TRACE(i);
       EXPECT_EQ(p.Bucket, static_cast<int32_t>(i / 4));
       EXPECT_EQ(p.Bucket, static_cast<int32_t>(std::floor(p.Optimal / 4)));
@@ -113,18 +113,18 @@ TEST(ScenarioMakerTest, FillsBucketsInOrderWithTheirOptimalLengths) {
 
 TEST(ScenarioMakerTest, OneSeedOneFile) {
   const SourceGrid grid = Rooms();
-  ScenarioOptions options;
+  ScenarioDrawOptions options;
   options.PerBucket = 3;
-  const std::string first = ScenarioText(MakeScenario(grid, options), "rooms.map", 50, 40);
-  EXPECT_EQ(ScenarioText(MakeScenario(grid, options), "rooms.map", 50, 40), first);
+  const std::string first = ScenarioFileText(DrawScenario(grid, options), "rooms.map", 50, 40);
+  EXPECT_EQ(ScenarioFileText(DrawScenario(grid, options), "rooms.map", 50, 40), first);
   options.Seed = 2;
-  EXPECT_NE(ScenarioText(MakeScenario(grid, options), "rooms.map", 50, 40), first);
+  EXPECT_NE(ScenarioFileText(DrawScenario(grid, options), "rooms.map", 50, 40), first);
 }
 
 TEST(ScenarioMakerTest, NoProblemsWithoutTwoConnectedCells) {
   for (const std::vector<std::string_view>& rows :
        {std::vector<std::string_view>{"@@", "@@"}, {".@", "@."}, {"."}}) {
-    EXPECT_TRUE(MakeScenario(Grid(rows), ScenarioOptions{}).empty());
+    EXPECT_TRUE(DrawScenario(Grid(rows), ScenarioDrawOptions{}).empty());
   }
 }
 

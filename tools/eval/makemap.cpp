@@ -190,7 +190,7 @@ bool ReadSource(const std::string& source, contournav::SourceGrid& grid) {
 }
 
 int Scenarios(const QCommandLineParser& parser, const Options& o, const std::string& path) {
-  eval::ScenarioOptions options;
+  eval::ScenarioDrawOptions options;
   if (parser.isSet(o.Seed) && !eval::ParseNumber<uint64_t>(parser.value(o.Seed).toStdString(), 0,
                                                            UINT64_MAX, options.Seed)) {
     return UsageError("--seed needs a whole number 0..18446744073709551615");
@@ -208,13 +208,13 @@ int Scenarios(const QCommandLineParser& parser, const Options& o, const std::str
   const std::string source = parser.value(o.Scenarios).toStdString();
   contournav::SourceGrid grid;
   if (!ReadSource(source, grid)) return kExitBadInput;
-  const std::vector<eval::ScenarioProblem> problems = eval::MakeScenario(grid, options);
+  const std::vector<eval::DrawnProblem> problems = eval::DrawScenario(grid, options);
   if (problems.empty()) {
     std::cerr << "contournav-makemap: " << source
               << ": no bucket can be filled: too few passable cells are connected\n";
     return kExitBadInput;
   }
-  const std::string text = eval::ScenarioText(
+  const std::string text = eval::ScenarioFileText(
       problems, std::filesystem::path(source).filename().string(), grid.Width, grid.Height);
   const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
   const contournav::SaveOutcome saved =

@@ -51,7 +51,7 @@ int32_t BucketOf(double optimal) {
 }
 
 // How many buckets from 0 on are full.
-int32_t FullBuckets(const std::vector<std::vector<ScenarioProblem>>& buckets, int32_t perBucket) {
+int32_t FullBuckets(const std::vector<std::vector<DrawnProblem>>& buckets, int32_t perBucket) {
   int32_t full = 0;
   while (full < static_cast<int32_t>(buckets.size()) &&
          static_cast<int32_t>(buckets[static_cast<std::size_t>(full)].size()) >= perBucket)
@@ -61,10 +61,10 @@ int32_t FullBuckets(const std::vector<std::vector<ScenarioProblem>>& buckets, in
 
 // The problems drawn so far, by bucket, and the draw of the goals for one start.
 struct GoalDraw {
-  const ScenarioOptions& Options;
+  const ScenarioDrawOptions& Options;
   uint32_t Width = 0;  // [Units: source cells]
   std::mt19937_64 Random;
-  std::vector<std::vector<ScenarioProblem>> Buckets;
+  std::vector<std::vector<DrawnProblem>> Buckets;
   std::vector<uint32_t> Counts;  // cells at each bucket's distance from the start
   std::vector<uint32_t> Picks;   // which of them becomes the goal, or UINT32_MAX for none
 
@@ -171,13 +171,13 @@ std::vector<uint32_t> LargestPiece(const SourceGrid& grid) {
   return best;
 }
 
-std::vector<ScenarioProblem> MakeScenario(const SourceGrid& grid, const ScenarioOptions& options) {
+std::vector<DrawnProblem> DrawScenario(const SourceGrid& grid, const ScenarioDrawOptions& options) {
   const std::vector<uint32_t> piece = LargestPiece(grid);
   if (piece.size() < 2) return {};
   GoalDraw draw{options, static_cast<uint32_t>(grid.Width), std::mt19937_64(options.Seed), {}, {},
                 {}};
   OctileDistances search(grid);
-  const int64_t maxStarts = int64_t{ScenarioOptions::kStartsPerProblem} * options.PerBucket;
+  const int64_t maxStarts = int64_t{ScenarioDrawOptions::kStartsPerProblem} * options.PerBucket;
   for (int64_t s = 0; s < maxStarts; ++s) {
     const auto reached = static_cast<int32_t>(
         std::min<std::size_t>(draw.Buckets.size(), static_cast<std::size_t>(options.MaxBuckets)));
@@ -186,7 +186,7 @@ std::vector<ScenarioProblem> MakeScenario(const SourceGrid& grid, const Scenario
     draw.TakeGoals(start, search.From(static_cast<int32_t>(start % draw.Width),
                                       static_cast<int32_t>(start / draw.Width)));
   }
-  std::vector<ScenarioProblem> problems;
+  std::vector<DrawnProblem> problems;
   for (int32_t b = 0; b < FullBuckets(draw.Buckets, options.PerBucket); ++b) {
     const auto& bucket = draw.Buckets[static_cast<std::size_t>(b)];
     problems.insert(problems.end(), bucket.begin(), bucket.begin() + options.PerBucket);
@@ -194,12 +194,12 @@ std::vector<ScenarioProblem> MakeScenario(const SourceGrid& grid, const Scenario
   return problems;
 }
 
-std::string ScenarioText(const std::vector<ScenarioProblem>& problems, std::string_view mapName,
-                         int32_t width, int32_t height) {
+std::string ScenarioFileText(const std::vector<DrawnProblem>& problems, std::string_view mapName,
+                             int32_t width, int32_t height) {
   std::string text = "version 1\n";
   const std::string map(mapName);
   char optimal[64];
-  for (const ScenarioProblem& p : problems) {
+  for (const DrawnProblem& p : problems) {
     std::snprintf(optimal, sizeof optimal, "%.8f", p.Optimal);
     text += std::to_string(p.Bucket) + "\t" + map;
     for (const int32_t v : {width, height, p.StartX, p.StartY, p.GoalX, p.GoalY})

@@ -28,21 +28,21 @@
 
 namespace contournav::eval {
 
-struct ScenarioOptions {
+struct ScenarioDrawOptions {
   uint64_t Seed = 1;
   int32_t PerBucket = 10;                           // problems in each bucket, 1 and more
   int32_t MaxBuckets = INT32_MAX;                   // buckets 0..MaxBuckets - 1 at most, 1 and more
   static constexpr int32_t kStartsPerProblem = 50;  // starts drawn at most: this times PerBucket
 };
 
-struct ScenarioProblem {
+struct DrawnProblem {
   int32_t Bucket = 0;
   int32_t StartX = 0;  // [Units: source cells]
   int32_t StartY = 0;
   int32_t GoalX = 0;
   int32_t GoalY = 0;
   double Optimal = 0;  // [Units: cells] octile length
-  friend bool operator==(const ScenarioProblem&, const ScenarioProblem&) = default;
+  friend bool operator==(const DrawnProblem&, const DrawnProblem&) = default;
 };
 
 // Octile distances without corner cutting from one cell to every cell of a grid; the storage
@@ -75,10 +75,10 @@ class OctileDistances {
 std::vector<uint32_t> LargestPiece(const SourceGrid& grid);
 
 // The problems of a scenario for `grid` (see above), ordered by bucket.
-std::vector<ScenarioProblem> MakeScenario(const SourceGrid& grid, const ScenarioOptions& options);
+std::vector<DrawnProblem> DrawScenario(const SourceGrid& grid, const ScenarioDrawOptions& options);
 
 // The scenario file's text: "version 1" and one line per problem, each ended by "\n".
-std::string ScenarioText(const std::vector<ScenarioProblem>& problems, std::string_view mapName,
-                         int32_t width, int32_t height);
+std::string ScenarioFileText(const std::vector<DrawnProblem>& problems, std::string_view mapName,
+                             int32_t width, int32_t height);
 
 }  // namespace contournav::eval
