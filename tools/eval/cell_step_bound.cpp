@@ -18,7 +18,7 @@ struct NearestTable {
   uint8_t Distance[256][64];
 };
 
-constexpr NearestTable MakeNearestTable() {
+NearestTable MakeNearestTable() {
   NearestTable t{};
   for (int mask = 0; mask < 256; ++mask) {
     for (int place = 0; place < 64; ++place) {
@@ -34,7 +34,8 @@ constexpr NearestTable MakeNearestTable() {
   return t;
 }
 
-constexpr NearestTable kNearest = MakeNearestTable();
+// Made once, before main: far more steps than a compiler's constant evaluation allows.
+const NearestTable kNearest = MakeNearestTable();
 
 }  // namespace
 
@@ -93,8 +94,8 @@ bool CellStepBound::Prepare(RouteStart target, RouteStart start) {
       if (steps_[c] != kWall) startCells[startCount++] = c;
     }
   }
-  const auto begin = startCells.begin();
-  const auto end = begin + static_cast<std::ptrdiff_t>(startCount);
+  const std::size_t* const begin = startCells.data();
+  const std::size_t* const end = begin + startCount;
   for (std::size_t from = 0; from < queue_.size();) {
     const std::size_t to = queue_.size();
     const int32_t level = steps_[queue_[from]];

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <random>
 
 namespace contournav::eval {
@@ -40,8 +39,8 @@ bool MayMove(const std::vector<uint8_t>& cells, std::size_t stride, std::size_t 
   return k < 4 || (at(dx) && at(dy));
 }
 
-// x = r() mod n: a draw of our own, the same on every platform (the bias is below 2^-40 for the
-// grids read here).
+// r() mod n: a draw of our own, the same on every platform (its bias, n / 2^64, is below 2^-37
+// for the largest grids read).
 uint64_t Draw(std::mt19937_64& random, uint64_t n) {
   return random() % n;
 }
@@ -106,7 +105,6 @@ struct GoalDraw {
 
 OctileDistances::OctileDistances(const SourceGrid& grid)
     : width_(grid.Width),
-      height_(grid.Height),
       passable_(BorderedCells(grid)),
       distances_(static_cast<std::size_t>(grid.Width) * static_cast<std::size_t>(grid.Height)) {}
 

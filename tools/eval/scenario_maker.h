@@ -64,7 +64,6 @@ class OctileDistances {
   };
 
   int32_t width_ = 0;
-  int32_t height_ = 0;
   std::vector<uint8_t> passable_;  // with a blocked border: cell (x, y) at (y + 1) (w + 2) + x + 1
   std::vector<double> distances_;
   std::vector<Entry> heap_;
