@@ -152,5 +152,74 @@ TEST(ShortestSearchTest, SearchesDoNotSeeEachOthersLabels) {
   EXPECT_EQ(search.Steps(far, target), expected);
 }
 
+// A grid of another size than the window's: 90 x 70 cells of rooms, walls with doors and pillars.
+FreeCellGrid RoomsGrid() {
+  FreeCellGrid g{90, 70, std::vector<uint8_t>(90 * 70, 1)};
+  std::mt19937_64 random(11);
+  for (int32_t y = 0; y < g.Height; ++y) {
+    for (int32_t x = 0; x < g.Width; ++x) {
+      const bool wall =
+          (x % 15 == 0 && y % 9 != 4) || (y % 12 == 0 && x % 7 != 3) || random() % 9 == 0;
+      g.Free[static_cast<std::size_t>(y * g.Width + x)] = wall ? 0 : 1;
+    }
+  }
+  return g;
+}
+
+// Fewest steps from every pixel to the box by a plain breadth-first search from its free pixels
+// (the moves are the same both ways between free pixels); kNoRoute where none arrives.
+std::vector<int32_t> ReferenceField(const FreeCellGrid& g, RouteStart target) {
+  const int32_t w = g.Width * CellPx;
+  const int32_t h = g.Height * CellPx;
+  const auto free = [&](int32_t x, int32_t y) {
+    return x >= 0 && y >= 0 && x < w && y < h &&
+           g.Free[static_cast<std::size_t>(y / CellPx * g.Width + x / CellPx)] != 0;
+  };
+  std::vector<int32_t> steps(static_cast<std::size_t>(w * h), kNoRoute);
+  std::vector<RouteStart> queue;
+  for (int32_t y = 0; y < h; ++y) {
+    for (int32_t x = 0; x < w; ++x) {
+      if (!free(x, y) || !InArrivalBox(x, y, target.X, target.Y)) continue;
+      steps[static_cast<std::size_t>(y * w + x)] = 0;
+      queue.push_back({x, y});
+    }
+  }
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    const RouteStart p = queue[i];
+    for (int k = 0; k < 8; ++k) {
+      const RouteStart q{p.X + Dir8X[k], p.Y + Dir8Y[k]};
+      if (!free(q.X, q.Y) || steps[static_cast<std::size_t>(q.Y * w + q.X)] != kNoRoute) continue;
+      steps[static_cast<std::size_t>(q.Y * w + q.X)] =
+          steps[static_cast<std::size_t>(p.Y * w + p.X)] + 1;
+      queue.push_back(q);
+    }
+  }
+  return steps;
+}
+
+TEST(ShortestSearchTest, AgreesWithABreadthFirstSearchOnALargerGrid) {
+  const FreeCellGrid grid = RoomsGrid();
+  const int32_t w = grid.Width * CellPx;
+  ShortestSearch search(grid);
+  std::mt19937_64 random(12);
+  std::uniform_int_distribution<int32_t> x(0, w - 1);
+  std::uniform_int_distribution<int32_t> y(0, grid.Height * CellPx - 1);
+  for (int t = 0; t < 6; ++t) {
+    const RouteStart target{x(random), y(random)};
+    const std::vector<int32_t> field = ReferenceField(grid, target);
+    for (int s = 0; s < 12; ++s) {
+      const RouteStart start{x(random), y(random)};
+      SCOPED_TRACE("start " + std::to_string(start.X) + "," + std::to_string(start.Y) +
+                   ", target " + std::to_string(target.X) + "," + std::to_string(target.Y));
+      const int32_t expected = field[static_cast<std::size_t>(start.Y * w + start.X)];
+      // The reference holds no steps for a start in a wall: those are left to the tests above.
+      if (grid.Free[static_cast<std::size_t>(start.Y / CellPx * grid.Width + start.X / CellPx)] ==
+          0)
+        continue;
+      ASSERT_EQ(search.Steps(start, target), expected);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace contournav::eval
