@@ -112,29 +112,33 @@ const std::vector<double>& OctileDistances::From(int32_t x, int32_t y) {
   const auto width = static_cast<std::size_t>(width_);
   const std::size_t stride = width + 2;
   std::fill(distances_.begin(), distances_.end(), kUnreachable);
-  heap_.clear();
-  const auto later = [](const Entry& a, const Entry& b) { return a.Distance > b.Distance; };
   const auto start = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x);
   distances_[start] = 0;
-  heap_.push_back({0, static_cast<uint32_t>(start)});
-  while (!heap_.empty()) {
-    std::pop_heap(heap_.begin(), heap_.end(), later);
-    const Entry e = heap_.back();
-    heap_.pop_back();
-    if (e.Distance > distances_[e.Cell]) continue;  // reached more cheaply since
-    const std::size_t cx = e.Cell % width;
-    const std::size_t cy = e.Cell / width;
-    const std::size_t b = (cy + 1) * stride + cx + 1;
-    for (int k = 0; k < 8; ++k) {
-      if (!MayMove(passable_, stride, b, k)) continue;
-      const double d = e.Distance + (k < 4 ? 1.0 : kDiagonal);
-      const std::size_t n = (cy + static_cast<std::size_t>(kMoveY[k])) * width + cx +
-                            static_cast<std::size_t>(kMoveX[k]);
-      if (distances_[n] != kUnreachable && distances_[n] <= d) continue;
-      distances_[n] = d;
-      heap_.push_back({d, static_cast<uint32_t>(n)});
-      std::push_heap(heap_.begin(), heap_.end(), later);
+  buckets_[0].push_back({0, static_cast<uint32_t>(start)});
+  std::size_t pending = 1;
+  // Bucket `level` holds the distances level..level + 1; a move adds 1 or sqrt(2), so it fills
+  // the next two buckets only, never its own: a cell taken from it has its final distance.
+  for (std::size_t level = 0; pending > 0; ++level) {
+    std::vector<Entry>& bucket = buckets_[level % buckets_.size()];
+    for (const Entry e : bucket) {
+      --pending;
+      if (e.Distance > distances_[e.Cell]) continue;  // reached more cheaply since
+      const std::size_t cx = e.Cell % width;
+      const std::size_t cy = e.Cell / width;
+      const std::size_t b = (cy + 1) * stride + cx + 1;
+      for (int k = 0; k < 8; ++k) {
+        if (!MayMove(passable_, stride, b, k)) continue;
+        const double d = e.Distance + (k < 4 ? 1.0 : kDiagonal);
+        const std::size_t n = (cy + static_cast<std::size_t>(kMoveY[k])) * width + cx +
+                              static_cast<std::size_t>(kMoveX[k]);
+        if (distances_[n] != kUnreachable && distances_[n] <= d) continue;
+        distances_[n] = d;
+        buckets_[static_cast<std::size_t>(d) % buckets_.size()].push_back(
+            {d, static_cast<uint32_t>(n)});
+        ++pending;
+      }
     }
+    bucket.clear();
   }
   return distances_;
 }

@@ -16,9 +16,11 @@
 // the longest reached so far (and below the most buckets asked for) is full, or 50 starts for
 // every problem a bucket holds have been drawn; the file keeps the buckets from 0 up to the first
 // that is not full, each with the same number of problems, in order of bucket and then of drawing.
-// Cost: O(cells log cells) a start, the search's storage reused from one start to the next.
+// Cost: O(cells) a start (Dijkstra's search with buckets of width 1, as no move costs less), the
+// search's storage reused from one start to the next.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,7 +68,8 @@ class OctileDistances {
   int32_t width_ = 0;
   std::vector<uint8_t> passable_;  // with a blocked border: cell (x, y) at (y + 1) (w + 2) + x + 1
   std::vector<double> distances_;
-  std::vector<Entry> heap_;
+  // The open cells by whole distance, bucket d % 3 for distances d..d + 1.
+  std::array<std::vector<Entry>, 3> buckets_;
 };
 
 // The passable cells of the largest piece, as y * width + x in increasing order; empty when no
