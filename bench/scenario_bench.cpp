@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "eval/box_shortest.h"
+#include "eval/scenario_shortest.h"
 #include "eval/scenario_file.h"
 #include "eval/scenario_run.h"
 #include "maps/example_maps.h"
@@ -103,7 +103,7 @@ void RunOnce(const Scenario& s, unsigned threads, bool shortest) {
   in.Problems = s.Problems;
   in.Walkers = {Walker::Contour, Walker::Bug0, Walker::Bug1, Walker::Bug2};
   in.Threads = threads;
-  if (shortest) in.Shortest = BoxAStarShortest(*s.Map);
+  if (shortest) in.Shortest = PixelShortest(*s.Map);
   benchmark::DoNotOptimize(RunScenario(in));
 }
 

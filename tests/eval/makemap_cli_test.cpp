@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "eval_fixtures.h"
 #include "map/map_file.h"
@@ -74,13 +75,16 @@ TEST_F(MakeMapProgramTest, ExampleKindsStillWork) {
 TEST_F(MakeMapProgramTest, HelpListsTheImportOptions) {
   const RunOutput r = Run("--help");
   EXPECT_EQ(r.Status, 0);
-  for (const char* option : {"--from", "--window", "--scale", "--free-fraction", "--target"}) {
+  for (const char* option : {"--from", "--window", "--scale", "--free-fraction", "--target",
+                             "--scenarios", "--per-bucket", "--max-buckets"}) {
     EXPECT_NE(r.Out.find(option), std::string::npos) << option;
   }
 }
 
 TEST_F(MakeMapProgramTest, RefusesBadUsageAndBadInputWritingNothing) {
   std::ofstream(dir_ / "text.map") << "hello\n";
+  // Two passable cells that touch only at a corner: no move joins them.
+  std::ofstream(dir_ / "apart.map") << "type octile\nheight 2\nwidth 2\nmap\n.@\n@.\n";
   struct Case {
     const char* Args;
     int Status;
@@ -106,6 +110,19 @@ TEST_F(MakeMapProgramTest, RefusesBadUsageAndBadInputWritingNothing) {
       {"--from room.map out.dat --window 1,0,3,2", 1, "does not lie inside the map of 3 x 2"},
       {"--from room.map out.dat --target 8,8", 1, "lies in a wall cell"},
       {"--from room.map no/out.dat", 1, "cannot write 'no/out.dat'"},
+      {"--scenarios room.map", 2, "--scenarios needs exactly one FILE to write"},
+      {"--scenarios room.map a out.dat", 2, "--scenarios needs exactly one FILE to write"},
+      {"--scenarios room.map out.dat --from room.map", 2, "--from does not go with --scenarios"},
+      {"--scenarios room.map out.dat --target 1,1", 2, "--target does not go with --scenarios"},
+      {"--scenarios room.map out.dat --per-bucket 0", 2, "--per-bucket needs a whole number"},
+      {"--scenarios room.map out.dat --max-buckets x", 2, "--max-buckets needs a whole number"},
+      {"--scenarios room.map out.dat --seed -1", 2, "--seed needs a whole number"},
+      {"open out.dat --per-bucket 3", 2, "--per-bucket needs --scenarios"},
+      {"--from room.map out.dat --max-buckets 3", 2, "--max-buckets needs --scenarios"},
+      {"--scenarios none.map out.dat", 1, "none.map: cannot be read"},
+      {"--scenarios text.map out.dat", 1, "text.map: line 1: not a map in the Moving AI format"},
+      {"--scenarios apart.map out.dat", 1, "apart.map: no bucket can be filled"},
+      {"--scenarios room.map no/out.dat", 1, "cannot write 'no/out.dat'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Args);
@@ -185,6 +202,33 @@ TEST_F(MakeMapProgramTest, ImportInputs) {
       EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7f)) << static_cast<int>(ch);
     }
   }
+}
+
+TEST_F(MakeMapProgramTest, ScenariosOfASourceMapAtItsOwnSize) {
+  const RunOutput r = Run("--scenarios room.map room.map.scen --seed 3 --per-bucket 2");
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Out, "room.map.scen: buckets 0 to 0, 2 problems each, on room.map (3 x 2 cells)\n");
+  const std::string text = ReadText(dir_ / "room.map.scen");
+  ASSERT_EQ(text.rfind("version 1\n", 0), 0u) << text;
+  // Every line after the first: nine fields, the map's name and size, a length with 8 decimals.
+  std::istringstream lines(text.substr(10));
+  std::string line;
+  int count = 0;
+  while (std::getline(lines, line)) {
+    SCOPED_TRACE(line);
+    ++count;
+    std::vector<std::string> fields;
+    std::istringstream split(line);
+    for (std::string f; std::getline(split, f, '\t');) fields.push_back(f);
+    ASSERT_EQ(fields.size(), 9u);
+    EXPECT_EQ(fields[0], "0");
+    EXPECT_EQ(fields[1], "room.map");
+    EXPECT_EQ(fields[2] + "x" + fields[3], "3x2");
+    EXPECT_EQ(fields[8].size(), fields[8].find('.') + 9);
+  }
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(Run("--scenarios room.map again.scen --seed 3 --per-bucket 2").Status, 0);
+  EXPECT_EQ(ReadText(dir_ / "again.scen"), text);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "eval/box_shortest.h"
+#include "eval/scenario_shortest.h"
 #include "eval/scenario_file.h"
 #include "eval/scenario_map.h"
 #include "eval/scenario_report.h"
@@ -48,7 +48,7 @@ class ScenarioRunTest : public ::testing::Test {
     in.Problems = problems;
     in.Walkers = kAllWalkers;
     in.Threads = threads;
-    in.Shortest = BoxAStarShortest(*map_->Map);
+    in.Shortest = PixelShortest(*map_->Map);
     return RunScenario(in);
   }
 

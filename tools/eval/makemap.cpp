@@ -4,12 +4,16 @@
 //   contournav-makemap KIND FILE [--seed S] [--target X,Y]
 //   contournav-makemap --from SOURCE.map FILE [--window X,Y,W,H] [--scale K|1/K]
 //                      [--free-fraction F] [--allow-small] [--target X,Y]
+//   contournav-makemap --scenarios SOURCE.map OUT.map.scen [--seed S] [--per-bucket N]
+//                      [--max-buckets B]
 //
-// The file is what the window's Save writes in move mode: the map, its computed records and the
-// target (by default the middle target of MakeExampleMap, or CentreTarget for an import).
+// The map file is what the window's Save writes in move mode: the map, its computed records and
+// the target (by default the middle target of MakeExampleMap, or CentreTarget for an import). The
+// scenario file lists problems on the source map at its own size (scenario_maker.h).
 // Exit status: 0 written, 1 bad input (nothing written), 2 bad usage.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -17,6 +21,9 @@
 
 #include "eval/eval_cli.h"
 #include "eval/import_words.h"
+#include "eval/scenario_maker.h"
+#include "files/file_reader.h"
+#include "files/file_writer.h"
 #include "import/map_import.h"
 #include "import/map_text.h"
 #include "map/map_file.h"
@@ -91,7 +98,15 @@ struct Options {
   QCommandLineOption AllowSmall{
       "allow-small",
       "With --from: write the map even when it keeps almost nothing of the source's free area."};
-  QCommandLineOption Seed{"seed", "Seed of the maze and random kinds (default 1).", "S"};
+  QCommandLineOption Seed{
+      "seed", "Seed of the maze and random kinds, or of the scenarios (default 1).", "S"};
+  QCommandLineOption Scenarios{
+      "scenarios", "Write a scenario file for the Moving AI map SOURCE (at its own size) instead.",
+      "SOURCE"};
+  QCommandLineOption PerBucket{"per-bucket",
+                               "With --scenarios: problems in each bucket (default 10).", "N"};
+  QCommandLineOption MaxBuckets{
+      "max-buckets", "With --scenarios: at most buckets 0..B-1 (default: all the map has).", "B"};
   QCommandLineOption Target{"target", "Target in map pixels 0..543.", "X,Y"};
 };
 
@@ -157,6 +172,97 @@ int Example(const QCommandLineParser& parser, const Options& o, const std::strin
   return 0;
 }
 
+// Reads and parses the Moving AI map `source`, or says on stderr why it could not.
+bool ReadSource(const std::string& source, contournav::SourceGrid& grid) {
+  std::string text;
+  if (const auto p = contournav::ReadRegularFile(source, contournav::kMaxMapTextBytes, text);
+      p != contournav::FileProblem::None) {
+    ImportResult r;
+    r.Error = ImportError::NotOpened;
+    r.Problem = p;
+    std::cerr << "contournav-makemap: " << source << ": " << eval::ImportFailureText(r) << "\n";
+    return false;
+  }
+  const contournav::MapTextResult parsed = contournav::ParseMovingAiMap(text, grid);
+  if (parsed.Error == contournav::MapTextError::None) return true;
+  std::cerr << "contournav-makemap: " << source << ": " << eval::MapTextErrorText(parsed) << "\n";
+  return false;
+}
+
+int Scenarios(const QCommandLineParser& parser, const Options& o, const std::string& path) {
+  eval::ScenarioDrawOptions options;
+  if (parser.isSet(o.Seed) && !eval::ParseNumber<uint64_t>(parser.value(o.Seed).toStdString(), 0,
+                                                           UINT64_MAX, options.Seed)) {
+    return UsageError("--seed needs a whole number 0..18446744073709551615");
+  }
+  if (parser.isSet(o.PerBucket) &&
+      !eval::ParseNumber<int32_t>(parser.value(o.PerBucket).toStdString(), 1, 100000,
+                                  options.PerBucket)) {
+    return UsageError("--per-bucket needs a whole number 1..100000");
+  }
+  if (parser.isSet(o.MaxBuckets) &&
+      !eval::ParseNumber<int32_t>(parser.value(o.MaxBuckets).toStdString(), 1, INT32_MAX,
+                                  options.MaxBuckets)) {
+    return UsageError("--max-buckets needs a whole number from 1");
+  }
+  const std::string source = parser.value(o.Scenarios).toStdString();
+  contournav::SourceGrid grid;
+  if (!ReadSource(source, grid)) return kExitBadInput;
+  const std::vector<eval::DrawnProblem> problems = eval::DrawScenario(grid, options);
+  if (problems.empty()) {
+    std::cerr << "contournav-makemap: " << source
+              << ": no bucket can be filled: too few passable cells are connected\n";
+    return kExitBadInput;
+  }
+  const std::string text = eval::ScenarioFileText(
+      problems, std::filesystem::path(source).filename().string(), grid.Width, grid.Height);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const contournav::SaveOutcome saved =
+      contournav::WriteFileReplacing(path, std::span<const uint8_t>(bytes, text.size()));
+  if (saved != contournav::SaveResult::Saved) {
+    std::cerr << "contournav-makemap: cannot write '" << path
+              << "': " << eval::FileProblemText(saved.Problem) << "\n";
+    return kExitBadInput;
+  }
+  std::cout << path << ": buckets 0 to " << problems.back().Bucket << ", " << options.PerBucket
+            << " problems each, on " << source << " (" << grid.Width << " x " << grid.Height
+            << " cells)\n";
+  return 0;
+}
+
+// The command the parsed arguments name: a scenario file, an import or an example kind.
+int Run(const QCommandLineParser& parser, const Options& o) {
+  const QStringList args = parser.positionalArguments();
+  if (parser.isSet(o.Scenarios)) {
+    for (const QCommandLineOption* other :
+         {&o.From, &o.Window, &o.Scale, &o.FreeFraction, &o.AllowSmall, &o.Target}) {
+      if (parser.isSet(*other)) {
+        return UsageError("--" + other->names().front().toStdString() +
+                          " does not go with --scenarios");
+      }
+    }
+    if (args.size() != 1) return UsageError("--scenarios needs exactly one FILE to write");
+    return Scenarios(parser, o, args[0].toStdString());
+  }
+  for (const QCommandLineOption* only : {&o.PerBucket, &o.MaxBuckets}) {
+    if (parser.isSet(*only)) {
+      return UsageError("--" + only->names().front().toStdString() + " needs --scenarios");
+    }
+  }
+  if (parser.isSet(o.From)) {
+    if (args.size() != 1) return UsageError("--from needs exactly one FILE to write, and no KIND");
+    if (parser.isSet(o.Seed)) return UsageError("--seed applies to the example kinds only");
+    return Import(parser, o, args[0].toStdString());
+  }
+  for (const QCommandLineOption* only : {&o.Window, &o.Scale, &o.FreeFraction, &o.AllowSmall}) {
+    if (parser.isSet(*only)) {
+      return UsageError("--" + only->names().front().toStdString() + " needs --from");
+    }
+  }
+  if (args.size() != 2) return UsageError("needs KIND FILE, or --from SOURCE FILE");
+  return Example(parser, o, args[0].toStdString(), args[1].toStdString());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,24 +279,13 @@ int main(int argc, char** argv) {
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   const Options o;
-  parser.addOptions({o.From, o.Window, o.Scale, o.FreeFraction, o.AllowSmall, o.Seed, o.Target});
+  parser.addOptions({o.From, o.Window, o.Scale, o.FreeFraction, o.AllowSmall, o.Seed, o.Target,
+                     o.Scenarios, o.PerBucket, o.MaxBuckets});
   if (!parser.parse(QCoreApplication::arguments())) {
     return UsageError(parser.errorText().toStdString());
   }
   if (parser.isSet(help)) parser.showHelp(0);
   if (parser.isSet(version)) parser.showVersion();
 
-  const QStringList args = parser.positionalArguments();
-  if (parser.isSet(o.From)) {
-    if (args.size() != 1) return UsageError("--from needs exactly one FILE to write, and no KIND");
-    if (parser.isSet(o.Seed)) return UsageError("--seed applies to the example kinds only");
-    return Import(parser, o, args[0].toStdString());
-  }
-  for (const QCommandLineOption* only : {&o.Window, &o.Scale, &o.FreeFraction, &o.AllowSmall}) {
-    if (parser.isSet(*only)) {
-      return UsageError("--" + only->names().front().toStdString() + " needs --from");
-    }
-  }
-  if (args.size() != 2) return UsageError("needs KIND FILE, or --from SOURCE FILE");
-  return Example(parser, o, args[0].toStdString(), args[1].toStdString());
+  return Run(parser, o);
 }

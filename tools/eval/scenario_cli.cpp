@@ -4,7 +4,7 @@
 #include <ostream>
 #include <thread>
 
-#include "eval/box_shortest.h"
+#include "eval/scenario_shortest.h"
 #include "eval/progress_bar.h"
 #include "eval/scenario_map.h"
 #include "eval/scenario_report.h"
@@ -118,7 +118,7 @@ int RunScenarioEval(const EvalOptions& o, std::ostream& out, std::ostream& err) 
   in.Problems = report.Problems;
   in.Walkers = report.Walkers = o.Walkers;
   in.Threads = o.Threads != 0 ? o.Threads : std::max(1u, std::thread::hardware_concurrency());
-  if (!o.NoShortest) in.Shortest = BoxAStarShortest(*map->Map);
+  if (!o.NoShortest) in.Shortest = PixelShortest(*map->Map);
   report.Compared = !o.NoShortest;
   report.Repair = map->Import.Repair;
   report.GridWidth = map->Map->Width();
