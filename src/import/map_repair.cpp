@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "import/piece_tracker.h"
+
 namespace contournav {
 namespace {
 
@@ -64,24 +66,17 @@ Pieces LabelPieces(const GridMap& map, bool free) {
   return p;
 }
 
-int CountPieces(const GridMap& map) {
-  return static_cast<int>(LabelPieces(map, true).Size.size());
-}
-
 struct Cell {
   int X, Y;
 };
 
 // Walls one free cell of a crosswise block whose free cells are in one piece: the first of the
 // two that leaves the free area in one piece, else the first.
-void WallOneOf(GridMap& map, Cell a, Cell b) {
-  const int before = CountPieces(map);
-  for (const Cell c : {a, b}) {
-    map.CellStates[c.X][c.Y] = csWall;
-    if (CountPieces(map) <= before) return;
-    map.CellStates[c.X][c.Y] = csSpace;
-  }
-  map.CellStates[a.X][a.Y] = csWall;
+Cell WallOneOf(GridMap& map, PieceTracker& pieces, Cell a, Cell b) {
+  Cell walled = a;
+  if (pieces.WallingSplits(map, a.X, a.Y) && !pieces.WallingSplits(map, b.X, b.Y)) walled = b;
+  map.CellStates[walled.X][walled.Y] = csWall;
+  return walled;
 }
 
 // The free and wall cells of a crosswise 2 x 2 block.
@@ -105,36 +100,33 @@ std::optional<Crosswise> CrosswiseAt(const GridMap& map, int x, int y) {
 // island, which stage 3 fills anyway.
 int RepairCrosswiseOnce(GridMap& map, RepairCounts& counts) {
   int changed = 0;
-  // Labelled when the first crosswise block turns up, and again after every change. The ring's
-  // wall piece is 0: cell (0, 0) comes first.
-  std::optional<Pieces> freePieces;
-  std::optional<Pieces> wallPieces;
+  // Made when the first crosswise block turns up, and kept up to date with every change. The
+  // ring's wall piece is the one of cell (0, 0).
+  std::optional<PieceTracker> pieces;
   for (int x = 0; x + 1 < map.Width(); ++x) {
     for (int y = 0; y + 1 < map.Height(); ++y) {
       const std::optional<Crosswise> block = CrosswiseAt(map, x, y);
       if (!block) continue;
-      if (!freePieces) {
-        freePieces = LabelPieces(map, true);
-        wallPieces = LabelPieces(map, false);
-      }
+      if (!pieces) pieces.emplace(map);
       const Cell a = block->FreeA;
       const Cell b = block->FreeB;
       const Cell u = block->WallA;
       const Cell v = block->WallB;
-      if (freePieces->At(a.X, a.Y) != freePieces->At(b.X, b.Y)) {
+      Cell turned{};
+      if (!pieces->SamePiece(map, true, a.X, a.Y, b.X, b.Y)) {
         // A crosswise block has one ring cell at most, and it is a wall.
-        const Cell w = OnRing(map, u.X, u.Y) ? v : u;
-        assert(!OnRing(map, w.X, w.Y));
-        map.CellStates[w.X][w.Y] = csSpace;
+        turned = OnRing(map, u.X, u.Y) ? v : u;
+        assert(!OnRing(map, turned.X, turned.Y));
+        map.CellStates[turned.X][turned.Y] = csSpace;
         ++counts.CrosswiseToFree;
-      } else if (wallPieces->At(u.X, u.Y) == 0 || wallPieces->At(v.X, v.Y) == 0) {
-        WallOneOf(map, a, b);
+      } else if (pieces->JoinedToRing(map, u.X, u.Y) || pieces->JoinedToRing(map, v.X, v.Y)) {
+        turned = WallOneOf(map, *pieces, a, b);
         ++counts.CrosswiseToWall;
       } else {
         continue;
       }
+      pieces->Changed(map, turned.X, turned.Y);
       ++changed;
-      freePieces.reset();
     }
   }
   return changed;

@@ -16,9 +16,9 @@
 // After stage 2 the free area is one piece; filling islands keeps it one piece and leaves every
 // wall joined to the ring. A free area that is one 4-connected piece with every wall 4-connected
 // to the ring has no crosswise block (a 4-path of free cells closed by the block's diagonal would
-// enclose one of its walls), so the result always passes the check. Cost: O(cells) per labelling,
-// one labelling per changed crosswise block, so O(cells^2) in the worst case, milliseconds in
-// practice on 68 x 68 cells.
+// enclose one of its walls), so the result always passes the check. The pieces are tracked from
+// change to change (piece_tracker.h), so a sweep costs O(cells) plus a labelling only where a
+// change may have split a piece; the stages 2 and 3 label once each.
 #pragma once
 
 #include <cstdint>
