@@ -413,9 +413,10 @@ std::string RunSession(std::span<const uint8_t> data) {
   // the player, the list of saved files, the document's file and what it had on disk, the file
   // last seen), so that a run frees what it allocated whatever the run before it left: libFuzzer
   // runs an input again (and then under LeakSanitizer) whenever it leaves more allocations than
-  // it freed. The next replay's reset redraws; this one need not.
+  // it freed. The next replay's reset redraws; this one need not, nor draw the rest of a walk the
+  // player holds (closing it by hand would draw the walk whole and keep its pictures).
   testing::SessionSeam::ClearHistory(session);
-  session.SetPlayerOpen(false);
+  testing::SessionSeam::DropPlayer(session);
   RestoreScratchFiles();
   testing::SessionSeam::SetMapFile(session, SessionMapFile());
   ForgetFileSeen();
