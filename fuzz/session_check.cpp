@@ -71,6 +71,10 @@ class Replay {
         failure = HeavyEvent(in, event, flags, complete);
       }
       if (!complete) break;
+      // Only the player's moves keep the walk it holds, and the way it is drawn, as they were.
+      if (event != SessionEvent::ModeDraw || flags == 0 || flags >= kFirstFileActionFlag) {
+        lastStep_.Forget();
+      }
       if (failure.empty()) failure = CheckSavedState();
       if (!failure.empty()) return failure;
     }
@@ -147,7 +151,7 @@ class Replay {
       int32_t value = 0;
       complete = ReadPlayerOperand(action, in, value);
       if (!complete || ++playerActions_ > kMaxPlayerActions) return {};
-      return RunPlayerAction(session_, action, value);
+      return RunPlayerAction(session_, action, value, lastStep_);
     }
     uint8_t operand = 0;
     if (FileActionReadsOperand(flags)) complete = in.ReadU8(operand);
@@ -344,6 +348,7 @@ class Replay {
   // The map the undo history starts from: a new window's, or what an Open left.
   const GridMap* historyStart_ = &FreshMap();
   MapCopy openedStart_;
+  LastStepCheck lastStep_;  // the walk's picture at its last step, kept over the player's moves
 };
 
 }  // namespace
