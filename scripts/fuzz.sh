@@ -75,7 +75,10 @@ copy_kept_corpora() {
 # reach the target, every cell state and the first records. A session reaches its deep states in
 # a few bytes (one byte loads a whole example map, fuzz/session_input.h), and each event past a
 # few costs milliseconds (a pre-calculation, a redraw, a walk): 64 bytes ran ten times the inputs
-# of 256 in a minute and covered more. An import input is 9 bytes of options and a map text
+# of 256 in a minute and covered more. 48 and 32 bytes ran 1.2 and 1.6 times the inputs of 64 in
+# ten minutes and reached as many edges, but 3 and 7 % fewer features, so 64 stays (so does
+# libFuzzer's choice of inputs: weighing them by their speed ran twice the inputs and reached
+# fewer edges and features in the same time). An import input is 9 bytes of options and a map text
 # (fuzz/import_check.h): 4 KB hold a map of some 60 x 60 cells, and keep each input's cost small.
 max_len_of() {
   case "$1" in
