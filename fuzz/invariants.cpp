@@ -274,13 +274,14 @@ std::string CheckDocumentUnchanged(const DocumentState& before, const EditingSes
   return {};
 }
 
-std::string CheckPlayerAtLastStep(const EditingSession& session) {
-  const RoutePlayer& player = session.Player();
-  if (!player.Loaded() || player.Step() != player.LastStep()) return {};
-  // The walk's picture drawn afresh: the map on the window's background (the colour of the
-  // image's corner, which nothing but the background covers), the whole route, then the overlay.
+namespace {
+
+// The walk's picture at the last step, drawn afresh: the map on the window's background (the
+// colour of the image's corner, which nothing but the background covers), the whole route, then
+// the overlay.
+void DrawWalkAtLastStep(const EditingSession& session, RasterCanvas& expected) {
   const RasterCanvas& image = session.Image();
-  static RasterCanvas expected(0, 0);
+  const RoutePlayer& player = session.Player();
   if (expected.Width() != image.Width() || expected.Height() != image.Height()) {
     expected = RasterCanvas(image.Width(), image.Height());
   }
@@ -296,10 +297,39 @@ std::string CheckPlayerAtLastStep(const EditingSession& session) {
   DrawDecisionOverlay(
       expected, MapOrigin, MapOrigin,
       player.LastStep() < trace.DecisionCount() ? ExplainStep(session.Map(), p.X, p.Y) : marker);
+}
+
+// The buffer of the last picture drawn, and the checker that drew it.
+struct LastStepPicture {
+  RasterCanvas Pixels{0, 0};
+  const LastStepCheck* Owner = nullptr;
+};
+
+LastStepPicture& KeptPicture() {
+  static LastStepPicture picture;
+  return picture;
+}
+
+}  // namespace
+
+std::string CheckPlayerAtLastStep(const EditingSession& session) {
+  return LastStepCheck().Check(session);
+}
+
+std::string LastStepCheck::Check(const EditingSession& session) {
+  const RoutePlayer& player = session.Player();
+  if (!player.Loaded() || player.Step() != player.LastStep()) return {};
+  LastStepPicture& kept = KeptPicture();
+  if (!drawn_ || kept.Owner != this) {
+    DrawWalkAtLastStep(session, kept.Pixels);
+    kept.Owner = this;
+    drawn_ = true;
+  }
   // 472,000 pixels: one memcmp.
-  const std::vector<TColor>& shown = image.Pixels();
-  if (shown.size() != expected.Pixels().size() ||
-      std::memcmp(shown.data(), expected.Pixels().data(), shown.size() * sizeof(TColor)) != 0) {
+  const std::vector<TColor>& shown = session.Image().Pixels();
+  const std::vector<TColor>& expected = kept.Pixels.Pixels();
+  if (shown.size() != expected.size() ||
+      std::memcmp(shown.data(), expected.data(), shown.size() * sizeof(TColor)) != 0) {
     return "the player's picture at the last step is not the walk's";
   }
   return {};

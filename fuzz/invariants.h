@@ -81,6 +81,20 @@ std::string CheckDocumentUnchanged(const DocumentState& before, const EditingSes
 // position drawn over it, pixel for pixel.
 std::string CheckPlayerAtLastStep(const EditingSession& session);
 
+// CheckPlayerAtLastStep that draws the walk's picture once and compares with it at every later
+// check until Forget: a walk of 65535 steps costs milliseconds to draw, and the player may come
+// back to its last step after every move. The caller forgets the picture whenever the walk, the
+// map or the way the walk is drawn may have changed (any session event but a move of a loaded
+// player). The picture lies in one buffer of the process, kept by the checker that drew last.
+class LastStepCheck {
+ public:
+  std::string Check(const EditingSession& session);
+  void Forget() { drawn_ = false; }
+
+ private:
+  bool drawn_ = false;
+};
+
 // The colour at the centre pixel of every cell (where no grid or boundary line passes) matches
 // the cell: exactly its state's colour, or with `marks` (or the session showing a refusal's marks)
 // a colour of the same kind (wall or free, marked or not) and at least one marked cell. Cells

@@ -71,6 +71,10 @@ class Replay {
         failure = HeavyEvent(in, event, flags, complete);
       }
       if (!complete) break;
+      // Only the player's moves keep the walk it holds, and the way it is drawn, as they were.
+      if (event != SessionEvent::ModeDraw || flags == 0 || flags >= kFirstFileActionFlag) {
+        lastStep_.Forget();
+      }
       if (failure.empty()) failure = CheckSavedState();
       if (!failure.empty()) return failure;
     }
@@ -147,7 +151,7 @@ class Replay {
       int32_t value = 0;
       complete = ReadPlayerOperand(action, in, value);
       if (!complete || ++playerActions_ > kMaxPlayerActions) return {};
-      return RunPlayerAction(session_, action, value);
+      return RunPlayerAction(session_, action, value, lastStep_);
     }
     uint8_t operand = 0;
     if (FileActionReadsOperand(flags)) complete = in.ReadU8(operand);
@@ -343,6 +347,7 @@ class Replay {
   // The map the undo history starts from: a new window's, or what an Open left.
   const GridMap* historyStart_ = &FreshMap();
   MapCopy openedStart_;
+  LastStepCheck lastStep_;  // the walk's picture at its last step, kept over the player's moves
 };
 
 }  // namespace
@@ -412,9 +417,10 @@ std::string RunSession(std::span<const uint8_t> data) {
   // the player, the list of saved files, the document's file and what it had on disk, the file
   // last seen), so that a run frees what it allocated whatever the run before it left: libFuzzer
   // runs an input again (and then under LeakSanitizer) whenever it leaves more allocations than
-  // it freed. The next replay's reset redraws; this one need not.
+  // it freed. The next replay's reset redraws; this one need not, nor draw the rest of a walk the
+  // player holds (closing it by hand would draw the walk whole and keep its pictures).
   testing::SessionSeam::ClearHistory(session);
-  session.SetPlayerOpen(false);
+  testing::SessionSeam::DropPlayer(session);
   RestoreScratchFiles();
   testing::SessionSeam::SetMapFile(session, SessionMapFile());
   ForgetFileSeen();

@@ -85,12 +85,19 @@ Fixtures& Files() {
 // What the session last read or wrote in its document's file: its bytes, or none for no file.
 struct FileSeen {
   fs::path Path;
-  std::optional<std::vector<uint8_t>> Bytes;
+  bool Read = false;  // the file was there: SeenBytes() holds what it held
 };
 
 std::optional<FileSeen>& Seen() {
   static std::optional<FileSeen> seen;
   return seen;
+}
+
+// What the file last seen held: one buffer for the process, as ReadBytes's, so that noting a
+// file (after most file actions) copies 226584 bytes instead of mapping fresh pages for them.
+std::vector<uint8_t>& SeenBytes() {
+  static std::vector<uint8_t> bytes;
+  return bytes;
 }
 
 // `file`, read afresh, holds the map's cell states, records and target.
@@ -194,8 +201,8 @@ std::string CheckLoadImage(EditingSession& session, const fs::path& file) {
 // wrote there: its own, whatever they decode to.
 bool HoldsSeenBytes(const EditingSession& session, const fs::path& file) {
   const std::optional<FileSeen>& seen = Seen();
-  if (!seen || !seen->Bytes || seen->Path != file || session.DocumentFile() != file) return false;
-  return FileOutcome(file).Result != LoadResult::NotOpened && ReadBytes(file) == *seen->Bytes;
+  if (!seen || !seen->Read || seen->Path != file || session.DocumentFile() != file) return false;
+  return FileOutcome(file).Result != LoadResult::NotOpened && ReadBytes(file) == SeenBytes();
 }
 
 // The question a Save (or Save As to `asFile`) must ask before it writes, as the files tell it:
@@ -475,8 +482,13 @@ void NoteSaved(const fs::path& file) {
 
 void NoteFileSeen(const fs::path& file) {
   std::error_code ec;
-  Seen() = FileSeen{file, std::nullopt};
-  if (fs::exists(file, ec)) Seen()->Bytes = ReadBytes(file);
+  Seen() = FileSeen{file, false};
+  if (!fs::exists(file, ec)) return;
+  const std::vector<uint8_t>& bytes = ReadBytes(file);
+  std::vector<uint8_t>& kept = SeenBytes();
+  kept.reserve(kMapFileSize + 1);  // as much as ReadBytes reads: never grown again
+  kept.assign(bytes.begin(), bytes.end());
+  Seen()->Read = true;
 }
 
 void ForgetFileSeen() {
@@ -490,10 +502,10 @@ std::optional<bool> ExpectChangedOnDisk(const EditingSession& session) {
   std::error_code ec;
   const fs::file_status status = fs::status(seen->Path, ec);
   if (!fs::exists(status)) return false;
-  if (!seen->Bytes) return true;
+  if (!seen->Read) return true;
   if (!fs::is_regular_file(status)) return false;
   if (!std::ifstream(seen->Path, std::ios::binary)) return std::nullopt;
-  return ReadBytes(seen->Path) != *seen->Bytes;
+  return ReadBytes(seen->Path) != SeenBytes();
 }
 
 void RestoreScratchFiles() {

@@ -73,11 +73,14 @@ bool ReadPlayerOperand(PlayerAction action, SessionReader& in, int32_t& value) {
   }
 }
 
-std::string RunPlayerAction(EditingSession& session, PlayerAction action, int32_t value) {
+std::string RunPlayerAction(EditingSession& session, PlayerAction action, int32_t value,
+                            LastStepCheck& lastStep) {
   const RoutePlayer& player = session.Player();
   const bool loaded = player.Loaded();
   const bool wasPlaying = player.Playing();
   const int32_t reach = Run(player, session, action, value);
+  // Opening loads the last walk again, closing draws it whole: the moves do not change the walk.
+  if (action == PlayerAction::Open || action == PlayerAction::Close) lastStep.Forget();
   if (action == PlayerAction::Close && player.Loaded()) return "a closed player holds a walk";
   if (!player.Loaded()) {
     if (loaded && action != PlayerAction::Close) return "a player action dropped the walk";
@@ -96,7 +99,7 @@ std::string RunPlayerAction(EditingSession& session, PlayerAction action, int32_
       player.Playing()) {
     return "still playing at the last step";
   }
-  return CheckPlayerAtLastStep(session);
+  return lastStep.Check(session);
 }
 
 }  // namespace contournav::fuzz

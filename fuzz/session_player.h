@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/invariants.h"
 #include "fuzz/session_input.h"
 #include "session/editing_session.h"
 
@@ -32,7 +33,8 @@ bool ReadPlayerOperand(PlayerAction action, SessionReader& in, int32_t& value);
 
 // Runs the action on the session's player, then checks the cursor (in 0..LastStep(), where a seek
 // puts it, playing after Play, not playing at the last step after a clock tick) and, at the last
-// step, the picture (CheckPlayerAtLastStep).
-std::string RunPlayerAction(EditingSession& session, PlayerAction action, int32_t value);
+// step, the picture (`lastStep`, which forgets its picture when the player opens or closes).
+std::string RunPlayerAction(EditingSession& session, PlayerAction action, int32_t value,
+                            LastStepCheck& lastStep);
 
 }  // namespace contournav::fuzz

@@ -215,6 +215,36 @@ TEST(FuzzInvariantsTest, PlayerAtTheLastStepShowsTheWalk) {
   }
 }
 
+// The check that keeps the walk's picture compares with it until told to forget it: it passes
+// for the walk it drew, fails for another walk shown at its last step while it still keeps the
+// first one's picture (so the kept picture is what it compares with), and passes for that walk
+// once it has forgotten and drawn it afresh. Another checker draws its own.
+TEST(FuzzInvariantsTest, LastStepCheckComparesWithTheWalkItKept) {
+  EditingSession session(kWindowColour);
+  GridMap room = maps::OpenRoom();
+  room.TargetX = room.TargetY = 300;
+  ASSERT_EQ(session.ReplaceMap(room), LoadResult::Loaded);
+  ASSERT_EQ(session.EnterMoveMode().Check, Connectivity::Passes);
+  session.SetPlayerOpen(true);
+  const auto walkToTheEnd = [&session](int32_t x, int32_t y) {
+    session.Press(MouseButton::Left, MapOrigin + x, MapOrigin + y);
+    ASSERT_TRUE(session.Player().Loaded());
+    session.PlayerSeekTo(session.Player().LastStep());
+  };
+  LastStepCheck check;
+  walkToTheEnd(40, 40);
+  EXPECT_EQ(check.Check(session), "");
+  session.PlayerSeekTo(0);
+  session.PlayerSeekTo(session.Player().LastStep());
+  EXPECT_EQ(check.Check(session), "") << "the same walk, at its last step again";
+  walkToTheEnd(500, 60);
+  EXPECT_NE(check.Check(session), "") << "another walk, compared with the first one's picture";
+  LastStepCheck other;
+  EXPECT_EQ(other.Check(session), "") << "another checker draws its own picture";
+  check.Forget();
+  EXPECT_EQ(check.Check(session), "") << "drawn afresh after Forget";
+}
+
 // Every file action on every kind of file, in both modes, keeps the rules its checks hold the
 // session to: the session as it is passes them all.
 TEST(FuzzInvariantsTest, FileActionsOnEveryKindOfFilePassTheirChecks) {

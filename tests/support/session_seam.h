@@ -13,6 +13,7 @@
 #include "map/map_file.h"
 #include "session/edit_history.h"
 #include "session/editing_session.h"
+#include "session/player_host.h"
 #include "session/session_document.h"
 
 namespace contournav::testing {
@@ -50,6 +51,11 @@ class SessionSeam {
   // Empties the undo history and nothing else, to free what a fuzzer's run allocated there; only
   // a Reset may follow.
   static void ClearHistory(EditingSession& session) { session.history_->Clear(); }
+  // Closes the route player and forgets the last walk without drawing anything: the walk, its
+  // kept pictures and its race are freed, and the image keeps whatever the player last drew. A
+  // close by hand (SetPlayerOpen(false)) first draws the rest of the walk, which for a long walk
+  // means drawing it whole and keeping its pictures. Only a Reset may follow, as above.
+  static void DropPlayer(EditingSession& session) { session.player_->Reset(); }
 };
 
 }  // namespace contournav::testing
