@@ -99,12 +99,18 @@ class CellGrid {
         height_(height),
         cells_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
-  T* operator[](int32_t x) { return cells_.data() + std::ptrdiff_t{x} * height_; }
-  const T* operator[](int32_t x) const { return cells_.data() + std::ptrdiff_t{x} * height_; }
+  // Always inline: every cell access of the core goes through these, and an out-of-line copy
+  // would be instrumented as a function of its own in coverage builds.
+  [[gnu::always_inline]] T* operator[](int32_t x) {
+    return cells_.data() + std::ptrdiff_t{x} * height_;
+  }
+  [[gnu::always_inline]] const T* operator[](int32_t x) const {
+    return cells_.data() + std::ptrdiff_t{x} * height_;
+  }
 
-  int32_t Width() const { return width_; }    // [Units: cells]
-  int32_t Height() const { return height_; }  // [Units: cells]
-  T* Data() { return cells_.data(); }         // Count() values, column by column
+  [[gnu::always_inline]] int32_t Width() const { return width_; }    // [Units: cells]
+  [[gnu::always_inline]] int32_t Height() const { return height_; }  // [Units: cells]
+  T* Data() { return cells_.data(); }  // Count() values, column by column
   const T* Data() const { return cells_.data(); }
   std::size_t Count() const { return cells_.size(); }
   std::size_t Bytes() const { return cells_.size() * sizeof(T); }
