@@ -5,6 +5,7 @@
 #include <cassert>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "precalc/slices.h"
@@ -28,6 +29,35 @@ constexpr int32_t kKeyedFrom = 12;
 // Keys are below 4 * 1024 for grids up to 1024 cells a side, so 16 bits hold them.
 constexpr int16_t kTakesAny = INT16_MIN / 2;  // the keys of a slot that reads as empty
 constexpr int16_t kNoKey = INT16_MAX;         // the keys of a cell no fan covers
+
+// One tile row of keys as a vector of kTile lanes (SSE2 on x86, scalar code where a target has no
+// vectors): comparisons give -1 in a lane where they hold, 0 where not.
+typedef int16_t KeyLanes __attribute__((vector_size(2 * kTile)));
+
+KeyLanes LoadLanes(const int16_t* keys) {
+  KeyLanes lanes;
+  std::memcpy(&lanes, keys, sizeof lanes);
+  return lanes;
+}
+KeyLanes SameLanes(int16_t key) {
+  return KeyLanes{} + key;
+}
+KeyLanes LeastLanes(KeyLanes a, KeyLanes b) {
+  const KeyLanes aLess = a < b;
+  return (a & aLess) | (b & ~aLess);
+}
+int16_t LeastLane(KeyLanes lanes) {
+  int16_t least = lanes[0];
+  for (int32_t j = 1; j < kTile; ++j) least = std::min(least, static_cast<int16_t>(lanes[j]));
+  return least;
+}
+bool AnyLane(KeyLanes lanes) {
+  uint64_t words[sizeof lanes / sizeof(uint64_t)];
+  std::memcpy(words, &lanes, sizeof lanes);
+  uint64_t any = 0;
+  for (const uint64_t w : words) any |= w;
+  return any != 0;
+}
 
 // Free runs of the grid: in direction d (0 east, 1 west, 2 south, 3 north), the number of free
 // cells from (x, y) on, (x, y) included; 0 on a wall. Out of the grid counts as wall.
@@ -239,18 +269,17 @@ class FanDirection {
     k3_[cell] = k.K3;
   }
 
-  // The exact least keys of a tile.
+  // The exact least keys of a tile, one tile row (kTile keys) as one vector at a time.
   void UpdateTile(int32_t tu, int32_t tv) {
-    int16_t m1 = kNoKey, m2 = kNoKey, m3 = kNoKey;
+    KeyLanes m1 = SameLanes(kNoKey), m2 = m1, m3 = m1;
     for (int32_t v = tv * kTile; v < tv * kTile + kTile; ++v) {
       const std::size_t row = Cell(tu * kTile, v);
-      for (std::size_t j = 0; j < kTile; ++j) {
-        m1 = std::min(m1, k1_[row + j]);
-        m2 = std::min(m2, k2_[row + j]);
-        m3 = std::min(m3, k3_[row + j]);
-      }
+      m1 = LeastLanes(m1, LoadLanes(&k1_[row]));
+      m2 = LeastLanes(m2, LoadLanes(&k2_[row]));
+      m3 = LeastLanes(m3, LoadLanes(&k3_[row]));
     }
-    tiles_[static_cast<std::size_t>(tv * kTilesU + tu)] = {m1, m2, m3};
+    tiles_[static_cast<std::size_t>(tv * kTilesU + tu)] = {LeastLane(m1), LeastLane(m2),
+                                                           LeastLane(m3)};
   }
 
   bool Covers(const FrameFan& f, int32_t u, int32_t v) const {
@@ -260,43 +289,42 @@ class FanDirection {
     return p < f.Diagonal && RunBackV(u, v) > q - p;
   }
 
-  // Step 2 for fan i: every covered cell nearer to its first cell than its owner's wall is. Only
-  // tiles whose least keys admit a cell are looked into, and in them only rows that hold one.
+  // Step 2 for fan i: every covered cell nearer to its first cell than its owner's wall is. The
+  // tiles' least keys are kept exact, so a tile is looked into only when it holds a cell under
+  // the thresholds, and in it only the rows that hold one.
   void Offer(int32_t i) {
     const FrameFan& f = FanAt(i);
-    const int32_t t1 = 2 * (f.A + f.B), t2 = 2 * f.A, t3 = 2 * f.B;
+    const auto t1 = static_cast<int16_t>(2 * (f.A + f.B));
+    const auto t2 = static_cast<int16_t>(2 * f.A), t3 = static_cast<int16_t>(2 * f.B);
     for (int32_t tv = f.B / kTile; tv <= f.EndV / kTile; ++tv) {
       for (int32_t tu = f.A / kTile; tu <= f.EndU / kTile; ++tu) {
-        Keys& least = tiles_[static_cast<std::size_t>(tv * kTilesU + tu)];
+        const Keys& least = tiles_[static_cast<std::size_t>(tv * kTilesU + tu)];
         if (least.K1 >= t1 && least.K2 >= t2 && least.K3 >= t3) continue;
-        bool admitted = false;
-        const int32_t v0 = std::max(f.B, tv * kTile);
-        const int32_t v1 = std::min(f.EndV, tv * kTile + kTile - 1);
-        for (int32_t v = v0; v <= v1; ++v) {
-          const std::size_t row = Cell(tu * kTile, v);
-          int32_t any = 0;  // without branches, so that the row's test vectorises
-          for (std::size_t j = 0; j < kTile; ++j) {
-            any |= static_cast<int32_t>(k1_[row + j] < t1) |
-                   static_cast<int32_t>(k2_[row + j] < t2) |
-                   static_cast<int32_t>(k3_[row + j] < t3);
-          }
-          if (any == 0) continue;
-          admitted = true;
-          for (int32_t j = 0; j < kTile; ++j) {
-            const std::size_t cell = row + static_cast<std::size_t>(j);
-            if (k1_[cell] >= t1 && k2_[cell] >= t2 && k3_[cell] >= t3) continue;
-            if (!Covers(f, tu * kTile + j, v)) continue;
-            owner_[cell] = i;
-            const Keys k = KeysOf(i, tu * kTile + j, v);
-            SetKeys(cell, k);
-            least = {std::min(least.K1, k.K1), std::min(least.K2, k.K2), std::min(least.K3, k.K3)};
-          }
-        }
-        // The tile's least keys stay a lower bound as cells change hands; once a look at every
-        // row finds none under the thresholds, the bound is too low and is made exact again.
-        if (!admitted && v0 == tv * kTile && v1 == tv * kTile + kTile - 1) UpdateTile(tu, tv);
+        if (TakeInTile(f, i, tu, tv, {t1, t2, t3})) UpdateTile(tu, tv);
       }
     }
+  }
+
+  // The cells of one tile that fan i takes; true when any changed hands.
+  bool TakeInTile(const FrameFan& f, int32_t i, int32_t tu, int32_t tv, Keys t) {
+    const KeyLanes l1 = SameLanes(t.K1), l2 = SameLanes(t.K2), l3 = SameLanes(t.K3);
+    const int32_t v0 = std::max(f.B, tv * kTile);
+    const int32_t v1 = std::min(f.EndV, tv * kTile + kTile - 1);
+    bool changed = false;
+    for (int32_t v = v0; v <= v1; ++v) {
+      const std::size_t row = Cell(tu * kTile, v);
+      const KeyLanes below =
+          (LoadLanes(&k1_[row]) < l1) | (LoadLanes(&k2_[row]) < l2) | (LoadLanes(&k3_[row]) < l3);
+      if (!AnyLane(below)) continue;
+      for (int32_t j = 0; j < kTile; ++j) {
+        if (below[j] == 0 || !Covers(f, tu * kTile + j, v)) continue;
+        const std::size_t cell = row + static_cast<std::size_t>(j);
+        owner_[cell] = i;
+        SetKeys(cell, KeysOf(i, tu * kTile + j, v));
+        changed = true;
+      }
+    }
+    return changed;
   }
 
   void Write(GridMap& map) const {
