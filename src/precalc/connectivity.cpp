@@ -1,7 +1,8 @@
 #include "precalc/connectivity.h"
 
-#include <array>
+#include <algorithm>
 #include <cassert>
+#include <vector>
 
 namespace contournav {
 namespace {
@@ -11,11 +12,13 @@ namespace {
 // in the next columns becomes a seed. The runs of one column are disjoint, so a cell is a seed at
 // most twice (from the column on each side) and the stack never holds more than twice the cells.
 void Flood(GridMap& map, int32_t x, int32_t y, uint8_t from, uint8_t to) {
-  if (!InGrid(x, y) || map.CellStates[x][y] != from) return;
+  if (!InGrid(map, x, y) || map.CellStates[x][y] != from) return;
   struct CellRef {
     int16_t X, Y;
   };
-  std::array<CellRef, 2 * MapSize * MapSize> stack;
+  const int32_t width = map.Width(), height = map.Height();
+  std::vector<CellRef> stack(2 * static_cast<std::size_t>(width) *
+                             static_cast<std::size_t>(height));
   std::size_t top = 0;
   stack[top++] = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
   while (top > 0) {
@@ -24,10 +27,10 @@ void Flood(GridMap& map, int32_t x, int32_t y, uint8_t from, uint8_t to) {
     if (column[c.Y] != from) continue;
     int y0 = c.Y, y1 = c.Y;
     while (y0 > 0 && column[y0 - 1] == from) --y0;
-    while (y1 + 1 < MapSize && column[y1 + 1] == from) ++y1;
+    while (y1 + 1 < height && column[y1 + 1] == from) ++y1;
     for (int cy = y0; cy <= y1; ++cy) column[cy] = to;
     for (const int nx : {c.X - 1, c.X + 1}) {
-      if (nx < 0 || nx >= MapSize) continue;
+      if (nx < 0 || nx >= width) continue;
       const uint8_t* next = map.CellStates[nx];
       for (int cy = y0; cy <= y1; ++cy) {
         if (next[cy] != from || (cy > y0 && next[cy - 1] == from)) continue;
@@ -41,8 +44,8 @@ void Flood(GridMap& map, int32_t x, int32_t y, uint8_t from, uint8_t to) {
 // The first cell, x outer and y inner, whose state satisfies `pred`; false when there is none.
 template <typename Pred>
 bool FindCell(const GridMap& map, Pred pred, int& foundX, int& foundY) {
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) {
+  for (int x = 0; x < map.Width(); ++x) {
+    for (int y = 0; y < map.Height(); ++y) {
       if (pred(map.CellStates[x][y])) {
         foundX = x;
         foundY = y;
@@ -52,6 +55,70 @@ bool FindCell(const GridMap& map, Pred pred, int& foundX, int& foundY) {
   }
   return false;
 }
+
+// A free or wall run of one column, cells Begin..End - 1, and its piece in the union-find.
+struct ColumnRun {
+  int32_t Begin, End;
+  bool Free;
+  int32_t Piece;
+};
+
+// The pieces of the free cells and of the walls, each over the four side neighbours, counted on
+// the runs of the columns: a run joins the runs of the same kind beside it in the next column.
+class RunPieces {
+ public:
+  bool OneEach(const GridMap& map) {
+    std::vector<ColumnRun> previous, current;
+    for (int32_t x = 0; x < map.Width(); ++x) {
+      current.clear();
+      const uint8_t* column = map.CellStates[x];
+      for (int32_t y = 0; y < map.Height();) {
+        const bool free = column[y] != csWall;
+        const int32_t begin = y;
+        while (y < map.Height() && (column[y] != csWall) == free) ++y;
+        current.push_back({begin, y, free, NewPiece(free)});
+      }
+      JoinBeside(previous, current);
+      std::swap(previous, current);
+    }
+    return pieces_[1] == 1 && pieces_[0] <= 1;
+  }
+
+ private:
+  int32_t NewPiece(bool free) {
+    ++pieces_[free ? 1 : 0];
+    parent_.push_back(static_cast<int32_t>(parent_.size()));
+    return parent_.back();
+  }
+  int32_t Root(int32_t p) {
+    while (parent_[static_cast<std::size_t>(p)] != p) {
+      const int32_t up = parent_[static_cast<std::size_t>(p)];
+      parent_[static_cast<std::size_t>(p)] = parent_[static_cast<std::size_t>(up)];
+      p = up;
+    }
+    return p;
+  }
+  // Runs of two neighbouring columns that share a row and a kind are one piece.
+  void JoinBeside(const std::vector<ColumnRun>& left, const std::vector<ColumnRun>& right) {
+    std::size_t i = 0, j = 0;
+    while (i < left.size() && j < right.size()) {
+      const ColumnRun& a = left[i];
+      const ColumnRun& b = right[j];
+      if (a.Free == b.Free && std::max(a.Begin, b.Begin) < std::min(a.End, b.End)) {
+        const int32_t ra = Root(a.Piece), rb = Root(b.Piece);
+        if (ra != rb) {
+          parent_[static_cast<std::size_t>(ra)] = rb;
+          --pieces_[a.Free ? 1 : 0];
+        }
+      }
+      if (a.End <= b.End) ++i;
+      if (b.End <= a.End) ++j;
+    }
+  }
+
+  std::vector<int32_t> parent_;
+  int32_t pieces_[2] = {0, 0};  // [0] wall pieces, [1] free pieces
+};
 
 }  // namespace
 
@@ -71,6 +138,14 @@ Connectivity CheckSimplyConnected(GridMap& map) {
   if (!FindCell(
           map, [](uint8_t s) { return s != csWall; }, x, y))
     return Connectivity::AllWalls;
+  // One piece of each kind: the two floods would reach every cell, so every cell takes its mark
+  // at once. Otherwise the floods run, to leave exactly the marks they reach.
+  if (RunPieces().OneEach(map)) {
+    for (int32_t cx = 0; cx < map.Width(); ++cx) {
+      for (int32_t cy = 0; cy < map.Height(); ++cy) map.CellStates[cx][cy] |= csWallMark;
+    }
+    return Connectivity::Passes;
+  }
   if (FindCell(
           map, [](uint8_t s) { return s == csWall; }, x, y))
     FloodWalls(map, x, y);
