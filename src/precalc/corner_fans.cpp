@@ -1,95 +1,67 @@
 #include "precalc/corner_fans.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 
+#include "precalc/key_lanes.h"
 #include "precalc/slices.h"
 
 namespace contournav {
 namespace {
 
-// The grid the fans are resolved on; every size below derives from these two.
-constexpr int32_t kWidth = MapSize;   // [Units: cells]
-constexpr int32_t kHeight = MapSize;  // [Units: cells]
-constexpr int32_t kTile = 8;          // [Units: cells] side of a key tile
-constexpr int32_t kTilesU = (kWidth + kTile - 1) / kTile;
-constexpr int32_t kTilesV = (kHeight + kTile - 1) / kTile;
-// The frame's arrays have whole tiles: rows of kStride cells, kRows rows; the cells beyond the
-// grid are never covered.
-constexpr int32_t kStride = kTilesU * kTile;
-constexpr int32_t kRows = kTilesV * kTile;
+constexpr int32_t kTile = kLanes;     // [Units: cells] side of a key tile, one vector a row
+constexpr int32_t kMaxSide = 1026;    // [Units: cells] the largest grid side the keys are made for
 constexpr int32_t kNone = INT32_MAX;  // no fan
 // Above this many offers per cell a direction's fans are resolved by their keys rather than cast.
-constexpr int32_t kKeyedFrom = 12;
-// Keys are below 4 * 1024 for grids up to 1024 cells a side, so 16 bits hold them.
-constexpr int16_t kTakesAny = INT16_MIN / 2;  // the keys of a slot that reads as empty
-constexpr int16_t kNoKey = INT16_MAX;         // the keys of a cell no fan covers
-
-// One tile row of keys as a vector of kTile lanes (SSE2 on x86, scalar code where a target has no
-// vectors): comparisons give -1 in a lane where they hold, 0 where not.
-typedef int16_t KeyLanes __attribute__((vector_size(2 * kTile)));
-
-KeyLanes LoadLanes(const int16_t* keys) {
-  KeyLanes lanes;
-  std::memcpy(&lanes, keys, sizeof lanes);
-  return lanes;
-}
-KeyLanes SameLanes(int16_t key) {
-  return KeyLanes{} + key;
-}
-KeyLanes LeastLanes(KeyLanes a, KeyLanes b) {
-  const KeyLanes aLess = a < b;
-  return (a & aLess) | (b & ~aLess);
-}
-int16_t LeastLane(KeyLanes lanes) {
-  int16_t least = lanes[0];
-  for (int32_t j = 1; j < kTile; ++j) least = std::min(least, static_cast<int16_t>(lanes[j]));
-  return least;
-}
-bool AnyLane(KeyLanes lanes) {
-  uint64_t words[sizeof lanes / sizeof(uint64_t)];
-  std::memcpy(words, &lanes, sizeof lanes);
-  uint64_t any = 0;
-  for (const uint64_t w : words) any |= w;
-  return any != 0;
-}
+constexpr int32_t kKeyedFrom = 4;
+// Frame coordinates run -1..kMaxSide (a wall may lie one cell outside the frame), so the keys
+// (u + v +- wallU +- wallV) and the thresholds (2 (a + b)) stay within 4 * kMaxSide + 2.
+static_assert(4 * kMaxSide + 2 < INT16_MAX, "the keys and thresholds fit 16 bits");
+constexpr int16_t kNoKey = INT16_MAX;  // the keys of a cell no fan covers
 
 // Free runs of the grid: in direction d (0 east, 1 west, 2 south, 3 north), the number of free
 // cells from (x, y) on, (x, y) included; 0 on a wall. Out of the grid counts as wall.
 struct FreeRuns {
-  std::vector<int16_t> Run;  // [(d * kWidth + x) * kHeight + y]
+  int32_t Width, Height;     // [Units: cells]
+  std::vector<int16_t> Run;  // [(d * Width + x) * Height + y]
 
-  static std::size_t Index(int d, int32_t x, int32_t y) {
-    return static_cast<std::size_t>((d * kWidth + x) * kHeight + y);
+  std::size_t Index(int d, int32_t x, int32_t y) const {
+    return (static_cast<std::size_t>(d) * static_cast<std::size_t>(Width) +
+            static_cast<std::size_t>(x)) *
+               static_cast<std::size_t>(Height) +
+           static_cast<std::size_t>(y);
   }
   int32_t At(int d, int32_t x, int32_t y) const { return Run[Index(d, x, y)]; }
 
-  explicit FreeRuns(const GridMap& map) : Run(static_cast<std::size_t>(4 * kWidth * kHeight)) {
+  explicit FreeRuns(const GridMap& map)
+      : Width(map.Width()),
+        Height(map.Height()),
+        Run(4 * static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height)) {
+    const int32_t width = Width, height = Height;
     int16_t* run = Run.data();
     // Along x the columns are independent, so each inner loop runs over a whole column.
-    for (int32_t x = 0; x < kWidth; ++x) {
+    for (int32_t x = 0; x < width; ++x) {
       const int32_t back = x > 0 ? x - 1 : x;
-      const int32_t on = kWidth - 1 - x, next = on + 1 < kWidth ? on + 1 : on;
-      for (int32_t y = 0; y < kHeight; ++y) {
+      const int32_t on = width - 1 - x, next = on + 1 < width ? on + 1 : on;
+      for (int32_t y = 0; y < height; ++y) {
         const int16_t freeBack = map.CellStates[x][y] != csWall;
         const int16_t freeOn = map.CellStates[on][y] != csWall;
         const int16_t west = x > 0 ? run[Index(1, back, y)] : int16_t{0};
-        const int16_t east = on + 1 < kWidth ? run[Index(0, next, y)] : int16_t{0};
+        const int16_t east = on + 1 < width ? run[Index(0, next, y)] : int16_t{0};
         run[Index(1, x, y)] = static_cast<int16_t>(freeBack * (west + 1));
         run[Index(0, on, y)] = static_cast<int16_t>(freeOn * (east + 1));
       }
     }
-    for (int32_t x = 0; x < kWidth; ++x) {
+    for (int32_t x = 0; x < width; ++x) {
       int16_t north = 0, south = 0;
-      for (int32_t y = 0; y < kHeight; ++y) {
+      for (int32_t y = 0; y < height; ++y) {
         north = static_cast<int16_t>((map.CellStates[x][y] != csWall) * (north + 1));
         run[Index(3, x, y)] = north;
-        const int32_t up = kHeight - 1 - y;
+        const int32_t up = height - 1 - y;
         south = static_cast<int16_t>((map.CellStates[x][up] != csWall) * (south + 1));
         run[Index(2, x, up)] = south;
       }
@@ -104,7 +76,6 @@ struct FrameFan {
   int32_t WallU, WallV;
   int32_t Diagonal;
   int32_t EndU, EndV;  // the covered box is A..EndU x B..EndV, inclusive
-  bool ReadsEmpty;     // its wall's x is -1, so that its slot reads as empty to the next offer
   const CornerFan* Source;
 };
 
@@ -112,19 +83,26 @@ struct FrameFan {
 template <int32_t Dx, int32_t Dy>
 class FanDirection {
  public:
-  explicit FanDirection(const GridMap& map) : map_(map) {}
+  explicit FanDirection(const GridMap& map)
+      : map_(map),
+        width_(map.Width()),
+        height_(map.Height()),
+        tilesU_((width_ + kTile - 1) / kTile),
+        tilesV_((height_ + kTile - 1) / kTile),
+        stride_(tilesU_ * kTile),
+        rows_(tilesV_ * kTile) {
+    assert(width_ <= kMaxSide && height_ <= kMaxSide);
+  }
 
-  static constexpr int32_t U(int32_t x) { return Dx > 0 ? x : kWidth - 1 - x; }
-  static constexpr int32_t V(int32_t y) { return Dy > 0 ? y : kHeight - 1 - y; }
-  static constexpr int32_t X(int32_t u) { return Dx > 0 ? u : kWidth - 1 - u; }
-  static constexpr int32_t Y(int32_t v) { return Dy > 0 ? v : kHeight - 1 - v; }
+  int32_t U(int32_t x) const { return Dx > 0 ? x : width_ - 1 - x; }
+  int32_t V(int32_t y) const { return Dy > 0 ? y : height_ - 1 - y; }
+  int32_t X(int32_t u) const { return Dx > 0 ? u : width_ - 1 - u; }
+  int32_t Y(int32_t v) const { return Dy > 0 ? v : height_ - 1 - v; }
 
   void Add(const CornerFan& fan) {
     if (!IsFree(map_, fan.X, fan.Y)) return;  // CastCornerSlice writes nothing for it
-    FrameFan f{U(fan.X), V(fan.Y), U(fan.WallX), V(fan.WallY),
-               0,        U(fan.X), V(fan.Y),     static_cast<int16_t>(fan.WallX) == -1,
-               &fan};
-    while (f.A + f.Diagonal < kWidth && f.B + f.Diagonal < kHeight &&
+    FrameFan f{U(fan.X), V(fan.Y), U(fan.WallX), V(fan.WallY), 0, U(fan.X), V(fan.Y), &fan};
+    while (f.A + f.Diagonal < width_ && f.B + f.Diagonal < height_ &&
            Free(f.A + f.Diagonal, f.B + f.Diagonal)) {
       ++f.Diagonal;
     }
@@ -138,7 +116,7 @@ class FanDirection {
     if (fans_.empty()) return;
     // Short diagonals in all (corridors, small rooms): the fans offer few cells, and casting them
     // one by one costs less than the passes over the cells.
-    if (reach_ <= kWidth * kHeight / 2) {
+    if (reach_ <= width_ * height_ / 2) {
       for (const FrameFan& f : fans_) {
         const CornerFan& c = *f.Source;
         CastCornerSlice(map, c.X, c.Y, c.WallX, c.WallY, c.Angle, c.Kind);
@@ -155,21 +133,24 @@ class FanDirection {
         offers += alongU + alongV - 1;
       }
     }
-    owner_.assign(static_cast<std::size_t>(kStride * kRows), kNone);
-    if (offers <= kKeyedFrom * kWidth * kHeight) {
+    owner_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(rows_), kNone);
+    if (offers <= kKeyedFrom * width_ * height_) {
       CastInFrame();
     } else {
       for (auto* k : {&k1_, &k2_, &k3_}) k->assign(owner_.size(), kNoKey);
+      MakeBackRuns();
       SweepFirstOwners();
-      for (int32_t t = 0; t < kTilesU * kTilesV; ++t) UpdateTile(t % kTilesU, t / kTilesU);
+      tiles_.assign(static_cast<std::size_t>(tilesU_) * static_cast<std::size_t>(tilesV_), Keys{});
+      for (int32_t t = 0; t < tilesU_ * tilesV_; ++t) UpdateTile(t % tilesU_, t / tilesU_);
       for (int32_t i = 0; i < static_cast<int32_t>(fans_.size()); ++i) Offer(i);
     }
     Write(map);
   }
 
  private:
-  static std::size_t Cell(int32_t u, int32_t v) {
-    return static_cast<std::size_t>(v * kStride + u);
+  std::size_t Cell(int32_t u, int32_t v) const {
+    return static_cast<std::size_t>(v) * static_cast<std::size_t>(stride_) +
+           static_cast<std::size_t>(u);
   }
   const FrameFan& FanAt(int32_t i) const { return fans_[static_cast<std::size_t>(i)]; }
 
@@ -188,8 +169,8 @@ class FanDirection {
     std::vector<int16_t> wallU(owner_.size(), kFarWall), wallV(owner_.size(), kFarWall);
     for (int32_t i = 0; i < static_cast<int32_t>(fans_.size()); ++i) {
       const FrameFan& f = FanAt(i);
-      const auto storeU = static_cast<int16_t>(f.ReadsEmpty ? kFarWall : f.WallU);
-      const auto storeV = static_cast<int16_t>(f.ReadsEmpty ? kFarWall : f.WallV);
+      const auto storeU = static_cast<int16_t>(f.WallU);
+      const auto storeV = static_cast<int16_t>(f.WallV);
       const auto offer = [&](std::size_t cell, int32_t cellDist) {
         const int32_t stored = std::abs(wallU[cell] - f.A) + std::abs(wallV[cell] - f.B);
         const bool take = stored > cellDist;
@@ -202,7 +183,7 @@ class FanDirection {
         const int32_t alongU = RunOnU(f.A + d, f.B + d), alongV = RunOnV(f.A + d, f.B + d);
         for (int32_t j = 0; j < alongU; ++j) offer(first + static_cast<std::size_t>(j), 2 * d + j);
         for (int32_t j = 1; j < alongV; ++j) {
-          offer(first + static_cast<std::size_t>(j * kStride), 2 * d + j);
+          offer(first + static_cast<std::size_t>(j * stride_), 2 * d + j);
         }
       }
     }
@@ -212,39 +193,44 @@ class FanDirection {
   // the cell's diagonal (Dg), from along its row (Hs: the fans below the cell's diagonal) and from
   // along its column (Vs).
   void SweepFirstOwners() {
-    std::vector<int32_t> start(static_cast<std::size_t>(kStride * kRows), kNone);
-    int32_t minA = kWidth, minB = kHeight;
+    const auto cells = owner_.size();
+    std::vector<int32_t> start(cells, kNone);
     for (int32_t i = static_cast<int32_t>(fans_.size()) - 1; i >= 0; --i) {
-      const FrameFan& f = FanAt(i);
-      start[Cell(f.A, f.B)] = i;
-      minA = std::min(minA, f.A);
-      minB = std::min(minB, f.B);
+      start[Cell(FanAt(i).A, FanAt(i).B)] = i;
     }
-    // Indexed by u + 1, so that index u holds the cell before in the row.
-    constexpr auto kRow = static_cast<std::size_t>(kWidth + 1);
-    std::vector<int32_t> dgAbove(kRow, kNone), vsAbove(kRow, kNone);
-    std::vector<int32_t> dgRow(kRow, kNone), vsRow(kRow, kNone);
-    for (int32_t v = minB; v < kHeight; ++v) {
+    // The fans' parts of the keys, so that a cell's keys are its u + v plus its owner's part.
+    std::vector<Keys> parts(fans_.size());
+    for (std::size_t i = 0; i < fans_.size(); ++i) parts[i] = KeysOf(static_cast<int32_t>(i), 0, 0);
+    // Dg and Vs of the row above, indexed by u + 1 so that index u holds the cell up and left.
+    const auto rowLength = static_cast<std::size_t>(width_ + 1);
+    std::vector<int32_t> dgAbove(rowLength, kNone), vsAbove(rowLength, kNone);
+    std::vector<int32_t> dgRow(rowLength, kNone), vsRow(rowLength, kNone);
+    for (int32_t v = 0; v < height_; ++v) {
       int32_t hs = kNone;  // Hs and Dg of the cell before in this row, merged
-      for (int32_t u = minA; u < kWidth; ++u) {
-        int32_t dg = kNone, vs = kNone, h = kNone;
-        if (Free(u, v)) {
-          const auto at = static_cast<std::size_t>(u);
-          dg = std::min(dgAbove[at], start[Cell(u, v)]);    // Dg of (u - 1, v - 1)
-          vs = std::min(vsAbove[at + 1], dgAbove[at + 1]);  // Vs and Dg of (u, v - 1)
-          h = hs;
-          const int32_t first = std::min({dg, vs, h});
-          owner_[Cell(u, v)] = first;
-          SetKeys(Cell(u, v), KeysOf(first, u, v));
+      const std::size_t row = Cell(0, v);
+      for (std::size_t u = 0; u < static_cast<std::size_t>(width_); ++u) {
+        int32_t dg = kNone, vs = kNone;
+        if (backU_[row + u] > 0) {                        // a free cell
+          dg = std::min(dgAbove[u], start[row + u]);      // Dg of (u - 1, v - 1)
+          vs = std::min(vsAbove[u + 1], dgAbove[u + 1]);  // Vs and Dg of (u, v - 1)
+          const int32_t first = std::min(std::min(dg, vs), hs);
+          hs = std::min(hs, dg);
+          if (first != kNone) {
+            owner_[row + u] = first;
+            const Keys& part = parts[static_cast<std::size_t>(first)];
+            const auto sum = static_cast<int16_t>(static_cast<int32_t>(u) + v);
+            k1_[row + u] = static_cast<int16_t>(part.K1 + sum);
+            k2_[row + u] = static_cast<int16_t>(part.K2 + sum);
+            k3_[row + u] = static_cast<int16_t>(part.K3 + sum);
+          }
+        } else {
+          hs = kNone;
         }
-        hs = std::min(h, dg);
-        dgRow[static_cast<std::size_t>(u) + 1] = dg;
-        vsRow[static_cast<std::size_t>(u) + 1] = vs;
+        dgRow[u + 1] = dg;
+        vsRow[u + 1] = vs;
       }
       std::swap(dgAbove, dgRow);
       std::swap(vsAbove, vsRow);
-      std::fill(dgRow.begin(), dgRow.end(), kNone);
-      std::fill(vsRow.begin(), vsRow.end(), kNone);
     }
   }
 
@@ -256,7 +242,6 @@ class FanDirection {
   Keys KeysOf(int32_t o, int32_t u, int32_t v) const {
     if (o == kNone) return {kNoKey, kNoKey, kNoKey};
     const FrameFan& f = FanAt(o);
-    if (f.ReadsEmpty) return {kTakesAny, kTakesAny, kTakesAny};
     const int32_t s = u + v;
     return {static_cast<int16_t>(s + f.WallU + f.WallV),
             static_cast<int16_t>(s + f.WallU - f.WallV),
@@ -278,15 +263,23 @@ class FanDirection {
       m2 = LeastLanes(m2, LoadLanes(&k2_[row]));
       m3 = LeastLanes(m3, LoadLanes(&k3_[row]));
     }
-    tiles_[static_cast<std::size_t>(tv * kTilesU + tu)] = {LeastLane(m1), LeastLane(m2),
+    tiles_[static_cast<std::size_t>(tv * tilesU_ + tu)] = {LeastLane(m1), LeastLane(m2),
                                                            LeastLane(m3)};
   }
 
-  bool Covers(const FrameFan& f, int32_t u, int32_t v) const {
-    const int32_t p = u - f.A, q = v - f.B;
-    if (p < 0 || q < 0) return false;
-    if (p >= q) return q < f.Diagonal && RunBackU(u, v) > p - q;
-    return p < f.Diagonal && RunBackV(u, v) > q - p;
+  // The free runs back along the frame's rows and columns, in the frame's own row-major layout
+  // so that a tile row of them loads as one vector: from (u, v) towards smaller u and smaller v,
+  // (u, v) included; 0 on a wall and beyond the grid.
+  void MakeBackRuns() {
+    backU_.assign(owner_.size(), 0);
+    backV_.assign(owner_.size(), 0);
+    for (int32_t v = 0; v < height_; ++v) {
+      for (int32_t u = 0; u < width_; ++u) {
+        const std::size_t cell = Cell(u, v);
+        backU_[cell] = static_cast<int16_t>(RunBackU(u, v));
+        backV_[cell] = static_cast<int16_t>(RunBackV(u, v));
+      }
+    }
   }
 
   // Step 2 for fan i: every covered cell nearer to its first cell than its owner's wall is. The
@@ -294,35 +287,51 @@ class FanDirection {
   // the thresholds, and in it only the rows that hold one.
   void Offer(int32_t i) {
     const FrameFan& f = FanAt(i);
-    const auto t1 = static_cast<int16_t>(2 * (f.A + f.B));
-    const auto t2 = static_cast<int16_t>(2 * f.A), t3 = static_cast<int16_t>(2 * f.B);
+    const Keys t{static_cast<int16_t>(2 * (f.A + f.B)), static_cast<int16_t>(2 * f.A),
+                 static_cast<int16_t>(2 * f.B)};
     for (int32_t tv = f.B / kTile; tv <= f.EndV / kTile; ++tv) {
       for (int32_t tu = f.A / kTile; tu <= f.EndU / kTile; ++tu) {
-        const Keys& least = tiles_[static_cast<std::size_t>(tv * kTilesU + tu)];
-        if (least.K1 >= t1 && least.K2 >= t2 && least.K3 >= t3) continue;
-        if (TakeInTile(f, i, tu, tv, {t1, t2, t3})) UpdateTile(tu, tv);
+        const Keys& least = tiles_[static_cast<std::size_t>(tv * tilesU_ + tu)];
+        if (least.K1 >= t.K1 && least.K2 >= t.K2 && least.K3 >= t.K3) continue;
+        if (TakeInTile(f, i, tu, tv, t)) UpdateTile(tu, tv);
       }
     }
   }
 
-  // The cells of one tile that fan i takes; true when any changed hands.
-  bool TakeInTile(const FrameFan& f, int32_t i, int32_t tu, int32_t tv, Keys t) {
-    const KeyLanes l1 = SameLanes(t.K1), l2 = SameLanes(t.K2), l3 = SameLanes(t.K3);
+  // The cells of one tile that fan i takes, a tile row at a time as vectors; true when any
+  // changed hands. Coverage: a cell at offsets p = u - a, q = v - b >= 0 is covered by the
+  // horizontal sub-ray of diagonal cell q when p >= q (the diagonal reaches q, the row is free
+  // back to it) and by the vertical sub-ray of diagonal cell p when q > p.
+  bool TakeInTile(const FrameFan& f, int32_t i, int32_t tu, int32_t tv, const Keys& t) {
+    const KeyLanes t1 = SameLanes(t.K1), t2 = SameLanes(t.K2), t3 = SameLanes(t.K3);
+    const int32_t u0 = tu * kTile;
+    const KeyLanes p = CountingLanes(u0 - f.A), diagonal = SameLanes(f.Diagonal);
+    const KeyLanes zero = SameLanes(0);
+    const KeyLanes fanKeys[3] = {SameLanes(f.WallU + f.WallV), SameLanes(f.WallU - f.WallV),
+                                 SameLanes(f.WallV - f.WallU)};
     const int32_t v0 = std::max(f.B, tv * kTile);
     const int32_t v1 = std::min(f.EndV, tv * kTile + kTile - 1);
     bool changed = false;
     for (int32_t v = v0; v <= v1; ++v) {
-      const std::size_t row = Cell(tu * kTile, v);
-      const KeyLanes below =
-          (LoadLanes(&k1_[row]) < l1) | (LoadLanes(&k2_[row]) < l2) | (LoadLanes(&k3_[row]) < l3);
+      const std::size_t row = Cell(u0, v);
+      const KeyLanes k1 = LoadLanes(&k1_[row]), k2 = LoadLanes(&k2_[row]);
+      const KeyLanes k3 = LoadLanes(&k3_[row]);
+      const KeyLanes below = (k1 < t1) | (k2 < t2) | (k3 < t3);
       if (!AnyLane(below)) continue;
+      const KeyLanes q = SameLanes(v - f.B);
+      const KeyLanes alongRow = (p >= q) & (q < diagonal) & (LoadLanes(&backU_[row]) > p - q);
+      const KeyLanes alongColumn =
+          (p < q) & (p >= zero) & (p < diagonal) & (LoadLanes(&backV_[row]) > q - p);
+      const KeyLanes take = below & (alongRow | alongColumn);
+      if (!AnyLane(take)) continue;
+      const KeyLanes sum = CountingLanes(u0 + v);
+      StoreLanes(&k1_[row], Blend(take, sum + fanKeys[0], k1));
+      StoreLanes(&k2_[row], Blend(take, sum + fanKeys[1], k2));
+      StoreLanes(&k3_[row], Blend(take, sum + fanKeys[2], k3));
       for (int32_t j = 0; j < kTile; ++j) {
-        if (below[j] == 0 || !Covers(f, tu * kTile + j, v)) continue;
-        const std::size_t cell = row + static_cast<std::size_t>(j);
-        owner_[cell] = i;
-        SetKeys(cell, KeysOf(i, tu * kTile + j, v));
-        changed = true;
+        if (take[j] != 0) owner_[row + static_cast<std::size_t>(j)] = i;
       }
+      changed = true;
     }
     return changed;
   }
@@ -334,8 +343,8 @@ class FanDirection {
     constexpr uint16_t TCellSlices::*kAngle =
         Dx > 0 ? (Dy < 0 ? &TCellSlices::CornerSWAngle : &TCellSlices::CornerNWAngle)
                : (Dy > 0 ? &TCellSlices::CornerNEAngle : &TCellSlices::CornerSEAngle);
-    for (int32_t v = 0; v < kHeight; ++v) {
-      for (int32_t u = 0; u < kWidth; ++u) {
+    for (int32_t v = 0; v < height_; ++v) {
+      for (int32_t u = 0; u < width_; ++u) {
         const int32_t o = owner_[Cell(u, v)];
         if (o == kNone) continue;
         const CornerFan& fan = *FanAt(o).Source;
@@ -347,22 +356,29 @@ class FanDirection {
   }
 
   const GridMap& map_;
+  const int32_t width_, height_;   // [Units: cells]
+  const int32_t tilesU_, tilesV_;  // key tiles across and down
+  const int32_t stride_, rows_;    // the frame's arrays: whole tiles, stride_ cells a row
   const FreeRuns* runs_ = nullptr;
   std::vector<FrameFan> fans_;
   int32_t reach_ = 0;           // the sum of the squared diagonals
-  std::vector<int32_t> owner_;  // [v * kStride + u] fan index, kNone when no fan covers the cell
-  std::vector<int16_t> k1_, k2_, k3_;            // [v * kStride + u] the keys of cell and owner
-  std::array<Keys, kTilesU * kTilesV> tiles_{};  // lower bounds of each tile's keys
+  std::vector<int32_t> owner_;  // [v * stride_ + u] fan index, kNone when no fan covers the cell
+  std::vector<int16_t> k1_, k2_, k3_;   // [v * stride_ + u] the keys of cell and owner
+  std::vector<int16_t> backU_, backV_;  // [v * stride_ + u] free runs back along u and v
+  std::vector<Keys> tiles_;             // [tv * tilesU_ + tu] the least keys of each tile
 };
 
-// The key rule needs each fan's wall cell one step behind its first cell; the walk always passes
-// them so.
-bool WallsBehindFirstCells(const std::vector<CornerFan>& fans) {
+// The key rule needs each fan's wall cell one step behind its first cell, as the walk always
+// passes them, and no wall whose stored x reads as -1 (an empty slot), which only a map without
+// its ring of wall can give.
+bool KeyRuleHolds(const std::vector<CornerFan>& fans) {
   constexpr int32_t kDx[4] = {1, 1, -1, -1};
   constexpr int32_t kDy[4] = {-1, 1, 1, -1};
   return std::all_of(fans.begin(), fans.end(), [&](const CornerFan& f) {
     const int32_t k = f.Kind - 4;
-    return k < 0 || k >= 4 || (f.WallX == f.X - kDx[k] && f.WallY == f.Y - kDy[k]);
+    return k < 0 || k >= 4 ||
+           (f.WallX == f.X - kDx[k] && f.WallY == f.Y - kDy[k] &&
+            static_cast<int16_t>(f.WallX) != -1);
   });
 }
 
@@ -379,7 +395,7 @@ void ResolveDirection(GridMap& map, Runs&& runs, const std::vector<CornerFan>& f
 
 void CastCornerFans(GridMap& map, const std::vector<CornerFan>& fans) {
   if (fans.empty()) return;
-  if (!WallsBehindFirstCells(fans)) {
+  if (!KeyRuleHolds(fans)) {
     for (const CornerFan& f : fans)
       CastCornerSlice(map, f.X, f.Y, f.WallX, f.WallY, f.Angle, f.Kind);
     return;

@@ -1,0 +1,148 @@
+// The whole pre-calculation against the plain reference of support/precalc_reference.h: every
+// field of every record and the contour length after Precalculate, and the connectivity check's
+// result and marks, on generated maps whose mix of walls reaches every path of the fast code:
+// pillar fields of many spacings and lengths (the fans resolved by their keys or cast on the
+// frame), rooms of random stamps with pillars added (long and short diagonals in one map), and
+// maps that fail the check in every way (the floods then leave their marks).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "maps/map_kinds.h"
+#include "maps/random_maps.h"
+#include "precalc/precalc.h"
+#include "support/ascii_map.h"
+#include "support/precalc_reference.h"
+
+namespace contournav {
+namespace {
+
+struct MapCase {
+  std::string Name;
+  std::unique_ptr<GridMap> Map;
+};
+
+// Leftovers of an earlier pre-calculation in every angle field, which slots that no ray or fan
+// reaches keep.
+void StaleAngles(GridMap& map, std::mt19937& rng) {
+  std::uniform_int_distribution<int> angle(0, 65535);
+  for (int x = 0; x < map.Width(); ++x) {
+    for (int y = 0; y < map.Height(); ++y) {
+      TCellSlices& c = map.CellSlices[x][y];
+      for (uint16_t* a : {&c.WallNAngleW, &c.WallSAngleE, &c.WallEAngleS, &c.CornerSEAngle,
+                          &c.CornerSWAngle, &c.CornerNEAngle, &c.CornerNWAngle}) {
+        *a = static_cast<uint16_t>(angle(rng));
+      }
+    }
+  }
+}
+
+// Pillars hanging from each side of the ring, one every `spacing` cells and clear of the pillars of
+// the neighbouring sides, each of a random length up to `longest`; on a map with walls of its own
+// they may cut it, and such maps are left out by the caller.
+void AddPillars(GridMap& map, std::mt19937& rng, int spacing, int longest) {
+  std::uniform_int_distribution<int> length(0, longest);
+  const int last = map.Width() - 2;
+  for (int p = longest + 2 + static_cast<int>(rng() % 2); p < last - longest; p += spacing) {
+    const int n = length(rng), s = length(rng), w = length(rng), e = length(rng);
+    if (n > 0) testing::FillCells(map, p, 1, p, n, csWall);
+    if (s > 0) testing::FillCells(map, p, last + 1 - s, p, last, csWall);
+    if (w > 0) testing::FillCells(map, 1, p, w, p, csWall);
+    if (e > 0) testing::FillCells(map, last + 1 - e, p, last, p, csWall);
+  }
+}
+
+bool Passes(const GridMap& map) {
+  auto copy = std::make_unique<GridMap>(map);
+  return testing::ReferenceCheck(*copy) == Connectivity::Passes;
+}
+
+void ExpectSameRecords(const MapCase& c) {
+  SCOPED_TRACE(c.Name);
+  auto fast = std::make_unique<GridMap>(*c.Map);
+  ASSERT_EQ(Precalculate(*fast), Connectivity::Passes) << testing::MapToText(*c.Map);
+  auto reference = std::make_unique<GridMap>(*c.Map);
+  testing::ReferenceRecords(*reference);
+  EXPECT_EQ(fast->ContourLength, reference->ContourLength);
+  EXPECT_EQ(testing::RecordDifference(*fast, *reference), "") << testing::MapToText(*c.Map);
+  EXPECT_EQ(std::memcmp(fast->CellStates, reference->CellStates, sizeof fast->CellStates), 0);
+}
+
+TEST(RecordReferenceTest, PillarFieldsOfEverySpacingAndLengthAgree) {
+  std::mt19937 rng(68);
+  std::vector<MapCase> cases;
+  for (int spacing : {2, 3, 4, 5, 7}) {
+    for (int longest : {1, 2, 4, 12, 30}) {
+      for (int attempt = 0; attempt < 8; ++attempt) {
+        auto map = std::make_unique<GridMap>(maps::OpenRoom());
+        AddPillars(*map, rng, spacing, longest);
+        if (!Passes(*map)) continue;
+        if (attempt % 2 == 1) StaleAngles(*map, rng);
+        cases.push_back({"Spacing" + std::to_string(spacing) + "Longest" + std::to_string(longest) +
+                             "_" + std::to_string(attempt),
+                         std::move(map)});
+        break;
+      }
+    }
+  }
+  ASSERT_GE(cases.size(), 20u);
+  for (const MapCase& c : cases) ExpectSameRecords(c);
+}
+
+TEST(RecordReferenceTest, RoomsOfRandomStampsWithPillarsAgree) {
+  std::mt19937 rng(1026);
+  std::uniform_int_distribution<int> stamps(1, 500), brush(1, 9), spacing(2, 6), longest(0, 6);
+  std::vector<MapCase> cases;
+  for (int i = 0; i < 200 && cases.size() < 40; ++i) {
+    const int n = stamps(rng), b = brush(rng), s = spacing(rng), l = longest(rng);
+    auto map = std::make_unique<GridMap>(maps::RandomSimplyConnectedMap(rng, n, b));
+    if (l > 0) AddPillars(*map, rng, s, l);
+    if (!Passes(*map)) continue;
+    if (i % 3 == 0) StaleAngles(*map, rng);
+    cases.push_back({"Stamps" + std::to_string(n) + "x" + std::to_string(b) + "Pillars" +
+                         std::to_string(s) + "x" + std::to_string(l),
+                     std::move(map)});
+  }
+  ASSERT_GE(cases.size(), 30u);
+  for (const MapCase& c : cases) ExpectSameRecords(c);
+}
+
+// Random walls in an open room at densities from a few islands to a maze of pieces, and maps that
+// pass: the result, every cell's mark and MarksPending as the plain floods leave them.
+TEST(RecordReferenceTest, ConnectivityCheckLeavesThePlainFloodsMarks) {
+  std::mt19937 rng(2026);
+  std::vector<MapCase> cases;
+  for (int percent : {0, 1, 3, 10, 30, 60, 100}) {
+    for (int i = 0; i < 4; ++i) {
+      auto map = std::make_unique<GridMap>(maps::OpenRoom());
+      for (int x = 1; x < map->Width() - 1; ++x) {
+        for (int y = 1; y < map->Height() - 1; ++y) {
+          if (static_cast<int>(rng() % 100) < percent) map->CellStates[x][y] = csWall;
+        }
+      }
+      if (i == 3) map->CellStates[0][5] = csSpace;  // a hole in the ring
+      cases.push_back(
+          {"Walls" + std::to_string(percent) + "_" + std::to_string(i), std::move(map)});
+    }
+  }
+  for (int i = 0; i < 6; ++i) {
+    cases.push_back({"Passing" + std::to_string(i),
+                     std::make_unique<GridMap>(maps::RandomSimplyConnectedMap(rng, 50 * i + 1))});
+  }
+  cases.push_back({"AllWalls", std::make_unique<GridMap>()});
+  for (const MapCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto fast = std::make_unique<GridMap>(*c.Map);
+    auto reference = std::make_unique<GridMap>(*c.Map);
+    EXPECT_EQ(CheckSimplyConnected(*fast), testing::ReferenceCheck(*reference));
+    EXPECT_EQ(fast->MarksPending, reference->MarksPending);
+    EXPECT_EQ(testing::MapToText(*fast), testing::MapToText(*reference));
+  }
+}
+
+}  // namespace
+}  // namespace contournav
