@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "maps/map_kinds.h"
@@ -134,6 +135,18 @@ TEST(RecordReferenceTest, ConnectivityCheckLeavesThePlainFloodsMarks) {
                      std::make_unique<GridMap>(maps::RandomSimplyConnectedMap(rng, 50 * i + 1))});
   }
   cases.push_back({"AllWalls", std::make_unique<GridMap>()});
+  // One piece too many of either kind, and the crosswise block, each alone in an open room.
+  const std::vector<std::pair<std::string, std::vector<std::pair<int, int>>>> walls = {
+      {"OneWallIsland", {{30, 30}}},
+      {"WallIslandOfTwoCells", {{30, 30}, {31, 30}}},
+      {"FreeCellWalledIn", {{10, 1}, {11, 2}, {10, 3}, {9, 2}, {9, 1}, {11, 1}, {9, 3}, {11, 3}}},
+      {"CrosswiseBlockOnTheRing", {{2, 1}, {1, 2}}},
+  };
+  for (const auto& [name, cells] : walls) {
+    auto map = std::make_unique<GridMap>(maps::OpenRoom());
+    for (const auto& [x, y] : cells) map->CellStates[x][y] = csWall;
+    cases.push_back({name, std::move(map)});
+  }
   for (const MapCase& c : cases) {
     SCOPED_TRACE(c.Name);
     auto fast = std::make_unique<GridMap>(*c.Map);
