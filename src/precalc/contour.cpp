@@ -138,25 +138,40 @@ void CastEdgeRay(GridMap& map, const Reads& reads, const Walker& w, int32_t from
   }
 }
 
-// The first walk counts the L edges; the second gives edge c its angles and casts its axis ray
-// and lists the corner fans in walk order for CastCornerFans. The fans write only the corner
-// slots, which no axis ray touches, and CastCornerFans keeps the walk order's result.
+// One step of the walk as it is recorded: the walker before the step and whether the wall ends
+// there in a convex corner.
+struct WalkStep {
+  int16_t X, Y;
+  int8_t Row;
+  bool Convex;
+};
+
+// One walk records the L steps; the replay gives edge c its angles, casts its axis ray and lists
+// the corner fans in walk order for CastCornerFans. The fans write only the corner slots, which
+// no axis ray touches, and CastCornerFans keeps the walk order's result.
 template <typename Reads>
 void WalkAndCast(GridMap& map, const Reads& reads, const Walker& start) {
-  const int32_t length = Walk(reads, start, MaxContourSteps(map), [](const Walker&, bool) {});
+  std::vector<WalkStep> steps;
+  steps.reserve(static_cast<std::size_t>(4 * (map.Width() + map.Height())));
+  Walk(reads, start, MaxContourSteps(map), [&](const Walker& w, bool convex) {
+    steps.push_back(
+        {static_cast<int16_t>(w.X), static_cast<int16_t>(w.Y), static_cast<int8_t>(w.Row), convex});
+  });
+  const auto length = static_cast<int32_t>(steps.size());
   map.ContourLength = length;
   EdgeAngles angles(length);
   std::vector<CornerFan> fans;
-  Walk(reads, start, length, [&](const Walker& w, bool convex) {
+  for (const WalkStep& step : steps) {
+    const Walker w{step.X, step.Y, step.Row};
     const TContourDir& d = ContourDirs[w.Row];
     const int32_t angleTo = angles.To();
     CastEdgeRay(map, reads, w, angles.From(), angleTo);
     angles.Advance();
-    if (convex) {
+    if (step.Convex) {
       fans.push_back(
           {w.X + d.InX + d.StepX, w.Y + d.InY + d.StepY, w.X, w.Y, angleTo, d.CornerKind});
     }
-  });
+  }
   CastCornerFans(map, fans);
 }
 
