@@ -343,12 +343,13 @@ class FanDirection {
     constexpr uint16_t TCellSlices::*kAngle =
         Dx > 0 ? (Dy < 0 ? &TCellSlices::CornerSWAngle : &TCellSlices::CornerNWAngle)
                : (Dy > 0 ? &TCellSlices::CornerNEAngle : &TCellSlices::CornerSEAngle);
-    for (int32_t v = 0; v < height_; ++v) {
-      for (int32_t u = 0; u < width_; ++u) {
-        const int32_t o = owner_[Cell(u, v)];
+    // In the records' own order, x outer and y inner.
+    for (int32_t x = 0; x < width_; ++x) {
+      for (int32_t y = 0; y < height_; ++y) {
+        const int32_t o = owner_[Cell(U(x), V(y))];
         if (o == kNone) continue;
         const CornerFan& fan = *FanAt(o).Source;
-        TCellSlices& c = map.CellSlices[X(u)][Y(v)];
+        TCellSlices& c = map.CellSlices[x][y];
         c.*kSlot = CornerCell{static_cast<int16_t>(fan.WallX), static_cast<int16_t>(fan.WallY)};
         c.*kAngle = static_cast<uint16_t>(fan.Angle);
       }
