@@ -273,11 +273,18 @@ class FanDirection {
   void MakeBackRuns() {
     backU_.assign(owner_.size(), 0);
     backV_.assign(owner_.size(), 0);
-    for (int32_t v = 0; v < height_; ++v) {
-      for (int32_t u = 0; u < width_; ++u) {
+    // u outer and v inner, so that the states of a grid column are read in a row; a run grows by
+    // one from the cell before it along u (the column before) and along v (carried).
+    for (int32_t u = 0; u < width_; ++u) {
+      const uint8_t* column = map_.CellStates[X(u)];
+      int16_t alongV = 0;
+      for (int32_t v = 0; v < height_; ++v) {
         const std::size_t cell = Cell(u, v);
-        backU_[cell] = static_cast<int16_t>(RunBackU(u, v));
-        backV_[cell] = static_cast<int16_t>(RunBackV(u, v));
+        const int16_t free = column[Y(v)] != csWall;
+        const int16_t beforeU = u == 0 ? int16_t{0} : backU_[cell - 1];
+        alongV = static_cast<int16_t>(free * (alongV + 1));
+        backU_[cell] = static_cast<int16_t>(free * (beforeU + 1));
+        backV_[cell] = alongV;
       }
     }
   }
