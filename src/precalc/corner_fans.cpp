@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 
+#include "precalc/free_runs.h"
 #include "precalc/key_lanes.h"
 #include "precalc/slices.h"
 
@@ -22,52 +23,6 @@ constexpr int32_t kKeyedFrom = 4;
 // (u + v +- wallU +- wallV) and the thresholds (2 (a + b)) stay within 4 * kMaxSide + 2.
 static_assert(4 * kMaxSide + 2 < INT16_MAX, "the keys and thresholds fit 16 bits");
 constexpr int16_t kNoKey = INT16_MAX;  // the keys of a cell no fan covers
-
-// Free runs of the grid: in direction d (0 east, 1 west, 2 south, 3 north), the number of free
-// cells from (x, y) on, (x, y) included; 0 on a wall. Out of the grid counts as wall.
-struct FreeRuns {
-  int32_t Width, Height;     // [Units: cells]
-  std::vector<int16_t> Run;  // [(d * Width + x) * Height + y]
-
-  std::size_t Index(int d, int32_t x, int32_t y) const {
-    return (static_cast<std::size_t>(d) * static_cast<std::size_t>(Width) +
-            static_cast<std::size_t>(x)) *
-               static_cast<std::size_t>(Height) +
-           static_cast<std::size_t>(y);
-  }
-  int32_t At(int d, int32_t x, int32_t y) const { return Run[Index(d, x, y)]; }
-
-  explicit FreeRuns(const GridMap& map)
-      : Width(map.Width()),
-        Height(map.Height()),
-        Run(4 * static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height)) {
-    const int32_t width = Width, height = Height;
-    int16_t* run = Run.data();
-    // Along x the columns are independent, so each inner loop runs over a whole column.
-    for (int32_t x = 0; x < width; ++x) {
-      const int32_t back = x > 0 ? x - 1 : x;
-      const int32_t on = width - 1 - x, next = on + 1 < width ? on + 1 : on;
-      for (int32_t y = 0; y < height; ++y) {
-        const int16_t freeBack = map.CellStates[x][y] != csWall;
-        const int16_t freeOn = map.CellStates[on][y] != csWall;
-        const int16_t west = x > 0 ? run[Index(1, back, y)] : int16_t{0};
-        const int16_t east = on + 1 < width ? run[Index(0, next, y)] : int16_t{0};
-        run[Index(1, x, y)] = static_cast<int16_t>(freeBack * (west + 1));
-        run[Index(0, on, y)] = static_cast<int16_t>(freeOn * (east + 1));
-      }
-    }
-    for (int32_t x = 0; x < width; ++x) {
-      int16_t north = 0, south = 0;
-      for (int32_t y = 0; y < height; ++y) {
-        north = static_cast<int16_t>((map.CellStates[x][y] != csWall) * (north + 1));
-        run[Index(3, x, y)] = north;
-        const int32_t up = height - 1 - y;
-        south = static_cast<int16_t>((map.CellStates[x][up] != csWall) * (south + 1));
-        run[Index(2, x, up)] = south;
-      }
-    }
-  }
-};
 
 // A fan in the frame of its direction: first cell (A, B), wall cell (WallU, WallV), and how many
 // diagonal cells from the first one on are free.
