@@ -10,7 +10,7 @@
 namespace contournav {
 
 inline constexpr int32_t kLanes = 8;
-typedef int16_t KeyLanes __attribute__((vector_size(2 * kLanes)));
+using KeyLanes = int16_t __attribute__((vector_size(2 * kLanes)));
 
 inline KeyLanes LoadLanes(const int16_t* at) {
   KeyLanes lanes;
