@@ -117,29 +117,51 @@ class FanDirection {
   int32_t RunOnV(int32_t u, int32_t v) const { return runs_->At(Dy > 0 ? 2 : 3, X(u), Y(v)); }
 
   // The fans one by one as CastCornerSlice casts them, on the frame's compact arrays: the rows
-  // lie along the horizontal sub-rays, and the stored wall of a slot that reads as empty is so
-  // far away that every offer takes it.
+  // lie along the horizontal sub-rays, which are offered a tile row of lanes at a time, and the
+  // stored wall of an empty slot is so far away that every offer takes it.
   void CastInFrame() {
-    constexpr int16_t kFarWall = -16000;
-    std::vector<int16_t> wallU(owner_.size(), kFarWall), wallV(owner_.size(), kFarWall);
+    // Far enough for every offer, near enough that two distances to it fit 16 bits.
+    constexpr int16_t kFarWall = -8000;
+    static_assert(-2 * kFarWall > 2 * kMaxSide && -2 * (kFarWall - kMaxSide) < INT16_MAX);
+    // kLanes cells of room past the end, for the last lanes of a row's last group.
+    std::vector<int16_t> wallU(owner_.size() + kLanes, kFarWall);
+    std::vector<int16_t> wallV(owner_.size() + kLanes, kFarWall);
     for (int32_t i = 0; i < static_cast<int32_t>(fans_.size()); ++i) {
       const FrameFan& f = FanAt(i);
-      const auto storeU = static_cast<int16_t>(f.WallU);
-      const auto storeV = static_cast<int16_t>(f.WallV);
-      const auto offer = [&](std::size_t cell, int32_t cellDist) {
-        const int32_t stored = std::abs(wallU[cell] - f.A) + std::abs(wallV[cell] - f.B);
-        const bool take = stored > cellDist;
-        wallU[cell] = take ? storeU : wallU[cell];
-        wallV[cell] = take ? storeV : wallV[cell];
-        owner_[cell] = take ? i : owner_[cell];
-      };
       for (int32_t d = 0; d < f.Diagonal; ++d) {
         const std::size_t first = Cell(f.A + d, f.B + d);
         const int32_t alongU = RunOnU(f.A + d, f.B + d), alongV = RunOnV(f.A + d, f.B + d);
-        for (int32_t j = 0; j < alongU; ++j) offer(first + static_cast<std::size_t>(j), 2 * d + j);
+        OfferAlongRow(wallU, wallV, i, first, alongU, 2 * d);
         for (int32_t j = 1; j < alongV; ++j) {
-          offer(first + static_cast<std::size_t>(j * stride_), 2 * d + j);
+          const std::size_t cell = first + static_cast<std::size_t>(j * stride_);
+          const int32_t stored = std::abs(wallU[cell] - f.A) + std::abs(wallV[cell] - f.B);
+          const bool take = stored > 2 * d + j;
+          wallU[cell] = take ? static_cast<int16_t>(f.WallU) : wallU[cell];
+          wallV[cell] = take ? static_cast<int16_t>(f.WallV) : wallV[cell];
+          owner_[cell] = take ? i : owner_[cell];
         }
+      }
+    }
+  }
+
+  // Fan i's offers to `length` cells of a row from frame cell `first` on, at cell distances from
+  // `distance` on, as vectors; lanes past the run keep what they hold.
+  void OfferAlongRow(std::vector<int16_t>& wallU, std::vector<int16_t>& wallV, int32_t i,
+                     std::size_t first, int32_t length, int32_t distance) {
+    const FrameFan& f = FanAt(i);
+    const KeyLanes a = SameLanes(f.A), b = SameLanes(f.B);
+    const KeyLanes storeU = SameLanes(f.WallU), storeV = SameLanes(f.WallV);
+    for (int32_t j = 0; j < length; j += kLanes) {
+      const std::size_t at = first + static_cast<std::size_t>(j);
+      const KeyLanes wu = LoadLanes(&wallU[at]), wv = LoadLanes(&wallV[at]);
+      const KeyLanes stored = AbsLanes(wu - a) + AbsLanes(wv - b);
+      const KeyLanes take =
+          (CountingLanes(j) < SameLanes(length)) & (stored > CountingLanes(distance + j));
+      if (!AnyLane(take)) continue;
+      StoreLanes(&wallU[at], Blend(take, storeU, wu));
+      StoreLanes(&wallV[at], Blend(take, storeV, wv));
+      for (int32_t k = 0; k < kLanes; ++k) {
+        if (take[k] != 0) owner_[at + static_cast<std::size_t>(k)] = i;
       }
     }
   }

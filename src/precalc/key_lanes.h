@@ -36,6 +36,10 @@ inline KeyLanes Blend(KeyLanes mask, KeyLanes yes, KeyLanes no) {
   return (yes & mask) | (no & ~mask);
 }
 
+inline KeyLanes AbsLanes(KeyLanes a) {
+  return Blend(a < KeyLanes{}, -a, a);
+}
+
 inline KeyLanes LeastLanes(KeyLanes a, KeyLanes b) {
   return Blend(a < b, a, b);
 }
