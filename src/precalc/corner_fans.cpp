@@ -183,28 +183,27 @@ class FanDirection {
     std::vector<int32_t> dgAbove(rowLength, kNone), vsAbove(rowLength, kNone);
     std::vector<int32_t> dgRow(rowLength, kNone), vsRow(rowLength, kNone);
     for (int32_t v = 0; v < height_; ++v) {
-      int32_t hs = kNone;  // Hs and Dg of the cell before in this row, merged
       const std::size_t row = Cell(0, v);
+      // Dg and Vs of the row from the row above, each cell by itself (so the loop vectorises).
       for (std::size_t u = 0; u < static_cast<std::size_t>(width_); ++u) {
-        int32_t dg = kNone, vs = kNone;
-        if (backU_[row + u] > 0) {                        // a free cell
-          dg = std::min(dgAbove[u], start[row + u]);      // Dg of (u - 1, v - 1)
-          vs = std::min(vsAbove[u + 1], dgAbove[u + 1]);  // Vs and Dg of (u, v - 1)
-          const int32_t first = std::min(std::min(dg, vs), hs);
-          hs = std::min(hs, dg);
-          if (first != kNone) {
-            owner_[row + u] = first;
-            const Keys& part = parts[static_cast<std::size_t>(first)];
-            const auto sum = static_cast<int16_t>(static_cast<int32_t>(u) + v);
-            k1_[row + u] = static_cast<int16_t>(part.K1 + sum);
-            k2_[row + u] = static_cast<int16_t>(part.K2 + sum);
-            k3_[row + u] = static_cast<int16_t>(part.K3 + sum);
-          }
-        } else {
-          hs = kNone;
-        }
-        dgRow[u + 1] = dg;
-        vsRow[u + 1] = vs;
+        const bool free = backU_[row + u] > 0;
+        dgRow[u + 1] = free ? std::min(dgAbove[u], start[row + u]) : kNone;      // (u - 1, v - 1)
+        vsRow[u + 1] = free ? std::min(vsAbove[u + 1], dgAbove[u + 1]) : kNone;  // (u, v - 1)
+      }
+      // Hs along the row, and the first owner of each cell with its keys.
+      int32_t hs = kNone;  // Hs and Dg of the cell before in this row, merged
+      for (std::size_t u = 0; u < static_cast<std::size_t>(width_); ++u) {
+        const int32_t dg = dgRow[u + 1];
+        const int32_t first =
+            backU_[row + u] > 0 ? std::min(std::min(dg, vsRow[u + 1]), hs) : kNone;
+        hs = backU_[row + u] > 0 ? std::min(hs, dg) : kNone;
+        if (first == kNone) continue;
+        owner_[row + u] = first;
+        const Keys& part = parts[static_cast<std::size_t>(first)];
+        const auto sum = static_cast<int16_t>(static_cast<int32_t>(u) + v);
+        k1_[row + u] = static_cast<int16_t>(part.K1 + sum);
+        k2_[row + u] = static_cast<int16_t>(part.K2 + sum);
+        k3_[row + u] = static_cast<int16_t>(part.K3 + sum);
       }
       std::swap(dgAbove, dgRow);
       std::swap(vsAbove, vsRow);
