@@ -88,7 +88,9 @@ class FanDirection {
         offers += alongU + alongV - 1;
       }
     }
-    owner_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(rows_), kNone);
+    // kLanes cells of room past the end, for the last lanes of the last row's last group.
+    owner_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(rows_) + kLanes,
+                  kNone);
     if (offers <= kKeyedFrom * width_ * height_) {
       CastInFrame();
     } else {
@@ -123,9 +125,7 @@ class FanDirection {
     // Far enough for every offer, near enough that two distances to it fit 16 bits.
     constexpr int16_t kFarWall = -8000;
     static_assert(-2 * kFarWall > 2 * kMaxSide && -2 * (kFarWall - kMaxSide) < INT16_MAX);
-    // kLanes cells of room past the end, for the last lanes of a row's last group.
-    std::vector<int16_t> wallU(owner_.size() + kLanes, kFarWall);
-    std::vector<int16_t> wallV(owner_.size() + kLanes, kFarWall);
+    std::vector<int16_t> wallU(owner_.size(), kFarWall), wallV(owner_.size(), kFarWall);
     for (int32_t i = 0; i < static_cast<int32_t>(fans_.size()); ++i) {
       const FrameFan& f = FanAt(i);
       for (int32_t d = 0; d < f.Diagonal; ++d) {
@@ -160,9 +160,7 @@ class FanDirection {
       if (!AnyLane(take)) continue;
       StoreLanes(&wallU[at], Blend(take, storeU, wu));
       StoreLanes(&wallV[at], Blend(take, storeV, wv));
-      for (int32_t k = 0; k < kLanes; ++k) {
-        if (take[k] != 0) owner_[at + static_cast<std::size_t>(k)] = i;
-      }
+      BlendIndices(&owner_[at], take, i);
     }
   }
 
@@ -311,9 +309,7 @@ class FanDirection {
       StoreLanes(&k1_[row], Blend(take, sum + fanKeys[0], k1));
       StoreLanes(&k2_[row], Blend(take, sum + fanKeys[1], k2));
       StoreLanes(&k3_[row], Blend(take, sum + fanKeys[2], k3));
-      for (int32_t j = 0; j < kTile; ++j) {
-        if (take[j] != 0) owner_[row + static_cast<std::size_t>(j)] = i;
-      }
+      BlendIndices(&owner_[row], take, i);
       changed = true;
     }
     return changed;

@@ -52,6 +52,18 @@ inline int16_t LeastLane(KeyLanes lanes) {
   return least;
 }
 
+// Eight 32-bit lanes, for the fan indices of a tile row.
+using IndexLanes = int32_t __attribute__((vector_size(4 * kLanes)));
+
+// `index` where the 16-bit mask is set, the eight indices at `at` elsewhere, stored back.
+inline void BlendIndices(int32_t* at, KeyLanes mask, int32_t index) {
+  IndexLanes lanes;
+  std::memcpy(&lanes, at, sizeof lanes);
+  const IndexLanes wide = __builtin_convertvector(mask, IndexLanes);
+  lanes = ((IndexLanes{} + index) & wide) | (lanes & ~wide);
+  std::memcpy(at, &lanes, sizeof lanes);
+}
+
 inline bool AnyLane(KeyLanes mask) {
   uint64_t words[sizeof mask / sizeof(uint64_t)];
   std::memcpy(words, &mask, sizeof mask);
