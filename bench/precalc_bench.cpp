@@ -4,6 +4,7 @@
 // writes every record (BM_PrecalcVsFloor).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -30,7 +31,7 @@ void RunPrecalc(benchmark::State& state, const GridMap& built, Stage stage) {
   }
   const int32_t length = map->ContourLength;
   for (auto _ : state) {
-    std::memcpy(map->CellStates, built.CellStates, sizeof map->CellStates);
+    map->CellStates = built.CellStates;
     if (stage != Stage::TraceOnly) {
       benchmark::DoNotOptimize(CheckSimplyConnected(*map));
     }
@@ -95,9 +96,9 @@ void WriteEveryRecord(GridMap& map) {
   empty.WallN = empty.WallS = empty.WallW = empty.WallE = -1;
   empty.CornerSE = empty.CornerSW = empty.CornerNE = empty.CornerNW = CornerCell{-1, -1};
   const TCellSlices kEmpty = empty;
-  for (auto& column : map.CellSlices) {
-    for (TCellSlices& c : column) c = kEmpty;
-  }
+  TCellSlices* records = map.CellSlices.Data();
+  const std::size_t count = map.CellSlices.Count();
+  for (std::size_t i = 0; i < count; ++i) records[i] = kEmpty;
 }
 
 GridMap PillarsExample() {
@@ -131,7 +132,7 @@ void BM_PrecalcVsFloor(benchmark::State& state) {
   for (auto _ : state) {
     split.Run(0, [&] { WriteEveryRecord(*map); });
     benchmark::ClobberMemory();
-    std::memcpy(map->CellStates, built->CellStates, sizeof map->CellStates);
+    map->CellStates = built->CellStates;
     split.Run(1, [&] { benchmark::DoNotOptimize(Precalculate(*map)); });
     benchmark::ClobberMemory();
   }

@@ -31,7 +31,7 @@ TProbeResult ReferenceProbePlace(const GridMap& map, int32_t px, int32_t py) {
   TProbeResult r = EmptyProbeResult();
   const int32_t cx = px / CellPx;  // truncates toward zero: -7..-1 fall in cell 0
   const int32_t cy = py / CellPx;
-  if (!InGrid(cx, cy)) return r;
+  if (!InGrid(map, cx, cy)) return r;
   const TCellSlices& c = map.CellSlices[cx][cy];
   int dirs[8] = {};
 

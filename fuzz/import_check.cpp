@@ -17,9 +17,8 @@ namespace contournav::fuzz {
 namespace {
 
 bool SameMap(const GridMap& a, const GridMap& b) {
-  return std::memcmp(a.CellStates, b.CellStates, sizeof a.CellStates) == 0 &&
-         std::memcmp(a.CellSlices, b.CellSlices, sizeof a.CellSlices) == 0 &&
-         a.TargetX == b.TargetX && a.TargetY == b.TargetY && a.ContourLength == b.ContourLength;
+  return a.CellStates == b.CellStates && a.CellSlices == b.CellSlices && a.TargetX == b.TargetX &&
+         a.TargetY == b.TargetY && a.ContourLength == b.ContourLength;
 }
 
 ImportOptions OptionsOf(const uint8_t (&h)[kImportHeaderBytes]) {

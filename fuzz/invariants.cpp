@@ -30,7 +30,7 @@ bool Wall(const GridMap& map, int x, int y) {
 // the direction from the cell to the corner's wall cell).
 bool CornerSlotSound(const GridMap& map, int x, int y, CornerCell corner, int sx, int sy) {
   if (corner.X == -1) return true;
-  if (!InGrid(corner.X, corner.Y) || !Wall(map, corner.X, corner.Y)) return false;
+  if (!InGrid(map, corner.X, corner.Y) || !Wall(map, corner.X, corner.Y)) return false;
   return (corner.X - x) * sx > 0 && (corner.Y - y) * sy > 0;
 }
 
@@ -113,20 +113,18 @@ std::string CheckPrecalculated(const GridMap& map) {
 }
 
 bool SameState(const GridMap& a, const GridMap& b) {
-  return std::memcmp(a.CellStates, b.CellStates, sizeof a.CellStates) == 0 &&
-         std::memcmp(a.CellSlices, b.CellSlices, sizeof a.CellSlices) == 0 &&
-         a.TargetX == b.TargetX && a.TargetY == b.TargetY && a.ContourLength == b.ContourLength &&
+  return a.CellStates == b.CellStates && a.CellSlices == b.CellSlices && a.TargetX == b.TargetX &&
+         a.TargetY == b.TargetY && a.ContourLength == b.ContourLength &&
          a.MarksPending == b.MarksPending;
 }
 
 bool SameMapAndTarget(const GridMap& a, const GridMap& b) {
-  return std::memcmp(a.CellStates, b.CellStates, sizeof a.CellStates) == 0 &&
-         std::memcmp(a.CellSlices, b.CellSlices, sizeof a.CellSlices) == 0 &&
-         a.TargetX == b.TargetX && a.TargetY == b.TargetY;
+  return a.CellStates == b.CellStates && a.CellSlices == b.CellSlices && a.TargetX == b.TargetX &&
+         a.TargetY == b.TargetY;
 }
 
 CellStateCopy::CellStateCopy(const GridMap& map) {
-  std::memcpy(CellStates, map.CellStates, sizeof CellStates);
+  std::memcpy(CellStates, map.CellStates.Data(), sizeof CellStates);
 }
 
 bool AnyFree(const CellStateCopy& cells) {
@@ -157,7 +155,9 @@ bool ReferenceSimplyConnected(const CellStateCopy& map) {
         for (int d = 0; d < 4; ++d) {
           const int nx = cx + kDx[d];
           const int ny = cy + kDy[d];
-          if (!InGrid(nx, ny) || seen[nx][ny] || (map.CellStates[nx][ny] & 1) != kind) continue;
+          if (nx < 0 || nx >= MapSize || ny < 0 || ny >= MapSize || seen[nx][ny] ||
+              (map.CellStates[nx][ny] & 1) != kind)
+            continue;
           seen[nx][ny] = true;
           queue.push_back({nx, ny});
         }

@@ -33,8 +33,7 @@ GridMap& LoadTarget() {
 // Every part of the state but MarksPending is that of StateBeforeLoad().
 bool UnchangedButMarksPending(const GridMap& map) {
   const GridMap& before = StateBeforeLoad();
-  return std::memcmp(map.CellStates, before.CellStates, sizeof map.CellStates) == 0 &&
-         std::memcmp(map.CellSlices, before.CellSlices, sizeof map.CellSlices) == 0 &&
+  return map.CellStates == before.CellStates && map.CellSlices == before.CellSlices &&
          map.TargetX == before.TargetX && map.TargetY == before.TargetY &&
          map.ContourLength == before.ContourLength;
 }

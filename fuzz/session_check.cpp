@@ -190,8 +190,7 @@ class Replay {
     if (!drawMode) return {};
     // The records' angles stay as they were: only the slots say whether a record holds a wall.
     const GridMap& map = session_.Map();
-    if (std::memcmp(map.CellStates, FreshMap().CellStates, sizeof map.CellStates) != 0 ||
-        map.TargetX != -1) {
+    if (map.CellStates != FreshMap().CellStates || map.TargetX != -1) {
       return "New map left walls, free cells or the target";
     }
     return CheckPicture(session_, false);
@@ -295,8 +294,8 @@ class Replay {
     if (session_.HasUnsavedWork() || session_.Painting()) return {};
     const GridMap& map = session_.Map();
     const GridMap& saved = SavedMap();
-    if (std::memcmp(map.CellStates, saved.CellStates, sizeof map.CellStates) != 0 ||
-        map.TargetX != saved.TargetX || map.TargetY != saved.TargetY) {
+    if (map.CellStates != saved.CellStates || map.TargetX != saved.TargetX ||
+        map.TargetY != saved.TargetY) {
       return "no unsaved work, but the map is not the one last saved";
     }
     return {};

@@ -449,7 +449,7 @@ const GridMap& SavedMap() {
 void NoteSavedMap(const GridMap& map) {
   std::unique_ptr<GridMap>& saved = SavedMapHolder();
   if (!saved) saved = std::make_unique<GridMap>();
-  std::memcpy(saved->CellStates, map.CellStates, sizeof map.CellStates);
+  saved->CellStates = map.CellStates;
   saved->TargetX = map.TargetX;
   saved->TargetY = map.TargetY;
 }

@@ -4,7 +4,7 @@ namespace contournav {
 namespace {
 
 bool Holds(const CellSet& cells, int x, int y) {
-  return InGrid(x, y) && cells.test(CellBit(x, y));
+  return x >= 0 && x < MapSize && y >= 0 && y < MapSize && cells.test(CellBit(x, y));
 }
 
 }  // namespace

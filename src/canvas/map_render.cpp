@@ -53,7 +53,7 @@ void VisitSide(const GridMap& map, int x, int y, Draw& draw) {
   constexpr Side s = kSides[I];
   const int nx = x + s.Nx;
   const int ny = y + s.Ny;
-  if (!InGrid(nx, ny) || map.CellStates[nx][ny] == csWall) return;
+  if (!InGrid(map, nx, ny) || map.CellStates[nx][ny] == csWall) return;
   const TCellSlices& n = map.CellSlices[nx][ny];
   if (n.*s.Wall == -1) return;
   draw(x, y, I, n);
@@ -91,8 +91,8 @@ bool DrawCross(const GridMap& map, Canvas& canvas, int originX, int originY) {
 
 void DrawCellsOnCanvas(const GridMap& map, Canvas& canvas, int originX, int originY) {
   canvas.SetPenColor(clBlack);
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) {
+  for (int x = 0; x < map.Width(); ++x) {
+    for (int y = 0; y < map.Height(); ++y) {
       const int left = originX + 8 * x;
       const int top = originY + 8 * y;
       canvas.SetBrushColor(StateColor(map.CellStates[x][y]));
@@ -100,7 +100,7 @@ void DrawCellsOnCanvas(const GridMap& map, Canvas& canvas, int originX, int orig
       canvas.Rectangle(left, top, left + 9, top + 9);
     }
   }
-  ForEachBoundaryLine(map, 0, 0, MapSize - 1, MapSize - 1,
+  ForEachBoundaryLine(map, 0, 0, map.Width() - 1, map.Height() - 1,
                       [&](int x, int y, std::size_t side, const TCellSlices& n) {
                         const Side& s = kSides[side];
                         canvas.SetPenColor(BoundaryColor(n.*s.AngleA, n.*s.AngleB));
@@ -263,8 +263,14 @@ void DrawCellRows(const GridMap& map, RasterCanvas& canvas, int originX, int ori
   }
 }
 
-// The picture inside the canvas's clip, as the cell-by-cell drawing makes it.
+// The picture inside the canvas's clip, as the cell-by-cell drawing makes it. The rows are laid
+// out for the 68 x 68 grid; a map of another size is drawn cell by cell, the same pixels.
 void DrawRasterRegion(const GridMap& map, RasterCanvas& canvas, int originX, int originY) {
+  if (map.Width() != MapSize || map.Height() != MapSize) {
+    DrawCellsOnCanvas(map, canvas, originX, originY);
+    DrawCross(map, canvas, originX, originY);
+    return;
+  }
   const PixelRect square =
       Intersection(canvas.Clip(), {originX, originY, originX + kSquarePx, originY + kSquarePx});
   if (!square.Empty()) DrawCellRows(map, canvas, originX, originY, square);

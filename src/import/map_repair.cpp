@@ -1,6 +1,5 @@
 #include "import/map_repair.h"
 
-#include <array>
 #include <cassert>
 #include <optional>
 #include <vector>
@@ -8,50 +7,57 @@
 namespace contournav {
 namespace {
 
-constexpr std::size_t kCells = MapSize * MapSize;
 constexpr int kDx[4] = {-1, 0, 1, 0};
 constexpr int kDy[4] = {0, -1, 0, 1};
 
-bool OnRing(int x, int y) {
-  return x == 0 || y == 0 || x == MapSize - 1 || y == MapSize - 1;
+bool OnRing(const GridMap& map, int x, int y) {
+  return x == 0 || y == 0 || x == map.Width() - 1 || y == map.Height() - 1;
 }
 
 // The 4-connected pieces of the cells whose free-ness equals `free`: label -1 for the other cells;
 // labels count from 0 in x-major order of the pieces' first cells.
+// Cells are indexed in x-major order, as CellGrid stores them.
 struct Pieces {
-  std::array<int16_t, kCells> Label;
+  int32_t Height = 0;
+  std::vector<int32_t> Label;
   std::vector<int32_t> Size;
 
-  static std::size_t Index(int x, int y) { return static_cast<std::size_t>(x * MapSize + y); }
-  int16_t At(int x, int y) const { return Label[Index(x, y)]; }
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(x) * static_cast<std::size_t>(Height) +
+           static_cast<std::size_t>(y);
+  }
+  int32_t At(int x, int y) const { return Label[Index(x, y)]; }
 };
 
 bool IsFreeCell(const GridMap& map, std::size_t i) {
-  return map.CellStates[i / MapSize][i % MapSize] != csWall;
+  return map.CellStates.Data()[i] != csWall;
 }
 
 Pieces LabelPieces(const GridMap& map, bool free) {
+  const std::size_t cells = map.CellStates.Count();
+  const auto height = static_cast<std::size_t>(map.Height());
   Pieces p;
-  p.Label.fill(-1);
+  p.Height = map.Height();
+  p.Label.assign(cells, -1);
   std::vector<std::size_t> queue;
-  queue.reserve(kCells);
-  for (std::size_t start = 0; start < kCells; ++start) {
+  queue.reserve(cells);
+  for (std::size_t start = 0; start < cells; ++start) {
     if (p.Label[start] >= 0 || IsFreeCell(map, start) != free) continue;
-    const auto id = static_cast<int16_t>(p.Size.size());
+    const auto id = static_cast<int32_t>(p.Size.size());
     p.Size.push_back(0);
     queue.assign(1, start);
     p.Label[start] = id;
     for (std::size_t head = 0; head < queue.size(); ++head) {
-      const int x = static_cast<int>(queue[head] / MapSize);
-      const int y = static_cast<int>(queue[head] % MapSize);
+      const int x = static_cast<int>(queue[head] / height);
+      const int y = static_cast<int>(queue[head] % height);
       ++p.Size.back();
       for (int d = 0; d < 4; ++d) {
         const int nx = x + kDx[d];
         const int ny = y + kDy[d];
-        if (!InGrid(nx, ny) || (map.CellStates[nx][ny] != csWall) != free) continue;
+        if (!InGrid(map, nx, ny) || (map.CellStates[nx][ny] != csWall) != free) continue;
         if (p.At(nx, ny) >= 0) continue;
-        p.Label[Pieces::Index(nx, ny)] = id;
-        queue.push_back(Pieces::Index(nx, ny));
+        p.Label[p.Index(nx, ny)] = id;
+        queue.push_back(p.Index(nx, ny));
       }
     }
   }
@@ -103,8 +109,8 @@ int RepairCrosswiseOnce(GridMap& map, RepairCounts& counts) {
   // wall piece is 0: cell (0, 0) comes first.
   std::optional<Pieces> freePieces;
   std::optional<Pieces> wallPieces;
-  for (int x = 0; x + 1 < MapSize; ++x) {
-    for (int y = 0; y + 1 < MapSize; ++y) {
+  for (int x = 0; x + 1 < map.Width(); ++x) {
+    for (int y = 0; y + 1 < map.Height(); ++y) {
       const std::optional<Crosswise> block = CrosswiseAt(map, x, y);
       if (!block) continue;
       if (!freePieces) {
@@ -117,8 +123,8 @@ int RepairCrosswiseOnce(GridMap& map, RepairCounts& counts) {
       const Cell v = block->WallB;
       if (freePieces->At(a.X, a.Y) != freePieces->At(b.X, b.Y)) {
         // A crosswise block has one ring cell at most, and it is a wall.
-        const Cell w = OnRing(u.X, u.Y) ? v : u;
-        assert(!OnRing(w.X, w.Y));
+        const Cell w = OnRing(map, u.X, u.Y) ? v : u;
+        assert(!OnRing(map, w.X, w.Y));
         map.CellStates[w.X][w.Y] = csSpace;
         ++counts.CrosswiseToFree;
       } else if (wallPieces->At(u.X, u.Y) == 0 || wallPieces->At(v.X, v.Y) == 0) {
@@ -136,15 +142,15 @@ int RepairCrosswiseOnce(GridMap& map, RepairCounts& counts) {
 
 void KeepLargestFreePiece(GridMap& map, RepairCounts& counts) {
   const Pieces pieces = LabelPieces(map, true);
-  int16_t largest = 0;
+  int32_t largest = 0;
   for (std::size_t i = 1; i < pieces.Size.size(); ++i) {
     if (pieces.Size[i] > pieces.Size[static_cast<std::size_t>(largest)]) {
-      largest = static_cast<int16_t>(i);
+      largest = static_cast<int32_t>(i);
     }
   }
-  for (std::size_t i = 0; i < kCells; ++i) {
+  for (std::size_t i = 0; i < pieces.Label.size(); ++i) {
     if (pieces.Label[i] < 0 || pieces.Label[i] == largest) continue;
-    map.CellStates[i / MapSize][i % MapSize] = csWall;
+    map.CellStates.Data()[i] = csWall;
     ++counts.CutOff;
   }
 }
@@ -152,9 +158,9 @@ void KeepLargestFreePiece(GridMap& map, RepairCounts& counts) {
 void FillIslands(GridMap& map, RepairCounts& counts) {
   // The ring is one wall piece, and it has label 0: cell (0, 0) comes first.
   const Pieces walls = LabelPieces(map, false);
-  for (std::size_t i = 0; i < kCells; ++i) {
+  for (std::size_t i = 0; i < walls.Label.size(); ++i) {
     if (walls.Label[i] <= 0) continue;
-    map.CellStates[i / MapSize][i % MapSize] = csSpace;
+    map.CellStates.Data()[i] = csSpace;
     ++counts.Filled;
   }
 }
@@ -164,8 +170,8 @@ void FillIslands(GridMap& map, RepairCounts& counts) {
 RepairCounts MakeSimplyConnected(GridMap& map) {
   RepairCounts counts;
   bool anyFree = false;
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) anyFree = anyFree || map.CellStates[x][y] != csWall;
+  for (std::size_t i = 0; i < map.CellStates.Count(); ++i) {
+    anyFree = anyFree || map.CellStates.Data()[i] != csWall;
   }
   if (!anyFree) return counts;
   for (int round = 0; round < kMaxCrosswiseRounds; ++round) {

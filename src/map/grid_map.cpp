@@ -2,42 +2,44 @@
 
 #include <algorithm>
 #include <cassert>
-#include <iterator>
 
 namespace contournav {
 
 void ResetMap(GridMap& map) {
-  for (auto& column : map.CellStates) std::fill(std::begin(column), std::end(column), csWall);
+  std::fill_n(map.CellStates.Data(), map.CellStates.Count(), uint8_t{csWall});
   ResetCells(map);
   map.TargetY = -1;
   map.TargetX = -1;
 }
 
 void ResetCells(GridMap& map) {
-  for (auto& column : map.CellSlices) {
-    for (TCellSlices& c : column) {
-      c.WallN = c.WallS = c.WallW = c.WallE = -1;
-      c.CornerSE = c.CornerSW = c.CornerNE = c.CornerNW = CornerCell{-1, -1};
-    }
+  TCellSlices* records = map.CellSlices.Data();
+  for (std::size_t i = 0; i < map.CellSlices.Count(); ++i) {
+    TCellSlices& c = records[i];
+    c.WallN = c.WallS = c.WallW = c.WallE = -1;
+    c.CornerSE = c.CornerSW = c.CornerNE = c.CornerNW = CornerCell{-1, -1};
   }
 }
 
 void ClearMarks(GridMap& map) {
-  for (auto& column : map.CellStates) {
-    for (uint8_t& state : column) state = static_cast<uint8_t>(state & 1u);
-  }
+  // The count is read once: a byte store could alias the grid's own fields.
+  uint8_t* states = map.CellStates.Data();
+  const std::size_t count = map.CellStates.Count();
+  for (std::size_t i = 0; i < count; ++i) states[i] = static_cast<uint8_t>(states[i] & 1u);
 }
 
 CellBox StampBrush(GridMap& map, int32_t x, int32_t y, int32_t size, bool space) {
   assert(size >= 1);
   // 64-bit so that no centre, however far off the grid, can overflow.
-  const auto clampInner = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 1, 66)); };
+  const auto clampInner = [](int64_t v, int32_t side) {
+    return static_cast<int>(std::clamp<int64_t>(v, 1, side - 2));
+  };
   const int64_t x0 = int64_t{x} - size / 2;
   const int64_t y0 = int64_t{y} - size / 2;
-  const int cx0 = clampInner(x0);
-  const int cx1 = clampInner(x0 + size - 1);
-  const int cy0 = clampInner(y0);
-  const int cy1 = clampInner(y0 + size - 1);
+  const int cx0 = clampInner(x0, map.Width());
+  const int cx1 = clampInner(x0 + size - 1, map.Width());
+  const int cy0 = clampInner(y0, map.Height());
+  const int cy1 = clampInner(y0 + size - 1, map.Height());
   const uint8_t value = space ? csSpace : csWall;
   CellBox changed;
   for (int cx = cx0; cx <= cx1; ++cx) {

@@ -3,13 +3,17 @@
 //
 // Everything the program knows about the map lives in one `GridMap` that the session owns and
 // every core function takes by reference. Constant tables are constexpr. Coordinates: cell (x, y),
-// x the column from the left and y the row from the top, both 0..67; north is y - 1. Map pixels
-// run 0..543 on each axis; cell (x, y) covers pixels 8x..8x+7 and 8y..8y+7.
+// x the column from the left (0..Width() - 1) and y the row from the top (0..Height() - 1), both
+// 0..67 on the program's own 68 x 68 grid; north is y - 1. Map pixels run 0..8 Width() - 1 and
+// 0..8 Height() - 1 (0..543); cell (x, y) covers pixels 8x..8x+7 and 8y..8y+7.
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace contournav {
 
@@ -33,8 +37,8 @@ struct CornerCell {
 };
 
 // What one cell knows of the boundary: 24 fields of 16 bits in this exact order (the map file
-// stores them so). Fields 0..11 are cell coordinates 0..67 or -1 for none; fields 12..23 are
-// contour angles 0..65535, meaningful only while their coordinate slot is not -1.
+// stores them so). Fields 0..11 are cell coordinates (0..67 on a 68 x 68 grid) or -1 for none;
+// fields 12..23 are contour angles 0..65535, meaningful only while their coordinate slot is not -1.
 struct TCellSlices {
   int16_t WallN;         // 0: y of the nearest wall straight north
   int16_t WallS;         // 1: y of the nearest wall straight south
@@ -84,28 +88,65 @@ inline constexpr TContourDir ContourDirs[4] = {
 inline constexpr int32_t Dir8X[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
 inline constexpr int32_t Dir8Y[8] = {0, -1, -1, -1, 0, 1, 1, 1};
 
+// A grid of one value per cell, indexed [x][y]: column x is Height() values in a row, so [x]
+// gives the column and [x][y] the cell, the layout of the map file's cell block. The values
+// start as T{} (zero). Copies are deep.
+template <typename T>
+class CellGrid {
+ public:
+  CellGrid(int32_t width, int32_t height)
+      : width_(width),
+        height_(height),
+        cells_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
+
+  T* operator[](int32_t x) { return cells_.data() + std::ptrdiff_t{x} * height_; }
+  const T* operator[](int32_t x) const { return cells_.data() + std::ptrdiff_t{x} * height_; }
+
+  int32_t Width() const { return width_; }    // [Units: cells]
+  int32_t Height() const { return height_; }  // [Units: cells]
+  T* Data() { return cells_.data(); }         // Count() values, column by column
+  const T* Data() const { return cells_.data(); }
+  std::size_t Count() const { return cells_.size(); }
+  std::size_t Bytes() const { return cells_.size() * sizeof(T); }
+  // Same size and the same bytes (T has no padding).
+  friend bool operator==(const CellGrid& a, const CellGrid& b) {
+    return a.width_ == b.width_ && a.height_ == b.height_ &&
+           std::memcmp(a.cells_.data(), b.cells_.data(), a.Bytes()) == 0;
+  }
+
+ private:
+  int32_t width_;
+  int32_t height_;
+  std::vector<T> cells_;
+};
+
+// The largest grid the core takes: a 1024-cell map of the standard benchmark sets with the wall
+// ring around it. Its pixels (8 a cell) stay within 16 bits.
+inline constexpr int kMaxGridSide = 1026;  // [Units: cells]
+
 // The whole program state that describes the map. A fresh GridMap is the state of a program
-// before its window exists: every cell and record field 0, no target, contour length 0.
+// before its window exists: every cell and record field 0, no target, contour length 0. The
+// window, the page and the map file use the 68 x 68 grid that GridMap() makes; the evaluator
+// makes larger ones.
 struct GridMap {
-  uint8_t CellStates[MapSize][MapSize] = {};      // [x][y] cell states, 0..3
-  TCellSlices CellSlices[MapSize][MapSize] = {};  // [x][y] slice records
-  int32_t TargetX = -1;                           // [Units: map px] -1: no target
-  int32_t TargetY = -1;                           // [Units: map px]
-  int32_t ContourLength = 0;                      // boundary edges of the last traced contour
+  GridMap() : GridMap(MapSize, MapSize) {}
+  // [Limit: 1 <= width, height <= kMaxGridSide] [Units: cells]
+  GridMap(int32_t width, int32_t height) : CellStates(width, height), CellSlices(width, height) {}
+
+  CellGrid<uint8_t> CellStates;      // [x][y] cell states, 0..3
+  CellGrid<TCellSlices> CellSlices;  // [x][y] slice records
+  int32_t TargetX = -1;              // [Units: map px] -1: no target
+  int32_t TargetY = -1;              // [Units: map px]
+  int32_t ContourLength = 0;         // boundary edges of the last traced contour
   // Set by the connectivity check: the map may hold flood marks that the next DrawMap shows
   // once and then clears.
   bool MarksPending = false;
 
-  int32_t Width() const { return MapSize; }                  // [Units: cells]
-  int32_t Height() const { return MapSize; }                 // [Units: cells]
+  int32_t Width() const { return CellStates.Width(); }       // [Units: cells]
+  int32_t Height() const { return CellStates.Height(); }     // [Units: cells]
   int32_t PixelWidth() const { return Width() * CellPx; }    // [Units: map px]
   int32_t PixelHeight() const { return Height() * CellPx; }  // [Units: map px]
 };
-
-// True when (x, y) names a cell of the grid.
-constexpr bool InGrid(int x, int y) {
-  return x >= 0 && x < MapSize && y >= 0 && y < MapSize;
-}
 
 // True when (x, y) names a cell of this map's grid.
 inline bool InGrid(const GridMap& map, int x, int y) {
@@ -150,9 +191,9 @@ struct CellBox {
 
 // Paints a size x size square of csSpace (space true) or csWall around cell (x, y). An odd size is
 // centred; an even size reaches one cell further west and north. Each bound is clamped by itself
-// into 1..66, so the outer ring never changes and a brush wholly off the grid still paints the
-// nearest inner row or column. Returns the box around the cells whose state it changed (empty
-// when each already had it). [Limit: size >= 1]
+// into 1..side - 2 (1..66), so the outer ring never changes and a brush wholly off the grid still
+// paints the nearest inner row or column. Returns the box around the cells whose state it changed
+// (empty when each already had it). [Limit: size >= 1]
 CellBox StampBrush(GridMap& map, int32_t x, int32_t y, int32_t size, bool space);
 
 }  // namespace contournav

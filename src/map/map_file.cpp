@@ -1,5 +1,6 @@
 #include "map/map_file.h"
 
+#include <cassert>
 #include <cstring>
 #include <memory>
 
@@ -47,13 +48,14 @@ std::vector<uint8_t> EncodeMapImage(const GridMap& map) {
 void EncodeMapImage(const GridMap& map, std::span<uint8_t, kMapFileSize> out) {
   uint8_t* p = PutI32(out.data(), map.TargetX);
   p = PutI32(p, map.TargetY);
-  static_assert(sizeof map.CellStates == kCellCount);
-  std::memcpy(p, map.CellStates, kCellCount);  // Map is [x][y] bytes, the file's order
+  assert(map.CellStates.Bytes() == kCellCount);       // the file holds the 68 x 68 grid
+  std::memcpy(p, map.CellStates.Data(), kCellCount);  // Map is [x][y] bytes, the file's order
   p += kCellCount;
   EncodeRecords(map, p);
 }
 
 LoadResult DecodeMapImage(std::span<const uint8_t> image, GridMap& map) {
+  assert(map.Width() == MapSize && map.Height() == MapSize);
   if (image.size() != kMapFileSize) return LoadResult::WrongSize;
   const uint8_t* cells = image.data() + kMapImageOffset;
   for (int x = 0; x < MapSize; ++x) {

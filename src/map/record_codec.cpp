@@ -19,27 +19,25 @@ void ForEachField(Record& c, Fn&& fn) {
 }  // namespace
 
 void EncodeRecords(const GridMap& map, uint8_t* out) {
-  for (const auto& column : map.CellSlices) {
-    for (const TCellSlices& c : column) {
-      ForEachField(c, [&out](auto field) {
-        const auto v = static_cast<uint16_t>(field);
-        out[0] = static_cast<uint8_t>(v & 0xFFu);
-        out[1] = static_cast<uint8_t>(v >> 8);
-        out += 2;
-      });
-    }
+  const TCellSlices* records = map.CellSlices.Data();
+  for (std::size_t i = 0; i < map.CellSlices.Count(); ++i) {
+    ForEachField(records[i], [&out](auto field) {
+      const auto v = static_cast<uint16_t>(field);
+      out[0] = static_cast<uint8_t>(v & 0xFFu);
+      out[1] = static_cast<uint8_t>(v >> 8);
+      out += 2;
+    });
   }
 }
 
 void DecodeRecords(const uint8_t* in, GridMap& map) {
-  for (auto& column : map.CellSlices) {
-    for (TCellSlices& c : column) {
-      ForEachField(c, [&in](auto& field) {
-        const auto v = static_cast<uint16_t>(in[0] | (in[1] << 8));
-        field = static_cast<std::remove_reference_t<decltype(field)>>(v);
-        in += 2;
-      });
-    }
+  TCellSlices* records = map.CellSlices.Data();
+  for (std::size_t i = 0; i < map.CellSlices.Count(); ++i) {
+    ForEachField(records[i], [&in](auto& field) {
+      const auto v = static_cast<uint16_t>(in[0] | (in[1] << 8));
+      field = static_cast<std::remove_reference_t<decltype(field)>>(v);
+      in += 2;
+    });
   }
 }
 

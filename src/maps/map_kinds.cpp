@@ -12,10 +12,14 @@ namespace {
 constexpr int kFirst = 1;           // first interior row and column
 constexpr int kLast = MapSize - 2;  // last interior row and column (66)
 
-GridMap AllWall() {
-  GridMap map;
+GridMap AllWall(int side = MapSize) {
+  GridMap map(side, side);
   ResetMap(map);
   return map;
+}
+
+int ClampSide(int side) {
+  return std::clamp(side, 4, kMaxGridSide);
 }
 
 // Cells x0..x1 x y0..y1 (inclusive) take `state`.
@@ -41,9 +45,9 @@ int Pick(std::mt19937& rng, uint32_t count) {
   return static_cast<int>(product >> 32);
 }
 
-GridMap OpenInterior() {
-  GridMap map = AllWall();
-  FillCells(map, kFirst, kFirst, kLast, kLast, csSpace);
+GridMap OpenInterior(int side = MapSize) {
+  GridMap map = AllWall(side);
+  FillCells(map, kFirst, kFirst, side - 2, side - 2, csSpace);
   return map;
 }
 
@@ -51,6 +55,10 @@ GridMap OpenInterior() {
 
 GridMap OpenRoom() {
   return OpenInterior();
+}
+
+GridMap OpenRoom(int side) {
+  return OpenInterior(ClampSide(side));
 }
 
 GridMap SingleCell(int x, int y) {
@@ -80,10 +88,15 @@ GridMap Serpentine() {
 }
 
 GridMap Maze(uint32_t seed) {
-  constexpr int kRooms = (kLast - kFirst) / 2 + 1;  // 33 rooms per side, at 1, 3, ..., 65
-  GridMap map = AllWall();
+  return Maze(seed, MapSize);
+}
+
+GridMap Maze(uint32_t seed, int side) {
+  side = ClampSide(side);
+  const int rooms = (side - 2 - kFirst) / 2 + 1;  // 33 rooms per side, at 1, 3, ..., 65, on 68
+  GridMap map = AllWall(side);
   std::mt19937 rng(seed);
-  std::vector<bool> visited(kRooms * kRooms, false);
+  std::vector<bool> visited(static_cast<std::size_t>(rooms * rooms), false);
   std::vector<std::pair<int, int>> stack{{0, 0}};
   visited[0] = true;
   map.CellStates[kFirst][kFirst] = csSpace;
@@ -95,8 +108,8 @@ GridMap Maze(uint32_t seed) {
     for (const auto& [dx, dy] : kSteps) {
       const int nx = rx + dx;
       const int ny = ry + dy;
-      if (nx < 0 || ny < 0 || nx >= kRooms || ny >= kRooms) continue;
-      if (visited[static_cast<std::size_t>(nx * kRooms + ny)]) continue;
+      if (nx < 0 || ny < 0 || nx >= rooms || ny >= rooms) continue;
+      if (visited[static_cast<std::size_t>(nx * rooms + ny)]) continue;
       open[static_cast<std::size_t>(count++)] = {nx, ny};
     }
     if (count == 0) {
@@ -104,7 +117,7 @@ GridMap Maze(uint32_t seed) {
       continue;
     }
     const auto [nx, ny] = open[static_cast<std::size_t>(Pick(rng, static_cast<uint32_t>(count)))];
-    visited[static_cast<std::size_t>(nx * kRooms + ny)] = true;
+    visited[static_cast<std::size_t>(nx * rooms + ny)] = true;
     // The room and the wall cell between it and the current room become free.
     map.CellStates[kFirst + 2 * nx][kFirst + 2 * ny] = csSpace;
     map.CellStates[kFirst + rx + nx][kFirst + ry + ny] = csSpace;
@@ -148,17 +161,23 @@ GridMap Spiral() {
 }
 
 GridMap PillarField(int length, int spacing) {
+  return PillarField(length, spacing, MapSize);
+}
+
+GridMap PillarField(int length, int spacing, int side) {
+  side = ClampSide(side);
   length = std::clamp(length, 1, 30);
   spacing = std::clamp(spacing, 2, 33);
-  GridMap map = OpenInterior();
+  GridMap map = OpenInterior(side);
+  const int last = side - 2;
   // Pillars keep one free row or column between them and any pillar of a neighbouring side.
   const int from = kFirst + length + 1;
-  const int to = kLast - length - 1;
+  const int to = last - length - 1;
   for (int p = from; p <= to; p += spacing) {
     FillCells(map, p, kFirst, p, kFirst + length - 1, csWall);  // hanging from the top
-    FillCells(map, p, kLast - length + 1, p, kLast, csWall);    // standing on the bottom
+    FillCells(map, p, last - length + 1, p, last, csWall);      // standing on the bottom
     FillCells(map, kFirst, p, kFirst + length - 1, p, csWall);  // from the west side
-    FillCells(map, kLast - length + 1, p, kLast, p, csWall);    // from the east side
+    FillCells(map, last - length + 1, p, last, p, csWall);      // from the east side
   }
   return map;
 }

@@ -14,6 +14,8 @@ namespace contournav::maps {
 
 // The whole interior 1..66 x 1..66 free: the longest plain contour (264 edges), no convex corner.
 GridMap OpenRoom();
+// The same on a side x side grid. [Limit: side in 4..kMaxGridSide]
+GridMap OpenRoom(int side);
 
 // One free cell at (x, y). The largest wall flood: 4623 wall cells. [Limit: x, y in 1..66]
 GridMap SingleCell(int x, int y);
@@ -32,6 +34,8 @@ GridMap Serpentine();
 // joined by a random spanning tree (iterative depth-first carving seeded with `seed`). Row and
 // column 66 stay wall. The free area is a tree, so every wall touches the ring.
 GridMap Maze(uint32_t seed);
+// The same on a side x side grid (rooms at the odd cells up to side - 3).
+GridMap Maze(uint32_t seed, int side);
 
 // A one-cell corridor wound as a square spiral from (1, 1) clockwise towards the centre; the
 // walls between its turns form one spiral wall hanging from the west ring at (1, 2).
@@ -42,5 +46,7 @@ GridMap Spiral();
 // has two convex corners whose fans open onto the large free middle, so almost every fan covers a
 // whole quadrant of the map. [Limit: length in 1..30, spacing in 2..33]
 GridMap PillarField(int length = 1, int spacing = 2);
+// The same on a side x side grid: pillars along the whole ring.
+GridMap PillarField(int length, int spacing, int side);
 
 }  // namespace contournav::maps

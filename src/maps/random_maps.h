@@ -13,9 +13,12 @@ namespace contournav::maps {
 // become free, and the wall cells of every crosswise 2 x 2 block become free. Never all walls.
 // The map holds no marks and its records are not computed.
 GridMap RandomSimplyConnectedMap(std::mt19937& rng, int stamps, int maxBrush = 6);
+// The same on a grid of width x height cells. [Limit: 4 <= width, height <= kMaxGridSide]
+GridMap RandomSimplyConnectedMap(std::mt19937& rng, int stamps, int maxBrush, int32_t width,
+                                 int32_t height);
 
-// Makes the map pass the connectivity check as described above (adds a free cell at (33, 33)
-// when it has none). Returns the number of repair rounds.
+// Makes the map pass the connectivity check as described above (adds a free cell at (W/2 - 1,
+// H/2 - 1), (33, 33) on 68 x 68, when it has none). Returns the number of repair rounds.
 int RepairToSimplyConnected(GridMap& map);
 
 }  // namespace contournav::maps

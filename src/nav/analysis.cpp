@@ -54,7 +54,7 @@ PlaceAnalysis AnalysePlace(const GridMap& map, int32_t px, int32_t py) {
   a.Place = {px, py};
   const int32_t cx = px / CellPx;
   const int32_t cy = py / CellPx;
-  if (InGrid(cx, cy)) CollectSliceEnds(map.CellSlices[cx][cy], px, py, cx, cy, a);
+  if (InGrid(map, cx, cy)) CollectSliceEnds(map.CellSlices[cx][cy], px, py, cx, cy, a);
 
   const TProbeResult r = ProbePlace(map, px, py);
   if (r.Angle == -1) return a;

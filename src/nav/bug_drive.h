@@ -85,6 +85,7 @@ inline BugResult DriveWith(const GridMap& map, W w, Pixel start, std::vector<Bug
   int32_t steps = 0;
   int32_t hits = 0;
   int32_t diagonals = 0;
+  const int32_t limit = w.StepLimit();
   Pixel p = start;
   auto keep = [&](const D& d) {
     if constexpr (kKeepsNotes<D>) out->push_back(d);
@@ -102,7 +103,7 @@ inline BugResult DriveWith(const GridMap& map, W w, Pixel start, std::vector<Bug
     hits += d.Kind == BugStepKind::Hit;
     diagonals += StepX(d) != 0 && StepY(d) != 0;
     p = After(p, d);
-    if (++steps == W::kStepLimit) {
+    if (++steps == limit) {
       keep(DecisionAt<D>(p, BugStepKind::GaveUp, -1));
       r.Outcome = RouteOutcome::GaveUp;
       break;
@@ -112,15 +113,15 @@ inline BugResult DriveWith(const GridMap& map, W w, Pixel start, std::vector<Bug
       const int32_t lap = loop.Step(w, p);
       if (lap == 0) continue;
       const int32_t mu = LoopStart(fresh, start, lap);
-      r.Loop = LoopReport{mu, lap, (W::kStepLimit - mu) / lap};
+      r.Loop = LoopReport{mu, lap, (limit - mu) / lap};
       if constexpr (kKeepsNotes<D>) continue;
       // Every whole lap left before the limit repeats the same steps: skip them.
-      const int32_t laps = (W::kStepLimit - steps) / lap;
+      const int32_t laps = (limit - steps) / lap;
       const LapCounts counts = CountLap(w, p, lap);
       diagonals += laps * counts.Diagonals;
       hits += laps * counts.Hits;
       steps += laps * lap;
-      if (steps == W::kStepLimit) {
+      if (steps == limit) {
         r.Outcome = RouteOutcome::GaveUp;
         break;
       }

@@ -43,6 +43,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <type_traits>
+#include <vector>
 
 #include "map/grid_map.h"
 #include "nav/bug_walk.h"
@@ -162,15 +163,19 @@ struct MLine {
 enum class Hand : int8_t { Left = 1, Right = -1 };
 
 // The walls of the grid's cells with a ring of walls round it, so that the cell of every pixel
-// next to a map pixel is found without a bounds test: Free[cx + 1][cy + 1] is 1 when cell (cx, cy)
-// is free, 0 for a wall and for the ring. Built once per walk (68 x 68 cells).
+// next to a map pixel is found without a bounds test: Free[(cx + 1) * Side + cy + 1] is 1 when
+// cell (cx, cy) is free, 0 for a wall and for the ring. Built once per walk (a byte a cell). It
+// also carries the walks' step limits on its map.
 struct WallRing {
-  static constexpr int kSide = MapSize + 2;
-  uint8_t Free[kSide][kSide] = {};
   explicit WallRing(const GridMap& map);
-  // StepMayEnter(map, px, py). [Limit: px, py in -1..kMapPx]
+  int32_t Side;               // the grid's height plus the ring's two rows
+  std::vector<uint8_t> Free;  // (width + 2) columns of Side cells
+  int32_t RouteLimit;         // RouteStepLimit(map): Bug0's
+  int32_t BugLimit;           // BugStepLimit(map): Bug1's and Bug2's
+  // StepMayEnter(map, px, py). [Limit: px in -1..PixelWidth(), py in -1..PixelHeight()]
   bool MayEnter(int32_t px, int32_t py) const {
-    return Free[(px + CellPx) / CellPx][(py + CellPx) / CellPx] != 0;
+    return Free[static_cast<std::size_t>((px + CellPx) / CellPx * Side + (py + CellPx) / CellPx)] !=
+           0;
   }
 };
 

@@ -10,9 +10,14 @@ namespace contournav {
 using bug_rules::Pixel;
 namespace bug_rules {
 
-WallRing::WallRing(const GridMap& map) {
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) Free[x + 1][y + 1] = map.CellStates[x][y] != csWall;
+WallRing::WallRing(const GridMap& map)
+    : Side(map.Height() + 2),
+      Free(static_cast<std::size_t>(map.Width() + 2) * static_cast<std::size_t>(Side)),
+      RouteLimit(RouteStepLimit(map)),
+      BugLimit(BugStepLimit(map)) {
+  for (int x = 0; x < map.Width(); ++x) {
+    uint8_t* column = Free.data() + static_cast<std::size_t>((x + 1) * Side + 1);
+    for (int y = 0; y < map.Height(); ++y) column[y] = map.CellStates[x][y] != csWall;
   }
 }
 
@@ -20,13 +25,13 @@ int32_t LapLength(const WallRing& walls, Pixel h, int first) {
   Pixel p = Neighbour(h, first);
   Lap lap{p};
   int heading = first;
-  for (int32_t steps = 0; steps < kBugStepLimit; ++steps) {
+  for (int32_t steps = 0; steps < walls.BugLimit; ++steps) {
     const int k = FollowStep(walls, p, heading, Hand::Left);
     if (k < 0 || lap.Closes(p, k)) return steps;
     p = Neighbour(p, k);
     heading = k;
   }
-  return kBugStepLimit;
+  return walls.BugLimit;
 }
 
 int32_t MLineCrossings(const GridMap& map, const MLine& line) {

@@ -41,7 +41,12 @@ namespace contournav {
 // Bug1 and Bug2 are complete: on a map move mode accepts they arrive, within their bounds, which on
 // this grid can pass the walk's limit by far (a serpentine's wall is some 35000 steps round). They
 // are cut only at this far larger limit, so that every walk stays bounded; Bug0 keeps the walk's.
-inline constexpr int32_t kBugStepLimit = 1 << 22;
+inline constexpr int32_t kBugStepLimit = 1 << 22;  // on the 68 x 68 grid
+
+// Bug1's and Bug2's limit on `map`: kBugStepLimit times StepLimitScale (route.h), as the walk's.
+inline int32_t BugStepLimit(const GridMap& map) {
+  return kBugStepLimit * StepLimitScale(map);
+}
 
 // What is walked: ContourNav's walk (WalkRoute) or one of its rivals (WalkBug).
 enum class Walker : uint8_t { Contour, Bug0, Bug1, Bug2 };

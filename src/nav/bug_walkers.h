@@ -26,9 +26,9 @@ struct Bug0State {
 class Bug0Walker {
  public:
   static constexpr bool kMayLoop = true;
-  static constexpr int32_t kStepLimit = kRouteStepLimit;
   Bug0Walker(const WallRing& walls, Pixel start, Pixel target)
       : walls_(&walls), target_(target), origin_(start) {}
+  int32_t StepLimit() const { return walls_->RouteLimit; }
   template <typename D>
   D Decide(Pixel p);
   Bug0State State(Pixel p) const {
@@ -53,9 +53,9 @@ class Bug0Walker {
 class Bug1Walker {
  public:
   static constexpr bool kMayLoop = false;
-  static constexpr int32_t kStepLimit = kBugStepLimit;
   Bug1Walker(const GridMap& map, const WallRing& walls, Pixel start, Pixel target)
       : map_(&map), walls_(&walls), start_(start), target_(target), origin_(start) {}
+  int32_t StepLimit() const { return walls_->BugLimit; }
   template <typename D>
   D Decide(Pixel p);
   void FillBound(BugResult& result) const;
@@ -96,9 +96,9 @@ class Bug1Walker {
 class Bug2Walker {
  public:
   static constexpr bool kMayLoop = false;
-  static constexpr int32_t kStepLimit = kBugStepLimit;
   Bug2Walker(const GridMap& map, const WallRing& walls, Pixel start, Pixel target)
       : map_(&map), walls_(&walls), line_{start, target} {}
+  int32_t StepLimit() const { return walls_->BugLimit; }
   template <typename D>
   D Decide(Pixel p);
   void FillBound(BugResult& result) const;

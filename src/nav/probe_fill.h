@@ -34,7 +34,7 @@ template <ProbeFill kFill>
 inline void Fill(const GridMap& map, int32_t px, int32_t py, TProbeResult& r) {
   const int32_t cx = px / CellPx;  // truncates toward zero: -7..-1 fall in cell 0
   const int32_t cy = py / CellPx;
-  if (!InGrid(cx, cy)) return SetNothingSeen(r);
+  if (!InGrid(map, cx, cy)) return SetNothingSeen(r);
   const TCellSlices& c = map.CellSlices[cx][cy];
   int32_t count = 0;
   int32_t nearestDist = 0;

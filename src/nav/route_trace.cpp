@@ -55,7 +55,7 @@ void TraceRecorder::OnLoop(const RouteLoop& loop) {
     if (p != q) break;
     --start;
   }
-  t.loop_ = LoopReport{start, loop.Length, (kRouteStepLimit - start) / loop.Length};
+  t.loop_ = LoopReport{start, loop.Length, (limit_ - start) / loop.Length};
 }
 
 RouteTrace TraceRecorder::Finish(const RouteResult& result) {
@@ -100,7 +100,7 @@ int32_t KindRunStart(const RouteTrace& trace, int32_t n, int direction) {
 }
 
 RouteTrace RecordRoute(const GridMap& map, int32_t px, int32_t py) {
-  TraceRecorder recorder;
+  TraceRecorder recorder(RouteStepLimit(map));
   const RouteResult result = WalkRoute(map, px, py, recorder);
   return recorder.Finish(result);
 }

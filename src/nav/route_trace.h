@@ -94,7 +94,8 @@ class RouteTrace {
 // The walk's visitor that records a trace; call Finish with the walk's result.
 class TraceRecorder {
  public:
-  TraceRecorder() = default;
+  // `limit`: the walk's step limit (RouteStepLimit of its map).
+  explicit TraceRecorder(int32_t limit = kRouteStepLimit) : limit_(limit) {}
   // Inline: called once per step of the walk.
   void OnDecision(const RouteDecision& d) {
     if (trace_.kept_.empty()) trace_.start_ = {d.X, d.Y};
@@ -105,6 +106,7 @@ class TraceRecorder {
 
  private:
   RouteTrace trace_;
+  int32_t limit_;
 };
 
 // Walks from map pixel (px, py) toward the map's target (WalkRoute, laps skipped) and records it.

@@ -15,74 +15,83 @@ namespace {
 // shifted one bit left and right), and what it reaches among the free pixels not reached before
 // is the next level. Only the words near the frontier are touched, so a level costs about the
 // frontier's length in words, not the map's size.
-constexpr int32_t kWords = (kMapPx + 63) / 64;  // words a row
 using Word = uint64_t;
-using Row = std::array<Word, kWords>;
 
 // Rows of bits with an empty row above the first and below the last, and for each row the range
-// of words that may be non-zero.
-struct BitRows {
-  std::vector<Row> Rows = std::vector<Row>(kMapPx + 2, Row{});
-  std::vector<int32_t> FirstWords =
-      std::vector<int32_t>(kMapPx + 2, kWords);                           // first word, or kWords
-  std::vector<int32_t> LastWords = std::vector<int32_t>(kMapPx + 2, -1);  // last word, or -1
+// of words that may be non-zero. Words() words a row.
+class BitRows {
+ public:
+  explicit BitRows(const GridMap& map)
+      : words_((map.PixelWidth() + 63) / 64),
+        bits_(static_cast<std::size_t>(words_) * static_cast<std::size_t>(map.PixelHeight() + 2)),
+        firstWords_(static_cast<std::size_t>(map.PixelHeight() + 2), words_),
+        lastWords_(static_cast<std::size_t>(map.PixelHeight() + 2), -1) {}
 
-  Row& At(int32_t y) { return Rows[static_cast<std::size_t>(y + 1)]; }
-  int32_t& First(int32_t y) { return FirstWords[static_cast<std::size_t>(y + 1)]; }
-  int32_t& Last(int32_t y) { return LastWords[static_cast<std::size_t>(y + 1)]; }
+  int32_t Words() const { return words_; }
+  Word* At(int32_t y) { return bits_.data() + static_cast<std::ptrdiff_t>(y + 1) * words_; }
+  int32_t& First(int32_t y) { return firstWords_[static_cast<std::size_t>(y + 1)]; }  // or Words()
+  int32_t& Last(int32_t y) { return lastWords_[static_cast<std::size_t>(y + 1)]; }    // or -1
   void Mark(int32_t y, int32_t w) {
     First(y) = std::min(First(y), w);
     Last(y) = std::max(Last(y), w);
   }
   void ClearRow(int32_t y) {
-    Row& row = At(y);
-    for (int32_t w = First(y); w <= Last(y); ++w) row[static_cast<std::size_t>(w)] = 0;
-    First(y) = kWords;
+    Word* row = At(y);
+    for (int32_t w = First(y); w <= Last(y); ++w) row[w] = 0;
+    First(y) = words_;
     Last(y) = -1;
   }
+
+ private:
+  int32_t words_;
+  std::vector<Word> bits_;
+  std::vector<int32_t> firstWords_;
+  std::vector<int32_t> lastWords_;
 };
 
 // The free pixels of the map, row by row: a free cell is eight set bits.
 void SetFreePixels(const GridMap& map, BitRows& open) {
-  for (int32_t y = 0; y < kMapPx; ++y) {
-    Row& row = open.At(y);
-    for (int32_t cx = 0; cx < MapSize; ++cx) {
+  for (int32_t y = 0; y < map.PixelHeight(); ++y) {
+    Word* row = open.At(y);
+    for (int32_t cx = 0; cx < map.Width(); ++cx) {
       if (map.CellStates[cx][y / CellPx] == csWall) continue;
-      row[static_cast<std::size_t>(cx / 8)] |= Word{0xFF} << (cx % 8 * 8);
+      row[cx / 8] |= Word{0xFF} << (cx % 8 * 8);
     }
   }
 }
 
 // Grows row y of `frontier` by one pixel in every direction into `next`, keeping only pixels of
-// `open`, which loses them; every pixel reached gets `level` in `steps`. Returns whether any was.
+// `open`, which loses them; every pixel reached gets `level` in `steps`, rows of `width` pixels.
+// `column` holds Words() + 2 words. Returns whether any pixel was reached.
 bool GrowRow(BitRows& frontier, BitRows& open, BitRows& next, int32_t y, int32_t level,
-             std::vector<int32_t>& steps) {
+             std::vector<int32_t>& steps, int32_t width, Word* column) {
+  const int32_t words = frontier.Words();
   const int32_t from =
       std::max(0, std::min({frontier.First(y - 1), frontier.First(y), frontier.First(y + 1)}) - 1);
   const int32_t to = std::min(
-      kWords - 1, std::max({frontier.Last(y - 1), frontier.Last(y), frontier.Last(y + 1)}) + 1);
+      words - 1, std::max({frontier.Last(y - 1), frontier.Last(y), frontier.Last(y + 1)}) + 1);
   if (from > to) return false;
   // The three rows ORed, words from..to at column[from + 1..to + 1], with a zero word on either
   // side. (Not zeroed whole: that costs more than the rest of a short row.)
-  Word column[kWords + 2];
-  column[static_cast<std::size_t>(from)] = 0;
-  column[static_cast<std::size_t>(to) + 2] = 0;
-  for (int32_t w = from; w <= to; ++w) {
-    const auto k = static_cast<std::size_t>(w);
-    column[k + 1] = frontier.At(y - 1)[k] | frontier.At(y)[k] | frontier.At(y + 1)[k];
-  }
+  column[from] = 0;
+  column[to + 2] = 0;
+  const Word* above = frontier.At(y - 1);
+  const Word* on = frontier.At(y);
+  const Word* below = frontier.At(y + 1);
+  for (int32_t w = from; w <= to; ++w) column[w + 1] = above[w] | on[w] | below[w];
+  Word* openRow = open.At(y);
+  Word* nextRow = next.At(y);
   bool reached = false;
   for (int32_t w = from; w <= to; ++w) {
-    const auto k = static_cast<std::size_t>(w);
-    const Word c = column[k + 1];
-    Word grown = c | c << 1 | c >> 1 | column[k] >> 63 | column[k + 2] << 63;
-    grown &= open.At(y)[k];
+    const Word c = column[w + 1];
+    Word grown = c | c << 1 | c >> 1 | column[w] >> 63 | column[w + 2] << 63;
+    grown &= openRow[w];
     if (grown == 0) continue;
-    open.At(y)[k] &= ~grown;
-    next.At(y)[k] = grown;
+    openRow[w] &= ~grown;
+    nextRow[w] = grown;
     next.Mark(y, w);
     reached = true;
-    int32_t* row = steps.data() + PixelIndex(w * 64, y);
+    int32_t* row = steps.data() + static_cast<std::ptrdiff_t>(y) * width + w * 64;
     for (Word bits = grown; bits != 0; bits &= bits - 1) row[std::countr_zero(bits)] = level;
   }
   return reached;
@@ -91,31 +100,34 @@ bool GrowRow(BitRows& frontier, BitRows& open, BitRows& next, int32_t y, int32_t
 }  // namespace
 
 std::vector<int32_t> ShortestStepsToArrival(const GridMap& map, int32_t tx, int32_t ty) {
-  std::vector<int32_t> steps(kPixelCount, kNoRoute);
-  BitRows open;
+  const int32_t width = map.PixelWidth();
+  const int32_t height = map.PixelHeight();
+  std::vector<int32_t> steps(PixelCount(map), kNoRoute);
+  BitRows open(map);
   SetFreePixels(map, open);
-  BitRows frontier;
-  BitRows next;
-  int32_t top = kMapPx;  // the rows the frontier spans
+  BitRows frontier(map);
+  BitRows next(map);
+  std::vector<Word> column(static_cast<std::size_t>(open.Words()) + 2);
+  int32_t top = height;  // the rows the frontier spans
   int32_t bottom = -1;
-  for (int32_t y = std::max(0, ty - 7); y <= std::min(kMapPx - 1, ty + 7); ++y) {
-    for (int32_t x = std::max(0, tx - 7); x <= std::min(kMapPx - 1, tx + 7); ++x) {
-      const auto k = static_cast<std::size_t>(x / 64);
+  for (int32_t y = std::max(0, ty - 7); y <= std::min(height - 1, ty + 7); ++y) {
+    for (int32_t x = std::max(0, tx - 7); x <= std::min(width - 1, tx + 7); ++x) {
+      const int32_t k = x / 64;
       const Word bit = Word{1} << (x % 64);
       if ((open.At(y)[k] & bit) == 0) continue;
       open.At(y)[k] &= ~bit;
       frontier.At(y)[k] |= bit;
-      frontier.Mark(y, x / 64);
-      steps[PixelIndex(x, y)] = 0;
+      frontier.Mark(y, k);
+      steps[PixelIndex(map, x, y)] = 0;
       top = std::min(top, y);
       bottom = std::max(bottom, y);
     }
   }
   for (int32_t level = 1; top <= bottom; ++level) {
-    int32_t nextTop = kMapPx;
+    int32_t nextTop = height;
     int32_t nextBottom = -1;
-    for (int32_t y = std::max(0, top - 1); y <= std::min(kMapPx - 1, bottom + 1); ++y) {
-      if (!GrowRow(frontier, open, next, y, level, steps)) continue;
+    for (int32_t y = std::max(0, top - 1); y <= std::min(height - 1, bottom + 1); ++y) {
+      if (!GrowRow(frontier, open, next, y, level, steps, width, column.data())) continue;
       nextTop = std::min(nextTop, y);
       nextBottom = std::max(nextBottom, y);
     }
@@ -145,7 +157,7 @@ ShortestRoute ShortestRouteDownhill(const GridMap& map, const std::vector<int32_
     return route;
   }
   const auto stepsAt = [&](int32_t px, int32_t py) {
-    return StepMayEnter(map, px, py) ? field[PixelIndex(px, py)] : kNoRoute;
+    return StepMayEnter(map, px, py) ? field[PixelIndex(map, px, py)] : kNoRoute;
   };
   // The first neighbour (in Dir8 order) whose steps to arrival are `steps`, or -1.
   const auto neighbourAt = [&](TracePoint p, int32_t steps) {

@@ -11,7 +11,8 @@
 // arrival. Between free pixels a move is allowed both ways, so that is also the forward distance.
 // A route from a start then goes downhill: each step to the first neighbour (in Dir8 order) one
 // step closer. Cost: every free pixel is queued once and looks at its eight neighbours, about
-// 2.3 million tests on the largest free area (66 x 66 cells); 1.2 MB for the distances.
+// 2.3 million tests on the largest free area of the 68 x 68 grid (66 x 66 cells); 4 bytes a map
+// pixel for the distances (1.2 MB there).
 #pragma once
 
 #include <cstddef>
@@ -26,7 +27,16 @@ namespace contournav {
 // No route arrives from this place.
 inline constexpr int32_t kNoRoute = -1;
 
-// Map pixels, and the index of map pixel (px, py) in a field of them: rows of kMapPx pixels.
+// A map's pixels, and the index of map pixel (px, py) in a field of them: rows of PixelWidth()
+// pixels.
+inline std::size_t PixelCount(const GridMap& map) {
+  return static_cast<std::size_t>(map.PixelWidth()) * static_cast<std::size_t>(map.PixelHeight());
+}
+inline std::size_t PixelIndex(const GridMap& map, int32_t px, int32_t py) {
+  return static_cast<std::size_t>(py) * static_cast<std::size_t>(map.PixelWidth()) +
+         static_cast<std::size_t>(px);
+}
+// The same on the 68 x 68 grid: rows of kMapPx pixels.
 inline constexpr std::size_t kPixelCount = std::size_t{kMapPx} * std::size_t{kMapPx};
 constexpr std::size_t PixelIndex(int32_t px, int32_t py) {
   return static_cast<std::size_t>(py) * std::size_t{kMapPx} + static_cast<std::size_t>(px);
@@ -38,15 +48,14 @@ constexpr bool InArrivalBox(int64_t px, int64_t py, int64_t tx, int64_t ty) {
 }
 
 // The walk's rule for a step: it may enter map pixel (px, py) when the pixel lies on the map
-// (0..543 on both axes) and its cell is free.
+// (0..543 on both axes on the 68 x 68 grid) and its cell is free.
 inline bool StepMayEnter(const GridMap& map, int32_t px, int32_t py) {
-  return px >= 0 && py >= 0 && px < kMapPx && py < kMapPx &&
-         map.CellStates[px / CellPx][py / CellPx] != csWall;
+  return InPixels(map, px, py) && map.CellStates[px / CellPx][py / CellPx] != csWall;
 }
 
-// For every map pixel (at PixelIndex): the fewest steps from it to a free pixel of the arrival box
-// of (tx, ty), entering only free pixels; 0 for the free pixels of the box, kNoRoute for wall
-// pixels and for free pixels from which no route arrives.
+// For every map pixel (at PixelIndex(map, ...)): the fewest steps from it to a free pixel of the
+// arrival box of (tx, ty), entering only free pixels; 0 for the free pixels of the box, kNoRoute
+// for wall pixels and for free pixels from which no route arrives.
 std::vector<int32_t> ShortestStepsToArrival(const GridMap& map, int32_t tx, int32_t ty);
 
 // A shortest route from a start to the map's target.

@@ -16,13 +16,14 @@ void Flood(GridMap& map, int32_t x, int32_t y, uint8_t from, uint8_t to) {
   struct CellRef {
     int16_t X, Y;
   };
-  const int32_t width = map.Width(), height = map.Height();
-  std::vector<CellRef> stack(2 * static_cast<std::size_t>(width) *
-                             static_cast<std::size_t>(height));
-  std::size_t top = 0;
-  stack[top++] = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
-  while (top > 0) {
-    const CellRef c = stack[--top];
+  // Read once: the byte stores below could alias the grid's own fields.
+  const int32_t width = map.Width();
+  const int32_t height = map.Height();
+  std::vector<CellRef> stack;
+  stack.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
+  while (!stack.empty()) {
+    const CellRef c = stack.back();
+    stack.pop_back();
     uint8_t* column = map.CellStates[c.X];
     if (column[c.Y] != from) continue;
     int y0 = c.Y, y1 = c.Y;
@@ -34,8 +35,7 @@ void Flood(GridMap& map, int32_t x, int32_t y, uint8_t from, uint8_t to) {
       const uint8_t* next = map.CellStates[nx];
       for (int cy = y0; cy <= y1; ++cy) {
         if (next[cy] != from || (cy > y0 && next[cy - 1] == from)) continue;
-        assert(top < stack.size());
-        stack[top++] = {static_cast<int16_t>(nx), static_cast<int16_t>(cy)};
+        stack.push_back({static_cast<int16_t>(nx), static_cast<int16_t>(cy)});
       }
     }
   }

@@ -375,7 +375,7 @@ void ResolveDirection(GridMap& map, Runs&& runs, const std::vector<CornerFan>& f
 
 void CastCornerFans(GridMap& map, const std::vector<CornerFan>& fans) {
   if (fans.empty()) return;
-  if (!KeyRuleHolds(fans)) {
+  if (map.Width() > kMaxSide || map.Height() > kMaxSide || !KeyRuleHolds(fans)) {
     for (const CornerFan& f : fans)
       CastCornerSlice(map, f.X, f.Y, f.WallX, f.WallY, f.Angle, f.Kind);
     return;

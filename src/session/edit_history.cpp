@@ -1,5 +1,6 @@
 #include "session/edit_history.h"
 
+#include <cassert>
 #include <cstring>
 #include <utility>
 
@@ -24,7 +25,8 @@ std::unique_ptr<EditHistory::Records> EditHistory::CopyRecords(const GridMap& ma
     records = std::move(spare_.back());
     spare_.pop_back();
   }
-  std::memcpy(records.get(), map.CellSlices, sizeof map.CellSlices);
+  assert(map.CellSlices.Bytes() == sizeof(Records));
+  std::memcpy(records->CellSlices, map.CellSlices.Data(), sizeof(Records));
   return records;
 }
 
@@ -35,7 +37,8 @@ void EditHistory::Recycle(Snapshot& step) {
 
 EditHistory::Snapshot EditHistory::Take(const GridMap& map, bool withRecords) {
   Snapshot s;
-  std::memcpy(s.CellStates, map.CellStates, sizeof s.CellStates);
+  assert(map.CellStates.Bytes() == sizeof s.CellStates);
+  std::memcpy(s.CellStates, map.CellStates.Data(), sizeof s.CellStates);
   s.TargetX = map.TargetX;
   s.TargetY = map.TargetY;
   if (withRecords) s.CellSlices = CopyRecords(map);
@@ -44,9 +47,9 @@ EditHistory::Snapshot EditHistory::Take(const GridMap& map, bool withRecords) {
 
 bool EditHistory::Same(const Snapshot& before, const GridMap& map) {
   return before.TargetX == map.TargetX && before.TargetY == map.TargetY &&
-         std::memcmp(before.CellStates, map.CellStates, sizeof map.CellStates) == 0 &&
+         std::memcmp(before.CellStates, map.CellStates.Data(), sizeof before.CellStates) == 0 &&
          (!before.CellSlices ||
-          std::memcmp(before.CellSlices.get(), map.CellSlices, sizeof map.CellSlices) == 0);
+          std::memcmp(before.CellSlices->CellSlices, map.CellSlices.Data(), sizeof(Records)) == 0);
 }
 
 void EditHistory::Record(Snapshot before, const GridMap& after) {
@@ -71,12 +74,13 @@ void EditHistory::KeepRecords(const GridMap& map) {
 
 void EditHistory::Swap(Snapshot& step, GridMap& map) {
   uint8_t cells[MapSize][MapSize];
-  SwapThrough(step.CellStates, map.CellStates, cells, sizeof cells);
+  SwapThrough(step.CellStates, map.CellStates.Data(), cells, sizeof cells);
   std::swap(step.TargetX, map.TargetX);
   std::swap(step.TargetY, map.TargetY);
   if (step.CellSlices) {
     if (!scratch_) scratch_ = std::unique_ptr<Records>(new Records);
-    SwapThrough(step.CellSlices.get(), map.CellSlices, scratch_.get(), sizeof map.CellSlices);
+    SwapThrough(step.CellSlices->CellSlices, map.CellSlices.Data(), scratch_.get(),
+                sizeof(Records));
   }
 }
 

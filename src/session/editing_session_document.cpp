@@ -19,7 +19,7 @@ namespace {
 // A map of walls only as a new window has it: every record field 0 (ResetMap then empties the
 // slots), no target, no contour, no marks.
 void MakeBlankMap(GridMap& map) {
-  std::memset(map.CellSlices, 0, sizeof map.CellSlices);
+  std::memset(map.CellSlices.Data(), 0, map.CellSlices.Bytes());
   ResetMap(map);
   map.ContourLength = 0;
   map.MarksPending = false;
@@ -117,8 +117,8 @@ void EditingSession::TakeFileContent(const GridMap& map) {
     // What a map file holds; the contour length and the marks are no part of it.
     target.TargetX = map.TargetX;
     target.TargetY = map.TargetY;
-    std::memcpy(target.CellStates, map.CellStates, sizeof target.CellStates);
-    std::memcpy(target.CellSlices, map.CellSlices, sizeof target.CellSlices);
+    target.CellStates = map.CellStates;
+    target.CellSlices = map.CellSlices;
     return true;
   });
 }

@@ -1,22 +1,19 @@
 #include "session/session_picture.h"
 
-#include <cstring>
-
 #include "canvas/map_render.h"
 #include "session/client_area.h"
 
 namespace contournav {
 
 struct SessionPicture::PaintedMap {
-  uint8_t CellStates[MapSize][MapSize];
-  TCellSlices CellSlices[MapSize][MapSize];
-  int32_t TargetX;
-  int32_t TargetY;
+  CellGrid<uint8_t> CellStates{MapSize, MapSize};
+  CellGrid<TCellSlices> CellSlices{MapSize, MapSize};
+  int32_t TargetX = -1;
+  int32_t TargetY = -1;
 
   bool Same(const GridMap& map) const {
-    return TargetX == map.TargetX && TargetY == map.TargetY &&
-           std::memcmp(CellStates, map.CellStates, sizeof CellStates) == 0 &&
-           std::memcmp(CellSlices, map.CellSlices, sizeof CellSlices) == 0;
+    return TargetX == map.TargetX && TargetY == map.TargetY && CellStates == map.CellStates &&
+           CellSlices == map.CellSlices;
   }
 };
 
@@ -73,8 +70,8 @@ void SessionPicture::Restore(const PixelRect& part, const GridMap& map) {
 
 void SessionPicture::KeepPainted(const GridMap& map) {
   if (!painted_) painted_ = std::make_unique<PaintedMap>();
-  std::memcpy(painted_->CellStates, map.CellStates, sizeof map.CellStates);
-  std::memcpy(painted_->CellSlices, map.CellSlices, sizeof map.CellSlices);
+  painted_->CellStates = map.CellStates;
+  painted_->CellSlices = map.CellSlices;
   painted_->TargetX = map.TargetX;
   painted_->TargetY = map.TargetY;
   paintedKept_ = true;

@@ -124,8 +124,8 @@ TEST(MapImportTest, BadInputIsRefusedAndTheMapKept) {
     const ImportResult r = ImportMovingAiMap(c.Text, c.Options, *map);
     EXPECT_EQ(r.Error, c.Error);
     EXPECT_NE(ImportFailureText(r).find(c.Message), std::string::npos) << ImportFailureText(r);
-    EXPECT_EQ(std::memcmp(map->CellStates, before->CellStates, sizeof map->CellStates), 0);
-    EXPECT_EQ(std::memcmp(map->CellSlices, before->CellSlices, sizeof map->CellSlices), 0);
+    EXPECT_EQ(map->CellStates, before->CellStates);
+    EXPECT_EQ(map->CellSlices, before->CellSlices);
     EXPECT_EQ(map->TargetX, before->TargetX);
     EXPECT_EQ(map->ContourLength, before->ContourLength);
   }

@@ -143,12 +143,8 @@ TEST(FuzzInvariantsTest, ResetSessionRestoresTheStateOfANewWindow) {
   EXPECT_EQ(session.AnalyzeMode(), fresh.AnalyzeMode());
   EXPECT_EQ(session.ShowSlices(), fresh.ShowSlices());
   EXPECT_EQ(session.ShowReport(), fresh.ShowReport());
-  EXPECT_EQ(
-      std::memcmp(session.Map().CellStates, fresh.Map().CellStates, sizeof fresh.Map().CellStates),
-      0);
-  EXPECT_EQ(
-      std::memcmp(session.Map().CellSlices, fresh.Map().CellSlices, sizeof fresh.Map().CellSlices),
-      0);
+  EXPECT_EQ(session.Map().CellStates, fresh.Map().CellStates);
+  EXPECT_EQ(session.Map().CellSlices, fresh.Map().CellSlices);
   EXPECT_EQ(session.Map().TargetX, -1);
   EXPECT_EQ(session.UndoSteps(), 0u);
   EXPECT_EQ(session.RedoSteps(), 0u);

@@ -100,7 +100,7 @@ TEST(ClearMarksTest, KeepsTheLowBit) {
   }
   auto unmarked = std::make_unique<GridMap>(*map);
   ClearMarks(*map);
-  EXPECT_EQ(0, std::memcmp(map->CellStates, unmarked->CellStates, sizeof map->CellStates));
+  EXPECT_EQ(map->CellStates, unmarked->CellStates);
 }
 
 TEST(FreshMapTest, StartsZeroWithoutTarget) {
@@ -115,15 +115,14 @@ TEST(FreshMapTest, StartsZeroWithoutTarget) {
 
 TEST(ResetMapTest, EmptiesSlotsAndTargetButKeepsAngles) {
   auto map = std::make_unique<GridMap>();
-  for (auto& column : map->CellSlices) {
-    for (TCellSlices& c : column) {
-      c.WallN = 3;
-      c.CornerSE = {4, 5};
-      c.WallNAngleW = 111;
-      c.CornerNWAngle = 65535;
-    }
+  for (std::size_t i = 0; i < map->CellSlices.Count(); ++i) {
+    TCellSlices& c = map->CellSlices.Data()[i];
+    c.WallN = 3;
+    c.CornerSE = {4, 5};
+    c.WallNAngleW = 111;
+    c.CornerNWAngle = 65535;
   }
-  std::memset(map->CellStates, csSpace, sizeof map->CellStates);
+  std::memset(map->CellStates.Data(), csSpace, map->CellStates.Bytes());
   map->CellStates[20][20] = csSpaceMark;
   map->TargetX = 100;
   map->TargetY = 200;

@@ -42,11 +42,11 @@ std::unique_ptr<GridMap> SampleMap(unsigned seed) {
   for (int x = 1; x < MapSize - 1; ++x) {
     for (int y = 1; y < MapSize - 1; ++y) map->CellStates[x][y] = static_cast<uint8_t>(rng() % 2);
   }
-  for (auto& column : map->CellSlices) {
-    for (TCellSlices& c : column) {
+  for (std::size_t i = 0; i < map->CellSlices.Count(); ++i) {
+    {
       uint16_t fields[24];
       for (uint16_t& f : fields) f = static_cast<uint16_t>(rng());
-      std::memcpy(&c, fields, sizeof c);
+      std::memcpy(&map->CellSlices.Data()[i], fields, sizeof(TCellSlices));
     }
   }
   map->TargetX = 321;
@@ -118,7 +118,7 @@ TEST_F(MapFileTest, RoundTripRestoresMapRecordsAndTarget) {
   loaded->MarksPending = true;
   ASSERT_EQ(LoadMapFile(*loaded, File()), LoadResult::Loaded);
   EXPECT_EQ(EncodeMapImage(*loaded), EncodeMapImage(*saved));
-  EXPECT_EQ(0, std::memcmp(loaded->CellSlices, saved->CellSlices, sizeof saved->CellSlices));
+  EXPECT_EQ(loaded->CellSlices, saved->CellSlices);
   EXPECT_EQ(loaded->ContourLength, 99);
   EXPECT_TRUE(loaded->MarksPending);
 }

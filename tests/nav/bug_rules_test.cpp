@@ -22,8 +22,8 @@ TEST(BugRulesTest, EnterableAroundIsStepMayEnterForEveryNeighbour) {
     GridMap map;
     // Map 0: every state, marks included; map 1: walls and free cells; map 2: all free.
     std::uniform_int_distribution<int> state(0, m == 0 ? 3 : 1);
-    for (auto& column : map.CellStates) {
-      for (uint8_t& cell : column) cell = static_cast<uint8_t>(m == 2 ? int{csSpace} : state(rng));
+    for (std::size_t i = 0; i < map.CellStates.Count(); ++i) {
+      map.CellStates.Data()[i] = static_cast<uint8_t>(m == 2 ? int{csSpace} : state(rng));
     }
     const bug_rules::WallRing walls(map);
     int mismatches = 0;

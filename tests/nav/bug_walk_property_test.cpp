@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -25,22 +26,28 @@ constexpr Walker kRivals[] = {Walker::Bug0, Walker::Bug1, Walker::Bug2};
 // The pixels of free cells, in x-major order.
 std::vector<RouteStart> FreePixels(const GridMap& map) {
   std::vector<RouteStart> free;
-  for (int x = 0; x < kMapPx; ++x) {
-    for (int y = 0; y < kMapPx; ++y) {
+  for (int x = 0; x < map.PixelWidth(); ++x) {
+    for (int y = 0; y < map.PixelHeight(); ++y) {
       if (StepMayEnter(map, x, y)) free.push_back({x, y});
     }
   }
   return free;
 }
 
-// The maps the properties run over: random simply connected maps and every example map, each
-// with its records computed.
+// The maps the properties run over: random simply connected maps, on the 68 x 68 grid and on
+// grids of other sizes, and every example map, each with its records computed.
 std::vector<std::unique_ptr<GridMap>> PropertyMaps() {
   std::vector<std::unique_ptr<GridMap>> all;
   std::mt19937 rng(20261219);
   for (int m = 0; m < 24; ++m) {
     auto map = std::make_unique<GridMap>(
         maps::RandomSimplyConnectedMap(rng, 40 + 15 * (m % 6), 3 + m % 5));
+    EXPECT_EQ(Precalculate(*map), Connectivity::Passes);
+    all.push_back(std::move(map));
+  }
+  for (const auto [w, h, stamps] : {std::array{5, 9, 3}, std::array{150, 40, 300},
+                                    std::array{40, 150, 300}, std::array{200, 200, 700}}) {
+    auto map = std::make_unique<GridMap>(maps::RandomSimplyConnectedMap(rng, stamps, 4, w, h));
     EXPECT_EQ(Precalculate(*map), Connectivity::Passes);
     all.push_back(std::move(map));
   }
@@ -131,7 +138,7 @@ TEST(BugWalkPropertyTest, Bug1AndBug2ArriveAndEveryWalkIsWellFormed) {
                        << target.Y << ", start " << start.X << ", " << start.Y << "\n"
                        << testing::MapToText(map));
           const BugWalk walk = RecordBugWalk(map, walker, start);
-          CheckWalk(map, walk, start, shortest[PixelIndex(start.X, start.Y)]);
+          CheckWalk(map, walk, start, shortest[PixelIndex(map, start.X, start.Y)]);
           if (walker == Walker::Bug1) CheckBug1GoesBackToL(walk, backward);
           if (walker == Walker::Bug0) continue;
           EXPECT_EQ(walk.Result.Outcome, RouteOutcome::Arrived);

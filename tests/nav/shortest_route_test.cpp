@@ -13,6 +13,7 @@
 namespace contournav {
 namespace {
 
+using testing::GridFromRows;
 using testing::LCorridor;
 using testing::MapFromRows;
 using testing::MapToText;
@@ -132,34 +133,38 @@ TEST(ShortestRouteTest, EveryPixelAsTheBruteForceOnSmallFixtures) {
       // Two areas: from the one without the target no route arrives.
       {"two areas", {"#######", "#..#..#", "#######"}, 12, 12, {{44, 12}, {28, 12}, {20, 12}}},
   };
+  // Each fixture on the 68 x 68 grid and on a grid exactly its size.
   for (const FixtureCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    GridMap map = MapFromRows(c.Rows);
-    map.TargetX = c.Tx;
-    map.TargetY = c.Ty;
-    const int limit = static_cast<int>(std::max(c.Rows.size(), c.Rows[0].size())) * CellPx;
-    const BruteForce brute(map, c.Tx, c.Ty, limit);
-    const std::vector<int32_t> field = ShortestStepsToArrival(map, c.Tx, c.Ty);
-    int mismatches = 0;
-    for (int y = 0; y < kMapPx; ++y) {
-      for (int x = 0; x < kMapPx; ++x) {
-        const int32_t expected = x < limit && y < limit ? brute.FromFree(x, y) : kNoRoute;
-        if (field[PixelIndex(x, y)] != expected && ++mismatches <= 5) {
-          ADD_FAILURE() << "pixel " << x << ", " << y << ": " << field[PixelIndex(x, y)]
-                        << " instead of " << expected << "\n"
-                        << MapToText(map);
+    for (const bool ownSize : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << c.Name << (ownSize ? " on its own grid" : ""));
+      GridMap map = ownSize ? GridFromRows(c.Rows) : MapFromRows(c.Rows);
+      map.TargetX = c.Tx;
+      map.TargetY = c.Ty;
+      const int limit = static_cast<int>(std::max(c.Rows.size(), c.Rows[0].size())) * CellPx;
+      const BruteForce brute(map, c.Tx, c.Ty, limit);
+      const std::vector<int32_t> field = ShortestStepsToArrival(map, c.Tx, c.Ty);
+      int mismatches = 0;
+      ASSERT_EQ(field.size(), PixelCount(map));
+      for (int y = 0; y < map.PixelHeight(); ++y) {
+        for (int x = 0; x < map.PixelWidth(); ++x) {
+          const int32_t expected = x < limit && y < limit ? brute.FromFree(x, y) : kNoRoute;
+          if (field[PixelIndex(map, x, y)] != expected && ++mismatches <= 5) {
+            ADD_FAILURE() << "pixel " << x << ", " << y << ": " << field[PixelIndex(map, x, y)]
+                          << " instead of " << expected << "\n"
+                          << MapToText(map);
+          }
         }
       }
-    }
-    EXPECT_EQ(mismatches, 0);
-    for (const TracePoint& s : c.Starts) {
-      SCOPED_TRACE(::testing::Message() << "from " << s.X << ", " << s.Y);
-      const ShortestRoute r = FindShortestRoute(map, s.X, s.Y);
-      EXPECT_EQ(r.Steps, brute.FromStart(s.X, s.Y, c.Tx, c.Ty));
-      if (r.Steps == kNoRoute) {
-        EXPECT_TRUE(r.Positions.empty());
-      } else {
-        ExpectValidRoute(map, r, s.X, s.Y);
+      EXPECT_EQ(mismatches, 0);
+      for (const TracePoint& s : c.Starts) {
+        SCOPED_TRACE(::testing::Message() << "from " << s.X << ", " << s.Y);
+        const ShortestRoute r = FindShortestRoute(map, s.X, s.Y);
+        EXPECT_EQ(r.Steps, brute.FromStart(s.X, s.Y, c.Tx, c.Ty));
+        if (r.Steps == kNoRoute) {
+          EXPECT_TRUE(r.Positions.empty());
+        } else {
+          ExpectValidRoute(map, r, s.X, s.Y);
+        }
       }
     }
   }

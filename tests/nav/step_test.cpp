@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CandidateStepTest, ::testing::ValuesIn(kCandidat
 std::unique_ptr<GridMap> RingMap(uint16_t goal) {
   auto map = std::make_unique<GridMap>();
   ResetMap(*map);
-  std::memset(map->CellSlices, 0xFF, sizeof map->CellSlices);
+  std::memset(map->CellSlices.Data(), 0xFF, map->CellSlices.Bytes());
   SetWallW(map->CellSlices[40][40], 39, goal);
   map->TargetX = 324;
   map->TargetY = 324;

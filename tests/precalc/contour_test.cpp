@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,8 +35,8 @@ bool AnyCorner(const TCellSlices& c) {
 
 int CellsWithCorner(const GridMap& map) {
   int count = 0;
-  for (const auto& column : map.CellSlices) {
-    for (const TCellSlices& c : column) count += AnyCorner(c) ? 1 : 0;
+  for (std::size_t i = 0; i < map.CellSlices.Count(); ++i) {
+    count += AnyCorner(map.CellSlices.Data()[i]) ? 1 : 0;
   }
   return count;
 }
@@ -238,7 +239,32 @@ TEST(TraceContourTest, RaysFromOutsideTheGridWriteNothing) {
     for (int kind = 0; kind < 4; ++kind) CastAxisSlice(*map, x, y, 0, 0, 1, 2, kind);
     for (int kind = 4; kind < 8; ++kind) CastCornerSlice(*map, x, y, 0, 0, 3, kind);
   }
-  EXPECT_EQ(std::memcmp(map->CellSlices, before->CellSlices, sizeof map->CellSlices), 0);
+  EXPECT_EQ(map->CellSlices, before->CellSlices);
+}
+
+// Every edge end's angle is written into the axis fields of the free cell beside the edge, so the
+// distinct angles of all axis fields are the distinct end angles: L + 1 of them, less the points
+// that share an angle once the contour is longer than the ring.
+TEST(TraceContourTest, PointsShareAnAngleOnlyPastTheRing) {
+  for (const int side : {68, 300}) {
+    SCOPED_TRACE(side);
+    auto map = std::make_unique<GridMap>(maps::Maze(1, side));
+    ASSERT_EQ(Precalculate(*map), Connectivity::Passes);
+    const int32_t length = map->ContourLength;
+    EXPECT_EQ(length > 65535, side == 300) << length;
+    std::set<uint16_t> angles;
+    for (int x = 0; x < map->Width(); ++x) {
+      for (int y = 0; y < map->Height(); ++y) {
+        const TCellSlices& c = map->CellSlices[x][y];
+        if (!IsFree(*map, x, y)) continue;
+        if (c.WallN != -1) angles.insert({c.WallNAngleW, c.WallNAngleE});
+        if (c.WallS != -1) angles.insert({c.WallSAngleW, c.WallSAngleE});
+        if (c.WallW != -1) angles.insert({c.WallWAngleN, c.WallWAngleS});
+        if (c.WallE != -1) angles.insert({c.WallEAngleN, c.WallEAngleS});
+      }
+    }
+    EXPECT_EQ(static_cast<int32_t>(angles.size()), length + 1 - PointsSharingAnAngle(length));
+  }
 }
 
 }  // namespace

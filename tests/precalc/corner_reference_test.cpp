@@ -33,8 +33,8 @@ std::string CornerDifference(const GridMap& fast, const GridMap& reference) {
       << c.CornerNW.Y << ")@" << c.CornerNWAngle;
     return s.str();
   };
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) {
+  for (int x = 0; x < fast.Width(); ++x) {
+    for (int y = 0; y < fast.Height(); ++y) {
       const std::string a = fields(fast.CellSlices[x][y]);
       const std::string b = fields(reference.CellSlices[x][y]);
       if (a != b) {
@@ -68,8 +68,8 @@ ReferenceCase Case(std::string name, const GridMap& map) {
 
 // Leftovers of an earlier pre-calculation in every angle field, as a map edited after one has.
 GridMap WithStaleAngles(GridMap map, uint16_t seed) {
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) {
+  for (int x = 0; x < map.Width(); ++x) {
+    for (int y = 0; y < map.Height(); ++y) {
       TCellSlices& c = map.CellSlices[x][y];
       c.CornerSEAngle = static_cast<uint16_t>(seed + x);
       c.CornerSWAngle = static_cast<uint16_t>(seed + y);
@@ -126,6 +126,25 @@ TEST(CornerReferenceTest, RandomPillarFieldsAgree) {
   std::mt19937 rng(33);
   for (int i = 0; i < 12; ++i) {
     ExpectSameCorners(Case("RandomPillars" + std::to_string(i), RandomPillars(rng)));
+  }
+}
+
+// Grids of other sizes, narrow and wide, taller than wide and the reverse, up to several times
+// the window's: the same records as the fans cast one by one.
+TEST(CornerReferenceTest, MapsOfOtherSizesAgree) {
+  struct Size {
+    int32_t Width, Height, Stamps;
+  };
+  constexpr Size kSizes[] = {{4, 4, 2},     {5, 40, 30},      {90, 37, 600},   {37, 90, 600},
+                             {69, 68, 500}, {200, 130, 4000}, {300, 300, 3000}};
+  std::mt19937 rng(977);
+  for (const Size& s : kSizes) {
+    for (int brush : {1, 3, 8}) {
+      GridMap map = maps::RandomSimplyConnectedMap(rng, s.Stamps, brush, s.Width, s.Height);
+      ExpectSameCorners(Case(std::to_string(s.Width) + "x" + std::to_string(s.Height) + "_brush" +
+                                 std::to_string(brush),
+                             map));
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <random>
 #include <string>
@@ -79,8 +80,8 @@ int NearestWall(const GridMap& map, int x, int y, int dx, int dy) {
 }
 
 void CheckWallCellsStayEmpty(const GridMap& map) {
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) {
+  for (int x = 0; x < map.Width(); ++x) {
+    for (int y = 0; y < map.Height(); ++y) {
       if (Free(map, x, y)) continue;
       const TCellSlices& c = map.CellSlices[x][y];
       const int16_t fields[12] = {c.WallN,      c.WallS,      c.WallW,      c.WallE,
@@ -95,8 +96,8 @@ void CheckWallCellsStayEmpty(const GridMap& map) {
 // wall, as recorded in the free cell beside the edge. Returns the boundary edges.
 std::vector<Edge> CheckAxisSlots(const GridMap& map) {
   std::vector<Edge> edges;
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) {
+  for (int x = 0; x < map.Width(); ++x) {
+    for (int y = 0; y < map.Height(); ++y) {
       if (!Free(map, x, y)) continue;
       const TCellSlices& c = map.CellSlices[x][y];
       for (const Side& s : kSides) {
@@ -126,8 +127,8 @@ void CheckEdgeChain(const GridMap& map, std::vector<Edge> edges) {
   std::sort(edges.begin(), edges.end(),
             [](const Edge& a, const Edge& b) { return a.Angle1 < b.Angle1; });
   int startX = -1, startY = -1;
-  for (int y = 0; y < MapSize && startX < 0; ++y) {
-    for (int x = 0; x < MapSize && startX < 0; ++x) {
+  for (int y = 0; y < map.Height() && startX < 0; ++y) {
+    for (int x = 0; x < map.Width() && startX < 0; ++x) {
       if (Free(map, x, y)) {
         startX = x;
         startY = y;
@@ -150,15 +151,15 @@ void CheckEdgeChain(const GridMap& map, std::vector<Edge> edges) {
 // Every stored corner is a wall cell with a convex vertex toward the cell that holds it, lies in
 // the right quadrant, and carries the angle at which the contour reaches that vertex.
 void CheckCornerSlots(const GridMap& map) {
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) {
+  for (int x = 0; x < map.Width(); ++x) {
+    for (int y = 0; y < map.Height(); ++y) {
       if (!Free(map, x, y)) continue;
       for (const Slot& s : kSlots) {
         const CornerCell corner = map.CellSlices[x][y].*s.Slot;
         if (corner.X == -1) continue;
         SCOPED_TRACE(::testing::Message() << s.Name << " of (" << x << ", " << y << ")");
         const int cx = corner.X, cy = corner.Y;
-        ASSERT_TRUE(InGrid(cx, cy) && !Free(map, cx, cy));
+        ASSERT_TRUE(InGrid(map, cx, cy) && !Free(map, cx, cy));
         ASSERT_TRUE(Free(map, cx + s.Dx, cy) && Free(map, cx, cy + s.Dy) &&
                     Free(map, cx + s.Dx, cy + s.Dy));
         ASSERT_GE((x - cx) * s.Dx, 1);
@@ -172,8 +173,8 @@ void CheckCornerSlots(const GridMap& map) {
 
 int BoundarySides(const GridMap& map) {
   int sides = 0;
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) {
+  for (int x = 0; x < map.Width(); ++x) {
+    for (int y = 0; y < map.Height(); ++y) {
       if (!Free(map, x, y)) continue;
       for (const Side& s : kSides) sides += Free(map, x + s.Dx, y + s.Dy) ? 0 : 1;
     }
@@ -208,6 +209,19 @@ std::vector<NamedMap> PropertyMaps() {
   std::uniform_int_distribution<int> brush(1, 8);
   for (int i = 0; i < 300; ++i) {
     add("Random" + std::to_string(i), maps::RandomSimplyConnectedMap(rng, stamps(rng), brush(rng)));
+  }
+  // Grids of other sizes: the records mean the same at any width and height.
+  add("OpenRoom150", maps::OpenRoom(150));
+  add("Maze101", maps::Maze(5, 101));
+  add("Maze130", maps::Maze(6, 130));
+  add("PillarField90", maps::PillarField(1, 2, 90));
+  add("PillarField5x4_200", maps::PillarField(5, 4, 200));
+  for (const auto [w, h, n] : {std::array{4, 4, 2}, std::array{6, 50, 40}, std::array{90, 37, 500},
+                               std::array{37, 90, 500}, std::array{250, 180, 5000}}) {
+    for (int b : {1, 4, 8}) {
+      add("Grid" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(b),
+          maps::RandomSimplyConnectedMap(rng, n, b, w, h));
+    }
   }
   return maps;
 }

@@ -6,7 +6,6 @@
 // maps that fail the check in every way (the floods then leave their marks).
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -70,7 +69,7 @@ void ExpectSameRecords(const MapCase& c) {
   testing::ReferenceRecords(*reference);
   EXPECT_EQ(fast->ContourLength, reference->ContourLength);
   EXPECT_EQ(testing::RecordDifference(*fast, *reference), "") << testing::MapToText(*c.Map);
-  EXPECT_EQ(std::memcmp(fast->CellStates, reference->CellStates, sizeof fast->CellStates), 0);
+  EXPECT_EQ(testing::MapToText(*fast), testing::MapToText(*reference));
 }
 
 TEST(RecordReferenceTest, PillarFieldsOfEverySpacingAndLengthAgree) {

@@ -4,16 +4,30 @@
 
 namespace contournav::testing {
 
-GridMap MapFromRows(const std::vector<std::string_view>& rows, int left, int top) {
-  GridMap map;
+namespace {
+
+void DrawRows(GridMap& map, const std::vector<std::string_view>& rows, int left, int top) {
   ResetMap(map);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (std::size_t j = 0; j < rows[i].size(); ++j) {
       const int x = left + static_cast<int>(j);
       const int y = top + static_cast<int>(i);
-      if (InGrid(x, y) && rows[i][j] == '.') map.CellStates[x][y] = csSpace;
+      if (InGrid(map, x, y) && rows[i][j] == '.') map.CellStates[x][y] = csSpace;
     }
   }
+}
+
+}  // namespace
+
+GridMap MapFromRows(const std::vector<std::string_view>& rows, int left, int top) {
+  GridMap map;
+  DrawRows(map, rows, left, top);
+  return map;
+}
+
+GridMap GridFromRows(const std::vector<std::string_view>& rows) {
+  GridMap map(static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()));
+  DrawRows(map, rows, 0, 0);
   return map;
 }
 
@@ -39,8 +53,8 @@ void FillCells(GridMap& map, int x0, int y0, int x1, int y1, uint8_t state) {
 std::string MapToText(const GridMap& map) {
   static constexpr char kGlyph[4] = {'#', '.', 'w', 's'};
   std::string text;
-  for (int y = 0; y < MapSize; ++y) {
-    for (int x = 0; x < MapSize; ++x) {
+  for (int y = 0; y < map.Height(); ++y) {
+    for (int x = 0; x < map.Width(); ++x) {
       const uint8_t s = map.CellStates[x][y];
       text += s < 4 ? kGlyph[s] : '?';
     }

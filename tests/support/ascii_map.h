@@ -15,6 +15,9 @@ namespace contournav::testing {
 // wall. Cells outside the picture stay wall.
 GridMap MapFromRows(const std::vector<std::string_view>& rows, int left = 0, int top = 0);
 
+// The same on a grid exactly the picture's size: rows.size() rows of rows[0].size() cells.
+GridMap GridFromRows(const std::vector<std::string_view>& rows);
+
 // A fresh map with the whole interior 1..66 x 1..66 free.
 GridMap OpenInterior();
 

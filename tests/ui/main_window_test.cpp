@@ -378,9 +378,7 @@ TEST_F(MainWindowTest, ExamplesStartANewDocumentAfterTheQuestion) {
     auto expected = std::make_unique<GridMap>();
     ASSERT_TRUE(maps::MakeExampleMap(example.Kind, example.Seed, *expected));
     Action(("ExampleAction_" + kind).c_str())->trigger();
-    EXPECT_EQ(
-        std::memcmp(editor_->Map().CellStates, expected->CellStates, sizeof expected->CellStates),
-        0);
+    EXPECT_TRUE(editor_->Map().CellStates == expected->CellStates);
     EXPECT_EQ(editor_->Map().TargetX, expected->TargetX);
     EXPECT_EQ(editor_->Map().TargetY, expected->TargetY);
     // As an import: a new untitled document named after the example, unsaved, its history
@@ -390,9 +388,7 @@ TEST_F(MainWindowTest, ExamplesStartANewDocumentAfterTheQuestion) {
     EXPECT_TRUE(editor_->HasUnsavedWork());
     EXPECT_FALSE(editor_->UndoAction()->isEnabled());
     editor_->UndoAction()->trigger();
-    EXPECT_EQ(
-        std::memcmp(editor_->Map().CellStates, expected->CellStates, sizeof expected->CellStates),
-        0);
+    EXPECT_TRUE(editor_->Map().CellStates == expected->CellStates);
     EXPECT_EQ(editor_->DocumentName(), QString::fromStdString(kind + ".dat"));
   }
 }
@@ -465,9 +461,8 @@ TEST_F(MainWindowTest, ImportBenchmarkMap) {
   EXPECT_EQ(Dialogs().Count("import"), 1);
   EXPECT_EQ(editor_->Map().CellStates[45][45], csWall);
   int freeCells = 0;
-  for (const auto& column : editor_->Map().CellStates) {
-    for (uint8_t cell : column) freeCells += cell == csSpace ? 1 : 0;
-  }
+  const CellGrid<uint8_t>& cells = editor_->Map().CellStates;
+  for (std::size_t i = 0; i < cells.Count(); ++i) freeCells += cells.Data()[i] == csSpace ? 1 : 0;
   EXPECT_EQ(freeCells, 6 * 4);
   EXPECT_NE(editor_->Map().TargetX, -1);  // the importer's centre target
   // A new untitled document named after the benchmark map: Save asks for a name, and a cancel

@@ -277,8 +277,7 @@ TEST_F(EditorTest, PressesThatPaintNothing) {
     // A drag that starts there paints nothing, even inside the map.
     Drag(CellCentre(30), CellCentre(30));
     Release(c.Button, CellCentre(30), CellCentre(30));
-    EXPECT_EQ(std::memcmp(before->CellStates, Map().CellStates, sizeof before->CellStates), 0)
-        << MapToText(Map());
+    EXPECT_TRUE(before->CellStates == Map().CellStates) << MapToText(Map());
   }
 }
 

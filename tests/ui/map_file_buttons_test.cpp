@@ -30,9 +30,8 @@ class MapFileButtonsTest : public EditorInTempFolderTest {
   }
 
   static bool SameMap(const GridMap& a, const GridMap& b) {
-    return std::memcmp(a.CellStates, b.CellStates, sizeof a.CellStates) == 0 &&
-           std::memcmp(a.CellSlices, b.CellSlices, sizeof a.CellSlices) == 0 &&
-           a.TargetX == b.TargetX && a.TargetY == b.TargetY;
+    return a.CellStates == b.CellStates && a.CellSlices == b.CellSlices && a.TargetX == b.TargetX &&
+           a.TargetY == b.TargetY;
   }
 };
 

@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "eval/heatmap.h"
+#include "eval/progress_bar.h"
+#include "eval/scenario_cli.h"
 #include "eval/walker_choice.h"
 #include "import/map_import.h"
 #include "nav/shortest_route.h"
@@ -34,33 +36,6 @@ namespace {
 ParseResult Fail(std::string message) {
   return {std::nullopt, std::move(message)};
 }
-
-// Draws "[#####.....]  45%  1960/4356 starts" on one line of `err`, from one second into the run.
-class ProgressBar {
- public:
-  explicit ProgressBar(std::ostream& err) : err_(err), start_(Clock::now()) {}
-
-  void operator()(std::size_t done, std::size_t total) {
-    if (!shown_ && Clock::now() - start_ < std::chrono::seconds(1)) return;
-    const std::size_t percent = total == 0 ? 100 : done * 100 / total;
-    if (shown_ && percent == lastPercent_) return;  // one line per percent, also in a log file
-    shown_ = true;
-    lastPercent_ = percent;
-    constexpr std::size_t kWidth = 40;
-    const std::size_t filled = total == 0 ? kWidth : done * kWidth / total;
-    err_ << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, '.') << "] "
-         << percent << "%  " << done << "/" << total << " starts";
-    if (done == total) err_ << "\n";
-    err_.flush();
-  }
-
- private:
-  using Clock = std::chrono::steady_clock;
-  std::ostream& err_;
-  Clock::time_point start_;
-  bool shown_ = false;
-  std::size_t lastPercent_ = 0;
-};
 
 }  // namespace
 
@@ -88,6 +63,17 @@ struct EvalParser {
                              "length / shortest length (one map only).",
                              "FILE"};
   QCommandLineOption Threads{"threads", "Worker threads (default: one per hardware thread).", "N"};
+  QCommandLineOption Scen{"scen",
+                          "Walk the problems of a scenario file (Moving AI .scen) on its map and "
+                          "report per bucket of optimal length instead.",
+                          "FILE"};
+  QCommandLineOption Map{"map",
+                         "With --scen: the map (Moving AI .map); default: FILE without .scen, "
+                         "else the map the problems name, beside FILE.",
+                         "FILE"};
+  QCommandLineOption NoShortest{"no-shortest",
+                                "With --scen: leave out the search for the shortest route."};
+  QCommandLineOption Markdown{"markdown", "With --scen: print a Markdown table, a row per walker."};
   QCommandLineOption Walkers{"walkers",
                              "The walkers to walk, comma-separated: contour (ContourNav's walk, "
                              "the default), bug0, bug1, bug2. Any choice but contour alone: a row "
@@ -98,10 +84,12 @@ struct EvalParser {
     Parser.setApplicationDescription(
         "Walks the route from many starts to the target of each MAP (default wendmap.dat) and\n"
         "compares every route with the shortest route under the same one-pixel moves.\n"
-        "Exit status: 0 done, 1 bad map file or target, 2 bad usage.");
+        "With --scen, walks the problems of a scenario file on its map instead.\n"
+        "Exit status: 0 done, 1 bad map file, scenario file or target, 2 bad usage.");
     Parser.addPositionalArgument("MAP", "Map files written by the window or contournav-makemap.",
                                  "[MAP...]");
-    Parser.addOptions({Target, Starts, Sample, Seed, Json, Csv, Heatmap, Threads, Walkers});
+    Parser.addOptions({Target, Starts, Sample, Seed, Json, Csv, Heatmap, Threads, Walkers, Scen,
+                       Map, NoShortest, Markdown});
   }
 };
 
@@ -143,6 +131,27 @@ std::string ReadValues(const EvalParser& p, EvalOptions& o) {
   if (q.isSet(p.Walkers) && !ParseWalkers(value(p.Walkers), o.Walkers)) {
     return "--walkers needs names from contour, bug0, bug1, bug2, comma-separated, each once";
   }
+  if (q.isSet(p.Scen) && (o.ScenarioPath = value(p.Scen)).empty())
+    return "--scen needs a file name";
+  if (q.isSet(p.Map) && (o.ScenarioMapPath = value(p.Map)).empty())
+    return "--map needs a file name";
+  o.NoShortest = q.isSet(p.NoShortest);
+  return {};
+}
+
+// The rules of --scen and the options that go with it; an empty string when they hold.
+std::string CheckScenarioCombination(const EvalParser& p) {
+  const QCommandLineParser& q = p.Parser;
+  if (!q.isSet(p.Scen)) {
+    for (const QCommandLineOption* o : {&p.Map, &p.NoShortest, &p.Markdown}) {
+      if (q.isSet(*o)) return "--" + o->names().front().toStdString() + " needs --scen";
+    }
+    return {};
+  }
+  if (!q.positionalArguments().isEmpty()) return "--scen takes no MAP; give its map with --map";
+  for (const QCommandLineOption* o : {&p.Target, &p.Starts, &p.Sample, &p.Seed, &p.Heatmap}) {
+    if (q.isSet(*o)) return "--" + o->names().front().toStdString() + " does not go with --scen";
+  }
   return {};
 }
 
@@ -153,6 +162,10 @@ std::string CheckCombination(const EvalParser& p, const EvalOptions& o) {
   if (startsAll && o.SampleCount != 0) return "--starts all and --sample exclude each other";
   if (q.isSet(p.Seed) && o.SampleCount == 0) return "--seed needs --sample";
   if (q.isSet(p.Json) && q.isSet(p.Csv)) return "--json and --csv exclude each other";
+  if (q.isSet(p.Markdown) && (q.isSet(p.Json) || q.isSet(p.Csv))) {
+    return "--markdown excludes --json and --csv, and they exclude each other";
+  }
+  if (std::string error = CheckScenarioCombination(p); !error.empty()) return error;
   if (!o.HeatmapPath.empty() && o.MapPaths.size() > 1) {
     return "--heatmap draws one map; give exactly one map file";
   }
@@ -193,9 +206,10 @@ ParseResult ParseEvalArgs(const std::vector<std::string>& args) {
     o.StartMode = StartMode::AllPixels;
   }
   if (o.SampleCount != 0) o.StartMode = StartMode::Sample;
-  o.Format = p.Parser.isSet(p.Json)  ? OutputFormat::Json
-             : p.Parser.isSet(p.Csv) ? OutputFormat::Csv
-                                     : OutputFormat::Table;
+  o.Format = p.Parser.isSet(p.Json)       ? OutputFormat::Json
+             : p.Parser.isSet(p.Csv)      ? OutputFormat::Csv
+             : p.Parser.isSet(p.Markdown) ? OutputFormat::Markdown
+                                          : OutputFormat::Table;
   return {o, {}};
 }
 
@@ -249,6 +263,8 @@ std::string ReportText(const EvalOptions& o, const BatchReport& report) {
       return JsonText(report);
     case OutputFormat::Csv:
       return CsvText(report);
+    case OutputFormat::Markdown:
+      break;  // scenario runs only
   }
   return {};
 }
@@ -300,6 +316,7 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     out << kProgram << " " << CONTOURNAV_VERSION << "\n";
     return kExitOk;
   }
+  if (!o.ScenarioPath.empty()) return RunScenarioEval(o, out, err);
 
   std::vector<BatchMap> batch;
   if (const std::string error = LoadBatch(o, batch, err); !error.empty()) {

@@ -42,7 +42,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 1;
 inline constexpr int kExitUsage = 2;
 
-enum class OutputFormat { Table, Json, Csv };
+enum class OutputFormat { Table, Json, Csv, Markdown };
 
 struct EvalOptions {
   std::vector<std::string> MapPaths = {kMapFileName};
@@ -55,6 +55,9 @@ struct EvalOptions {
   std::string HeatmapPath;                          // empty: no picture; only with one map
   unsigned Threads = 0;                             // 0: one per hardware thread
   std::vector<Walker> Walkers = {Walker::Contour};  // --walkers, in the order given
+  std::string ScenarioPath;     // --scen: a scenario run instead of the start runs
+  std::string ScenarioMapPath;  // --map; otherwise found beside the scenario (scenario_cli.h)
+  bool NoShortest = false;      // --no-shortest: a scenario run without the shortest routes
   bool Help = false;
   bool Version = false;
 };

@@ -15,12 +15,6 @@ namespace {
 
 constexpr const char* kAllMaps = "all maps";
 
-std::string Fixed(double value, int decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-  return buf;
-}
-
 double Percent(std::size_t part, std::size_t whole) {
   return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
 }
@@ -218,6 +212,12 @@ std::string TableText(const BatchReport& r) {
   text += "starts: " + StartModeText(r, r.Overall.Starts) +
           "; median, p95, max: route length / shortest length of the arrived routes\n";
   return text;
+}
+
+std::string Fixed(double value, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+  return buf;
 }
 
 std::string CsvField(const std::string& text) {

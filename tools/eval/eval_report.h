@@ -39,6 +39,9 @@ std::string TableText(const BatchReport& report);
 std::string CsvText(const BatchReport& report);
 std::string JsonText(const BatchReport& report);  // indented, ends with a newline
 
+// The value with `decimals` digits after the point, as the reports print figures.
+std::string Fixed(double value, int decimals);
+
 // The field as CSV writes it: quoted when it holds a comma, a quote or a line break.
 std::string CsvField(const std::string& text);
 

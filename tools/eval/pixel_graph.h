@@ -96,7 +96,10 @@ class PixelGraph {
   using edge_descriptor = PixelEdge;
   using directed_category = boost::directed_tag;
   using edge_parallel_category = boost::disallow_parallel_edge_tag;
-  struct traversal_category : boost::incidence_graph_tag, boost::vertex_list_graph_tag {};
+  // Boost.Graph looks the graph's category up by this name.
+  struct traversal_category  // NOLINT(readability-identifier-naming)
+      : boost::incidence_graph_tag,
+        boost::vertex_list_graph_tag {};
   using out_edge_iterator = PixelOutEdgeIterator;
   using vertex_iterator = boost::counting_iterator<uint32_t>;
   using adjacency_iterator = void;

@@ -59,24 +59,34 @@ std::vector<RouteStart> SampleStarts(const GridMap& map, std::size_t count, uint
 
 namespace {
 
-StartResult Walk(const GridMap& map, RouteStart s, Walker walker, int32_t shortest) {
-  if (walker == Walker::Contour) {
-    const RouteResult walk = WalkRoute(map, s.X, s.Y);
-    return {s, walk.Outcome, walk.Steps, shortest};
+// Counts the straight and diagonal steps of ContourNav's walk as it decides them.
+struct LengthCounter {
+  int32_t Diagonal = 0;
+  int32_t Straight = 0;
+  void OnDecision(const RouteDecision& d) {
+    if (d.Step.StepX != 0 && d.Step.StepY != 0) {
+      ++Diagonal;
+    } else if (!d.Step.Stops()) {
+      ++Straight;
+    }
   }
-  const BugResult walk = WalkBug(map, walker, s);
-  return {s, walk.Outcome, walk.Steps, shortest, walk.HasBound, walk.OverBound};
-}
+  void OnLoop(const RouteLoop&) {}
+};
 
 }  // namespace
 
-std::vector<StartResult> EvaluateRoutes(const GridMap& map, std::span<const RouteStart> starts,
-                                        unsigned threads, const ProgressFn& progress,
-                                        Walker walker) {
-  const std::vector<int32_t> shortest = ShortestStepsToArrival(map, map.TargetX, map.TargetY);
-  std::vector<StartResult> results(starts.size());
-  const std::size_t total = starts.size();
-  constexpr std::size_t kChunk = 8;  // starts taken at a time by a worker
+WalkSummary WalkOnce(const GridMap& map, Walker walker, RouteStart start, bool withBound) {
+  if (walker == Walker::Contour) {
+    LengthCounter length;
+    const RouteResult walk = WalkRoute(map, start.X, start.Y, length);
+    return {walk.Outcome, walk.Steps, length.Straight + std::sqrt(2.0) * length.Diagonal};
+  }
+  const BugResult walk = WalkBug(map, walker, start, nullptr, withBound);
+  return {walk.Outcome, walk.Steps, walk.EuclideanLength, walk.HasBound, walk.OverBound};
+}
+
+void ForEachIndex(std::size_t total, unsigned threads, std::size_t chunk,
+                  const std::function<IndexWork()>& makeWork, const ProgressFn& progress) {
   std::atomic<std::size_t> next{0};
   std::atomic<std::size_t> done{0};
   std::mutex mutex;
@@ -84,14 +94,12 @@ std::vector<StartResult> EvaluateRoutes(const GridMap& map, std::span<const Rout
   unsigned running = std::max(1u, threads);
 
   auto work = [&] {
+    const IndexWork one = makeWork();
     for (;;) {
-      const std::size_t begin = next.fetch_add(kChunk);
+      const std::size_t begin = next.fetch_add(chunk);
       if (begin >= total) break;
-      const std::size_t end = std::min(total, begin + kChunk);
-      for (std::size_t i = begin; i < end; ++i) {
-        const RouteStart s = starts[i];
-        results[i] = Walk(map, s, walker, shortest[PixelIndex(s.X, s.Y)]);
-      }
+      const std::size_t end = std::min(total, begin + chunk);
+      for (std::size_t i = begin; i < end; ++i) one(i);
       done.fetch_add(end - begin);
     }
     const std::lock_guard<std::mutex> lock(mutex);
@@ -108,6 +116,22 @@ std::vector<StartResult> EvaluateRoutes(const GridMap& map, std::span<const Rout
   }
   for (std::thread& w : workers) w.join();
   if (progress) progress(total, total);
+}
+
+std::vector<StartResult> EvaluateRoutes(const GridMap& map, std::span<const RouteStart> starts,
+                                        unsigned threads, const ProgressFn& progress,
+                                        Walker walker) {
+  const std::vector<int32_t> shortest = ShortestStepsToArrival(map, map.TargetX, map.TargetY);
+  std::vector<StartResult> results(starts.size());
+  constexpr std::size_t kChunk = 8;  // starts taken at a time by a worker
+  auto makeWork = [&]() -> IndexWork {
+    return [&](std::size_t i) {
+      const RouteStart s = starts[i];
+      const WalkSummary w = WalkOnce(map, walker, s);
+      results[i] = {s, w.Outcome, w.Steps, shortest[PixelIndex(s.X, s.Y)], w.HasBound, w.OverBound};
+    };
+  };
+  ForEachIndex(starts.size(), threads, kChunk, makeWork, progress);
   return results;
 }
 
@@ -147,15 +171,25 @@ Summary Summarise(std::span<const StartResult> results) {
     s.OverBound += r.OverBound;
   }
   s.Measured = ratios.size();
-  if (ratios.empty()) return s;
-  std::sort(ratios.begin(), ratios.end());
-  double sum = 0;
-  for (const double v : ratios) sum += v;
-  s.Mean = sum / static_cast<double>(ratios.size());
-  s.Median = NearestRank(ratios, 0.5);
-  s.P95 = NearestRank(ratios, 0.95);
-  s.Max = ratios.back();
+  const RankedFigures f = RankFigures(ratios);
+  s.Median = f.Median;
+  s.Mean = f.Mean;
+  s.P95 = f.P95;
+  s.Max = f.Max;
   return s;
+}
+
+RankedFigures RankFigures(std::vector<double>& values) {
+  RankedFigures f;
+  if (values.empty()) return f;
+  std::sort(values.begin(), values.end());
+  double sum = 0;
+  for (const double v : values) sum += v;
+  f.Mean = sum / static_cast<double>(values.size());
+  f.Median = NearestRank(values, 0.5);
+  f.P95 = NearestRank(values, 0.95);
+  f.Max = values.back();
+  return f;
 }
 
 }  // namespace contournav::eval

@@ -45,6 +45,30 @@ struct StartResult {
 // with done == total.
 using ProgressFn = std::function<void(std::size_t done, std::size_t total)>;
 
+// What one walk gave, for every kind of run the evaluator makes.
+struct WalkSummary {
+  RouteOutcome Outcome = RouteOutcome::Stopped;
+  int32_t Steps = 0;       // the walk's step count
+  double LengthPx = 0;     // [Units: px] the route's Euclidean length, a diagonal step sqrt 2; for
+                           // ContourNav's walk that gave up, the laps it skipped are not counted
+  bool HasBound = false;   // Bug1 and Bug2: the walk has Lumelsky's bound
+  bool OverBound = false;  // and went over it
+};
+
+// Walks `walker` (ContourNav's walk, or a rival through WalkBug) from `start` to the map's target.
+// Without `withBound` Bug1 and Bug2 leave out Lumelsky's bound (HasBound false), which costs Bug2
+// another lap of the wall.
+WalkSummary WalkOnce(const GridMap& map, Walker walker, RouteStart start, bool withBound = true);
+
+// Work on one index, made once per thread by a caller-given factory so that it can keep state of
+// its own (a copy of the map, a search's labels).
+using IndexWork = std::function<void(std::size_t index)>;
+
+// Calls a work function for every index 0..total-1 on `threads` threads (at least one), each
+// taking `chunk` indices at a time from one shared counter; `progress` as for EvaluateRoutes.
+void ForEachIndex(std::size_t total, unsigned threads, std::size_t chunk,
+                  const std::function<IndexWork()>& makeWork, const ProgressFn& progress);
+
 // Walks `walker` (ContourNav's walk, or a rival through WalkBug) from every start to the map's
 // target on `threads` threads (at least one) and adds the shortest lengths. Result i belongs to
 // starts[i]; the results do not depend on `threads`.
@@ -76,6 +100,17 @@ struct Summary {
 };
 
 Summary Summarise(std::span<const StartResult> results);
+
+// Nearest-rank figures of a list of ratios; all 0 for an empty list.
+struct RankedFigures {
+  double Median = 0;
+  double Mean = 0;
+  double P95 = 0;
+  double Max = 0;
+};
+
+// Sorts `values` and gives their figures.
+RankedFigures RankFigures(std::vector<double>& values);
 
 // The q-quantile by nearest rank of a sorted, non-empty list: element ceil(q * n) - 1, at least 0.
 double NearestRank(std::span<const double> sorted, double q);
