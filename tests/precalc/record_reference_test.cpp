@@ -111,6 +111,39 @@ TEST(RecordReferenceTest, RoomsOfRandomStampsWithPillarsAgree) {
   for (const MapCase& c : cases) ExpectSameRecords(c);
 }
 
+// Grids of other sizes, from a few cells to several times the window's, square and not, whole
+// records again: the frames, tiles and lanes of the fast code cut at every width and height.
+TEST(RecordReferenceTest, GridsOfOtherSizesAgree) {
+  std::mt19937 rng(512);
+  std::vector<MapCase> cases;
+  for (int side : {4, 9, 17, 100, 150}) {
+    cases.push_back({"Pillars" + std::to_string(side),
+                     std::make_unique<GridMap>(maps::PillarField(1, 2, side))});
+    auto room = std::make_unique<GridMap>(maps::OpenRoom(side));
+    if (side >= 9) AddPillars(*room, rng, 3, side / 8);
+    cases.push_back({"PillarsOfLengths" + std::to_string(side), std::move(room)});
+  }
+  struct Size {
+    int32_t Width, Height, Stamps;
+  };
+  for (const Size& size : {Size{5, 40, 30}, Size{41, 7, 30}, Size{90, 37, 600}, Size{37, 90, 600},
+                           Size{129, 65, 1500}}) {
+    for (int brush : {1, 4, 9}) {
+      cases.push_back({std::to_string(size.Width) + "x" + std::to_string(size.Height) + "Brush" +
+                           std::to_string(brush),
+                       std::make_unique<GridMap>(maps::RandomSimplyConnectedMap(
+                           rng, size.Stamps, brush, size.Width, size.Height))});
+    }
+  }
+  std::size_t compared = 0;
+  for (const MapCase& c : cases) {
+    if (!Passes(*c.Map)) continue;
+    ExpectSameRecords(c);
+    ++compared;
+  }
+  EXPECT_GE(compared, cases.size() - 2);
+}
+
 // Random walls in an open room at densities from a few islands to a maze of pieces, and maps that
 // pass: the result, every cell's mark and MarksPending as the plain floods leave them.
 TEST(RecordReferenceTest, ConnectivityCheckLeavesThePlainFloodsMarks) {
