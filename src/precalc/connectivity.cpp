@@ -68,14 +68,19 @@ struct ColumnRun {
 class RunPieces {
  public:
   bool OneEach(const GridMap& map) {
+    // Read once: the runs' stores could alias the grid's own fields.
+    const int32_t width = map.Width(), height = map.Height();
     std::vector<ColumnRun> previous, current;
-    for (int32_t x = 0; x < map.Width(); ++x) {
+    previous.reserve(static_cast<std::size_t>(height));
+    current.reserve(static_cast<std::size_t>(height));
+    parent_.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) / 4);
+    for (int32_t x = 0; x < width; ++x) {
       current.clear();
       const uint8_t* column = map.CellStates[x];
-      for (int32_t y = 0; y < map.Height();) {
+      for (int32_t y = 0; y < height;) {
         const bool free = column[y] != csWall;
         const int32_t begin = y;
-        while (y < map.Height() && (column[y] != csWall) == free) ++y;
+        while (y < height && (column[y] != csWall) == free) ++y;
         current.push_back({begin, y, free, NewPiece(free)});
       }
       JoinBeside(previous, current);
@@ -141,9 +146,11 @@ Connectivity CheckSimplyConnected(GridMap& map) {
   // One piece of each kind: the two floods would reach every cell, so every cell takes its mark
   // at once. Otherwise the floods run, to leave exactly the marks they reach.
   if (RunPieces().OneEach(map)) {
-    for (int32_t cx = 0; cx < map.Width(); ++cx) {
-      for (int32_t cy = 0; cy < map.Height(); ++cy) map.CellStates[cx][cy] |= csWallMark;
-    }
+    // The count is read once: a byte store could alias the grid's own fields.
+    uint8_t* states = map.CellStates.Data();
+    const std::size_t count = map.CellStates.Count();
+    for (std::size_t i = 0; i < count; ++i)
+      states[i] = static_cast<uint8_t>(states[i] | csWallMark);
     return Connectivity::Passes;
   }
   if (FindCell(

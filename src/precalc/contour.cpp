@@ -51,8 +51,12 @@ class EdgeAngles {
 // and looks one step ahead and one step in), so the reads need no bounds check; a map whose ring
 // is broken gets checked reads, with cells outside the grid as walls.
 struct RingReads {
-  const GridMap& Map;
-  bool Free(int32_t x, int32_t y) const { return Map.CellStates[x][y] != csWall; }
+  explicit RingReads(const GridMap& map) : States(map.CellStates[0]), Height(map.Height()) {}
+  // The grid's states and height, held here so that the walk's own stores cannot make the
+  // compiler read them again.
+  const uint8_t* States;
+  std::ptrdiff_t Height;
+  bool Free(int32_t x, int32_t y) const { return States[x * Height + y] != csWall; }
 };
 struct CheckedReads {
   const GridMap& Map;
@@ -186,7 +190,7 @@ void TraceContour(GridMap& map) {
       if (map.CellStates[x][y] == csWall) continue;
       const Walker start{x - 1, y, 0};
       if (RingIsWall(map)) {
-        WalkAndCast(map, RingReads{map}, start);
+        WalkAndCast(map, RingReads(map), start);
       } else {
         WalkAndCast(map, CheckedReads{map}, start);
       }
