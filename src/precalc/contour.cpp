@@ -1,7 +1,9 @@
 #include "precalc/contour.h"
 
+#include <optional>
 #include <vector>
 
+#include "precalc/axis_sweep.h"
 #include "precalc/corner_fans.h"
 #include "precalc/slices.h"
 
@@ -150,6 +152,11 @@ struct WalkStep {
   bool Convex;
 };
 
+// Above this many cells the records outgrow the caches, and an east or west ray, which steps a
+// whole column of records at a time, misses them at every cell: there the replay writes only
+// each ray's first cell and AxisSweep spreads them in two passes in the records' own order.
+constexpr int64_t kSweptFrom = 128 * 128;  // [Units: cells]
+
 // One walk records the L steps; the replay gives edge c its angles, casts its axis ray and lists
 // the corner fans in walk order for CastCornerFans. The fans write only the corner slots, which
 // no axis ray touches, and CastCornerFans keeps the walk order's result.
@@ -164,18 +171,25 @@ void WalkAndCast(GridMap& map, const Reads& reads, const Walker& start) {
   const auto length = static_cast<int32_t>(steps.size());
   map.ContourLength = length;
   EdgeAngles angles(length);
+  std::optional<AxisSweep> sweep;
+  if (int64_t{map.Width()} * map.Height() > kSweptFrom) sweep.emplace(map);
   std::vector<CornerFan> fans;
   for (const WalkStep& step : steps) {
     const Walker w{step.X, step.Y, step.Row};
     const TContourDir& d = ContourDirs[w.Row];
     const int32_t angleTo = angles.To();
-    CastEdgeRay(map, reads, w, angles.From(), angleTo);
+    if (sweep) {
+      sweep->Start(map, w.X + d.InX, w.Y + d.InY, w.X, w.Y, angles.From(), angleTo, d.AxisKind);
+    } else {
+      CastEdgeRay(map, reads, w, angles.From(), angleTo);
+    }
     angles.Advance();
     if (step.Convex) {
       fans.push_back(
           {w.X + d.InX + d.StepX, w.Y + d.InY + d.StepY, w.X, w.Y, angleTo, d.CornerKind});
     }
   }
+  if (sweep) sweep->Spread(map);
   CastCornerFans(map, fans);
 }
 
