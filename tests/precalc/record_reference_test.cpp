@@ -14,6 +14,7 @@
 
 #include "maps/map_kinds.h"
 #include "maps/random_maps.h"
+#include "precalc/contour.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
 #include "support/precalc_reference.h"
@@ -123,6 +124,15 @@ TEST(RecordReferenceTest, GridsOfOtherSizesAgree) {
     if (side >= 9) AddPillars(*room, rng, 3, side / 8);
     cases.push_back({"PillarsOfLengths" + std::to_string(side), std::move(room)});
   }
+  // Holes in the ring of wall: the walk's reads and the rays then check the grid's bounds.
+  for (int side : {68, 150}) {
+    auto holed = std::make_unique<GridMap>(maps::OpenRoom(side));
+    AddPillars(*holed, rng, 4, 3);
+    for (const auto& [x, y] : {std::pair{0, 10}, {side - 1, 20}, {30, 0}, {40, side - 1}}) {
+      holed->CellStates[x][y] = csSpace;
+    }
+    cases.push_back({"HoledRing" + std::to_string(side), std::move(holed)});
+  }
   struct Size {
     int32_t Width, Height, Stamps;
   };
@@ -142,6 +152,29 @@ TEST(RecordReferenceTest, GridsOfOtherSizesAgree) {
     ++compared;
   }
   EXPECT_GE(compared, cases.size() - 2);
+}
+
+// The walk goes round the outer contour only when islands of wall stand in the free area (a map
+// that fails the check, traced all the same): the runs that only an island's edges start keep
+// their empty slots, on the rays' grid and on the swept one alike.
+TEST(RecordReferenceTest, TracingAMapWithIslandsAgrees) {
+  std::mt19937 rng(7);
+  for (int side : {68, 150}) {
+    SCOPED_TRACE(side);
+    auto map = std::make_unique<GridMap>(maps::OpenRoom(side));
+    for (int i = 0; i < side / 4; ++i) {
+      const int x = 3 + static_cast<int>(rng() % static_cast<uint32_t>(side - 6));
+      const int y = 3 + static_cast<int>(rng() % static_cast<uint32_t>(side - 6));
+      testing::FillCells(*map, x, y, x + 1, y, csWall);
+    }
+    ASSERT_FALSE(Passes(*map));
+    auto fast = std::make_unique<GridMap>(*map);
+    TraceContour(*fast);
+    auto reference = std::make_unique<GridMap>(*map);
+    testing::ReferenceRecords(*reference);
+    EXPECT_EQ(fast->ContourLength, reference->ContourLength);
+    EXPECT_EQ(testing::RecordDifference(*fast, *reference), "");
+  }
 }
 
 // Random walls in an open room at densities from a few islands to a maze of pieces, and maps that
