@@ -1,5 +1,6 @@
 #include "precalc/connectivity.h"
 
+#include <algorithm>
 #include <cassert>
 #include <vector>
 
@@ -55,6 +56,75 @@ bool FindCell(const GridMap& map, Pred pred, int& foundX, int& foundY) {
   return false;
 }
 
+// A free or wall run of one column, cells Begin..End - 1, and its piece in the union-find.
+struct ColumnRun {
+  int32_t Begin, End;
+  bool Free;
+  int32_t Piece;
+};
+
+// The pieces of the free cells and of the walls, each over the four side neighbours, counted on
+// the runs of the columns: a run joins the runs of the same kind beside it in the next column.
+class RunPieces {
+ public:
+  bool OneEach(const GridMap& map) {
+    // Read once: the runs' stores could alias the grid's own fields.
+    const int32_t width = map.Width(), height = map.Height();
+    std::vector<ColumnRun> previous, current;
+    previous.reserve(static_cast<std::size_t>(height));
+    current.reserve(static_cast<std::size_t>(height));
+    parent_.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) / 4);
+    for (int32_t x = 0; x < width; ++x) {
+      current.clear();
+      const uint8_t* column = map.CellStates[x];
+      for (int32_t y = 0; y < height;) {
+        const bool free = column[y] != csWall;
+        const int32_t begin = y;
+        while (y < height && (column[y] != csWall) == free) ++y;
+        current.push_back({begin, y, free, NewPiece(free)});
+      }
+      JoinBeside(previous, current);
+      std::swap(previous, current);
+    }
+    return pieces_[1] == 1 && pieces_[0] <= 1;
+  }
+
+ private:
+  int32_t NewPiece(bool free) {
+    ++pieces_[free ? 1 : 0];
+    parent_.push_back(static_cast<int32_t>(parent_.size()));
+    return parent_.back();
+  }
+  int32_t Root(int32_t p) {
+    while (parent_[static_cast<std::size_t>(p)] != p) {
+      const int32_t up = parent_[static_cast<std::size_t>(p)];
+      parent_[static_cast<std::size_t>(p)] = parent_[static_cast<std::size_t>(up)];
+      p = up;
+    }
+    return p;
+  }
+  // Runs of two neighbouring columns that share a row and a kind are one piece.
+  void JoinBeside(const std::vector<ColumnRun>& left, const std::vector<ColumnRun>& right) {
+    std::size_t i = 0, j = 0;
+    while (i < left.size() && j < right.size()) {
+      const ColumnRun& a = left[i];
+      const ColumnRun& b = right[j];
+      if (a.Free == b.Free && std::max(a.Begin, b.Begin) < std::min(a.End, b.End)) {
+        const int32_t ra = Root(a.Piece), rb = Root(b.Piece);
+        if (ra != rb) {
+          parent_[static_cast<std::size_t>(ra)] = rb;
+          --pieces_[a.Free ? 1 : 0];
+        }
+      }
+      if (a.End <= b.End) ++i;
+      if (b.End <= a.End) ++j;
+    }
+  }
+
+  std::vector<int32_t> parent_;
+  int32_t pieces_[2] = {0, 0};  // [0] wall pieces, [1] free pieces
+};
+
 }  // namespace
 
 void FloodWalls(GridMap& map, int32_t x, int32_t y) {
@@ -73,6 +143,16 @@ Connectivity CheckSimplyConnected(GridMap& map) {
   if (!FindCell(
           map, [](uint8_t s) { return s != csWall; }, x, y))
     return Connectivity::AllWalls;
+  // One piece of each kind: the two floods would reach every cell, so every cell takes its mark
+  // at once. Otherwise the floods run, to leave exactly the marks they reach.
+  if (RunPieces().OneEach(map)) {
+    // The count is read once: a byte store could alias the grid's own fields.
+    uint8_t* states = map.CellStates.Data();
+    const std::size_t count = map.CellStates.Count();
+    for (std::size_t i = 0; i < count; ++i)
+      states[i] = static_cast<uint8_t>(states[i] | csWallMark);
+    return Connectivity::Passes;
+  }
   if (FindCell(
           map, [](uint8_t s) { return s == csWall; }, x, y))
     FloodWalls(map, x, y);

@@ -4,7 +4,10 @@
 // each over the four side neighbours only. The map passes when the two floods together mark every
 // cell: then the free cells form one 4-connected region, every wall is 4-connected to the outer
 // ring (no islands), and no 2 x 2 block holds two free and two wall cells crosswise. The contour
-// walk relies on all three. Cost: O(cells), with an explicit stack (no recursion).
+// walk relies on all three. The pieces of either kind are first counted on the columns' runs
+// (a union-find over runs that share rows in neighbouring columns): with one of each every cell
+// takes its mark at once, and only a map that fails is flooded, for the marks it shows. Cost:
+// O(cells), with an explicit stack (no recursion).
 #pragma once
 
 #include <cstdint>

@@ -1,71 +1,28 @@
 #include "precalc/corner_fans.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
+#include "precalc/free_runs.h"
+#include "precalc/key_lanes.h"
 #include "precalc/slices.h"
 
 namespace contournav {
 namespace {
 
-// The grid the fans are resolved on; every size below derives from these two.
-constexpr int32_t kWidth = MapSize;   // [Units: cells]
-constexpr int32_t kHeight = MapSize;  // [Units: cells]
-constexpr int32_t kTile = 8;          // [Units: cells] side of a key tile
-constexpr int32_t kTilesU = (kWidth + kTile - 1) / kTile;
-constexpr int32_t kTilesV = (kHeight + kTile - 1) / kTile;
-// The frame's arrays have whole tiles: rows of kStride cells, kRows rows; the cells beyond the
-// grid are never covered.
-constexpr int32_t kStride = kTilesU * kTile;
-constexpr int32_t kRows = kTilesV * kTile;
+constexpr int32_t kTile = kLanes;     // [Units: cells] side of a key tile, one vector a row
+constexpr int32_t kMaxSide = 1026;    // [Units: cells] the largest grid side the keys are made for
 constexpr int32_t kNone = INT32_MAX;  // no fan
 // Above this many offers per cell a direction's fans are resolved by their keys rather than cast.
-constexpr int32_t kKeyedFrom = 12;
-// Keys are below 4 * 1024 for grids up to 1024 cells a side, so 16 bits hold them.
-constexpr int16_t kTakesAny = INT16_MIN / 2;  // the keys of a slot that reads as empty
-constexpr int16_t kNoKey = INT16_MAX;         // the keys of a cell no fan covers
-
-// Free runs of the grid: in direction d (0 east, 1 west, 2 south, 3 north), the number of free
-// cells from (x, y) on, (x, y) included; 0 on a wall. Out of the grid counts as wall.
-struct FreeRuns {
-  std::vector<int16_t> Run;  // [(d * kWidth + x) * kHeight + y]
-
-  static std::size_t Index(int d, int32_t x, int32_t y) {
-    return static_cast<std::size_t>((d * kWidth + x) * kHeight + y);
-  }
-  int32_t At(int d, int32_t x, int32_t y) const { return Run[Index(d, x, y)]; }
-
-  explicit FreeRuns(const GridMap& map) : Run(static_cast<std::size_t>(4 * kWidth * kHeight)) {
-    int16_t* run = Run.data();
-    // Along x the columns are independent, so each inner loop runs over a whole column.
-    for (int32_t x = 0; x < kWidth; ++x) {
-      const int32_t back = x > 0 ? x - 1 : x;
-      const int32_t on = kWidth - 1 - x, next = on + 1 < kWidth ? on + 1 : on;
-      for (int32_t y = 0; y < kHeight; ++y) {
-        const int16_t freeBack = map.CellStates[x][y] != csWall;
-        const int16_t freeOn = map.CellStates[on][y] != csWall;
-        const int16_t west = x > 0 ? run[Index(1, back, y)] : int16_t{0};
-        const int16_t east = on + 1 < kWidth ? run[Index(0, next, y)] : int16_t{0};
-        run[Index(1, x, y)] = static_cast<int16_t>(freeBack * (west + 1));
-        run[Index(0, on, y)] = static_cast<int16_t>(freeOn * (east + 1));
-      }
-    }
-    for (int32_t x = 0; x < kWidth; ++x) {
-      int16_t north = 0, south = 0;
-      for (int32_t y = 0; y < kHeight; ++y) {
-        north = static_cast<int16_t>((map.CellStates[x][y] != csWall) * (north + 1));
-        run[Index(3, x, y)] = north;
-        const int32_t up = kHeight - 1 - y;
-        south = static_cast<int16_t>((map.CellStates[x][up] != csWall) * (south + 1));
-        run[Index(2, x, up)] = south;
-      }
-    }
-  }
-};
+constexpr int32_t kKeyedFrom = 4;
+// Frame coordinates run -1..kMaxSide (a wall may lie one cell outside the frame), so the keys
+// (u + v +- wallU +- wallV) and the thresholds (2 (a + b)) stay within 4 * kMaxSide + 2.
+static_assert(4 * kMaxSide + 2 < INT16_MAX, "the keys and thresholds fit 16 bits");
+constexpr int16_t kNoKey = INT16_MAX;  // the keys of a cell no fan covers
 
 // A fan in the frame of its direction: first cell (A, B), wall cell (WallU, WallV), and how many
 // diagonal cells from the first one on are free.
@@ -74,7 +31,6 @@ struct FrameFan {
   int32_t WallU, WallV;
   int32_t Diagonal;
   int32_t EndU, EndV;  // the covered box is A..EndU x B..EndV, inclusive
-  bool ReadsEmpty;     // its wall's x is -1, so that its slot reads as empty to the next offer
   const CornerFan* Source;
 };
 
@@ -82,19 +38,26 @@ struct FrameFan {
 template <int32_t Dx, int32_t Dy>
 class FanDirection {
  public:
-  explicit FanDirection(const GridMap& map) : map_(map) {}
+  explicit FanDirection(const GridMap& map)
+      : map_(map),
+        width_(map.Width()),
+        height_(map.Height()),
+        tilesU_((width_ + kTile - 1) / kTile),
+        tilesV_((height_ + kTile - 1) / kTile),
+        stride_(tilesU_ * kTile),
+        rows_(tilesV_ * kTile) {
+    assert(width_ <= kMaxSide && height_ <= kMaxSide);
+  }
 
-  static constexpr int32_t U(int32_t x) { return Dx > 0 ? x : kWidth - 1 - x; }
-  static constexpr int32_t V(int32_t y) { return Dy > 0 ? y : kHeight - 1 - y; }
-  static constexpr int32_t X(int32_t u) { return Dx > 0 ? u : kWidth - 1 - u; }
-  static constexpr int32_t Y(int32_t v) { return Dy > 0 ? v : kHeight - 1 - v; }
+  int32_t U(int32_t x) const { return Dx > 0 ? x : width_ - 1 - x; }
+  int32_t V(int32_t y) const { return Dy > 0 ? y : height_ - 1 - y; }
+  int32_t X(int32_t u) const { return Dx > 0 ? u : width_ - 1 - u; }
+  int32_t Y(int32_t v) const { return Dy > 0 ? v : height_ - 1 - v; }
 
   void Add(const CornerFan& fan) {
     if (!IsFree(map_, fan.X, fan.Y)) return;  // CastCornerSlice writes nothing for it
-    FrameFan f{U(fan.X), V(fan.Y), U(fan.WallX), V(fan.WallY),
-               0,        U(fan.X), V(fan.Y),     static_cast<int16_t>(fan.WallX) == -1,
-               &fan};
-    while (f.A + f.Diagonal < kWidth && f.B + f.Diagonal < kHeight &&
+    FrameFan f{U(fan.X), V(fan.Y), U(fan.WallX), V(fan.WallY), 0, U(fan.X), V(fan.Y), &fan};
+    while (f.A + f.Diagonal < width_ && f.B + f.Diagonal < height_ &&
            Free(f.A + f.Diagonal, f.B + f.Diagonal)) {
       ++f.Diagonal;
     }
@@ -108,7 +71,7 @@ class FanDirection {
     if (fans_.empty()) return;
     // Short diagonals in all (corridors, small rooms): the fans offer few cells, and casting them
     // one by one costs less than the passes over the cells.
-    if (reach_ <= kWidth * kHeight / 2) {
+    if (reach_ <= width_ * height_ / 2) {
       for (const FrameFan& f : fans_) {
         const CornerFan& c = *f.Source;
         CastCornerSlice(map, c.X, c.Y, c.WallX, c.WallY, c.Angle, c.Kind);
@@ -125,21 +88,26 @@ class FanDirection {
         offers += alongU + alongV - 1;
       }
     }
-    owner_.assign(static_cast<std::size_t>(kStride * kRows), kNone);
-    if (offers <= kKeyedFrom * kWidth * kHeight) {
+    // kLanes cells of room past the end, for the last lanes of the last row's last group.
+    owner_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(rows_) + kLanes,
+                  kNone);
+    if (offers <= kKeyedFrom * width_ * height_) {
       CastInFrame();
     } else {
       for (auto* k : {&k1_, &k2_, &k3_}) k->assign(owner_.size(), kNoKey);
+      MakeBackRuns();
       SweepFirstOwners();
-      for (int32_t t = 0; t < kTilesU * kTilesV; ++t) UpdateTile(t % kTilesU, t / kTilesU);
+      tiles_.assign(static_cast<std::size_t>(tilesU_) * static_cast<std::size_t>(tilesV_), Keys{});
+      for (int32_t t = 0; t < tilesU_ * tilesV_; ++t) UpdateTile(t % tilesU_, t / tilesU_);
       for (int32_t i = 0; i < static_cast<int32_t>(fans_.size()); ++i) Offer(i);
     }
     Write(map);
   }
 
  private:
-  static std::size_t Cell(int32_t u, int32_t v) {
-    return static_cast<std::size_t>(v * kStride + u);
+  std::size_t Cell(int32_t u, int32_t v) const {
+    return static_cast<std::size_t>(v) * static_cast<std::size_t>(stride_) +
+           static_cast<std::size_t>(u);
   }
   const FrameFan& FanAt(int32_t i) const { return fans_[static_cast<std::size_t>(i)]; }
 
@@ -151,30 +119,48 @@ class FanDirection {
   int32_t RunOnV(int32_t u, int32_t v) const { return runs_->At(Dy > 0 ? 2 : 3, X(u), Y(v)); }
 
   // The fans one by one as CastCornerSlice casts them, on the frame's compact arrays: the rows
-  // lie along the horizontal sub-rays, and the stored wall of a slot that reads as empty is so
-  // far away that every offer takes it.
+  // lie along the horizontal sub-rays, which are offered a tile row of lanes at a time, and the
+  // stored wall of an empty slot is so far away that every offer takes it.
   void CastInFrame() {
-    constexpr int16_t kFarWall = -16000;
+    // Far enough for every offer, near enough that two distances to it fit 16 bits.
+    constexpr int16_t kFarWall = -8000;
+    static_assert(-2 * kFarWall > 2 * kMaxSide && -2 * (kFarWall - kMaxSide) < INT16_MAX);
     std::vector<int16_t> wallU(owner_.size(), kFarWall), wallV(owner_.size(), kFarWall);
     for (int32_t i = 0; i < static_cast<int32_t>(fans_.size()); ++i) {
       const FrameFan& f = FanAt(i);
-      const auto storeU = static_cast<int16_t>(f.ReadsEmpty ? kFarWall : f.WallU);
-      const auto storeV = static_cast<int16_t>(f.ReadsEmpty ? kFarWall : f.WallV);
-      const auto offer = [&](std::size_t cell, int32_t cellDist) {
-        const int32_t stored = std::abs(wallU[cell] - f.A) + std::abs(wallV[cell] - f.B);
-        const bool take = stored > cellDist;
-        wallU[cell] = take ? storeU : wallU[cell];
-        wallV[cell] = take ? storeV : wallV[cell];
-        owner_[cell] = take ? i : owner_[cell];
-      };
       for (int32_t d = 0; d < f.Diagonal; ++d) {
         const std::size_t first = Cell(f.A + d, f.B + d);
         const int32_t alongU = RunOnU(f.A + d, f.B + d), alongV = RunOnV(f.A + d, f.B + d);
-        for (int32_t j = 0; j < alongU; ++j) offer(first + static_cast<std::size_t>(j), 2 * d + j);
+        OfferAlongRow(wallU, wallV, i, first, alongU, 2 * d);
         for (int32_t j = 1; j < alongV; ++j) {
-          offer(first + static_cast<std::size_t>(j * kStride), 2 * d + j);
+          const std::size_t cell = first + static_cast<std::size_t>(j * stride_);
+          const int32_t stored = std::abs(wallU[cell] - f.A) + std::abs(wallV[cell] - f.B);
+          const bool take = stored > 2 * d + j;
+          wallU[cell] = take ? static_cast<int16_t>(f.WallU) : wallU[cell];
+          wallV[cell] = take ? static_cast<int16_t>(f.WallV) : wallV[cell];
+          owner_[cell] = take ? i : owner_[cell];
         }
       }
+    }
+  }
+
+  // Fan i's offers to `length` cells of a row from frame cell `first` on, at cell distances from
+  // `distance` on, as vectors; lanes past the run keep what they hold.
+  void OfferAlongRow(std::vector<int16_t>& wallU, std::vector<int16_t>& wallV, int32_t i,
+                     std::size_t first, int32_t length, int32_t distance) {
+    const FrameFan& f = FanAt(i);
+    const KeyLanes a = SameLanes(f.A), b = SameLanes(f.B);
+    const KeyLanes storeU = SameLanes(f.WallU), storeV = SameLanes(f.WallV);
+    for (int32_t j = 0; j < length; j += kLanes) {
+      const std::size_t at = first + static_cast<std::size_t>(j);
+      const KeyLanes wu = LoadLanes(&wallU[at]), wv = LoadLanes(&wallV[at]);
+      const KeyLanes stored = AbsLanes(wu - a) + AbsLanes(wv - b);
+      const KeyLanes take =
+          (CountingLanes(j) < SameLanes(length)) & (stored > CountingLanes(distance + j));
+      if (!AnyLane(take)) continue;
+      StoreLanes(&wallU[at], Blend(take, storeU, wu));
+      StoreLanes(&wallV[at], Blend(take, storeV, wv));
+      BlendIndices(&owner_[at], take, i);
     }
   }
 
@@ -182,39 +168,43 @@ class FanDirection {
   // the cell's diagonal (Dg), from along its row (Hs: the fans below the cell's diagonal) and from
   // along its column (Vs).
   void SweepFirstOwners() {
-    std::vector<int32_t> start(static_cast<std::size_t>(kStride * kRows), kNone);
-    int32_t minA = kWidth, minB = kHeight;
+    const auto cells = owner_.size();
+    std::vector<int32_t> start(cells, kNone);
     for (int32_t i = static_cast<int32_t>(fans_.size()) - 1; i >= 0; --i) {
-      const FrameFan& f = FanAt(i);
-      start[Cell(f.A, f.B)] = i;
-      minA = std::min(minA, f.A);
-      minB = std::min(minB, f.B);
+      start[Cell(FanAt(i).A, FanAt(i).B)] = i;
     }
-    // Indexed by u + 1, so that index u holds the cell before in the row.
-    constexpr auto kRow = static_cast<std::size_t>(kWidth + 1);
-    std::vector<int32_t> dgAbove(kRow, kNone), vsAbove(kRow, kNone);
-    std::vector<int32_t> dgRow(kRow, kNone), vsRow(kRow, kNone);
-    for (int32_t v = minB; v < kHeight; ++v) {
+    // The fans' parts of the keys, so that a cell's keys are its u + v plus its owner's part.
+    std::vector<Keys> parts(fans_.size());
+    for (std::size_t i = 0; i < fans_.size(); ++i) parts[i] = KeysOf(static_cast<int32_t>(i), 0, 0);
+    // Dg and Vs of the row above, indexed by u + 1 so that index u holds the cell up and left.
+    const auto rowLength = static_cast<std::size_t>(width_ + 1);
+    std::vector<int32_t> dgAbove(rowLength, kNone), vsAbove(rowLength, kNone);
+    std::vector<int32_t> dgRow(rowLength, kNone), vsRow(rowLength, kNone);
+    for (int32_t v = 0; v < height_; ++v) {
+      const std::size_t row = Cell(0, v);
+      // Dg and Vs of the row from the row above, each cell by itself (so the loop vectorises).
+      for (std::size_t u = 0; u < static_cast<std::size_t>(width_); ++u) {
+        const bool free = backU_[row + u] > 0;
+        dgRow[u + 1] = free ? std::min(dgAbove[u], start[row + u]) : kNone;      // (u - 1, v - 1)
+        vsRow[u + 1] = free ? std::min(vsAbove[u + 1], dgAbove[u + 1]) : kNone;  // (u, v - 1)
+      }
+      // Hs along the row, and the first owner of each cell with its keys.
       int32_t hs = kNone;  // Hs and Dg of the cell before in this row, merged
-      for (int32_t u = minA; u < kWidth; ++u) {
-        int32_t dg = kNone, vs = kNone, h = kNone;
-        if (Free(u, v)) {
-          const auto at = static_cast<std::size_t>(u);
-          dg = std::min(dgAbove[at], start[Cell(u, v)]);    // Dg of (u - 1, v - 1)
-          vs = std::min(vsAbove[at + 1], dgAbove[at + 1]);  // Vs and Dg of (u, v - 1)
-          h = hs;
-          const int32_t first = std::min({dg, vs, h});
-          owner_[Cell(u, v)] = first;
-          SetKeys(Cell(u, v), KeysOf(first, u, v));
-        }
-        hs = std::min(h, dg);
-        dgRow[static_cast<std::size_t>(u) + 1] = dg;
-        vsRow[static_cast<std::size_t>(u) + 1] = vs;
+      for (std::size_t u = 0; u < static_cast<std::size_t>(width_); ++u) {
+        const int32_t dg = dgRow[u + 1];
+        const int32_t first =
+            backU_[row + u] > 0 ? std::min(std::min(dg, vsRow[u + 1]), hs) : kNone;
+        hs = backU_[row + u] > 0 ? std::min(hs, dg) : kNone;
+        if (first == kNone) continue;
+        owner_[row + u] = first;
+        const Keys& part = parts[static_cast<std::size_t>(first)];
+        const auto sum = static_cast<int16_t>(static_cast<int32_t>(u) + v);
+        k1_[row + u] = static_cast<int16_t>(part.K1 + sum);
+        k2_[row + u] = static_cast<int16_t>(part.K2 + sum);
+        k3_[row + u] = static_cast<int16_t>(part.K3 + sum);
       }
       std::swap(dgAbove, dgRow);
       std::swap(vsAbove, vsRow);
-      std::fill(dgRow.begin(), dgRow.end(), kNone);
-      std::fill(vsRow.begin(), vsRow.end(), kNone);
     }
   }
 
@@ -226,7 +216,6 @@ class FanDirection {
   Keys KeysOf(int32_t o, int32_t u, int32_t v) const {
     if (o == kNone) return {kNoKey, kNoKey, kNoKey};
     const FrameFan& f = FanAt(o);
-    if (f.ReadsEmpty) return {kTakesAny, kTakesAny, kTakesAny};
     const int32_t s = u + v;
     return {static_cast<int16_t>(s + f.WallU + f.WallV),
             static_cast<int16_t>(s + f.WallU - f.WallV),
@@ -239,64 +228,91 @@ class FanDirection {
     k3_[cell] = k.K3;
   }
 
-  // The exact least keys of a tile.
+  // The exact least keys of a tile, one tile row (kTile keys) as one vector at a time.
   void UpdateTile(int32_t tu, int32_t tv) {
-    int16_t m1 = kNoKey, m2 = kNoKey, m3 = kNoKey;
+    KeyLanes m1 = SameLanes(kNoKey), m2 = m1, m3 = m1;
     for (int32_t v = tv * kTile; v < tv * kTile + kTile; ++v) {
       const std::size_t row = Cell(tu * kTile, v);
-      for (std::size_t j = 0; j < kTile; ++j) {
-        m1 = std::min(m1, k1_[row + j]);
-        m2 = std::min(m2, k2_[row + j]);
-        m3 = std::min(m3, k3_[row + j]);
+      m1 = LeastLanes(m1, LoadLanes(&k1_[row]));
+      m2 = LeastLanes(m2, LoadLanes(&k2_[row]));
+      m3 = LeastLanes(m3, LoadLanes(&k3_[row]));
+    }
+    tiles_[static_cast<std::size_t>(tv * tilesU_ + tu)] = {LeastLane(m1), LeastLane(m2),
+                                                           LeastLane(m3)};
+  }
+
+  // The free runs back along the frame's rows and columns, in the frame's own row-major layout
+  // so that a tile row of them loads as one vector: from (u, v) towards smaller u and smaller v,
+  // (u, v) included; 0 on a wall and beyond the grid.
+  void MakeBackRuns() {
+    backU_.assign(owner_.size(), 0);
+    backV_.assign(owner_.size(), 0);
+    // u outer and v inner, so that the states of a grid column are read in a row; a run grows by
+    // one from the cell before it along u (the column before) and along v (carried).
+    for (int32_t u = 0; u < width_; ++u) {
+      const uint8_t* column = map_.CellStates[X(u)];
+      int16_t alongV = 0;
+      for (int32_t v = 0; v < height_; ++v) {
+        const std::size_t cell = Cell(u, v);
+        const int16_t free = column[Y(v)] != csWall;
+        const int16_t beforeU = u == 0 ? int16_t{0} : backU_[cell - 1];
+        alongV = static_cast<int16_t>(free * (alongV + 1));
+        backU_[cell] = static_cast<int16_t>(free * (beforeU + 1));
+        backV_[cell] = alongV;
       }
     }
-    tiles_[static_cast<std::size_t>(tv * kTilesU + tu)] = {m1, m2, m3};
   }
 
-  bool Covers(const FrameFan& f, int32_t u, int32_t v) const {
-    const int32_t p = u - f.A, q = v - f.B;
-    if (p < 0 || q < 0) return false;
-    if (p >= q) return q < f.Diagonal && RunBackU(u, v) > p - q;
-    return p < f.Diagonal && RunBackV(u, v) > q - p;
-  }
-
-  // Step 2 for fan i: every covered cell nearer to its first cell than its owner's wall is. Only
-  // tiles whose least keys admit a cell are looked into, and in them only rows that hold one.
+  // Step 2 for fan i: every covered cell nearer to its first cell than its owner's wall is. The
+  // tiles' least keys are kept exact, so a tile is looked into only when it holds a cell under
+  // the thresholds, and in it only the rows that hold one.
   void Offer(int32_t i) {
     const FrameFan& f = FanAt(i);
-    const int32_t t1 = 2 * (f.A + f.B), t2 = 2 * f.A, t3 = 2 * f.B;
+    const Keys t{static_cast<int16_t>(2 * (f.A + f.B)), static_cast<int16_t>(2 * f.A),
+                 static_cast<int16_t>(2 * f.B)};
     for (int32_t tv = f.B / kTile; tv <= f.EndV / kTile; ++tv) {
       for (int32_t tu = f.A / kTile; tu <= f.EndU / kTile; ++tu) {
-        Keys& least = tiles_[static_cast<std::size_t>(tv * kTilesU + tu)];
-        if (least.K1 >= t1 && least.K2 >= t2 && least.K3 >= t3) continue;
-        bool admitted = false;
-        const int32_t v0 = std::max(f.B, tv * kTile);
-        const int32_t v1 = std::min(f.EndV, tv * kTile + kTile - 1);
-        for (int32_t v = v0; v <= v1; ++v) {
-          const std::size_t row = Cell(tu * kTile, v);
-          int32_t any = 0;  // without branches, so that the row's test vectorises
-          for (std::size_t j = 0; j < kTile; ++j) {
-            any |= static_cast<int32_t>(k1_[row + j] < t1) |
-                   static_cast<int32_t>(k2_[row + j] < t2) |
-                   static_cast<int32_t>(k3_[row + j] < t3);
-          }
-          if (any == 0) continue;
-          admitted = true;
-          for (int32_t j = 0; j < kTile; ++j) {
-            const std::size_t cell = row + static_cast<std::size_t>(j);
-            if (k1_[cell] >= t1 && k2_[cell] >= t2 && k3_[cell] >= t3) continue;
-            if (!Covers(f, tu * kTile + j, v)) continue;
-            owner_[cell] = i;
-            const Keys k = KeysOf(i, tu * kTile + j, v);
-            SetKeys(cell, k);
-            least = {std::min(least.K1, k.K1), std::min(least.K2, k.K2), std::min(least.K3, k.K3)};
-          }
-        }
-        // The tile's least keys stay a lower bound as cells change hands; once a look at every
-        // row finds none under the thresholds, the bound is too low and is made exact again.
-        if (!admitted && v0 == tv * kTile && v1 == tv * kTile + kTile - 1) UpdateTile(tu, tv);
+        const Keys& least = tiles_[static_cast<std::size_t>(tv * tilesU_ + tu)];
+        if (least.K1 >= t.K1 && least.K2 >= t.K2 && least.K3 >= t.K3) continue;
+        if (TakeInTile(f, i, tu, tv, t)) UpdateTile(tu, tv);
       }
     }
+  }
+
+  // The cells of one tile that fan i takes, a tile row at a time as vectors; true when any
+  // changed hands. Coverage: a cell at offsets p = u - a, q = v - b >= 0 is covered by the
+  // horizontal sub-ray of diagonal cell q when p >= q (the diagonal reaches q, the row is free
+  // back to it) and by the vertical sub-ray of diagonal cell p when q > p.
+  bool TakeInTile(const FrameFan& f, int32_t i, int32_t tu, int32_t tv, const Keys& t) {
+    const KeyLanes t1 = SameLanes(t.K1), t2 = SameLanes(t.K2), t3 = SameLanes(t.K3);
+    const int32_t u0 = tu * kTile;
+    const KeyLanes p = CountingLanes(u0 - f.A), diagonal = SameLanes(f.Diagonal);
+    const KeyLanes zero = SameLanes(0);
+    const KeyLanes fanKeys[3] = {SameLanes(f.WallU + f.WallV), SameLanes(f.WallU - f.WallV),
+                                 SameLanes(f.WallV - f.WallU)};
+    const int32_t v0 = std::max(f.B, tv * kTile);
+    const int32_t v1 = std::min(f.EndV, tv * kTile + kTile - 1);
+    bool changed = false;
+    for (int32_t v = v0; v <= v1; ++v) {
+      const std::size_t row = Cell(u0, v);
+      const KeyLanes k1 = LoadLanes(&k1_[row]), k2 = LoadLanes(&k2_[row]);
+      const KeyLanes k3 = LoadLanes(&k3_[row]);
+      const KeyLanes below = (k1 < t1) | (k2 < t2) | (k3 < t3);
+      if (!AnyLane(below)) continue;
+      const KeyLanes q = SameLanes(v - f.B);
+      const KeyLanes alongRow = (p >= q) & (q < diagonal) & (LoadLanes(&backU_[row]) > p - q);
+      const KeyLanes alongColumn =
+          (p < q) & (p >= zero) & (p < diagonal) & (LoadLanes(&backV_[row]) > q - p);
+      const KeyLanes take = below & (alongRow | alongColumn);
+      if (!AnyLane(take)) continue;
+      const KeyLanes sum = CountingLanes(u0 + v);
+      StoreLanes(&k1_[row], Blend(take, sum + fanKeys[0], k1));
+      StoreLanes(&k2_[row], Blend(take, sum + fanKeys[1], k2));
+      StoreLanes(&k3_[row], Blend(take, sum + fanKeys[2], k3));
+      BlendIndices(&owner_[row], take, i);
+      changed = true;
+    }
+    return changed;
   }
 
   void Write(GridMap& map) const {
@@ -306,12 +322,13 @@ class FanDirection {
     constexpr uint16_t TCellSlices::*kAngle =
         Dx > 0 ? (Dy < 0 ? &TCellSlices::CornerSWAngle : &TCellSlices::CornerNWAngle)
                : (Dy > 0 ? &TCellSlices::CornerNEAngle : &TCellSlices::CornerSEAngle);
-    for (int32_t v = 0; v < kHeight; ++v) {
-      for (int32_t u = 0; u < kWidth; ++u) {
-        const int32_t o = owner_[Cell(u, v)];
+    // In the records' own order, x outer and y inner.
+    for (int32_t x = 0; x < width_; ++x) {
+      for (int32_t y = 0; y < height_; ++y) {
+        const int32_t o = owner_[Cell(U(x), V(y))];
         if (o == kNone) continue;
         const CornerFan& fan = *FanAt(o).Source;
-        TCellSlices& c = map.CellSlices[X(u)][Y(v)];
+        TCellSlices& c = map.CellSlices[x][y];
         c.*kSlot = CornerCell{static_cast<int16_t>(fan.WallX), static_cast<int16_t>(fan.WallY)};
         c.*kAngle = static_cast<uint16_t>(fan.Angle);
       }
@@ -319,22 +336,29 @@ class FanDirection {
   }
 
   const GridMap& map_;
+  const int32_t width_, height_;   // [Units: cells]
+  const int32_t tilesU_, tilesV_;  // key tiles across and down
+  const int32_t stride_, rows_;    // the frame's arrays: whole tiles, stride_ cells a row
   const FreeRuns* runs_ = nullptr;
   std::vector<FrameFan> fans_;
   int32_t reach_ = 0;           // the sum of the squared diagonals
-  std::vector<int32_t> owner_;  // [v * kStride + u] fan index, kNone when no fan covers the cell
-  std::vector<int16_t> k1_, k2_, k3_;            // [v * kStride + u] the keys of cell and owner
-  std::array<Keys, kTilesU * kTilesV> tiles_{};  // lower bounds of each tile's keys
+  std::vector<int32_t> owner_;  // [v * stride_ + u] fan index, kNone when no fan covers the cell
+  std::vector<int16_t> k1_, k2_, k3_;   // [v * stride_ + u] the keys of cell and owner
+  std::vector<int16_t> backU_, backV_;  // [v * stride_ + u] free runs back along u and v
+  std::vector<Keys> tiles_;             // [tv * tilesU_ + tu] the least keys of each tile
 };
 
-// The key rule needs each fan's wall cell one step behind its first cell; the walk always passes
-// them so.
-bool WallsBehindFirstCells(const std::vector<CornerFan>& fans) {
+// The key rule needs each fan's wall cell one step behind its first cell, as the walk always
+// passes them, and no wall whose stored x reads as -1 (an empty slot), which only a map without
+// its ring of wall can give.
+bool KeyRuleHolds(const std::vector<CornerFan>& fans) {
   constexpr int32_t kDx[4] = {1, 1, -1, -1};
   constexpr int32_t kDy[4] = {-1, 1, 1, -1};
   return std::all_of(fans.begin(), fans.end(), [&](const CornerFan& f) {
     const int32_t k = f.Kind - 4;
-    return k < 0 || k >= 4 || (f.WallX == f.X - kDx[k] && f.WallY == f.Y - kDy[k]);
+    return k < 0 || k >= 4 ||
+           (f.WallX == f.X - kDx[k] && f.WallY == f.Y - kDy[k] &&
+            static_cast<int16_t>(f.WallX) != -1);
   });
 }
 
@@ -351,8 +375,7 @@ void ResolveDirection(GridMap& map, Runs&& runs, const std::vector<CornerFan>& f
 
 void CastCornerFans(GridMap& map, const std::vector<CornerFan>& fans) {
   if (fans.empty()) return;
-  // The resolving frame is laid out for the 68 x 68 grid; other sizes cast one by one.
-  if (map.Width() != kWidth || map.Height() != kHeight || !WallsBehindFirstCells(fans)) {
+  if (map.Width() > kMaxSide || map.Height() > kMaxSide || !KeyRuleHolds(fans)) {
     for (const CornerFan& f : fans)
       CastCornerSlice(map, f.X, f.Y, f.WallX, f.WallY, f.Angle, f.Kind);
     return;

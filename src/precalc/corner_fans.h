@@ -13,13 +13,18 @@
 //     (u - a) + (v - b) < |wu - a| + |wv - b|. Writing out the absolute values, that is
 //     K1 < 2(a + b) or K2 < 2a or K3 < 2b with the cell's keys K1 = u + v + wu + wv,
 //     K2 = u + v + wu - wv, K3 = u + v - wu + wv, which depend on the cell and its owner only.
-//     Tiles of 8 x 8 cells keep the least of each key, so a fan looks only into tiles where it can
-//     take a cell, and checks coverage only there, in constant time from the free runs.
+//     Tiles of 8 x 8 cells keep the exact least of each key, so a fan looks only into tiles where
+//     a cell lies under its thresholds, and there takes a tile row of 8 cells at a time as one
+//     vector (the thresholds, the coverage from the free runs, the new keys).
+//  The final owner is the result of these changes in walk order and is no minimum over the
+//  covering fans: which fan keeps a cell can hang on a fan between them (a fan that takes the cell
+//  from the first one and loses it to the last one, which would not have taken it from the
+//  first). So the changes themselves are made, only where a cell changes hands.
 // Cost: O(cells) per direction for the runs, the sweep and the write, plus per fan its diagonal
-// and the tiles of its covered box, plus a tile row of 8 cells per row in which it may take a cell.
+// and the tiles of its covered box, plus a tile row per row of a tile in which it takes a cell.
 // Where the fans offer few cells that is more than casting them: a direction whose diagonals are
-// short is cast one by one on the records, and one that offers at most a dozen times its cells
-// is cast one by one on the frame's compact arrays.
+// short is cast one by one on the records, and one that offers at most four times its cells is
+// cast one by one on the frame's compact arrays.
 #pragma once
 
 #include <cstdint>

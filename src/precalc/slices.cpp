@@ -19,41 +19,35 @@ void CastRay(GridMap& map, int32_t x, int32_t y, int16_t wall, uint16_t angle1, 
   }
 }
 
-struct CornerKind {
-  int32_t Dx, Dy;
-  CornerCell TCellSlices::*Slot;  // named for the direction back to the corner
-  uint16_t TCellSlices::*Angle;
-};
-
-constexpr CornerKind kCornerKinds[4] = {
-    {1, -1, &TCellSlices::CornerSW, &TCellSlices::CornerSWAngle},
-    {1, 1, &TCellSlices::CornerNW, &TCellSlices::CornerNWAngle},
-    {-1, 1, &TCellSlices::CornerNE, &TCellSlices::CornerNEAngle},
-    {-1, -1, &TCellSlices::CornerSE, &TCellSlices::CornerSEAngle},
-};
-
-// The fan being cast: its corner, its angle and its first diagonal cell, from which both
-// distances of the offer rule are measured.
-struct Fan {
-  const CornerKind& Kind;
-  int32_t X, Y;
-  int32_t WallX, WallY;
-  uint16_t Angle;
-};
-
-// Offers the fan's corner to cell (cx, cy): an empty slot takes it, a filled one only when its
-// stored corner lies strictly farther from the fan's first cell than the offered cell does.
-void Offer(GridMap& map, const Fan& fan, int32_t cx, int32_t cy) {
-  TCellSlices& c = map.CellSlices[cx][cy];
-  CornerCell& slot = c.*fan.Kind.Slot;
-  if (slot.X != -1) {
-    const int32_t storedDist = std::abs(slot.X - fan.X) + std::abs(slot.Y - fan.Y);
-    const int32_t cellDist = std::abs(cx - fan.X) + std::abs(cy - fan.Y);
-    if (storedDist <= cellDist) return;
+// A corner fan of one kind: direction (Dx, Dy), the slot and the angle field it offers, fixed at
+// compile time like the axis rays. (firstX, firstY) is the fan's first diagonal cell, from which
+// both distances of the offer rule are measured.
+template <int32_t Dx, int32_t Dy, CornerCell TCellSlices::*Slot, uint16_t TCellSlices::*Angle>
+struct FanKind {
+  // Offers the corner to cell (cx, cy): an empty slot takes it, a filled one only when its
+  // stored corner lies strictly farther from the fan's first cell than the offered cell does.
+  static void Offer(GridMap& map, int32_t firstX, int32_t firstY, CornerCell corner, uint16_t angle,
+                    int32_t cx, int32_t cy) {
+    TCellSlices& c = map.CellSlices[cx][cy];
+    CornerCell& slot = c.*Slot;
+    if (slot.X != -1) {
+      const int32_t storedDist = std::abs(slot.X - firstX) + std::abs(slot.Y - firstY);
+      const int32_t cellDist = std::abs(cx - firstX) + std::abs(cy - firstY);
+      if (storedDist <= cellDist) return;
+    }
+    slot = corner;
+    c.*Angle = angle;
   }
-  slot = CornerCell{static_cast<int16_t>(fan.WallX), static_cast<int16_t>(fan.WallY)};
-  c.*fan.Kind.Angle = fan.Angle;
-}
+
+  static void Cast(GridMap& map, int32_t x, int32_t y, CornerCell corner, uint16_t angle) {
+    for (int32_t dX = x, dY = y; IsFree(map, dX, dY); dX += Dx, dY += Dy) {
+      for (int32_t cx = dX; IsFree(map, cx, dY); cx += Dx) Offer(map, x, y, corner, angle, cx, dY);
+      for (int32_t cy = dY + Dy; IsFree(map, dX, cy); cy += Dy) {
+        Offer(map, x, y, corner, angle, dX, cy);
+      }
+    }
+  }
+};
 
 }  // namespace
 
@@ -85,13 +79,23 @@ void CastAxisSlice(GridMap& map, int32_t x, int32_t y, int32_t wallX, int32_t wa
 void CastCornerSlice(GridMap& map, int32_t x, int32_t y, int32_t wallX, int32_t wallY,
                      int32_t angle, int32_t kind) {
   assert(kind >= 4 && kind < 8);
-  if (kind < 4 || kind >= 8) return;
-  const Fan fan{kCornerKinds[kind - 4], x, y, wallX, wallY, static_cast<uint16_t>(angle)};
-  const int32_t dx = fan.Kind.Dx;
-  const int32_t dy = fan.Kind.Dy;
-  for (int32_t dX = x, dY = y; IsFree(map, dX, dY); dX += dx, dY += dy) {
-    for (int32_t cx = dX; IsFree(map, cx, dY); cx += dx) Offer(map, fan, cx, dY);
-    for (int32_t cy = dY + dy; IsFree(map, dX, cy); cy += dy) Offer(map, fan, dX, cy);
+  const CornerCell corner{static_cast<int16_t>(wallX), static_cast<int16_t>(wallY)};
+  const auto a = static_cast<uint16_t>(angle);
+  switch (kind) {
+    case 4:
+      return FanKind<1, -1, &TCellSlices::CornerSW, &TCellSlices::CornerSWAngle>::Cast(map, x, y,
+                                                                                       corner, a);
+    case 5:
+      return FanKind<1, 1, &TCellSlices::CornerNW, &TCellSlices::CornerNWAngle>::Cast(map, x, y,
+                                                                                      corner, a);
+    case 6:
+      return FanKind<-1, 1, &TCellSlices::CornerNE, &TCellSlices::CornerNEAngle>::Cast(map, x, y,
+                                                                                       corner, a);
+    case 7:
+      return FanKind<-1, -1, &TCellSlices::CornerSE, &TCellSlices::CornerSEAngle>::Cast(map, x, y,
+                                                                                        corner, a);
+    default:
+      return;
   }
 }
 

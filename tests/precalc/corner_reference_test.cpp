@@ -1,9 +1,9 @@
-// The corner slots of the pre-calculation against a plain reference: a contour walk of its own
-// that lists the convex corners in walk order, and for each corner the literal loop of the offer
-// rule (the diagonal, from each diagonal cell a horizontal and a vertical sub-ray, the stored
-// distance against the cell distance). The pre-calculation must leave every corner field of every
-// record exactly as the reference does, on random simply connected maps, every example map and
-// the pillar fields.
+// The corner slots of the pre-calculation against a plain reference (support/precalc_reference.h):
+// a contour walk of its own that lists the convex corners in walk order, and for each corner the
+// literal loop of the offer rule (the diagonal, from each diagonal cell a horizontal and a vertical
+// sub-ray, the stored distance against the cell distance). The pre-calculation must leave every
+// corner field of every record exactly as the reference does, on random simply connected maps,
+// every example map and the pillar fields.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,101 +18,10 @@
 #include "maps/random_maps.h"
 #include "precalc/precalc.h"
 #include "support/ascii_map.h"
+#include "support/precalc_reference.h"
 
 namespace contournav {
 namespace {
-
-bool FreeCell(const GridMap& map, int x, int y) {
-  return x >= 0 && x < map.Width() && y >= 0 && y < map.Height() && map.CellStates[x][y] != csWall;
-}
-
-// One convex corner as the walk meets it: the fan's first diagonal cell, the wall cell that owns
-// the vertex, the vertex's angle and the fan's direction.
-struct Corner {
-  int FirstX, FirstY;
-  int WallX, WallY;
-  int Angle;
-  int Dx, Dy;
-};
-
-// The walk: on wall cells, the free area on the right, rows north, east, south, west.
-std::vector<Corner> CornersInWalkOrder(const GridMap& map) {
-  const int stepX[4] = {0, 1, 0, -1};
-  const int stepY[4] = {-1, 0, 1, 0};
-  const int inX[4] = {1, 0, -1, 0};
-  const int inY[4] = {0, 1, 0, -1};
-  bool found = false;
-  int startX = 0, startY = 0;
-  for (int y = 0; y < map.Height() && !found; ++y) {
-    for (int x = 0; x < map.Width() && !found; ++x) {
-      found = FreeCell(map, x, y);
-      startX = x - 1;
-      startY = y;
-    }
-  }
-  std::vector<Corner> corners;
-  if (!found) return corners;
-  for (int pass = 0, length = 0; pass < 2; ++pass) {
-    int x = startX, y = startY, row = 0, c = 0;
-    do {
-      const int aheadX = x + stepX[row], aheadY = y + stepY[row];
-      if (FreeCell(map, aheadX, aheadY)) {
-        if (pass == 1) {
-          corners.push_back({x + inX[row] + stepX[row], y + inY[row] + stepY[row], x, y,
-                             (c + 1) * 65535 / length, inX[row] + stepX[row],
-                             inY[row] + stepY[row]});
-        }
-        row = (row + 3) % 4;
-      } else if (!FreeCell(map, aheadX + inX[row], aheadY + inY[row])) {
-        x = aheadX + inX[row];
-        y = aheadY + inY[row];
-        row = (row + 1) % 4;
-      } else {
-        x = aheadX;
-        y = aheadY;
-      }
-      ++c;
-    } while (!(x == startX && y == startY && row == 0) && c <= 2 * map.Width() * map.Height());
-    length = c;
-  }
-  return corners;
-}
-
-// The slot a fan of direction (dx, dy) fills, named for the way back to the corner.
-CornerCell& SlotOf(TCellSlices& c, int dx, int dy) {
-  if (dx > 0) return dy < 0 ? c.CornerSW : c.CornerNW;
-  return dy > 0 ? c.CornerNE : c.CornerSE;
-}
-
-uint16_t& AngleOf(TCellSlices& c, int dx, int dy) {
-  if (dx > 0) return dy < 0 ? c.CornerSWAngle : c.CornerNWAngle;
-  return dy > 0 ? c.CornerNEAngle : c.CornerSEAngle;
-}
-
-void Offer(GridMap& map, const Corner& k, int x, int y) {
-  CornerCell& slot = SlotOf(map.CellSlices[x][y], k.Dx, k.Dy);
-  if (slot.X != -1) {
-    const int stored = std::abs(slot.X - k.FirstX) + std::abs(slot.Y - k.FirstY);
-    const int cell = std::abs(x - k.FirstX) + std::abs(y - k.FirstY);
-    if (stored <= cell) return;
-  }
-  slot = CornerCell{static_cast<int16_t>(k.WallX), static_cast<int16_t>(k.WallY)};
-  AngleOf(map.CellSlices[x][y], k.Dx, k.Dy) = static_cast<uint16_t>(k.Angle);
-}
-
-// Empties the corner slots, then casts every fan of the walk in its order.
-void ReferenceCorners(GridMap& map) {
-  for (std::size_t i = 0; i < map.CellSlices.Count(); ++i) {
-    TCellSlices& c = map.CellSlices.Data()[i];
-    c.CornerSE = c.CornerSW = c.CornerNE = c.CornerNW = {-1, -1};
-  }
-  for (const Corner& k : CornersInWalkOrder(map)) {
-    for (int dX = k.FirstX, dY = k.FirstY; FreeCell(map, dX, dY); dX += k.Dx, dY += k.Dy) {
-      for (int x = dX; FreeCell(map, x, dY); x += k.Dx) Offer(map, k, x, dY);
-      for (int y = dY + k.Dy; FreeCell(map, dX, y); y += k.Dy) Offer(map, k, dX, y);
-    }
-  }
-}
 
 // The first cell whose corner fields differ, with both records' corner fields; empty when none.
 std::string CornerDifference(const GridMap& fast, const GridMap& reference) {
@@ -149,7 +58,7 @@ void ExpectSameCorners(const ReferenceCase& c) {
   ASSERT_EQ(Precalculate(*fast), Connectivity::Passes) << testing::MapToText(*c.Map);
   // The same map with the same leftover angle fields, so that slots no fan fills compare too.
   auto reference = std::make_unique<GridMap>(*c.Map);
-  ReferenceCorners(*reference);
+  testing::ReferenceCorners(*reference);
   EXPECT_EQ(CornerDifference(*fast, *reference), "") << testing::MapToText(*c.Map);
 }
 
