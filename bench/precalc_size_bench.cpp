@@ -52,8 +52,9 @@ void BM_PrecalcPerCell(benchmark::State& state) {
     TimedPrecalc(*big, *bigMap, bigNs);
   }
   const auto runs = static_cast<double>(state.iterations());
-  const double smallPerCell = static_cast<double>(smallNs) / (runs * repeats * smallCells);
-  const double bigPerCell = static_cast<double>(bigNs) / (runs * bigCells);
+  const double smallPerCell = static_cast<double>(smallNs) / (runs * static_cast<double>(repeats) *
+                                                              static_cast<double>(smallCells));
+  const double bigPerCell = static_cast<double>(bigNs) / (runs * static_cast<double>(bigCells));
   state.counters["precalc_ms"] = static_cast<double>(bigNs) / runs / 1e6;
   state.counters["ns_per_cell_68"] = smallPerCell;
   state.counters["ns_per_cell"] = bigPerCell;

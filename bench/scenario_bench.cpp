@@ -18,9 +18,9 @@
 #include <thread>
 #include <vector>
 
-#include "eval/scenario_shortest.h"
 #include "eval/scenario_file.h"
 #include "eval/scenario_run.h"
+#include "eval/scenario_shortest.h"
 #include "maps/example_maps.h"
 #include "maps/random_maps.h"
 #include "precalc/precalc.h"

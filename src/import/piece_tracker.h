@@ -43,8 +43,8 @@ class PieceTracker {
   Kind& Of(bool free) { return free ? free_ : walls_; }
   void Rebuild(const GridMap& map, bool free);
   void Fresh(const GridMap& map, bool free, int x, int y);
-  int32_t Find(Kind& k, int32_t e);
-  void Join(Kind& k, int32_t a, int32_t b);
+  static int32_t Find(Kind& k, int32_t e);
+  static void Join(Kind& k, int32_t a, int32_t b);
   int32_t PieceOf(const GridMap& map, bool free, int x, int y);
 
   int32_t height_;

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "eval/scenario_shortest.h"
 #include "eval/scenario_file.h"
 #include "eval/scenario_map.h"
 #include "eval/scenario_report.h"
+#include "eval/scenario_shortest.h"
 #include "eval_fixtures.h"
 #include "scenario_fixtures.h"
 #include "support/temp_dir.h"

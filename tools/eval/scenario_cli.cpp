@@ -4,11 +4,11 @@
 #include <ostream>
 #include <thread>
 
-#include "eval/scenario_shortest.h"
 #include "eval/progress_bar.h"
 #include "eval/scenario_map.h"
 #include "eval/scenario_report.h"
 #include "eval/scenario_run.h"
+#include "eval/scenario_shortest.h"
 #include "files/file_reader.h"
 #include "import/map_text.h"
 #include "precalc/contour.h"
