@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -137,7 +138,9 @@ inline constexpr int kMaxGridSide = 1026;  // [Units: cells]
 struct GridMap {
   GridMap() : GridMap(MapSize, MapSize) {}
   // [Limit: 1 <= width, height <= kMaxGridSide] [Units: cells]
-  GridMap(int32_t width, int32_t height) : CellStates(width, height), CellSlices(width, height) {}
+  GridMap(int32_t width, int32_t height) : CellStates(width, height), CellSlices(width, height) {
+    assert(width >= 1 && height >= 1 && width <= kMaxGridSide && height <= kMaxGridSide);
+  }
 
   CellGrid<uint8_t> CellStates;      // [x][y] cell states, 0..3
   CellGrid<TCellSlices> CellSlices;  // [x][y] slice records

@@ -128,7 +128,8 @@ std::vector<StartResult> EvaluateRoutes(const GridMap& map, std::span<const Rout
     return [&](std::size_t i) {
       const RouteStart s = starts[i];
       const WalkSummary w = WalkOnce(map, walker, s);
-      results[i] = {s, w.Outcome, w.Steps, shortest[PixelIndex(map, s.X, s.Y)], w.HasBound, w.OverBound};
+      results[i] = {s,          w.Outcome,  w.Steps, shortest[PixelIndex(map, s.X, s.Y)],
+                    w.HasBound, w.OverBound};
     };
   };
   ForEachIndex(starts.size(), threads, kChunk, makeWork, progress);
