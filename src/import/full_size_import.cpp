@@ -14,13 +14,6 @@ FullSizeImport Refuse(ImportError error, ImportResult r = {}) {
   return {r, nullptr};
 }
 
-int32_t CountFree(const GridMap& map) {
-  int32_t free = 0;
-  const uint8_t* cells = map.CellStates.Data();
-  for (std::size_t i = 0; i < map.CellStates.Count(); ++i) free += cells[i] != csWall ? 1 : 0;
-  return free;
-}
-
 }  // namespace
 
 FullSizeImport ImportMovingAiFullSize(std::string_view text) {
@@ -49,10 +42,10 @@ FullSizeImport ImportMovingAiFullSize(std::string_view text) {
       if (source.Passable(x, y)) column[y] = csSpace;
     }
   }
-  p.SampledFree = CountFree(*map);
+  p.SampledFree = CountFreeCells(*map);
   if (p.SampledFree == 0) return Refuse(ImportError::NothingPassable, r);
   p.Repair = MakeSimplyConnected(*map);
-  p.Kept = CountFree(*map);
+  p.Kept = CountFreeCells(*map);
   auto copy = std::make_unique<GridMap>(*map);
   if (CheckSimplyConnected(*copy) != Connectivity::Passes) {
     return Refuse(ImportError::CheckFailed, r);

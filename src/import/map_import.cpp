@@ -94,14 +94,6 @@ bool KeptTooLittle(const ImportReport& p) {
   return p.Kept < kMinKeptCells || int64_t{p.Kept} * 100 < int64_t{p.SampledFree} * kMinKeptPercent;
 }
 
-int32_t CountFree(const GridMap& map) {
-  int32_t free = 0;
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) free += map.CellStates[x][y] != csWall ? 1 : 0;
-  }
-  return free;
-}
-
 }  // namespace
 
 ImportResult ImportMovingAiMap(std::string_view text, const ImportOptions& options, GridMap& map) {
@@ -124,7 +116,7 @@ ImportResult ImportMovingAiMap(std::string_view text, const ImportOptions& optio
     return Fail(ImportError::NothingFree, r);
   }
   p.Repair = MakeSimplyConnected(*grid);
-  p.Kept = CountFree(*grid);
+  p.Kept = CountFreeCells(*grid);
   if (!options.AllowSmall && KeptTooLittle(p)) {
     return Fail(ImportError::KeptTooLittle, r);
   }

@@ -174,4 +174,11 @@ RepairCounts MakeSimplyConnected(GridMap& map) {
   return counts;
 }
 
+int32_t CountFreeCells(const GridMap& map) {
+  int32_t free = 0;
+  const uint8_t* cells = map.CellStates.Data();
+  for (std::size_t i = 0; i < map.CellStates.Count(); ++i) free += cells[i] != csWall ? 1 : 0;
+  return free;
+}
+
 }  // namespace contournav

@@ -42,4 +42,7 @@ struct RepairCounts {
 // marks) and its outer ring is wall; the ring stays wall. With no free cell the map is unchanged.
 RepairCounts MakeSimplyConnected(GridMap& map);
 
+// The cells of the map that are not csWall.
+int32_t CountFreeCells(const GridMap& map);
+
 }  // namespace contournav
