@@ -1,9 +1,9 @@
 #include "precalc/contour.h"
 
-#include <optional>
 #include <vector>
 
 #include "precalc/axis_sweep.h"
+#include "precalc/column_writes.h"
 #include "precalc/corner_fans.h"
 #include "precalc/slices.h"
 
@@ -157,47 +157,101 @@ struct WalkStep {
 // each ray's first cell and AxisSweep spreads them in two passes in the records' own order.
 constexpr int64_t kSweptFrom = 128 * 128;  // [Units: cells]
 
-// One walk records the L steps; the replay gives edge c its angles, casts its axis ray and lists
-// the corner fans in walk order for CastCornerFans. The fans write only the corner slots, which
-// no axis ray touches, and CastCornerFans keeps the walk order's result.
-template <typename Reads>
-void WalkAndCast(GridMap& map, const Reads& reads, const Walker& start) {
-  std::vector<WalkStep> steps;
-  steps.reserve(static_cast<std::size_t>(4 * (map.Width() + map.Height())));
-  Walk(reads, start, MaxContourSteps(map), [&](const Walker& w, bool convex) {
-    steps.push_back(
-        {static_cast<int16_t>(w.X), static_cast<int16_t>(w.Y), static_cast<int8_t>(w.Row), convex});
-  });
-  const auto length = static_cast<int32_t>(steps.size());
-  map.ContourLength = length;
-  EdgeAngles angles(length);
-  std::optional<AxisSweep> sweep;
-  if (int64_t{map.Width()} * map.Height() > kSweptFrom) sweep.emplace(map);
-  std::vector<CornerFan> fans;
+// Above this many cells the records outgrow even the last cache, and a long contour (a maze's,
+// with about as many edges as cells) writes the first cells of its rays and its fans' offers all
+// over them: there the rays and the fans cast one by one are listed and written column by column
+// (column_writes.h). A short contour's few writes cost less than that pass.
+constexpr int64_t kColumnWritesFrom = 256 * 256;  // [Units: cells]
+constexpr int32_t kCellsPerEdgeAtMost = 8;        // a long contour: an edge per 8 cells or more
+
+bool WritesByColumn(const GridMap& map, int32_t length) {
+  const int64_t cells = int64_t{map.Width()} * map.Height();
+  return cells > kColumnWritesFrom && int64_t{length} * kCellsPerEdgeAtMost >= cells;
+}
+
+// The buffers of one thread's contours, kept from one to the next: on a large grid, fresh ones
+// would cost a page fault every few kilobytes.
+struct TraceScratch {
+  std::vector<WalkStep> Steps;
+  std::vector<CornerFan> Fans;
+  ColumnWrites Writes;
+};
+
+TraceScratch& Scratch() {
+  thread_local TraceScratch scratch;
+  return scratch;
+}
+
+// The replay of the recorded walk: edge c gets its angles and its axis ray through `castRay`
+// (walker, its ContourDirs row, the edge's two angles), and the convex corners' fans are listed
+// in walk order.
+template <typename CastRay>
+void Replay(const std::vector<WalkStep>& steps, std::vector<CornerFan>& fans, CastRay&& castRay) {
+  EdgeAngles angles(static_cast<int32_t>(steps.size()));
+  fans.clear();
   for (const WalkStep& step : steps) {
     const Walker w{step.X, step.Y, step.Row};
     const TContourDir& d = ContourDirs[w.Row];
     const int32_t angleTo = angles.To();
-    if (sweep) {
-      sweep->Start(map, w.X + d.InX, w.Y + d.InY, w.X, w.Y, angles.From(), angleTo, d.AxisKind);
-    } else {
-      CastEdgeRay(map, reads, w, angles.From(), angleTo);
-    }
+    castRay(w, d, angles.From(), angleTo);
     angles.Advance();
     if (step.Convex) {
       fans.push_back(
           {w.X + d.InX + d.StepX, w.Y + d.InY + d.StepY, w.X, w.Y, angleTo, d.CornerKind});
     }
   }
-  if (sweep) sweep->Spread(map);
-  CastCornerFans(map, fans);
+}
+
+// The rays and the fans cast one by one listed and written column by column, then the fans
+// resolved by their keys. The column writes set every record's slots as they write it.
+void CastByColumn(GridMap& map, TraceScratch& scratch) {
+  ColumnWrites& writes = scratch.Writes;
+  writes.Begin(map);
+  Replay(scratch.Steps, scratch.Fans,
+         [&](const Walker& w, const TContourDir& d, int32_t from, int32_t to) {
+           writes.AxisRay(map, w.X + d.InX, w.Y + d.InY, w.X, w.Y, from, to, d.AxisKind);
+         });
+  const uint8_t oneByOne = KindsCastOneByOne(map, scratch.Fans);
+  writes.CornerFans(map, scratch.Fans, oneByOne);
+  writes.Write(map);
+  CastCornerFans(map, scratch.Fans, oneByOne);
+}
+
+// One walk records the L steps; the replay gives edge c its angles, casts its axis ray and lists
+// the corner fans in walk order for CastCornerFans. The fans write only the corner slots, which
+// no axis ray touches, and CastCornerFans keeps the walk order's result.
+template <typename Reads>
+void WalkAndCast(GridMap& map, const Reads& reads, const Walker& start) {
+  TraceScratch& scratch = Scratch();
+  std::vector<WalkStep>& steps = scratch.Steps;
+  steps.clear();
+  Walk(reads, start, MaxContourSteps(map), [&](const Walker& w, bool convex) {
+    steps.push_back(
+        {static_cast<int16_t>(w.X), static_cast<int16_t>(w.Y), static_cast<int8_t>(w.Row), convex});
+  });
+  const auto length = static_cast<int32_t>(steps.size());
+  map.ContourLength = length;
+  if (WritesByColumn(map, length)) return CastByColumn(map, scratch);
+  ResetCells(map);
+  if (int64_t{map.Width()} * map.Height() > kSweptFrom) {
+    AxisSweep sweep(map);
+    Replay(steps, scratch.Fans,
+           [&](const Walker& w, const TContourDir& d, int32_t from, int32_t to) {
+             sweep.Start(map, w.X + d.InX, w.Y + d.InY, w.X, w.Y, from, to, d.AxisKind);
+           });
+    sweep.Spread(map);
+  } else {
+    Replay(steps, scratch.Fans, [&](const Walker& w, const TContourDir&, int32_t from, int32_t to) {
+      CastEdgeRay(map, reads, w, from, to);
+    });
+  }
+  CastCornerFans(map, scratch.Fans);
 }
 
 }  // namespace
 
 void TraceContour(GridMap& map) {
   ClearMarks(map);
-  ResetCells(map);
   // The start's free cell: the topmost free cell, and of those the leftmost.
   for (int32_t y = 0; y < map.Height(); ++y) {
     for (int32_t x = 0; x < map.Width(); ++x) {
@@ -211,6 +265,7 @@ void TraceContour(GridMap& map) {
       return;
     }
   }
+  ResetCells(map);  // no free cell: no walk, every slot empty
 }
 
 }  // namespace contournav

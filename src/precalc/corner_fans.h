@@ -44,7 +44,12 @@ struct CornerFan {
 
 // Writes the corner slots and their angles exactly as CastCornerSlice called for every fan of
 // `fans` in their order would. The slots must be empty (as ResetCells leaves them); slots no fan
-// reaches keep their angle fields. Fans of an unknown kind are ignored.
-void CastCornerFans(GridMap& map, const std::vector<CornerFan>& fans);
+// reaches keep their angle fields. Fans of an unknown kind are ignored, and so are those of a kind
+// whose bit (1 << (kind - 4)) is set in `skip`.
+void CastCornerFans(GridMap& map, const std::vector<CornerFan>& fans, uint8_t skip = 0);
+
+// The kinds (bit kind - 4) whose fans CastCornerFans casts one by one, because they offer few
+// cells; none when it casts all of them one by one for want of the fans' usual shape.
+uint8_t KindsCastOneByOne(const GridMap& map, const std::vector<CornerFan>& fans);
 
 }  // namespace contournav

@@ -154,6 +154,36 @@ TEST(RecordReferenceTest, GridsOfOtherSizesAgree) {
   EXPECT_GE(compared, cases.size() - 2);
 }
 
+// Grids past 256 x 256 cells with contours of about an edge per cell or more (mazes, rooms of
+// one-cell stamps), whose rays and fans are written column by column; square and not, with stale
+// angles, and with holes in the ring (walls outside the grid at -1).
+TEST(RecordReferenceTest, LongContoursOnLargeGridsAgree) {
+  std::mt19937 rng(300);
+  std::vector<MapCase> cases;
+  for (int side : {257, 300}) {
+    cases.push_back({"Maze" + std::to_string(side),
+                     std::make_unique<GridMap>(maps::Maze(static_cast<uint32_t>(side), side))});
+  }
+  auto stale = std::make_unique<GridMap>(maps::Maze(3, 280));
+  StaleAngles(*stale, rng);
+  cases.push_back({"MazeWithStaleAngles", std::move(stale)});
+  auto holed = std::make_unique<GridMap>(maps::Maze(4, 270));
+  holed->CellStates[0][101] = csSpace;  // the walk steps out of the grid round it
+  cases.push_back({"MazeWithHoledRing", std::move(holed)});
+  for (const auto& [w, h] : {std::pair{300, 233}, {229, 290}}) {
+    cases.push_back(
+        {"Stamps" + std::to_string(w) + "x" + std::to_string(h),
+         std::make_unique<GridMap>(maps::RandomSimplyConnectedMap(rng, 20000, 1, w, h))});
+  }
+  std::size_t compared = 0;
+  for (const MapCase& c : cases) {
+    if (!Passes(*c.Map)) continue;
+    ExpectSameRecords(c);
+    ++compared;
+  }
+  EXPECT_EQ(compared, cases.size());
+}
+
 // The walk goes round the outer contour only when islands of wall stand in the free area (a map
 // that fails the check, traced all the same): the runs that only an island's edges start keep
 // their empty slots, on the rays' grid and on the swept one alike.
