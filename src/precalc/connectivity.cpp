@@ -56,6 +56,8 @@ bool FindCell(const GridMap& map, Pred pred, int& foundX, int& foundY) {
   return false;
 }
 
+constexpr int32_t kNoPiece = -1;  // a run not yet given its piece
+
 // A free or wall run of one column, cells Begin..End - 1, and its piece in the union-find.
 struct ColumnRun {
   int32_t Begin, End;
@@ -73,7 +75,6 @@ class RunPieces {
     std::vector<ColumnRun> previous, current;
     previous.reserve(static_cast<std::size_t>(height));
     current.reserve(static_cast<std::size_t>(height));
-    parent_.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) / 4);
     for (int32_t x = 0; x < width; ++x) {
       current.clear();
       const uint8_t* column = map.CellStates[x];
@@ -81,9 +82,12 @@ class RunPieces {
         const bool free = column[y] != csWall;
         const int32_t begin = y;
         while (y < height && (column[y] != csWall) == free) ++y;
-        current.push_back({begin, y, free, NewPiece(free)});
+        current.push_back({begin, y, free, kNoPiece});
       }
       JoinBeside(previous, current);
+      for (ColumnRun& run : current) {
+        if (run.Piece == kNoPiece) run.Piece = NewPiece(run.Free);
+      }
       std::swap(previous, current);
     }
     return pieces_[1] == 1 && pieces_[0] <= 1;
@@ -103,14 +107,18 @@ class RunPieces {
     }
     return p;
   }
-  // Runs of two neighbouring columns that share a row and a kind are one piece.
-  void JoinBeside(const std::vector<ColumnRun>& left, const std::vector<ColumnRun>& right) {
+  // Runs of two neighbouring columns that share a row and a kind are one piece. A run of the
+  // right column takes the piece of the first run beside it, so that only a run with none beside
+  // it makes a piece of its own (after the join) and only a second run beside it joins pieces.
+  void JoinBeside(const std::vector<ColumnRun>& left, std::vector<ColumnRun>& right) {
     std::size_t i = 0, j = 0;
     while (i < left.size() && j < right.size()) {
       const ColumnRun& a = left[i];
-      const ColumnRun& b = right[j];
+      ColumnRun& b = right[j];
       if (a.Free == b.Free && std::max(a.Begin, b.Begin) < std::min(a.End, b.End)) {
-        const int32_t ra = Root(a.Piece), rb = Root(b.Piece);
+        const int32_t ra = Root(a.Piece);
+        if (b.Piece == kNoPiece) b.Piece = ra;
+        const int32_t rb = Root(b.Piece);
         if (ra != rb) {
           parent_[static_cast<std::size_t>(ra)] = rb;
           --pieces_[a.Free ? 1 : 0];
