@@ -1,7 +1,6 @@
 #include "precalc/corner_fans.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "precalc/fan_direction.h"
 #include "precalc/free_runs.h"
@@ -27,12 +26,14 @@ bool KeyRuleHolds(const std::vector<CornerFan>& fans) {
   });
 }
 
-// The fans of kind `kind` in the frame of their direction (Dx, Dy).
+// The fans of kind `kind` in the frame of their direction (Dx, Dy); with `keep` false only
+// measured.
 template <int32_t Dx, int32_t Dy>
-FanDirection<Dx, Dy> Direction(const GridMap& map, const std::vector<CornerFan>& fans, int kind) {
+FanDirection<Dx, Dy> Direction(const GridMap& map, const std::vector<CornerFan>& fans, int kind,
+                               bool keep = true) {
   FanDirection<Dx, Dy> direction(map);
   for (const CornerFan& f : fans) {
-    if (f.Kind == kind) direction.Add(f);
+    if (f.Kind == kind) direction.Add(f, keep);
   }
   return direction;
 }
@@ -47,10 +48,10 @@ bool InFrames(const GridMap& map, const std::vector<CornerFan>& fans) {
 
 uint8_t KindsCastOneByOne(const GridMap& map, const std::vector<CornerFan>& fans) {
   if (fans.empty() || !InFrames(map, fans)) return 0;
-  return static_cast<uint8_t>(Direction<1, -1>(map, fans, 4).CastsOneByOne() |
-                              Direction<1, 1>(map, fans, 5).CastsOneByOne() << 1 |
-                              Direction<-1, 1>(map, fans, 6).CastsOneByOne() << 2 |
-                              Direction<-1, -1>(map, fans, 7).CastsOneByOne() << 3);
+  return static_cast<uint8_t>(Direction<1, -1>(map, fans, 4, false).CastsOneByOne() |
+                              Direction<1, 1>(map, fans, 5, false).CastsOneByOne() << 1 |
+                              Direction<-1, 1>(map, fans, 6, false).CastsOneByOne() << 2 |
+                              Direction<-1, -1>(map, fans, 7, false).CastsOneByOne() << 3);
 }
 
 void CastCornerFans(GridMap& map, const std::vector<CornerFan>& fans, uint8_t skip) {
@@ -60,10 +61,13 @@ void CastCornerFans(GridMap& map, const std::vector<CornerFan>& fans, uint8_t sk
       CastCornerSlice(map, f.X, f.Y, f.WallX, f.WallY, f.Angle, f.Kind);
     return;
   }
-  std::optional<FreeRuns> made;
+  // Made on the first call, in a buffer the thread keeps.
+  thread_local FreeRuns kept;
+  bool made = false;
   const auto runs = [&]() -> const FreeRuns& {
-    if (!made) made.emplace(map);
-    return *made;
+    if (!made) kept.Make(map);
+    made = true;
+    return kept;
   };
   if ((skip & 1u) == 0) Direction<1, -1>(map, fans, 4).Resolve(map, runs);
   if ((skip & 2u) == 0) Direction<1, 1>(map, fans, 5).Resolve(map, runs);

@@ -39,6 +39,19 @@ struct FrameFan {
   const CornerFan* Source;
 };
 
+// The per-cell arrays of a direction's frame, which the directions use in turn, kept by each
+// thread from one pre-calculation to the next: fresh ones would cost a page fault every few
+// kilobytes on a large grid.
+struct FrameArrays {
+  std::vector<int32_t> Owner, Start;
+  std::vector<int16_t> K1, K2, K3, BackU, BackV, WallU, WallV;
+};
+
+inline FrameArrays& ThreadFrameArrays() {
+  thread_local FrameArrays arrays;
+  return arrays;
+}
+
 // One fan direction (Dx, Dy): frame coordinates u, v grow in the fan's direction.
 template <int32_t Dx, int32_t Dy>
 class FanDirection {
@@ -50,7 +63,14 @@ class FanDirection {
         tilesU_((width_ + kTile - 1) / kTile),
         tilesV_((height_ + kTile - 1) / kTile),
         stride_(tilesU_ * kTile),
-        rows_(tilesV_ * kTile) {
+        rows_(tilesV_ * kTile),
+        arrays_(ThreadFrameArrays()),
+        owner_(arrays_.Owner),
+        k1_(arrays_.K1),
+        k2_(arrays_.K2),
+        k3_(arrays_.K3),
+        backU_(arrays_.BackU),
+        backV_(arrays_.BackV) {
     assert(width_ <= kMaxSide && height_ <= kMaxSide);
   }
 
@@ -59,7 +79,8 @@ class FanDirection {
   int32_t X(int32_t u) const { return Dx > 0 ? u : width_ - 1 - u; }
   int32_t Y(int32_t v) const { return Dy > 0 ? v : height_ - 1 - v; }
 
-  void Add(const CornerFan& fan) {
+  // Takes the fan into the frame; with `keep` false only into the sum that CastsOneByOne reads.
+  void Add(const CornerFan& fan, bool keep = true) {
     if (!IsFree(map_, fan.X, fan.Y)) return;  // CastCornerSlice writes nothing for it
     FrameFan f{U(fan.X), V(fan.Y), U(fan.WallX), V(fan.WallY), 0, U(fan.X), V(fan.Y), &fan};
     while (f.A + f.Diagonal < width_ && f.B + f.Diagonal < height_ &&
@@ -67,7 +88,7 @@ class FanDirection {
       ++f.Diagonal;
     }
     reach_ += f.Diagonal * f.Diagonal;
-    fans_.push_back(f);
+    if (keep) fans_.push_back(f);
   }
 
   // Short diagonals in all (corridors, small rooms): the fans offer few cells, and casting them
@@ -132,7 +153,10 @@ class FanDirection {
     // Far enough for every offer, near enough that two distances to it fit 16 bits.
     constexpr int16_t kFarWall = -8000;
     static_assert(-2 * kFarWall > 2 * kMaxSide && -2 * (kFarWall - kMaxSide) < INT16_MAX);
-    std::vector<int16_t> wallU(owner_.size(), kFarWall), wallV(owner_.size(), kFarWall);
+    std::vector<int16_t>& wallU = arrays_.WallU;
+    std::vector<int16_t>& wallV = arrays_.WallV;
+    wallU.assign(owner_.size(), kFarWall);
+    wallV.assign(owner_.size(), kFarWall);
     for (int32_t i = 0; i < static_cast<int32_t>(fans_.size()); ++i) {
       const FrameFan& f = FanAt(i);
       for (int32_t d = 0; d < f.Diagonal; ++d) {
@@ -176,7 +200,8 @@ class FanDirection {
   // along its column (Vs).
   void SweepFirstOwners() {
     const auto cells = owner_.size();
-    std::vector<int32_t> start(cells, kNone);
+    std::vector<int32_t>& start = arrays_.Start;
+    start.assign(cells, kNone);
     for (int32_t i = static_cast<int32_t>(fans_.size()) - 1; i >= 0; --i) {
       start[Cell(FanAt(i).A, FanAt(i).B)] = i;
     }
@@ -348,11 +373,12 @@ class FanDirection {
   const int32_t stride_, rows_;    // the frame's arrays: whole tiles, stride_ cells a row
   const FreeRuns* runs_ = nullptr;
   std::vector<FrameFan> fans_;
-  int32_t reach_ = 0;           // the sum of the squared diagonals
-  std::vector<int32_t> owner_;  // [v * stride_ + u] fan index, kNone when no fan covers the cell
-  std::vector<int16_t> k1_, k2_, k3_;   // [v * stride_ + u] the keys of cell and owner
-  std::vector<int16_t> backU_, backV_;  // [v * stride_ + u] free runs back along u and v
-  std::vector<Keys> tiles_;             // [tv * tilesU_ + tu] the least keys of each tile
+  int32_t reach_ = 0;  // the sum of the squared diagonals
+  FrameArrays& arrays_;
+  std::vector<int32_t>& owner_;  // [v * stride_ + u] fan index, kNone when no fan covers the cell
+  std::vector<int16_t>&k1_, &k2_, &k3_;  // [v * stride_ + u] the keys of cell and owner
+  std::vector<int16_t>&backU_, &backV_;  // [v * stride_ + u] free runs back along u and v
+  std::vector<Keys> tiles_;              // [tv * tilesU_ + tu] the least keys of each tile
 };
 
 }  // namespace contournav::fan_frames

@@ -2,10 +2,11 @@
 
 namespace contournav {
 
-FreeRuns::FreeRuns(const GridMap& map)
-    : Width(map.Width()),
-      Height(map.Height()),
-      Run(4 * static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height)) {
+void FreeRuns::Make(const GridMap& map) {
+  Width = map.Width();
+  Height = map.Height();
+  // Every value is written below.
+  Run.resize(4 * static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height));
   const int32_t width = Width, height = Height;
   int16_t* run = Run.data();
   // Along x the columns are independent, so each inner loop runs over a whole column.

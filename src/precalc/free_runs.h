@@ -13,10 +13,13 @@ namespace contournav {
 // In direction d (0 east, 1 west, 2 south, 3 north), the number of free cells from (x, y) on,
 // (x, y) included; 0 on a wall. Out of the grid counts as wall.
 struct FreeRuns {
-  int32_t Width, Height;     // [Units: cells]
-  std::vector<int16_t> Run;  // [(d * Width + x) * Height + y]
+  int32_t Width = 0, Height = 0;  // [Units: cells]
+  std::vector<int16_t> Run;       // [(d * Width + x) * Height + y]
 
-  explicit FreeRuns(const GridMap& map);
+  FreeRuns() = default;
+  explicit FreeRuns(const GridMap& map) { Make(map); }
+  // The runs of `map`, in place of those held (the buffer kept where it is large enough).
+  void Make(const GridMap& map);
 
   std::size_t Index(int d, int32_t x, int32_t y) const {
     return (static_cast<std::size_t>(d) * static_cast<std::size_t>(Width) +
