@@ -193,14 +193,15 @@ void ColumnWrites::WriteColumn(GridMap& map, int32_t x) {
   auto* words = reinterpret_cast<unsigned char*>(map.CellSlices[x]);
   static_assert(sizeof(TCellSlices) == 6 * sizeof(uint64_t));
   const auto h = static_cast<std::size_t>(height_);
-  RayWords* north = north_.data();
+  const RayWords* north = north_.data();
+  RayWords* up = up_.data();
   RayWords* south = south_.data();
   RayWords* rows = rows_.data();
   SlotWords* slots = slots_.data();
-  RayWords up;
+  RayWords carried;
   for (std::size_t y = h; y-- > 0;) {
-    up = Carry(up, north[y], states[y] != csWall);
-    north[y] = up;
+    carried = Carry(carried, north[y], states[y] != csWall);
+    up[y] = carried;
   }
   RayWords down;
   for (std::size_t y = 0; y < h; ++y) {
@@ -208,7 +209,7 @@ void ColumnWrites::WriteColumn(GridMap& map, int32_t x) {
     down = Carry(down, south[y], free);
     const RayWords row = Carry(rows[y], RayWords{}, free);
     rows[y] = row;
-    const RayWords n = north[y];
+    const RayWords n = up[y];
     const SlotWords slot = slots[y];
     // Word by word, each loaded and stored once as a word of its own: a record put together in
     // an array and copied would be read back before its stores had landed.
@@ -226,15 +227,13 @@ void ColumnWrites::WriteColumn(GridMap& map, int32_t x) {
   }
 }
 
-// Empties the column's scratch for the next column: the cells its entries touched, and every
-// cell of the rays going north, which the pass up the column carried into.
+// Empties the column's scratch for the next column: the cells its entries touched.
 void ColumnWrites::Clear(int32_t x) {
-  std::fill(north_.begin(), north_.end(), RayWords{});
   const Entry* e = sorted_.data() + starts_[static_cast<std::size_t>(x)];
   const Entry* end = sorted_.data() + starts_[static_cast<std::size_t>(x) + 1];
   for (; e != end; ++e) {
     const auto y = static_cast<std::size_t>(e->YKind & kYMask);
-    south_[y] = RayWords{};
+    south_[y] = north_[y] = RayWords{};
     slots_[y] = SlotWords{};
   }
 }
@@ -242,7 +241,7 @@ void ColumnWrites::Clear(int32_t x) {
 void ColumnWrites::Write(GridMap& map) {
   SortByColumn();
   const auto h = static_cast<std::size_t>(height_);
-  for (auto* rays : {&rows_, &south_, &north_}) rays->assign(h, RayWords{});
+  for (auto* rays : {&rows_, &south_, &north_, &up_}) rays->assign(h, RayWords{});
   slots_.assign(h, SlotWords{});
   for (int32_t x = 0; x < width_; ++x) {
     Resolve(x);

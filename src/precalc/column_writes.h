@@ -79,7 +79,8 @@ class ColumnWrites {
   std::vector<uint32_t> starts_;         // [x] first sorted entry of column x; [width_] the end
   std::vector<Entry> sorted_;            // by column, walk order within a column
   std::vector<RayWords> rows_;           // [y] the rays going east and west carried along row y
-  std::vector<RayWords> south_, north_;  // [y] the rays that start in the column, then carried
+  std::vector<RayWords> south_, north_;  // [y] the rays that start in the column
+  std::vector<RayWords> up_;             // [y] the rays going north carried up the column
   std::vector<SlotWords> slots_;         // [y] the corner slots of the column
 };
 
