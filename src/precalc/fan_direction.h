@@ -6,51 +6,18 @@
 
 #include <algorithm>
 #include <cassert>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "map/grid_map.h"
 #include "precalc/corner_fans.h"
+#include "precalc/fan_frame_parts.h"
 #include "precalc/free_runs.h"
 #include "precalc/key_lanes.h"
 #include "precalc/slices.h"
 
 namespace contournav::fan_frames {
-
-constexpr int32_t kTile = kLanes;     // [Units: cells] side of a key tile, one vector a row
-constexpr int32_t kMaxSide = 1026;    // [Units: cells] the largest grid side the keys are made for
-constexpr int32_t kNone = INT32_MAX;  // no fan
-// Above this many offers per cell a direction's fans are resolved by their keys rather than cast.
-constexpr int32_t kKeyedFrom = 4;
-// Frame coordinates run -1..kMaxSide (a wall may lie one cell outside the frame), so the keys
-// (u + v +- wallU +- wallV) and the thresholds (2 (a + b)) stay within 4 * kMaxSide + 2.
-static_assert(4 * kMaxSide + 2 < INT16_MAX, "the keys and thresholds fit 16 bits");
-constexpr int16_t kNoKey = INT16_MAX;  // the keys of a cell no fan covers
-
-// A fan in the frame of its direction: first cell (A, B), wall cell (WallU, WallV), and how many
-// diagonal cells from the first one on are free.
-struct FrameFan {
-  int32_t A, B;
-  int32_t WallU, WallV;
-  int32_t Diagonal;
-  int32_t EndU, EndV;  // the covered box is A..EndU x B..EndV, inclusive
-  const CornerFan* Source;
-};
-
-// The per-cell arrays of a direction's frame, which the directions use in turn, kept by each
-// thread from one pre-calculation to the next: fresh ones would cost a page fault every few
-// kilobytes on a large grid.
-struct FrameArrays {
-  std::vector<int32_t> Owner, Start;
-  std::vector<int16_t> K1, K2, K3, BackU, BackV, WallU, WallV;
-};
-
-inline FrameArrays& ThreadFrameArrays() {
-  thread_local FrameArrays arrays;
-  return arrays;
-}
 
 // One fan direction (Dx, Dy): frame coordinates u, v grow in the fan's direction.
 template <int32_t Dx, int32_t Dy>
@@ -62,6 +29,8 @@ class FanDirection {
         height_(map.Height()),
         tilesU_((width_ + kTile - 1) / kTile),
         tilesV_((height_ + kTile - 1) / kTile),
+        supersU_((tilesU_ + kSuper - 1) / kSuper),
+        supersV_((tilesV_ + kSuper - 1) / kSuper),
         stride_(tilesU_ * kTile),
         rows_(tilesV_ * kTile),
         arrays_(ThreadFrameArrays()),
@@ -127,6 +96,8 @@ class FanDirection {
       SweepFirstOwners();
       tiles_.assign(static_cast<std::size_t>(tilesU_) * static_cast<std::size_t>(tilesV_), Keys{});
       for (int32_t t = 0; t < tilesU_ * tilesV_; ++t) UpdateTile(t % tilesU_, t / tilesU_);
+      supers_.assign(static_cast<std::size_t>(supersU_) * static_cast<std::size_t>(supersV_), {});
+      for (int32_t t = 0; t < supersU_ * supersV_; ++t) UpdateSuper(t % supersU_, t / supersU_);
       for (int32_t i = 0; i < static_cast<int32_t>(fans_.size()); ++i) Offer(i);
     }
     Write(map);
@@ -296,19 +267,50 @@ class FanDirection {
   }
 
   // Step 2 for fan i: every covered cell nearer to its first cell than its owner's wall is. The
-  // tiles' least keys are kept exact, so a tile is looked into only when it holds a cell under
-  // the thresholds, and in it only the rows that hold one.
+  // least keys of the tiles and of the blocks of kSuper x kSuper tiles are kept exact, so a block
+  // or a tile is looked into only when it holds a cell under the thresholds, and in a tile only
+  // the rows that hold one. (A fan's box can span the grid, and the blocks keep a fan from
+  // visiting every tile of it.)
   void Offer(int32_t i) {
     const FrameFan& f = FanAt(i);
     const Keys t{static_cast<int16_t>(2 * (f.A + f.B)), static_cast<int16_t>(2 * f.A),
                  static_cast<int16_t>(2 * f.B)};
-    for (int32_t tv = f.B / kTile; tv <= f.EndV / kTile; ++tv) {
-      for (int32_t tu = f.A / kTile; tu <= f.EndU / kTile; ++tu) {
-        const Keys& least = tiles_[static_cast<std::size_t>(tv * tilesU_ + tu)];
-        if (least.K1 >= t.K1 && least.K2 >= t.K2 && least.K3 >= t.K3) continue;
-        if (TakeInTile(f, i, tu, tv, t)) UpdateTile(tu, tv);
+    const int32_t tu0 = f.A / kTile, tu1 = f.EndU / kTile;
+    const int32_t tv0 = f.B / kTile, tv1 = f.EndV / kTile;
+    for (int32_t sv = tv0 / kSuper; sv <= tv1 / kSuper; ++sv) {
+      for (int32_t su = tu0 / kSuper; su <= tu1 / kSuper; ++su) {
+        if (!Below(supers_[static_cast<std::size_t>(sv * supersU_ + su)], t)) continue;
+        bool changed = false;
+        for (int32_t tv = std::max(tv0, sv * kSuper); tv <= std::min(tv1, sv * kSuper + kSuper - 1);
+             ++tv) {
+          for (int32_t tu = std::max(tu0, su * kSuper);
+               tu <= std::min(tu1, su * kSuper + kSuper - 1); ++tu) {
+            if (!Below(tiles_[static_cast<std::size_t>(tv * tilesU_ + tu)], t)) continue;
+            if (!TakeInTile(f, i, tu, tv, t)) continue;
+            UpdateTile(tu, tv);
+            changed = true;
+          }
+        }
+        if (changed) UpdateSuper(su, sv);
       }
     }
+  }
+
+  // True when some key of `least` lies under its threshold.
+  static bool Below(const Keys& least, const Keys& t) {
+    return least.K1 < t.K1 || least.K2 < t.K2 || least.K3 < t.K3;
+  }
+
+  // The exact least keys of a block of tiles, from its tiles'.
+  void UpdateSuper(int32_t su, int32_t sv) {
+    Keys m{kNoKey, kNoKey, kNoKey};
+    for (int32_t tv = sv * kSuper; tv < std::min(tilesV_, sv * kSuper + kSuper); ++tv) {
+      for (int32_t tu = su * kSuper; tu < std::min(tilesU_, su * kSuper + kSuper); ++tu) {
+        const Keys& k = tiles_[static_cast<std::size_t>(tv * tilesU_ + tu)];
+        m = {std::min(m.K1, k.K1), std::min(m.K2, k.K2), std::min(m.K3, k.K3)};
+      }
+    }
+    supers_[static_cast<std::size_t>(sv * supersU_ + su)] = m;
   }
 
   // The cells of one tile that fan i takes, a tile row at a time as vectors; true when any
@@ -368,9 +370,10 @@ class FanDirection {
   }
 
   const GridMap& map_;
-  const int32_t width_, height_;   // [Units: cells]
-  const int32_t tilesU_, tilesV_;  // key tiles across and down
-  const int32_t stride_, rows_;    // the frame's arrays: whole tiles, stride_ cells a row
+  const int32_t width_, height_;     // [Units: cells]
+  const int32_t tilesU_, tilesV_;    // key tiles across and down
+  const int32_t supersU_, supersV_;  // blocks of tiles across and down
+  const int32_t stride_, rows_;      // the frame's arrays: whole tiles, stride_ cells a row
   const FreeRuns* runs_ = nullptr;
   std::vector<FrameFan> fans_;
   int32_t reach_ = 0;  // the sum of the squared diagonals
@@ -379,6 +382,7 @@ class FanDirection {
   std::vector<int16_t>&k1_, &k2_, &k3_;  // [v * stride_ + u] the keys of cell and owner
   std::vector<int16_t>&backU_, &backV_;  // [v * stride_ + u] free runs back along u and v
   std::vector<Keys> tiles_;              // [tv * tilesU_ + tu] the least keys of each tile
+  std::vector<Keys> supers_;             // [sv * supersU_ + su] the least keys of each block
 };
 
 }  // namespace contournav::fan_frames
