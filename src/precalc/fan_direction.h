@@ -1,7 +1,5 @@
-// The frame of one corner fan direction, in which CastCornerFans resolves the fans of that
-// direction (corner_fans.h says how): the fans in frame coordinates, their first owners swept
-// over the cells, their keys kept in tiles, and the write of the result into the records. Only
-// corner_fans.cpp includes it.
+// The frame of one corner fan direction, in which CastCornerFans resolves its fans (corner_fans.h
+// says how). Only corner_fans.cpp includes it.
 #pragma once
 
 #include <algorithm>
@@ -96,8 +94,11 @@ class FanDirection {
       SweepFirstOwners();
       tiles_.assign(static_cast<std::size_t>(tilesU_) * static_cast<std::size_t>(tilesV_), Keys{});
       for (int32_t t = 0; t < tilesU_ * tilesV_; ++t) UpdateTile(t % tilesU_, t / tilesU_);
-      supers_.assign(static_cast<std::size_t>(supersU_) * static_cast<std::size_t>(supersV_), {});
-      for (int32_t t = 0; t < supersU_ * supersV_; ++t) UpdateSuper(t % supersU_, t / supersU_);
+      supers_.clear();
+      if (tilesU_ * tilesV_ > kBlocksFrom) {
+        supers_.assign(static_cast<std::size_t>(supersU_) * static_cast<std::size_t>(supersV_), {});
+        for (int32_t t = 0; t < supersU_ * supersV_; ++t) UpdateSuper(t % supersU_, t / supersU_);
+      }
       for (int32_t i = 0; i < static_cast<int32_t>(fans_.size()); ++i) Offer(i);
     }
     Write(map);
@@ -111,9 +112,7 @@ class FanDirection {
   const FrameFan& FanAt(int32_t i) const { return fans_[static_cast<std::size_t>(i)]; }
 
   bool Free(int32_t u, int32_t v) const { return map_.CellStates[X(u)][Y(v)] != csWall; }
-  // The free run from (u, v) towards smaller u (back along a row) and smaller v.
-  int32_t RunBackU(int32_t u, int32_t v) const { return runs_->At(Dx > 0 ? 1 : 0, X(u), Y(v)); }
-  int32_t RunBackV(int32_t u, int32_t v) const { return runs_->At(Dy > 0 ? 3 : 2, X(u), Y(v)); }
+  // The free run from (u, v) on along u and along v.
   int32_t RunOnU(int32_t u, int32_t v) const { return runs_->At(Dx > 0 ? 0 : 1, X(u), Y(v)); }
   int32_t RunOnV(int32_t u, int32_t v) const { return runs_->At(Dy > 0 ? 2 : 3, X(u), Y(v)); }
 
@@ -225,12 +224,6 @@ class FanDirection {
             static_cast<int16_t>(s - f.WallU + f.WallV)};
   }
 
-  void SetKeys(std::size_t cell, const Keys& k) {
-    k1_[cell] = k.K1;
-    k2_[cell] = k.K2;
-    k3_[cell] = k.K3;
-  }
-
   // The exact least keys of a tile, one tile row (kTile keys) as one vector at a time.
   void UpdateTile(int32_t tu, int32_t tv) {
     KeyLanes m1 = SameLanes(kNoKey), m2 = m1, m3 = m1;
@@ -267,33 +260,51 @@ class FanDirection {
   }
 
   // Step 2 for fan i: every covered cell nearer to its first cell than its owner's wall is. The
-  // least keys of the tiles and of the blocks of kSuper x kSuper tiles are kept exact, so a block
-  // or a tile is looked into only when it holds a cell under the thresholds, and in a tile only
-  // the rows that hold one. (A fan's box can span the grid, and the blocks keep a fan from
-  // visiting every tile of it.)
+  // least keys of the tiles (and on a large grid of the blocks of kSuper x kSuper tiles, since a
+  // fan's box can span the grid) are kept exact, so a block or a tile is looked into only when it
+  // holds a cell under the thresholds, and in a tile only the rows that hold one.
   void Offer(int32_t i) {
     const FrameFan& f = FanAt(i);
     const Keys t{static_cast<int16_t>(2 * (f.A + f.B)), static_cast<int16_t>(2 * f.A),
                  static_cast<int16_t>(2 * f.B)};
     const int32_t tu0 = f.A / kTile, tu1 = f.EndU / kTile;
     const int32_t tv0 = f.B / kTile, tv1 = f.EndV / kTile;
+    if (supers_.empty()) return TakeInTiles<false>(f, i, t, {tu0, tv0, tu1, tv1}, nullptr);
     for (int32_t sv = tv0 / kSuper; sv <= tv1 / kSuper; ++sv) {
       for (int32_t su = tu0 / kSuper; su <= tu1 / kSuper; ++su) {
-        if (!Below(supers_[static_cast<std::size_t>(sv * supersU_ + su)], t)) continue;
-        bool changed = false;
-        for (int32_t tv = std::max(tv0, sv * kSuper); tv <= std::min(tv1, sv * kSuper + kSuper - 1);
-             ++tv) {
-          for (int32_t tu = std::max(tu0, su * kSuper);
-               tu <= std::min(tu1, su * kSuper + kSuper - 1); ++tu) {
-            if (!Below(tiles_[static_cast<std::size_t>(tv * tilesU_ + tu)], t)) continue;
-            if (!TakeInTile(f, i, tu, tv, t)) continue;
-            UpdateTile(tu, tv);
-            changed = true;
-          }
-        }
-        if (changed) UpdateSuper(su, sv);
+        Keys& block = supers_[static_cast<std::size_t>(sv * supersU_ + su)];
+        if (!Below(block, t)) continue;
+        const CellBox tiles{std::max(tu0, su * kSuper), std::max(tv0, sv * kSuper),
+                            std::min(tu1, su * kSuper + kSuper - 1),
+                            std::min(tv1, sv * kSuper + kSuper - 1)};
+        TakeInTiles<true>(f, i, t, tiles, &block);
+        if (block.K1 == kRecount) UpdateSuper(su, sv);
       }
     }
+  }
+
+  // Fan i in the tiles of box `tiles` (in tiles), each tile's least keys renewed where it took a
+  // cell; then the least keys of their block, if given, renewed too: a key that fell takes the
+  // block's with it, and one that rose from the block's least leaves K1 kRecount for the caller.
+  template <bool Blocks>
+  void TakeInTiles(const FrameFan& f, int32_t i, const Keys& t, const CellBox& tiles, Keys* block) {
+    Keys fallen = Blocks ? *block : Keys{};
+    bool recount = false;
+    for (int32_t tv = tiles.Y0; tv <= tiles.Y1; ++tv) {
+      for (int32_t tu = tiles.X0; tu <= tiles.X1; ++tu) {
+        const Keys before = tiles_[static_cast<std::size_t>(tv * tilesU_ + tu)];
+        if (!Below(before, t) || !TakeInTile(f, i, tu, tv, t)) continue;
+        UpdateTile(tu, tv);
+        if constexpr (!Blocks) continue;
+        const Keys& now = tiles_[static_cast<std::size_t>(tv * tilesU_ + tu)];
+        recount = recount || (before.K1 == block->K1 && now.K1 > block->K1) ||
+                  (before.K2 == block->K2 && now.K2 > block->K2) ||
+                  (before.K3 == block->K3 && now.K3 > block->K3);
+        fallen = {std::min(fallen.K1, now.K1), std::min(fallen.K2, now.K2),
+                  std::min(fallen.K3, now.K3)};
+      }
+    }
+    if constexpr (Blocks) *block = recount ? Keys{kRecount, 0, 0} : fallen;
   }
 
   // True when some key of `least` lies under its threshold.

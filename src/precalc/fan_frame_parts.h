@@ -12,8 +12,11 @@
 
 namespace contournav::fan_frames {
 
-constexpr int32_t kTile = kLanes;     // [Units: cells] side of a key tile, one vector a row
-constexpr int32_t kSuper = 8;         // [Units: tiles] side of a block of tiles
+constexpr int32_t kTile = kLanes;  // [Units: cells] side of a key tile, one vector a row
+constexpr int32_t kSuper = 8;      // [Units: tiles] side of a block of tiles
+// Above this many tiles the fans also skip blocks of tiles (16 x 16 tiles: 128 x 128 cells).
+constexpr int32_t kBlocksFrom = 16 * 16;
+constexpr int16_t kRecount = INT16_MIN;  // a block whose least keys must be counted again
 constexpr int32_t kMaxSide = 1026;    // [Units: cells] the largest grid side the keys are made for
 constexpr int32_t kNone = INT32_MAX;  // no fan
 // Above this many offers per cell a direction's fans are resolved by their keys rather than cast.
