@@ -41,6 +41,20 @@ using WestRay =
 
 constexpr uint8_t kNorth = 1u << 0, kEast = 1u << 1, kSouth = 1u << 2, kWest = 1u << 3;
 
+// What ResetCells leaves in a record, but for the wall fields of the rays that start in it: every
+// coordinate field -1, the angle fields as they were.
+void EmptySlots(TCellSlices& cell, uint8_t starts) {
+  // Selects rather than branches: in a maze the starts come too irregularly to guess.
+  const auto keep = [starts](uint8_t kind, int16_t field) {
+    return (starts & kind) != 0 ? field : int16_t{-1};
+  };
+  cell.WallS = keep(kNorth, cell.WallS);
+  cell.WallW = keep(kEast, cell.WallW);
+  cell.WallN = keep(kSouth, cell.WallN);
+  cell.WallE = keep(kWest, cell.WallE);
+  cell.CornerSE = cell.CornerSW = cell.CornerNE = cell.CornerNW = CornerCell{-1, -1};
+}
+
 }  // namespace
 
 AxisSweep::AxisSweep(const GridMap& map)
@@ -48,7 +62,7 @@ AxisSweep::AxisSweep(const GridMap& map)
       height_(map.Height()),
       starts_(static_cast<std::size_t>(map.Width()) * static_cast<std::size_t>(map.Height()), 0) {}
 
-void AxisSweep::Spread(GridMap& map) const {
+void AxisSweep::Spread(GridMap& map, bool emptySlots) const {
   // Rays going east carry along a row from column to column: one carried first cell per row.
   std::vector<Ray> rows(static_cast<std::size_t>(height_), Ray{});
   for (int32_t x = 0; x < width_; ++x) {
@@ -57,6 +71,7 @@ void AxisSweep::Spread(GridMap& map) const {
       const bool free = map.CellStates[x][y] != csWall;
       const uint8_t starts = starts_[Index(x, y)];
       TCellSlices& cell = map.CellSlices[x][y];
+      if (emptySlots) EmptySlots(cell, starts);
       SouthRay::Carry(south, cell, free, (starts & kSouth) != 0);
       EastRay::Carry(rows[static_cast<std::size_t>(y)], cell, free, (starts & kEast) != 0);
     }

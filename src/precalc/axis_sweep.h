@@ -28,8 +28,11 @@ class AxisSweep {
   void Start(GridMap& map, int32_t x, int32_t y, int32_t wallX, int32_t wallY, int32_t angle1,
              int32_t angle2, int32_t kind);
 
-  // Copies the fields of every started ray from its first cell along its free run.
-  void Spread(GridMap& map) const;
+  // Copies the fields of every started ray from its first cell along its free run. With
+  // `emptySlots` it also empties every slot no ray writes (the coordinate fields -1, as ResetCells
+  // does), so that the records need no reset before the rays start: Start writes only the
+  // started fields.
+  void Spread(GridMap& map, bool emptySlots) const;
 
  private:
   std::size_t Index(int32_t x, int32_t y) const {

@@ -164,9 +164,12 @@ constexpr int64_t kSweptFrom = 128 * 128;  // [Units: cells]
 constexpr int64_t kColumnWritesFrom = 256 * 256;  // [Units: cells]
 constexpr int32_t kCellsPerEdgeAtMost = 8;        // a long contour: an edge per 8 cells or more
 
+bool LongContour(const GridMap& map, int32_t length) {
+  return int64_t{length} * kCellsPerEdgeAtMost >= int64_t{map.Width()} * map.Height();
+}
+
 bool WritesByColumn(const GridMap& map, int32_t length) {
-  const int64_t cells = int64_t{map.Width()} * map.Height();
-  return cells > kColumnWritesFrom && int64_t{length} * kCellsPerEdgeAtMost >= cells;
+  return int64_t{map.Width()} * map.Height() > kColumnWritesFrom && LongContour(map, length);
 }
 
 // The buffers of one thread's contours, kept from one to the next: on a large grid, fresh ones
@@ -232,15 +235,19 @@ void WalkAndCast(GridMap& map, const Reads& reads, const Walker& start) {
   const auto length = static_cast<int32_t>(steps.size());
   map.ContourLength = length;
   if (WritesByColumn(map, length)) return CastByColumn(map, scratch);
-  ResetCells(map);
   if (int64_t{map.Width()} * map.Height() > kSweptFrom) {
+    // A long contour's rays start all over the records, which a reset just before brings into the
+    // cache; a short one's few starts do not need that, and the spread empties the slots.
+    const bool longContour = LongContour(map, length);
+    if (longContour) ResetCells(map);
     AxisSweep sweep(map);
     Replay(steps, scratch.Fans,
            [&](const Walker& w, const TContourDir& d, int32_t from, int32_t to) {
              sweep.Start(map, w.X + d.InX, w.Y + d.InY, w.X, w.Y, from, to, d.AxisKind);
            });
-    sweep.Spread(map);
+    sweep.Spread(map, !longContour);
   } else {
+    ResetCells(map);
     Replay(steps, scratch.Fans, [&](const Walker& w, const TContourDir&, int32_t from, int32_t to) {
       CastEdgeRay(map, reads, w, from, to);
     });
