@@ -184,6 +184,33 @@ TEST(RecordReferenceTest, LongContoursOnLargeGridsAgree) {
   EXPECT_EQ(compared, cases.size());
 }
 
+// A map pre-calculated over the records of another one of its size (as after an edit): every
+// slot the new contour does not fill reads empty again, on the window's grid, on swept grids with
+// short and long contours and on grids written column by column.
+TEST(RecordReferenceTest, AnEarlierPreCalculationLeavesNoSlotBehind) {
+  std::mt19937 rng(41);
+  struct Pair {
+    std::string Name;
+    GridMap Before, After;
+  };
+  std::vector<Pair> pairs;
+  pairs.push_back({"Window", maps::Maze(7), maps::OpenRoom()});
+  pairs.push_back({"SweptShort", maps::Maze(8, 150), maps::PillarField(1, 2, 150)});
+  pairs.push_back({"SweptLong", maps::OpenRoom(200), maps::Maze(9, 200)});
+  pairs.push_back({"ByColumn", maps::OpenRoom(300), maps::Maze(10, 300)});
+  pairs.push_back({"ShortAfterLong", maps::Maze(11, 300), maps::OpenRoom(300)});
+  for (Pair& p : pairs) {
+    SCOPED_TRACE(p.Name);
+    auto fast = std::make_unique<GridMap>(p.Before);
+    ASSERT_EQ(Precalculate(*fast), Connectivity::Passes);
+    fast->CellStates = p.After.CellStates;
+    auto reference = std::make_unique<GridMap>(*fast);
+    ASSERT_EQ(Precalculate(*fast), Connectivity::Passes);
+    testing::ReferenceRecords(*reference);
+    EXPECT_EQ(testing::RecordDifference(*fast, *reference), "");
+  }
+}
+
 // The walk goes round the outer contour only when islands of wall stand in the free area (a map
 // that fails the check, traced all the same): the runs that only an island's edges start keep
 // their empty slots, on the rays' grid and on the swept one alike.
