@@ -13,11 +13,12 @@ constexpr uint16_t kYMask = (1u << kKindShift) - 1;
 static_assert(kMaxGridSide <= kYMask + 1);
 
 // Where each ray kind 0..3 (north, east, south, west) puts its fields: its wall coordinate's
-// lane in word 0, the lanes of its first and second angle in its angle word, and that word.
+// lane in word 0 and the lanes of its first and second angle in its angle word (word 3 for the
+// rays along the columns, 4 for those along the rows).
 struct RayPlace {
-  int32_t WallLane, Angle1Lane, Angle2Lane, Word;
+  int32_t WallLane, Angle1Lane, Angle2Lane;
 };
-constexpr RayPlace kRayPlaces[4] = {{1, 3, 1, 3}, {2, 2, 0, 4}, {0, 0, 2, 3}, {3, 1, 3, 4}};
+constexpr RayPlace kRayPlaces[4] = {{1, 3, 1}, {2, 2, 0}, {0, 0, 2}, {3, 1, 3}};
 // Where each fan kind 4..7 puts its corner: the 32-bit half of words 1 and 2 (0: word 1 low,
 // 1 word 1 high, 2 word 2 low, 3 word 2 high) and the lane of its angle in word 5.
 constexpr int32_t kCornerHalf[4] = {1, 3, 2, 0};

@@ -4,16 +4,18 @@
 //
 // On such a grid a write in walk order misses the caches at nearly every step (an east or west
 // step jumps a whole column of records). So the walk only lists what it would write: the first
-// cell of each axis ray (a ray fills the free run it starts, up to the wall that ends it) and each
-// cell a fan offers its corner to. The list is sorted by column, stably, so that the offers to one
-// cell keep their walk order (the first offer to an empty slot takes it, a later one only a cell
-// nearer to its fan's first cell than the stored corner). Then each column in turn: its entries
-// resolved on a column of scratch that stays in the cache, the rays of the column carried along
-// it, the rays along the rows carried from column to column, and each record written once, its
-// coordinate fields (0..11) all set, -1 where nothing reached them, and its angle fields set where
-// a ray or corner reached it, left as they were elsewhere (as ResetCells followed by the casts
-// leaves them). Cost: O(cells) for the column pass plus O(1) per ray and per offer; 10 bytes a
-// listed entry and 8 a sorted one. A ColumnWrites keeps its buffers from one contour to the next.
+// cell of each axis ray (a ray fills the free run it starts, up to the wall that ends it; a ray
+// going west is listed at the west end of its run, where the pass along the rows meets it first)
+// and each cell a fan offers its corner to. The list is sorted by column, stably, so that the
+// offers to one cell keep their walk order (the first offer to an empty slot takes it, a later one
+// only a cell nearer to its fan's first cell than the stored corner). Then each column in turn: its
+// entries resolved on a column of scratch that stays in the cache, the rays of the column carried
+// along it, the rays along the rows carried from column to column, and each record written once,
+// its coordinate fields (0..11) all set, -1 where nothing reached them, and its angle fields set
+// where a ray or corner reached it, left as they were elsewhere (as ResetCells followed by the
+// casts leaves them). Cost: O(cells) for the column pass and for finding the west ends, plus O(1)
+// per ray and per offer; 10 bytes a listed entry and 8 a sorted one. A ColumnWrites keeps its
+// buffers from one contour to the next.
 #pragma once
 
 #include <cstdint>
