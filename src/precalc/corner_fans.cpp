@@ -26,14 +26,12 @@ bool KeyRuleHolds(const std::vector<CornerFan>& fans) {
   });
 }
 
-// The fans of kind `kind` in the frame of their direction (Dx, Dy); with `keep` false only
-// measured.
+// The fans of kind `kind` in the frame of their direction (Dx, Dy).
 template <int32_t Dx, int32_t Dy>
-FanDirection<Dx, Dy> Direction(const GridMap& map, const std::vector<CornerFan>& fans, int kind,
-                               bool keep = true) {
+FanDirection<Dx, Dy> Direction(const GridMap& map, const std::vector<CornerFan>& fans, int kind) {
   FanDirection<Dx, Dy> direction(map);
   for (const CornerFan& f : fans) {
-    if (f.Kind == kind) direction.Add(f, keep);
+    if (f.Kind == kind) direction.Add(f);
   }
   return direction;
 }
@@ -48,10 +46,19 @@ bool InFrames(const GridMap& map, const std::vector<CornerFan>& fans) {
 
 uint8_t KindsCastOneByOne(const GridMap& map, const std::vector<CornerFan>& fans) {
   if (fans.empty() || !InFrames(map, fans)) return 0;
-  return static_cast<uint8_t>(Direction<1, -1>(map, fans, 4, false).CastsOneByOne() |
-                              Direction<1, 1>(map, fans, 5, false).CastsOneByOne() << 1 |
-                              Direction<-1, 1>(map, fans, 6, false).CastsOneByOne() << 2 |
-                              Direction<-1, -1>(map, fans, 7, false).CastsOneByOne() << 3);
+  // Only measured, in one pass over the fans.
+  FanDirection<1, -1> ne(map);
+  FanDirection<1, 1> se(map);
+  FanDirection<-1, 1> sw(map);
+  FanDirection<-1, -1> nw(map);
+  for (const CornerFan& f : fans) {
+    if (f.Kind == 4) ne.Add(f, false);
+    if (f.Kind == 5) se.Add(f, false);
+    if (f.Kind == 6) sw.Add(f, false);
+    if (f.Kind == 7) nw.Add(f, false);
+  }
+  return static_cast<uint8_t>(ne.CastsOneByOne() | se.CastsOneByOne() << 1 |
+                              sw.CastsOneByOne() << 2 | nw.CastsOneByOne() << 3);
 }
 
 void CastCornerFans(GridMap& map, const std::vector<CornerFan>& fans, uint8_t skip) {
