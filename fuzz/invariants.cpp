@@ -22,49 +22,55 @@ std::string CellText(int x, int y) {
   return "cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
 
-bool Wall(const GridMap& map, int x, int y) {
-  return !IsFree(map, x, y);
-}
-
-// A filled corner slot names a wall cell strictly in the slot's quadrant (sx, sy are the signs of
-// the direction from the cell to the corner's wall cell).
-bool CornerSlotSound(const GridMap& map, int x, int y, CornerCell corner, int sx, int sy) {
-  if (corner.X == -1) return true;
-  if (!InGrid(map, corner.X, corner.Y) || !Wall(map, corner.X, corner.Y)) return false;
-  return (corner.X - x) * sx > 0 && (corner.Y - y) * sy > 0;
-}
-
 // The nearest wall cell straight north, south, west and east of every cell, by one sweep per
-// direction; -1 where the sweep meets none (only off the ring of an unchecked map).
+// direction; -1 where the sweep meets none (only off the ring of an unchecked map). Beside them,
+// which cells are walls: the checks read every cell's kind several times, and a plain array read
+// costs a fraction of IsFree's bounds test per read.
 struct NearestWalls {
+  bool Walls[MapSize][MapSize];
   int N[MapSize][MapSize], S[MapSize][MapSize], W[MapSize][MapSize], E[MapSize][MapSize];
 
   void Sweep(const GridMap& map) {
+    for (int x = 0; x < MapSize; ++x) {
+      for (int y = 0; y < MapSize; ++y) Walls[x][y] = map.CellStates[x][y] == csWall;
+    }
     for (int a = 0; a < MapSize; ++a) {
       int north = -1, west = -1;
       for (int b = 0; b < MapSize; ++b) {
         N[a][b] = north;  // column a, row b
-        if (Wall(map, a, b)) north = b;
+        if (Walls[a][b]) north = b;
         W[b][a] = west;  // row a, column b
-        if (Wall(map, b, a)) west = b;
+        if (Walls[b][a]) west = b;
       }
       int south = -1, east = -1;
       for (int b = MapSize - 1; b >= 0; --b) {
         S[a][b] = south;
-        if (Wall(map, a, b)) south = b;
+        if (Walls[a][b]) south = b;
         E[b][a] = east;
-        if (Wall(map, b, a)) east = b;
+        if (Walls[b][a]) east = b;
       }
     }
   }
+
+  static bool InGrid(int side, int x, int y) { return x >= 0 && x < side && y >= 0 && y < side; }
 };
+
+// A filled corner slot names a wall cell strictly in the slot's quadrant (sx, sy are the signs of
+// the direction from the cell to the corner's wall cell).
+bool CornerSlotSound(const NearestWalls& walls, int x, int y, CornerCell corner, int sx, int sy) {
+  if (corner.X == -1) return true;
+  if (!NearestWalls::InGrid(MapSize, corner.X, corner.Y) || !walls.Walls[corner.X][corner.Y]) {
+    return false;
+  }
+  return (corner.X - x) * sx > 0 && (corner.Y - y) * sy > 0;
+}
 
 std::string CheckCell(const GridMap& map, const NearestWalls& nearest, int x, int y) {
   const TCellSlices& c = map.CellSlices[x][y];
   const int16_t coords[12] = {c.WallN,      c.WallS,      c.WallW,      c.WallE,
                               c.CornerSE.X, c.CornerSE.Y, c.CornerSW.X, c.CornerSW.Y,
                               c.CornerNE.X, c.CornerNE.Y, c.CornerNW.X, c.CornerNW.Y};
-  if (Wall(map, x, y)) {
+  if (nearest.Walls[x][y]) {
     for (int k = 0; k < 12; ++k) {
       if (coords[k] != -1) {
         return CellText(x, y) + " is a wall but field " + std::to_string(k) + " holds " +
@@ -81,10 +87,10 @@ std::string CheckCell(const GridMap& map, const NearestWalls& nearest, int x, in
              ", the nearest wall is " + std::to_string(expected[k]);
     }
   }
-  if (!CornerSlotSound(map, x, y, c.CornerSE, 1, 1) ||
-      !CornerSlotSound(map, x, y, c.CornerSW, -1, 1) ||
-      !CornerSlotSound(map, x, y, c.CornerNE, 1, -1) ||
-      !CornerSlotSound(map, x, y, c.CornerNW, -1, -1)) {
+  if (!CornerSlotSound(nearest, x, y, c.CornerSE, 1, 1) ||
+      !CornerSlotSound(nearest, x, y, c.CornerSW, -1, 1) ||
+      !CornerSlotSound(nearest, x, y, c.CornerNE, 1, -1) ||
+      !CornerSlotSound(nearest, x, y, c.CornerNW, -1, -1)) {
     return CellText(x, y) + ": a corner slot names no wall in its quadrant";
   }
   return {};
@@ -101,8 +107,9 @@ std::string CheckPrecalculated(const GridMap& map) {
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
       if (std::string cell = CheckCell(map, *nearest, x, y); !cell.empty()) return cell;
-      if (x + 1 < MapSize && Wall(map, x, y) != Wall(map, x + 1, y)) ++edges;
-      if (y + 1 < MapSize && Wall(map, x, y) != Wall(map, x, y + 1)) ++edges;
+      const bool wall = nearest->Walls[x][y];
+      if (x + 1 < MapSize && wall != nearest->Walls[x + 1][y]) ++edges;
+      if (y + 1 < MapSize && wall != nearest->Walls[x][y + 1]) ++edges;
     }
   }
   if (map.ContourLength != edges) {
@@ -168,6 +175,13 @@ bool ReferenceSimplyConnected(const CellStateCopy& map) {
 }
 
 std::string CheckRingAndStates(const GridMap& map) {
+  // Most maps pass: one pass over the states without a branch per cell, then the ring; the
+  // cell by cell search below names the first violation.
+  const uint8_t* states = map.CellStates.Data();
+  const std::size_t count = map.CellStates.Count();  // read once: a byte may alias the grid's
+  uint8_t beyond = 0;
+  for (std::size_t i = 0; i < count; ++i) beyond |= static_cast<uint8_t>(states[i] >> 2);
+  if (beyond == 0 && CheckRing(map).empty()) return {};
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
       const uint8_t state = map.CellStates[x][y];
@@ -339,6 +353,9 @@ std::string CheckPicture(const EditingSession& session, bool marks) {
   marks = marks || session.FloodMarksShown();  // a told refusal keeps them until the next redraw
   const GridMap& map = session.Map();
   const RasterCanvas& image = session.Image();
+  // The image holds the map's square (client area layout): its pixels are read directly.
+  const TColor* pixels = image.Pixels().data();
+  const auto width = static_cast<std::size_t>(image.Width());
   bool anyMark = false;
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
@@ -349,7 +366,8 @@ std::string CheckPicture(const EditingSession& session, bool marks) {
         continue;
       }
       const uint8_t state = map.CellStates[x][y];
-      const TColor shown = image.Pixel(cx, cy);
+      const TColor shown =
+          pixels[static_cast<std::size_t>(cy) * width + static_cast<std::size_t>(cx)];
       const bool marked = marks && shown == CellColors[state | 2];
       anyMark = anyMark || marked;
       if (shown != CellColors[state] && !marked) {
