@@ -65,6 +65,27 @@ bool CornerSlotSound(const NearestWalls& walls, int x, int y, CornerCell corner,
   return (corner.X - x) * sx > 0 && (corner.Y - y) * sy > 0;
 }
 
+// CheckCell's verdict without its texts: no array on the stack, which AddressSanitizer would
+// fence anew for each of the 4624 cells of every check.
+bool CellSound(const GridMap& map, const NearestWalls& nearest, int x, int y) {
+  const TCellSlices& c = map.CellSlices[x][y];
+  if (nearest.Walls[x][y]) {
+    return c.WallN == -1 && c.WallS == -1 && c.WallW == -1 && c.WallE == -1 && c.CornerSE.X == -1 &&
+           c.CornerSE.Y == -1 && c.CornerSW.X == -1 && c.CornerSW.Y == -1 && c.CornerNE.X == -1 &&
+           c.CornerNE.Y == -1 && c.CornerNW.X == -1 && c.CornerNW.Y == -1;
+  }
+  const auto nearestIs = [](int16_t coord, int expected) {
+    return expected != -1 && coord == expected;
+  };
+  return nearestIs(c.WallN, nearest.N[x][y]) && nearestIs(c.WallS, nearest.S[x][y]) &&
+         nearestIs(c.WallW, nearest.W[x][y]) && nearestIs(c.WallE, nearest.E[x][y]) &&
+         CornerSlotSound(nearest, x, y, c.CornerSE, 1, 1) &&
+         CornerSlotSound(nearest, x, y, c.CornerSW, -1, 1) &&
+         CornerSlotSound(nearest, x, y, c.CornerNE, 1, -1) &&
+         CornerSlotSound(nearest, x, y, c.CornerNW, -1, -1);
+}
+
+// The first violation of the cell's records, named.
 std::string CheckCell(const GridMap& map, const NearestWalls& nearest, int x, int y) {
   const TCellSlices& c = map.CellSlices[x][y];
   const int16_t coords[12] = {c.WallN,      c.WallS,      c.WallW,      c.WallE,
@@ -106,7 +127,7 @@ std::string CheckPrecalculated(const GridMap& map) {
   int32_t edges = 0;
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      if (std::string cell = CheckCell(map, *nearest, x, y); !cell.empty()) return cell;
+      if (!CellSound(map, *nearest, x, y)) return CheckCell(map, *nearest, x, y);
       const bool wall = nearest->Walls[x][y];
       if (x + 1 < MapSize && wall != nearest->Walls[x + 1][y]) ++edges;
       if (y + 1 < MapSize && wall != nearest->Walls[x][y + 1]) ++edges;
