@@ -370,6 +370,37 @@ std::string LastStepCheck::Check(const EditingSession& session) {
   return {};
 }
 
+std::string CheckFrameBand(const EditingSession& session) {
+  constexpr int kReach = 8;  // of the target cross past its pixel
+  constexpr int kIn = MapOrigin;
+  constexpr int kOut = kMapEnd + 1;  // past the last grid line
+  constexpr PixelRect kBand[4] = {{kIn - kReach, kIn - kReach, kOut + kReach, kIn},
+                                  {kIn - kReach, kOut, kOut + kReach, kOut + kReach},
+                                  {kIn - kReach, kIn, kIn, kOut},
+                                  {kOut, kIn, kOut + kReach, kOut}};
+  const RasterCanvas& image = session.Image();
+  static RasterCanvas expected(0, 0);  // kept for the process, as the last step's picture
+  if (expected.Width() != image.Width() || expected.Height() != image.Height()) {
+    expected = RasterCanvas(image.Width(), image.Height());
+  }
+  expected.SetBrushColor(image.Pixel(0, 0));  // the background: nothing else reaches the corner
+  for (const PixelRect& band : kBand) {
+    const PixelRect part = Intersection(band, image.Bounds());
+    expected.FillRect(part.Left, part.Top, part.Right, part.Bottom);
+    DrawMapRegion(session.Map(), expected, MapOrigin, MapOrigin, part);
+    for (int y = part.Top; y < part.Bottom; ++y) {
+      const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width()) +
+                             static_cast<std::size_t>(part.Left);
+      if (std::memcmp(image.Pixels().data() + at, expected.Pixels().data() + at,
+                      static_cast<std::size_t>(part.Width()) * sizeof(TColor)) != 0) {
+        return "the frame around the map keeps pixels of an earlier picture in row " +
+               std::to_string(y);
+      }
+    }
+  }
+  return {};
+}
+
 std::string CheckPicture(const EditingSession& session, bool marks) {
   marks = marks || session.FloodMarksShown();  // a told refusal keeps them until the next redraw
   const GridMap& map = session.Map();
