@@ -410,13 +410,12 @@ std::string CheckPicture(const EditingSession& session, bool marks) {
   const auto width = static_cast<std::size_t>(image.Width());
   bool anyMark = false;
   for (int x = 0; x < MapSize; ++x) {
+    const int cx = MapOrigin + CellPx * x + CellPx / 2;
+    const bool nearTargetX =
+        map.TargetX != -1 && std::abs(cx - MapOrigin - map.TargetX) <= CellPx + 1;
     for (int y = 0; y < MapSize; ++y) {
-      const int cx = MapOrigin + CellPx * x + CellPx / 2;
       const int cy = MapOrigin + CellPx * y + CellPx / 2;
-      if (map.TargetX != -1 && std::abs(cx - MapOrigin - map.TargetX) <= CellPx + 1 &&
-          std::abs(cy - MapOrigin - map.TargetY) <= CellPx + 1) {
-        continue;
-      }
+      if (nearTargetX && std::abs(cy - MapOrigin - map.TargetY) <= CellPx + 1) continue;
       const uint8_t state = map.CellStates[x][y];
       const TColor shown =
           pixels[static_cast<std::size_t>(cy) * width + static_cast<std::size_t>(cx)];
