@@ -22,49 +22,76 @@ std::string CellText(int x, int y) {
   return "cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
 
-bool Wall(const GridMap& map, int x, int y) {
-  return !IsFree(map, x, y);
-}
-
-// A filled corner slot names a wall cell strictly in the slot's quadrant (sx, sy are the signs of
-// the direction from the cell to the corner's wall cell).
-bool CornerSlotSound(const GridMap& map, int x, int y, CornerCell corner, int sx, int sy) {
-  if (corner.X == -1) return true;
-  if (!InGrid(map, corner.X, corner.Y) || !Wall(map, corner.X, corner.Y)) return false;
-  return (corner.X - x) * sx > 0 && (corner.Y - y) * sy > 0;
-}
-
 // The nearest wall cell straight north, south, west and east of every cell, by one sweep per
-// direction; -1 where the sweep meets none (only off the ring of an unchecked map).
+// direction; -1 where the sweep meets none (only off the ring of an unchecked map). Beside them,
+// which cells are walls: the checks read every cell's kind several times, and a plain array read
+// costs a fraction of IsFree's bounds test per read.
 struct NearestWalls {
+  bool Walls[MapSize][MapSize];
   int N[MapSize][MapSize], S[MapSize][MapSize], W[MapSize][MapSize], E[MapSize][MapSize];
 
   void Sweep(const GridMap& map) {
+    for (int x = 0; x < MapSize; ++x) {
+      for (int y = 0; y < MapSize; ++y) Walls[x][y] = map.CellStates[x][y] == csWall;
+    }
     for (int a = 0; a < MapSize; ++a) {
       int north = -1, west = -1;
       for (int b = 0; b < MapSize; ++b) {
         N[a][b] = north;  // column a, row b
-        if (Wall(map, a, b)) north = b;
+        if (Walls[a][b]) north = b;
         W[b][a] = west;  // row a, column b
-        if (Wall(map, b, a)) west = b;
+        if (Walls[b][a]) west = b;
       }
       int south = -1, east = -1;
       for (int b = MapSize - 1; b >= 0; --b) {
         S[a][b] = south;
-        if (Wall(map, a, b)) south = b;
+        if (Walls[a][b]) south = b;
         E[b][a] = east;
-        if (Wall(map, b, a)) east = b;
+        if (Walls[b][a]) east = b;
       }
     }
   }
+
+  static bool InGrid(int side, int x, int y) { return x >= 0 && x < side && y >= 0 && y < side; }
 };
 
+// A filled corner slot names a wall cell strictly in the slot's quadrant (sx, sy are the signs of
+// the direction from the cell to the corner's wall cell).
+bool CornerSlotSound(const NearestWalls& walls, int x, int y, CornerCell corner, int sx, int sy) {
+  if (corner.X == -1) return true;
+  if (!NearestWalls::InGrid(MapSize, corner.X, corner.Y) || !walls.Walls[corner.X][corner.Y]) {
+    return false;
+  }
+  return (corner.X - x) * sx > 0 && (corner.Y - y) * sy > 0;
+}
+
+// CheckCell's verdict without its texts: no array on the stack, which AddressSanitizer would
+// fence anew for each of the 4624 cells of every check.
+bool CellSound(const GridMap& map, const NearestWalls& nearest, int x, int y) {
+  const TCellSlices& c = map.CellSlices[x][y];
+  if (nearest.Walls[x][y]) {
+    return c.WallN == -1 && c.WallS == -1 && c.WallW == -1 && c.WallE == -1 && c.CornerSE.X == -1 &&
+           c.CornerSE.Y == -1 && c.CornerSW.X == -1 && c.CornerSW.Y == -1 && c.CornerNE.X == -1 &&
+           c.CornerNE.Y == -1 && c.CornerNW.X == -1 && c.CornerNW.Y == -1;
+  }
+  const auto nearestIs = [](int16_t coord, int expected) {
+    return expected != -1 && coord == expected;
+  };
+  return nearestIs(c.WallN, nearest.N[x][y]) && nearestIs(c.WallS, nearest.S[x][y]) &&
+         nearestIs(c.WallW, nearest.W[x][y]) && nearestIs(c.WallE, nearest.E[x][y]) &&
+         CornerSlotSound(nearest, x, y, c.CornerSE, 1, 1) &&
+         CornerSlotSound(nearest, x, y, c.CornerSW, -1, 1) &&
+         CornerSlotSound(nearest, x, y, c.CornerNE, 1, -1) &&
+         CornerSlotSound(nearest, x, y, c.CornerNW, -1, -1);
+}
+
+// The first violation of the cell's records, named.
 std::string CheckCell(const GridMap& map, const NearestWalls& nearest, int x, int y) {
   const TCellSlices& c = map.CellSlices[x][y];
   const int16_t coords[12] = {c.WallN,      c.WallS,      c.WallW,      c.WallE,
                               c.CornerSE.X, c.CornerSE.Y, c.CornerSW.X, c.CornerSW.Y,
                               c.CornerNE.X, c.CornerNE.Y, c.CornerNW.X, c.CornerNW.Y};
-  if (Wall(map, x, y)) {
+  if (nearest.Walls[x][y]) {
     for (int k = 0; k < 12; ++k) {
       if (coords[k] != -1) {
         return CellText(x, y) + " is a wall but field " + std::to_string(k) + " holds " +
@@ -81,10 +108,10 @@ std::string CheckCell(const GridMap& map, const NearestWalls& nearest, int x, in
              ", the nearest wall is " + std::to_string(expected[k]);
     }
   }
-  if (!CornerSlotSound(map, x, y, c.CornerSE, 1, 1) ||
-      !CornerSlotSound(map, x, y, c.CornerSW, -1, 1) ||
-      !CornerSlotSound(map, x, y, c.CornerNE, 1, -1) ||
-      !CornerSlotSound(map, x, y, c.CornerNW, -1, -1)) {
+  if (!CornerSlotSound(nearest, x, y, c.CornerSE, 1, 1) ||
+      !CornerSlotSound(nearest, x, y, c.CornerSW, -1, 1) ||
+      !CornerSlotSound(nearest, x, y, c.CornerNE, 1, -1) ||
+      !CornerSlotSound(nearest, x, y, c.CornerNW, -1, -1)) {
     return CellText(x, y) + ": a corner slot names no wall in its quadrant";
   }
   return {};
@@ -100,9 +127,10 @@ std::string CheckPrecalculated(const GridMap& map) {
   int32_t edges = 0;
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
-      if (std::string cell = CheckCell(map, *nearest, x, y); !cell.empty()) return cell;
-      if (x + 1 < MapSize && Wall(map, x, y) != Wall(map, x + 1, y)) ++edges;
-      if (y + 1 < MapSize && Wall(map, x, y) != Wall(map, x, y + 1)) ++edges;
+      if (!CellSound(map, *nearest, x, y)) return CheckCell(map, *nearest, x, y);
+      const bool wall = nearest->Walls[x][y];
+      if (x + 1 < MapSize && wall != nearest->Walls[x + 1][y]) ++edges;
+      if (y + 1 < MapSize && wall != nearest->Walls[x][y + 1]) ++edges;
     }
   }
   if (map.ContourLength != edges) {
@@ -168,6 +196,13 @@ bool ReferenceSimplyConnected(const CellStateCopy& map) {
 }
 
 std::string CheckRingAndStates(const GridMap& map) {
+  // Most maps pass: one pass over the states without a branch per cell, then the ring; the
+  // cell by cell search below names the first violation.
+  const uint8_t* states = map.CellStates.Data();
+  const std::size_t count = map.CellStates.Count();  // read once: a byte may alias the grid's
+  uint8_t beyond = 0;
+  for (std::size_t i = 0; i < count; ++i) beyond |= static_cast<uint8_t>(states[i] >> 2);
+  if (beyond == 0 && CheckRing(map).empty()) return {};
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
       const uint8_t state = map.CellStates[x][y];
@@ -335,21 +370,55 @@ std::string LastStepCheck::Check(const EditingSession& session) {
   return {};
 }
 
+std::string CheckFrameBand(const EditingSession& session) {
+  constexpr int kReach = 8;  // of the target cross past its pixel
+  constexpr int kIn = MapOrigin;
+  constexpr int kOut = kMapEnd + 1;  // past the last grid line
+  constexpr PixelRect kBand[4] = {{kIn - kReach, kIn - kReach, kOut + kReach, kIn},
+                                  {kIn - kReach, kOut, kOut + kReach, kOut + kReach},
+                                  {kIn - kReach, kIn, kIn, kOut},
+                                  {kOut, kIn, kOut + kReach, kOut}};
+  const RasterCanvas& image = session.Image();
+  static RasterCanvas expected(0, 0);  // kept for the process, as the last step's picture
+  if (expected.Width() != image.Width() || expected.Height() != image.Height()) {
+    expected = RasterCanvas(image.Width(), image.Height());
+  }
+  expected.SetBrushColor(image.Pixel(0, 0));  // the background: nothing else reaches the corner
+  for (const PixelRect& band : kBand) {
+    const PixelRect part = Intersection(band, image.Bounds());
+    expected.FillRect(part.Left, part.Top, part.Right, part.Bottom);
+    DrawMapRegion(session.Map(), expected, MapOrigin, MapOrigin, part);
+    for (int y = part.Top; y < part.Bottom; ++y) {
+      const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width()) +
+                             static_cast<std::size_t>(part.Left);
+      if (std::memcmp(image.Pixels().data() + at, expected.Pixels().data() + at,
+                      static_cast<std::size_t>(part.Width()) * sizeof(TColor)) != 0) {
+        return "the frame around the map keeps pixels of an earlier picture in row " +
+               std::to_string(y);
+      }
+    }
+  }
+  return {};
+}
+
 std::string CheckPicture(const EditingSession& session, bool marks) {
   marks = marks || session.FloodMarksShown();  // a told refusal keeps them until the next redraw
   const GridMap& map = session.Map();
   const RasterCanvas& image = session.Image();
+  // The image holds the map's square (client area layout): its pixels are read directly.
+  const TColor* pixels = image.Pixels().data();
+  const auto width = static_cast<std::size_t>(image.Width());
   bool anyMark = false;
   for (int x = 0; x < MapSize; ++x) {
+    const int cx = MapOrigin + CellPx * x + CellPx / 2;
+    const bool nearTargetX =
+        map.TargetX != -1 && std::abs(cx - MapOrigin - map.TargetX) <= CellPx + 1;
     for (int y = 0; y < MapSize; ++y) {
-      const int cx = MapOrigin + CellPx * x + CellPx / 2;
       const int cy = MapOrigin + CellPx * y + CellPx / 2;
-      if (map.TargetX != -1 && std::abs(cx - MapOrigin - map.TargetX) <= CellPx + 1 &&
-          std::abs(cy - MapOrigin - map.TargetY) <= CellPx + 1) {
-        continue;
-      }
+      if (nearTargetX && std::abs(cy - MapOrigin - map.TargetY) <= CellPx + 1) continue;
       const uint8_t state = map.CellStates[x][y];
-      const TColor shown = image.Pixel(cx, cy);
+      const TColor shown =
+          pixels[static_cast<std::size_t>(cy) * width + static_cast<std::size_t>(cx)];
       const bool marked = marks && shown == CellColors[state | 2];
       anyMark = anyMark || marked;
       if (shown != CellColors[state] && !marked) {

@@ -95,6 +95,12 @@ class LastStepCheck {
   bool drawn_ = false;
 };
 
+// A plain picture (SessionSeam::PicturePlain) in the band around the map's square that a redraw
+// of the map reaches (8 pixels: the target cross) is the window's background with the target
+// cross over it, pixel for pixel: no redraw of a part of the map left anything of an earlier
+// picture there. The band's 17,760 pixels are compared with the band drawn afresh.
+std::string CheckFrameBand(const EditingSession& session);
+
 // The colour at the centre pixel of every cell (where no grid or boundary line passes) matches
 // the cell: exactly its state's colour, or with `marks` (or the session showing a refusal's marks)
 // a colour of the same kind (wall or free, marked or not) and at least one marked cell. Cells

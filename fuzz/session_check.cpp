@@ -78,6 +78,11 @@ class Replay {
       if (failure.empty()) failure = CheckSavedState();
       if (!failure.empty()) return failure;
     }
+    // Once per run: whatever the run redrew in parts, a plain picture has nothing stale around
+    // the map.
+    if (testing::SessionSeam::PicturePlain(session_)) {
+      if (std::string frame = CheckFrameBand(session_); !frame.empty()) return frame;
+    }
     return CheckRingAndStates(session_.Map());
   }
 

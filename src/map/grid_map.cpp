@@ -1,7 +1,10 @@
 #include "map/grid_map.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <cstddef>
+#include <cstring>
 
 namespace contournav {
 
@@ -13,12 +16,13 @@ void ResetMap(GridMap& map) {
 }
 
 void ResetCells(GridMap& map) {
+  // Fields 0..11 lead the record: one copy of twelve -1 per cell, the angles after them kept.
+  static constexpr std::size_t kCoordinateBytes = offsetof(TCellSlices, WallNAngleW);
+  static_assert(kCoordinateBytes == 12 * sizeof(int16_t));
+  static constexpr std::array<int16_t, 12> kNone = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   TCellSlices* records = map.CellSlices.Data();
-  for (std::size_t i = 0; i < map.CellSlices.Count(); ++i) {
-    TCellSlices& c = records[i];
-    c.WallN = c.WallS = c.WallW = c.WallE = -1;
-    c.CornerSE = c.CornerSW = c.CornerNE = c.CornerNW = CornerCell{-1, -1};
-  }
+  const std::size_t count = map.CellSlices.Count();
+  for (std::size_t i = 0; i < count; ++i) std::memcpy(&records[i], kNone.data(), kCoordinateBytes);
 }
 
 void ClearMarks(GridMap& map) {

@@ -157,8 +157,10 @@ struct GridMap {
   int32_t PixelHeight() const { return Height() * CellPx; }  // [Units: map px]
 };
 
-// True when (x, y) names a cell of this map's grid.
-inline bool InGrid(const GridMap& map, int x, int y) {
+// True when (x, y) names a cell of this map's grid. This and IsFree are always inlined: a walk
+// tests cells at every step, and in a build that instruments some files for coverage and not
+// others (the fuzzers), a shared out-of-line copy would bring its instrumentation to all callers.
+[[gnu::always_inline]] inline bool InGrid(const GridMap& map, int x, int y) {
   return x >= 0 && x < map.Width() && y >= 0 && y < map.Height();
 }
 
@@ -168,7 +170,7 @@ inline bool InPixels(const GridMap& map, int px, int py) {
 }
 
 // True when the cell is inside the grid and not csWall. Cells outside the grid count as walls.
-inline bool IsFree(const GridMap& map, int x, int y) {
+[[gnu::always_inline]] inline bool IsFree(const GridMap& map, int x, int y) {
   return InGrid(map, x, y) && map.CellStates[x][y] != csWall;
 }
 

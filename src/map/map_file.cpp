@@ -27,8 +27,17 @@ int32_t GetI32(const uint8_t* p) {
   return static_cast<int32_t>(u);
 }
 
-bool OnRing(int x, int y) {
-  return x == 0 || y == 0 || x == MapSize - 1 || y == MapSize - 1;
+// Every cell of the outer ring of `cells` (MapSize x MapSize bytes, column by column) is csWall:
+// the ring's 268 cells read, not every cell's place tested.
+bool RingIsWall(const uint8_t* cells) {
+  constexpr int kLast = MapSize - 1;
+  for (int a = 0; a < MapSize; ++a) {
+    if (cells[a] != csWall || cells[kLast * MapSize + a] != csWall ||
+        cells[a * MapSize] != csWall || cells[a * MapSize + kLast] != csWall) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // A target is either absent (TargetX -1; TargetY is then never read) or a map pixel.
@@ -58,41 +67,29 @@ LoadResult DecodeMapImage(std::span<const uint8_t> image, GridMap& map) {
   assert(map.Width() == MapSize && map.Height() == MapSize);
   if (image.size() != kMapFileSize) return LoadResult::WrongSize;
   const uint8_t* cells = image.data() + kMapImageOffset;
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) {
-      const uint8_t state = cells[x * MapSize + y];
-      if (state > csSpaceMark) return LoadResult::BadCellState;
-    }
+  for (std::size_t i = 0; i < kCellCount; ++i) {
+    if (cells[i] > csSpaceMark) return LoadResult::BadCellState;
   }
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) {
-      if (OnRing(x, y) && cells[x * MapSize + y] != csWall) return LoadResult::OpenRing;
-    }
-  }
+  if (!RingIsWall(cells)) return LoadResult::OpenRing;
   const int32_t tx = GetI32(image.data());
   const int32_t ty = GetI32(image.data() + 4);
   if (!ValidTarget(tx, ty)) return LoadResult::BadTarget;
 
   map.TargetX = tx;
   map.TargetY = ty;
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) map.CellStates[x][y] = cells[x * MapSize + y];
-  }
+  std::memcpy(map.CellStates.Data(), cells, kCellCount);  // the file's order, [x][y]
   DecodeRecords(image.data() + kCellsImageOffset, map);
   return LoadResult::Loaded;
 }
 
 LoadResult CheckMapState(const GridMap& map) {
+  assert(map.Width() == MapSize && map.Height() == MapSize);
   for (int x = 0; x < MapSize; ++x) {
     for (int y = 0; y < MapSize; ++y) {
       if (map.CellStates[x][y] > csSpaceMark) return LoadResult::BadCellState;
     }
   }
-  for (int x = 0; x < MapSize; ++x) {
-    for (int y = 0; y < MapSize; ++y) {
-      if (OnRing(x, y) && map.CellStates[x][y] != csWall) return LoadResult::OpenRing;
-    }
-  }
+  if (!RingIsWall(map.CellStates.Data())) return LoadResult::OpenRing;
   return ValidTarget(map.TargetX, map.TargetY) ? LoadResult::Loaded : LoadResult::BadTarget;
 }
 

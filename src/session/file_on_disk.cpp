@@ -1,5 +1,6 @@
 #include "session/file_on_disk.h"
 
+#include <cstring>
 #include <system_error>
 
 #include "map/map_file.h"
@@ -7,9 +8,21 @@
 namespace contournav {
 namespace {
 
+// FNV-1a over 64-bit words, each product folded by a shift so that the high bits of every word
+// reach the low bits of the next: every step is a bijection of the hash, so files that differ in
+// one word always hash apart. A word at a time, a map file's 226584 bytes cost an eighth of the
+// multiplications of a byte at a time.
 uint64_t HashOf(std::span<const uint8_t> bytes) {
+  constexpr uint64_t kPrime = 1099511628211ULL;
   uint64_t hash = 14695981039346656037ULL;
-  for (const uint8_t b : bytes) hash = (hash ^ b) * 1099511628211ULL;
+  std::size_t i = 0;
+  for (; i + sizeof(uint64_t) <= bytes.size(); i += sizeof(uint64_t)) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    hash = (hash ^ word) * kPrime;
+    hash ^= hash >> 32;
+  }
+  for (; i < bytes.size(); ++i) hash = (hash ^ bytes[i]) * kPrime;
   return hash;
 }
 

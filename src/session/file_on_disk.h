@@ -16,7 +16,7 @@ struct FileOnDisk {
   bool Exists = false;      // false: there was no such file (an Open of a new name)
   std::uintmax_t Size = 0;  // [Units: bytes]
   std::filesystem::file_time_type Modified{};
-  uint64_t Hash = 0;  // of its bytes (FNV-1a, 64 bits: no adversary is assumed)
+  uint64_t Hash = 0;  // of its bytes (FNV-1a over 64-bit words: no adversary is assumed)
 };
 
 // The note for `path`, which holds `bytes`: just read from it or written there.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -25,41 +26,61 @@ void RouteCheckpoints::Build(const RouteTrace& trace, const RouteStyle& style, i
   PixelRect bounds;
   const int32_t count = trace.DecisionCount();
   for (int32_t from = 0; from + kInterval <= count; from += kInterval) {
-    bounds = BoundingUnion(bounds, DrawTraceSteps(trace, scratch, style, from, from + kInterval));
-    Keep(scratch, from + kInterval, bounds);
+    const PixelRect drawn = DrawTraceSteps(trace, scratch, style, from, from + kInterval);
+    bounds = BoundingUnion(bounds, drawn);
+    Keep(scratch, from + kInterval, bounds, drawn);
   }
 }
 
-void RouteCheckpoints::Keep(const RasterCanvas& scratch, int32_t decisions,
-                            const PixelRect& bounds) {
+void RouteCheckpoints::Keep(const RasterCanvas& scratch, int32_t decisions, const PixelRect& bounds,
+                            const PixelRect& drawn) {
   Picture picture{decisions, bounds, {}};
-  picture.Pixels.resize(static_cast<std::size_t>(bounds.Width()) *
-                        static_cast<std::size_t>(bounds.Height()));
-  std::size_t at = 0;
+  const auto width = static_cast<std::size_t>(bounds.Width());
+  picture.Pixels.resize(width * static_cast<std::size_t>(bounds.Height()));
+  // Outside `drawn` the scratch holds what it held at the last picture, whose bounds hold every
+  // pixel drawn before: its rows are copied, and only the pixels just drawn are looked up.
+  if (!pictures_.empty()) CopyPicture(pictures_.back(), picture);
+  const PixelRect part = Intersection(Intersection(drawn, bounds), scratch.Bounds());
+  const auto partWidth = static_cast<std::size_t>(part.Width());
   TColor last = kUntouched;
   uint8_t lastIndex = 0;
-  for (int y = bounds.Top; y < bounds.Bottom; ++y) {
+  for (int y = part.Top; y < part.Bottom; ++y) {
     const TColor* row = scratch.Pixels().data() +
-                        static_cast<std::size_t>(y) * static_cast<std::size_t>(scratch.Width());
-    for (int x = bounds.Left; x < bounds.Right; ++x) {
-      const TColor c = row[static_cast<std::size_t>(x)];
+                        static_cast<std::size_t>(y) * static_cast<std::size_t>(scratch.Width()) +
+                        static_cast<std::size_t>(part.Left);
+    uint8_t* out = picture.Pixels.data() + static_cast<std::size_t>(y - bounds.Top) * width +
+                   static_cast<std::size_t>(part.Left - bounds.Left);
+    for (std::size_t i = 0; i < partWidth; ++i) {
+      const TColor c = row[i];
       if (c != last) {
         last = c;
-        const auto found = std::find(palette_.begin(), palette_.end(), c);
-        if (c == kUntouched) {
-          lastIndex = 0;
-        } else if (found != palette_.end()) {
-          lastIndex = static_cast<uint8_t>(found - palette_.begin() + 1);
-        } else {
-          assert(palette_.size() < 255);  // a route is drawn in a handful of colours
-          palette_.push_back(c);
-          lastIndex = static_cast<uint8_t>(palette_.size());
-        }
+        lastIndex = PaletteIndex(c);
       }
-      picture.Pixels[at++] = lastIndex;
+      out[i] = lastIndex;
     }
   }
   pictures_.push_back(std::move(picture));
+}
+
+void RouteCheckpoints::CopyPicture(const Picture& from, Picture& to) {
+  const PixelRect& a = from.Bounds;
+  const PixelRect& b = to.Bounds;
+  const auto fromWidth = static_cast<std::size_t>(a.Width());
+  const auto toWidth = static_cast<std::size_t>(b.Width());
+  for (int y = a.Top; y < a.Bottom; ++y) {
+    std::memcpy(to.Pixels.data() + static_cast<std::size_t>(y - b.Top) * toWidth +
+                    static_cast<std::size_t>(a.Left - b.Left),
+                from.Pixels.data() + static_cast<std::size_t>(y - a.Top) * fromWidth, fromWidth);
+  }
+}
+
+uint8_t RouteCheckpoints::PaletteIndex(TColor c) {
+  if (c == kUntouched) return 0;
+  const auto found = std::find(palette_.begin(), palette_.end(), c);
+  if (found != palette_.end()) return static_cast<uint8_t>(found - palette_.begin() + 1);
+  assert(palette_.size() < 255);  // a route is drawn in a handful of colours
+  palette_.push_back(c);
+  return static_cast<uint8_t>(palette_.size());
 }
 
 int32_t RouteCheckpoints::Before(int32_t decisions) const {

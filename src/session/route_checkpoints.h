@@ -57,7 +57,15 @@ class RouteCheckpoints {
     std::vector<uint8_t> Pixels;  // row by row over Bounds: 0 untouched, else palette_[i - 1]
   };
 
-  void Keep(const RasterCanvas& scratch, int32_t decisions, const PixelRect& bounds);
+  // Keeps the scratch's picture over `bounds` (every pixel drawn so far), `drawn` the part the
+  // decisions since the last picture touched.
+  void Keep(const RasterCanvas& scratch, int32_t decisions, const PixelRect& bounds,
+            const PixelRect& drawn);
+  // Copies `from` into `to`, whose bounds hold its bounds.
+  static void CopyPicture(const Picture& from, Picture& to);
+  // The index a kept picture holds for scratch colour `c` (0: untouched), the palette grown by
+  // a colour not met before. Out of the per-pixel loop, which meets a new colour rarely.
+  uint8_t PaletteIndex(TColor c);
 
   std::vector<TColor> palette_;
   std::vector<Picture> pictures_;  // by Decisions, ascending

@@ -1,5 +1,7 @@
 #include "session/session_picture.h"
 
+#include <algorithm>
+
 #include "canvas/map_render.h"
 #include "session/client_area.h"
 
@@ -64,8 +66,24 @@ void SessionPicture::PaintMapChanges(const GridMap& map) {
 void SessionPicture::Restore(const PixelRect& part, const GridMap& map) {
   if (part.Empty()) return;
   image_.SetBrushColor(background_);
-  image_.FillRect(part.Left, part.Top, part.Right, part.Bottom);
+  if (map.Width() == MapSize && map.Height() == MapSize) {
+    FillAroundSquare(part);
+  } else {
+    image_.FillRect(part.Left, part.Top, part.Right, part.Bottom);
+  }
   DrawMapRegion(map, image_, MapOrigin, MapOrigin, part);
+}
+
+// The map of the window's grid covers every pixel of its square, so only the bands of `part`
+// around the square need the background first.
+void SessionPicture::FillAroundSquare(const PixelRect& part) {
+  const PixelRect square = {MapOrigin, MapOrigin, kMapEnd + 1, kMapEnd + 1};
+  const int top = std::max(part.Top, square.Top);
+  const int bottom = std::min(part.Bottom, square.Bottom);
+  image_.FillRect(part.Left, part.Top, part.Right, std::min(part.Bottom, square.Top));
+  image_.FillRect(part.Left, std::max(part.Top, square.Bottom), part.Right, part.Bottom);
+  image_.FillRect(part.Left, top, std::min(part.Right, square.Left), bottom);
+  image_.FillRect(std::max(part.Left, square.Right), top, part.Right, bottom);
 }
 
 void SessionPicture::KeepPainted(const GridMap& map) {

@@ -61,6 +61,8 @@ class SessionPicture {
 
   // Paints the background and the map inside `part` only.
   void Restore(const PixelRect& part, const GridMap& map);
+  // Fills the parts of `part` outside the map's square with the background.
+  void FillAroundSquare(const PixelRect& part);
   // Keeps what DrawMap read of `map` as the map last painted.
   void KeepPainted(const GridMap& map);
 

@@ -15,6 +15,7 @@
 #include "session/editing_session.h"
 #include "session/player_host.h"
 #include "session/session_document.h"
+#include "session/session_picture.h"
 
 namespace contournav::testing {
 
@@ -56,6 +57,9 @@ class SessionSeam {
   // close by hand (SetPlayerOpen(false)) first draws the rest of the walk, which for a long walk
   // means drawing it whole and keeping its pictures. Only a Reset may follow, as above.
   static void DropPlayer(EditingSession& session) { session.player_->Reset(); }
+  // Whether the image is the map's picture on the background and nothing else (no walk, analysis
+  // or flood marks drawn over it).
+  static bool PicturePlain(const EditingSession& session) { return session.picture_->Plain(); }
 };
 
 }  // namespace contournav::testing
